@@ -1,0 +1,17 @@
+#include "app/Components.h"
+
+namespace vantor {
+
+ComponentTable allComponents()
+{
+    ComponentTable table;
+    addEngineComponents(table);
+    addCoreComponents(table);
+    addHotelComponents(table);
+    addUiComponents(table);
+    addMenuComponents(table);
+    addEditorComponents(table);
+    return table;
+}
+
+} // namespace vantor

@@ -1,0 +1,7 @@
+#include "app/Components.h"
+
+namespace vantor {
+
+void addHotelComponents([[maybe_unused]] ComponentTable& table) {}
+
+} // namespace vantor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/graphics/Drawable.h"
+
+namespace vantor {
+
+/// Plays content/skeletons/<skeleton>.skel. Its fields are `skeleton`, `skin`, `animation`, `loop`, `isSilhouette`
+/// (drawn as one flat shape of `color`, for shadows) and `color`. Disabled, it is neither advanced nor drawn.
+class SkeletonAnimation final : public Drawable {
+public:
+    /// The notices of one playing of one animation. A restart drops their handlers without calling them.
+    struct State {
+        Event<> onComplete; ///< At the end of every pass.
+        Event<> onEnd; ///< After the only pass of an animation that does not loop.
+        Event<const std::string&> onEvent;
+    };
+
+    State state;
+    float timeScale = 1;
+    bool loop = false;
+
+    const std::string& skeletonName() const;
+    std::vector<std::string> animationNames() const;
+    /// The default skin comes first.
+    std::vector<std::string> skinNames() const;
+    bool hasAnimation(std::string_view name) const;
+
+    /// "" when none has been played.
+    const std::string& animationName() const;
+    /// Starts from the first frame. An unknown name logs a warning and changes nothing.
+    void play(std::string_view name, bool isLoop);
+    void restart();
+
+    const std::string& skin() const;
+    /// "" is the default skin. The animation goes on undisturbed.
+    void setSkin(std::string_view name);
+    /// What the slot shows from now on, through restarts; "" for nothing.
+    void setAttachment(std::string_view slot, std::string_view attachment);
+    const std::string& attachment(std::string_view slot) const;
+
+    void describe(Fields& fields) override;
+    void validate() override;
+    Rect bounds() const override;
+    void draw(Painter& painter) override;
+};
+
+} // namespace vantor

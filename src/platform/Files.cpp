@@ -1,0 +1,105 @@
+#include "platform/Files.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace vantor {
+namespace {
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeAndSync(int file, std::string_view contents)
+{
+    while (!contents.empty()) {
+        const ssize_t written = ::write(file, contents.data(), contents.size());
+        if (written >= 0)
+            contents.remove_prefix(static_cast<size_t>(written));
+        else if (errno != EINTR)
+            return lastError();
+    }
+    return ::fsync(file) == 0 ? std::error_code{} : lastError();
+}
+
+/// Makes a rename last through a power cut. Not every file system can, and the file is whole either way.
+void syncFolder(const Path& folder)
+{
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const Path& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    std::string contents(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(contents.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return contents;
+}
+
+std::error_code replaceFile(const Path& path, std::string_view contents)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+
+    const Path draft = Path(path) += ".tmp";
+    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
+        return lastError();
+    error = writeAndSync(file, contents);
+    if (::close(file) != 0 && !error)
+        error = lastError();
+    if (!error)
+        std::filesystem::rename(draft, path, error);
+
+    if (error)
+        ::unlink(draft.c_str());
+    else
+        syncFolder(path.parent_path());
+    return error;
+}
+
+Path userFolder()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && Path(data).is_absolute())
+        return Path(data) / "vantor";
+    const char* home = std::getenv("HOME");
+    return Path(home ? home : ".") / ".local/share/vantor";
+}
+
+Path dataFolder()
+{
+    std::error_code error;
+    const Path programFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const Path built = programFolder / "data";
+    return std::filesystem::exists(built / "scenes", error) ? built : programFolder.parent_path() / "share/vantor";
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = std::filesystem::temp_directory_path() / "vantor-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        throw std::system_error(lastError(), pattern);
+    folder = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+} // namespace vantor

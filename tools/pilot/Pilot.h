@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/Runtime.h"
+#include "platform/InputEvent.h"
+#include "platform/Log.h"
+
+namespace vantor {
+
+class Canvas;
+
+struct PilotOptions {
+    Path userFolder;
+    std::uint64_t seed = 1;
+    PixelSize screen{1136, 640};
+    std::string scene = "boot"; ///< "" for an empty one.
+};
+
+/// The real game with no display and a simulated clock, steered through real input.
+/// What cannot be done (a click on something hidden, a wait that never ends) throws a GameError that says why.
+class Pilot {
+public:
+    explicit Pilot(PilotOptions options);
+    /// Quits, as closing the window does.
+    ~Pilot();
+
+    /// Quits and starts the game again on the same files.
+    void restart();
+
+    void step(int frames = 1);
+    void wait(float seconds);
+    /// Steps until the answer is yes; false if it is still no after `seconds`.
+    bool stepUntil(const std::function<bool()>& isDone, float seconds = 30);
+    void waitForScene(std::string_view name);
+
+    /// By a whole path, or by the end of the path of an active object: "SleepMenu/plus".
+    GameObject& object(std::string_view path) const;
+    /// Whether such an object is there and active.
+    bool isShown(std::string_view path) const;
+    /// The text of the Label on that object.
+    std::string text(std::string_view path) const;
+
+    /// A place in the window where a press would reach that object's collider, if there is one.
+    std::optional<Vec2> reach(const GameObject& object) const;
+    /// Moves there, presses and releases, a frame for each.
+    void click(const GameObject& object);
+    void click(std::string_view path) { click(object(path)); }
+    void hover(const GameObject& object);
+
+    // Raw input, in view units. Each takes effect in the next frame.
+    void move(Vec2 place);
+    void press(Key key = Key::MouseLeft);
+    void release(Key key = Key::MouseLeft);
+    void wheel(float notches);
+    /// Presses and releases, a frame for each.
+    void key(Key key);
+    void type(std::string_view text);
+
+    /// Clicks through the menus until the hero stands in the house. Perks go by name; "" is none.
+    void newGame(int difficulty = 2, std::string_view passivePerk = "", std::string_view activePerk = "");
+    void continueGame();
+
+    /// Draws the screen and writes it as a PNG.
+    void shot(const Path& file);
+    void draw();
+
+    /// What was logged since the last call.
+    std::vector<LogLine> takeLog();
+    /// Every warning and error so far, until `takeProblems` clears them.
+    std::vector<std::string> takeProblems();
+
+private:
+    void start();
+    void stop();
+    GameObject* find(std::string_view path) const;
+
+    PilotOptions options;
+    std::vector<LogLine> log;
+    std::vector<std::string> problems;
+    LogListener listener;
+    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<Runtime> runtime;
+};
+
+} // namespace vantor
