@@ -18,7 +18,7 @@ ArtBake::ArtBake(const fs::path& art, const std::string& selection, const Cache&
     for (const auto& file : findFiles(art, ".svg")) {
         const fs::path name = file.lexically_relative(art).replace_extension();
         if (name.has_parent_path() && (selection.empty() || name == selection || name.parent_path() == selection))
-            jobs.attempt([&] { sheets.push_back(Sheet::read(file, materials)); });
+            jobs.attempt([&] { std::ranges::move(Sheet::read(file, materials), std::back_inserter(sheets)); });
     }
     checkNames();
     renderSprites();

@@ -34,17 +34,25 @@ SpriteSource readSprite(pugi::xml_node node, const SvgFile& file, const SvgFile&
 
 } // namespace
 
-Sheet Sheet::read(const fs::path& file, const SvgFile& materials)
+std::vector<Sheet> Sheet::read(const fs::path& file, const SvgFile& materials)
 {
     const SvgFile svg(file);
-    Sheet sheet{file.parent_path().filename(), file.stem()};
-    std::string keys = "sheet";
+    const std::string home = file.parent_path().filename();
+    std::map<std::string, std::vector<SpriteSource>> spritesByCollection;
     for (auto node : svg.sprites()) {
-        sheet.sprites.push_back(readSprite(node, svg, materials));
-        keys += sheet.sprites.back().key;
+        const std::string collection = node.attribute("data-collection").as_string(home.c_str());
+        spritesByCollection[collection].push_back(readSprite(node, svg, materials));
     }
-    sheet.key = Cache::keyOf(keys);
-    return sheet;
+
+    std::vector<Sheet> sheets;
+    for (auto& [collection, sprites] : spritesByCollection) {
+        std::string keys = "sheet";
+        for (const auto& sprite : sprites)
+            keys += sprite.key;
+        const std::string name = (collection == home ? "" : home + "_") + file.stem().string();
+        sheets.push_back({collection, name, Cache::keyOf(keys), std::move(sprites)});
+    }
+    return sheets;
 }
 
 } // namespace vantor::bake

@@ -19,9 +19,9 @@ struct SpriteSource {
     std::optional<std::array<float, 4>> slice;
 };
 
-/// The sprites of one SVG file.
+/// The sprites that one SVG file gives to one collection.
 struct Sheet {
-    static Sheet read(const fs::path& file, const SvgFile& materials);
+    static std::vector<Sheet> read(const fs::path& file, const SvgFile& materials);
 
     std::string collection, name;
     std::string key;

@@ -1,12 +1,12 @@
 #include "engine/skeleton/SkeletonParser.h"
 
+#include "engine/scene/Object.h"
 #include "engine/skeleton/AnimationBuilder.h"
 
 #include <algorithm>
 #include <charconv>
 #include <fmt/format.h>
 #include <span>
-#include <stdexcept>
 
 namespace vantor {
 namespace {
@@ -377,7 +377,7 @@ private:
 
     [[noreturn]] void fail(std::string_view problem, std::string_view subject) const
     {
-        throw std::runtime_error(fmt::format("{}.skel:{}: {} '{}'", data.name, line.number, problem, subject));
+        throw GameError(fmt::format("{}.skel:{}: {} '{}'", data.name, line.number, problem, subject));
     }
 
     SkeletonData data;

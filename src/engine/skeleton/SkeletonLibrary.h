@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/skeleton/SkeletonData.h"
+
+#include <functional>
+
+namespace vantor {
+
+/// The skeletons of the game, each read when first asked for.
+class SkeletonLibrary {
+public:
+    static SkeletonLibrary& get();
+
+    /// Throws a GameError when there is no such skeleton, or a mistake in it. Stays valid as long as the runtime.
+    const SkeletonData& load(const std::string& name);
+
+    /// The text of a caption's key in the player's language; installed by whoever knows the languages.
+    std::function<std::string(const std::string&)> translate = [](const std::string& key) { return key; };
+
+private:
+    std::map<std::string, SkeletonData> skeletons;
+};
+
+} // namespace vantor
