@@ -1,0 +1,89 @@
+#include "platform/Mixer.h"
+
+#include "platform/Sdl.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantor {
+
+namespace {
+
+constexpr Uint16 samplesPerBuffer = 1024;
+
+void SDLCALL feed(void* mixer, Uint8* bytes, int length)
+{
+    static_cast<Mixer*>(mixer)->mix({reinterpret_cast<StereoSample*>(bytes), length / sizeof(StereoSample)});
+}
+
+/// Rounds off the peaks where loud sounds pile up, which is kinder to the ear than cutting them.
+float limited(float sample)
+{
+    constexpr float knee = 0.8f;
+    const float excess = std::abs(sample) - knee;
+    return excess <= 0 ? sample : std::copysign(knee + (1 - knee) * std::tanh(excess / (1 - knee)), sample);
+}
+
+} // namespace
+
+struct Mixer::Device {
+    ~Device() { SDL_CloseAudioDevice(id); }
+
+    SdlSubsystem audio{SDL_INIT_AUDIO};
+    SDL_AudioDeviceID id = 0;
+};
+
+Mixer::Mixer() = default;
+Mixer::~Mixer() = default;
+
+bool Mixer::openDevice()
+{
+    const SDL_AudioSpec format{.freq = sampleRate,
+        .format = AUDIO_F32SYS,
+        .channels = 2,
+        .samples = samplesPerBuffer,
+        .callback = feed,
+        .userdata = this};
+    device = std::make_unique<Device>();
+    if (device->audio.isRunning)
+        device->id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    SDL_PauseAudioDevice(device->id, 0);
+    return device->id != 0;
+}
+
+void Mixer::play(VoiceId id, SoundStream stream, float gain)
+{
+    const std::scoped_lock lock(mutex);
+    voices.insert_or_assign(id, Voice{std::move(stream), gain});
+}
+
+void Mixer::adjust(VoiceId id, float gain, bool isPaused)
+{
+    const std::scoped_lock lock(mutex);
+    if (const auto found = voices.find(id); found != voices.end()) {
+        found->second.gain = gain;
+        found->second.isPaused = isPaused;
+    }
+}
+
+void Mixer::stop(VoiceId id)
+{
+    const std::scoped_lock lock(mutex);
+    if (const auto found = voices.find(id); found != voices.end())
+        found->second.isStopping = true;
+}
+
+void Mixer::mix(std::span<StereoSample> out)
+{
+    const std::scoped_lock lock(mutex);
+    std::ranges::fill(out, StereoSample{});
+    for (auto& [id, voice] : voices) {
+        if (!voice.isPaused)
+            voice.stream.addTo(out, voice.isStopping ? 0 : voice.gain);
+    }
+    std::erase_if(voices, [](const auto& entry) { return entry.second.isStopping || entry.second.stream.hasEnded(); });
+    for (auto& sample : out)
+        sample = {limited(sample.left), limited(sample.right)};
+}
+
+} // namespace vantor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/SoundStream.h"
+
+#include <map>
+#include <mutex>
+
+namespace vantor {
+
+/// Adds up any number of streams. A call about a voice that has ended does nothing.
+class Mixer {
+public:
+    using VoiceId = int;
+
+    Mixer();
+    ~Mixer();
+
+    /// Starts to feed the sound device. False when there is none.
+    bool openDevice();
+
+    void play(VoiceId id, SoundStream stream, float gain);
+    void adjust(VoiceId id, float gain, bool isPaused);
+    void stop(VoiceId id);
+
+    /// The next samples of everything that plays. The device calls this from its own thread.
+    void mix(std::span<StereoSample> out);
+
+private:
+    struct Voice {
+        SoundStream stream;
+        float gain = 1;
+        bool isPaused = false;
+        bool isStopping = false;
+    };
+    struct Device;
+
+    std::mutex mutex;
+    std::map<VoiceId, Voice> voices;
+    std::unique_ptr<Device> device; ///< Last, so that its thread ends before the voices do.
+};
+
+} // namespace vantor

@@ -1,0 +1,85 @@
+#include "platform/Picture.h"
+
+#include "platform/Sdl.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace vantor {
+
+PixelRect PixelRect::nearest(const Rect& rect)
+{
+    const auto whole = [](float edge) {
+        constexpr float farAway = 1e6;
+        return static_cast<int>(std::floor(std::fmin(std::fmax(edge, -farAway), farAway) + 0.5f));
+    };
+    const int left = whole(rect.min.x);
+    const int top = whole(rect.min.y);
+    return {left, top, whole(rect.max.x) - left, whole(rect.max.y) - top};
+}
+
+PixelRect PixelRect::intersection(PixelRect other) const
+{
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    return {left, top, std::min(x + width, other.x + other.width) - left,
+        std::min(y + height, other.y + other.height) - top};
+}
+
+Picture::Picture(PixelSize size, std::uint32_t fill)
+    : size(size)
+    , pixels(static_cast<size_t>(size.width) * size.height, fill)
+{
+}
+
+Picture Picture::load(const Path& file)
+{
+    const SdlPointer<SDL_Surface> stored(IMG_Load(file.c_str()));
+    const SdlPointer<SDL_Surface> surface(
+        stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    if (!surface)
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
+
+    Picture picture({surface->w, surface->h});
+    const auto* straight = static_cast<const std::uint32_t*>(surface->pixels);
+    std::transform(straight, straight + picture.pixels.size(), picture.pixels.begin(),
+        [](std::uint32_t pixel) { return fadePixel(pixel | 0xff000000, pixel >> 24); });
+    return picture;
+}
+
+bool Picture::savePng(const Path& file) const
+{
+    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(pixels.data()), size.width, size.height, 32, pitch(), SDL_PIXELFORMAT_XRGB8888));
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+void Picture::desaturate()
+{
+    for (auto& pixel : pixels)
+        pixel = grayPixel(pixel);
+}
+
+std::uint32_t toPixel(Color color)
+{
+    const auto byte = [](float value) { return static_cast<std::uint32_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
+    return fadePixel(0xff000000 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b), byte(color.a));
+}
+
+std::uint32_t fadePixel(std::uint32_t pixel, std::uint32_t factor)
+{
+    constexpr std::uint32_t twoChannels = 0x00ff00ff;
+    const auto fade = [factor](std::uint32_t channels) {
+        const std::uint32_t product = (channels & twoChannels) * factor + 0x00800080;
+        return (product + (product >> 8 & twoChannels)) >> 8 & twoChannels;
+    };
+    return fade(pixel) | fade(pixel >> 8) << 8;
+}
+
+std::uint32_t grayPixel(std::uint32_t pixel)
+{
+    const std::uint32_t luma = (77 * (pixel >> 16 & 255) + 150 * (pixel >> 8 & 255) + 29 * (pixel & 255)) >> 8;
+    return (pixel & 0xff000000) | luma * 0x010101;
+}
+
+} // namespace vantor

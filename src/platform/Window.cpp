@@ -1,0 +1,188 @@
+#include "platform/Window.h"
+
+#include "platform/GpuCanvas.h"
+#include "platform/SoftwareCanvas.h"
+
+#include <fmt/format.h>
+
+namespace vantor {
+
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr PixelSize smallestWindow{568, 320};
+
+SDL_Window* theWindow = nullptr;
+
+/// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool isVideoInvisible()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+/// Letters go by their place on the keyboard too, so that they work under a Russian layout.
+Key keyOf(const SDL_Keysym& key)
+{
+    static const std::map<SDL_Keycode, Key> keys{{SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
+        {SDLK_SPACE, Key::Space}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_i, Key::I}, {SDLK_c, Key::C}};
+    constexpr SDL_Keycode lastAscii = 127;
+    const bool isForeignLetter
+        = key.sym > lastAscii && key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z;
+    const auto found = keys.find(isForeignLetter ? SDLK_a + (key.scancode - SDL_SCANCODE_A) : key.sym);
+    return found == keys.end() ? Key::Other : found->second;
+}
+
+Key keyOf(const SDL_MouseButtonEvent& event)
+{
+    if (event.button == SDL_BUTTON_LEFT)
+        return Key::MouseLeft;
+    return event.button == SDL_BUTTON_RIGHT ? Key::MouseRight : Key::Other;
+}
+
+Kind pressOrRelease(Uint8 state)
+{
+    return state == SDL_PRESSED ? Kind::Pressed : Kind::Released;
+}
+
+void noteWindowEvent(const SDL_WindowEvent& event, WindowEvents& events)
+{
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        events.hasFocus = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    else if (event.event == SDL_WINDOWEVENT_MINIMIZED)
+        events.isMinimised = true;
+    else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
+        events.isMinimised = false;
+}
+
+} // namespace
+
+struct Window::Parts {
+    InputEvent pointerAt(int x, int y) const;
+    void note(const SDL_Event& event, WindowEvents& events) const;
+
+    SdlSubsystem video{SDL_INIT_VIDEO};
+    SdlPointer<SDL_Window> window;
+    std::unique_ptr<GpuCanvas> gpu;
+    SoftwareCanvas software{{1, 1}};
+};
+
+/// On a dense display the window's points are larger than its pixels.
+InputEvent Window::Parts::pointerAt(int x, int y) const
+{
+    PixelSize points;
+    SDL_GetWindowSize(window.get(), &points.width, &points.height);
+    PixelSize pixels = points;
+    if (gpu)
+        pixels = gpu->size();
+    const float density = float(pixels.width) / float(points.width);
+    return {.kind = Kind::PointerMoved, .pixel = Vec2{float(x), float(y)} * density};
+}
+
+/// SDL reports touches as the left mouse button by itself.
+void Window::Parts::note(const SDL_Event& event, WindowEvents& events) const
+{
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        events.input.push_back(pointerAt(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        events.input.push_back(pointerAt(event.button.x, event.button.y));
+        events.input.push_back({pressOrRelease(event.button.state), keyOf(event.button)});
+        break;
+    case SDL_MOUSEWHEEL:
+        events.input.push_back({.kind = Kind::Wheel, .wheel = event.wheel.preciseY});
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (const Key key = keyOf(event.key.keysym); !event.key.repeat || key == Key::Backspace)
+            events.input.push_back({pressOrRelease(event.key.state), key});
+        break;
+    case SDL_TEXTINPUT:
+        events.input.push_back({.kind = Kind::Text, .text = event.text.text});
+        break;
+    case SDL_WINDOWEVENT:
+        noteWindowEvent(event.window, events);
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        if (gpu)
+            gpu->dropTextures();
+        break;
+    case SDL_QUIT:
+        events.wantsToQuit = true;
+        break;
+    default:
+        break;
+    }
+}
+
+Window::Window(const std::string& title, PixelSize size)
+    : parts(std::make_unique<Parts>())
+{
+    if (!parts->video.isRunning || isVideoInvisible())
+        throw std::runtime_error("There is no display to open a window on.");
+
+    const auto create = [&](Uint32 flags) {
+        parts->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+            size.height, flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
+        return parts->window.get();
+    };
+    if (create(SDL_WINDOW_ALLOW_HIGHDPI))
+        parts->gpu = GpuCanvas::open(parts->window.get());
+    if (!parts->gpu) {
+        // Or SDL would pass our pixels through the very OpenGL that we have just turned down.
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!create(0))
+            throw std::runtime_error(fmt::format("The window cannot be opened: {}", SDL_GetError()));
+    }
+    theWindow = parts->window.get();
+    SDL_SetWindowMinimumSize(theWindow, smallestWindow.width, smallestWindow.height);
+    SDL_ShowWindow(theWindow);
+}
+
+Window::~Window()
+{
+    theWindow = nullptr;
+}
+
+WindowEvents Window::poll()
+{
+    WindowEvents events;
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        parts->note(event, events);
+    return events;
+}
+
+Canvas& Window::canvas()
+{
+    if (parts->gpu)
+        return *parts->gpu;
+    if (const SDL_Surface* surface = SDL_GetWindowSurface(parts->window.get()))
+        parts->software.resize({surface->w, surface->h});
+    return parts->software;
+}
+
+void Window::present()
+{
+    if (parts->gpu)
+        return parts->gpu->present();
+
+    const Picture& frame = parts->software.picture();
+    SDL_Surface* surface = SDL_GetWindowSurface(parts->window.get());
+    if (!surface || frame.size != PixelSize{surface->w, surface->h})
+        return;
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_XRGB8888, frame.pixels.data(), frame.pitch(),
+        surface->format->format, surface->pixels, surface->pitch);
+    SDL_UpdateWindowSurface(parts->window.get());
+}
+
+SDL_Window* openWindow()
+{
+    return theWindow;
+}
+
+} // namespace vantor

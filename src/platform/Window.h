@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/InputEvent.h"
+
+namespace vantor {
+
+/// What has happened to the window since it was last asked.
+struct WindowEvents {
+    std::vector<InputEvent> input;
+    std::optional<bool> hasFocus;
+    std::optional<bool> isMinimised;
+    bool wantsToQuit = false; ///< The close button, SIGINT or SIGTERM.
+};
+
+/// The game's one window. It draws on the graphics card when there is one, and in software otherwise.
+class Window {
+public:
+    /// Throws a runtime_error, in words for the player, when there is no display.
+    Window(const std::string& title, PixelSize size);
+    ~Window();
+
+    WindowEvents poll();
+    /// As large as the window is now, in real pixels.
+    Canvas& canvas();
+    /// Shows what was drawn. It may or may not wait for the display, so the caller keeps its own pace.
+    void present();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+} // namespace vantor
