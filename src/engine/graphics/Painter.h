@@ -1,18 +1,29 @@
 #pragma once
 
-#include "platform/Geometry.h"
+#include "platform/Canvas.h"
 
 #include <string_view>
 
 namespace vantor {
 
+class TextLayout;
 struct SpriteImage;
 struct TextStyle;
 
 /// What a Drawable draws with. Places are in the drawn object's own units, y up; its opacity and clip are applied.
 class Painter {
 public:
+    /// `toPixels` takes view units to the canvas's pixels.
+    Painter(Canvas& canvas, const Affine& toPixels);
+    /// Turns to the next object. Its clip, if it has one, is in view units.
+    void beginObject(const Affine& worldTransform, float opacity, const std::optional<Rect>& clip = {});
+    bool canSee(const Rect& bounds) const;
+
     void draw(const SpriteImage& image, const Affine& place, Color tint);
+    /// Stretches or frames the image to `bounds`. While it is upright, its edges keep to whole pixels.
+    void drawPanel(const SpriteImage& image, const Rect& bounds, Color tint, Blend blend = Blend::Normal);
+    /// Only the first `characters` of it.
+    void drawText(const TextLayout& layout, size_t characters, const Affine& place, Color tint);
     void drawText(std::string_view text, const TextStyle& style, const Affine& place, Color tint);
     void drawLine(Vec2 from, Vec2 to, Color color);
 
@@ -23,6 +34,20 @@ public:
     /// What is drawn between these two is laid on as one flat shape of `color`, no darker where its parts overlap.
     void beginSilhouette(const Rect& bounds);
     void endSilhouette(Color color);
+
+private:
+    /// `part` is in units from the image's top left.
+    void drawPart(const SpriteImage& image, const Rect& part, Quad quad);
+    bool shows(const Rect& pixels) const;
+    Color faded(Color color) const { return color.withAlpha(color.a * opacity); }
+
+    Canvas& canvas;
+    Affine viewToPixels;
+    Affine toPixels;
+    float opacity = 1;
+    float silhouetteOpacity = 1; ///< Held back until the shape is laid on.
+    std::vector<PixelRect> clips;
+    SharedPicture white;
 };
 
 } // namespace vantor

@@ -24,6 +24,14 @@ public:
     void validate() override;
     Rect bounds() const override;
     void draw(Painter& painter) override;
+
+private:
+    std::string_view collection() const;
+    const SpriteImage* image() const;
+
+    std::string path;
+    mutable std::string resolvedPath; ///< Scenes and copies set the path behind our back.
+    mutable const SpriteImage* resolved = nullptr;
 };
 
 } // namespace vantor

@@ -1,16 +1,37 @@
 #pragma once
 
-#include "platform/Geometry.h"
+#include "platform/Picture.h"
 
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace vantor {
 
+/// A picture that many sprites share, in two densities.
+struct AtlasPage {
+    Path stem;
+    std::array<SharedPicture, 2> pictures;
+    std::int64_t lastDrawn = 0;
+    bool isBroken = false;
+};
+
+/// The edges of a nine-slice panel that do not stretch, in view units.
+struct Borders {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
 /// One baked picture. It stays valid for as long as the runtime.
 struct SpriteImage {
     std::string name;
     Rect bounds; ///< In view units around its pivot, y up.
+    Borders borders;
+    AtlasPage* page = nullptr;
+    PixelRect area; ///< Where it lies on the page at 1x.
 };
 
 /// The baked sprite collections. Indexes are read when first asked for, and pixels when first drawn.
@@ -25,8 +46,23 @@ public:
 
     /// "desktop" (twice as fine) or "1x".
     void setResolutionSet(std::string_view name);
-    const std::string& resolutionSet() const;
+    const std::string& resolutionSet() const { return setName; }
     void releaseUnused();
+
+    /// The most pixels to a unit that the resolution set has.
+    int finestDensity() const;
+    /// The page at 1 or 2 pixels to a unit. Null, with an error logged once, when it cannot be read.
+    SharedPicture pixelsOf(AtlasPage& page, int density);
+
+private:
+    using Collection = std::map<std::string, SpriteImage, std::less<>>;
+
+    const Collection& collectionNamed(std::string_view name);
+    Collection readIndex(const Path& file);
+
+    std::map<std::string, Collection, std::less<>> collections;
+    std::map<std::string, AtlasPage> pages;
+    std::string setName = "desktop";
 };
 
 } // namespace vantor

@@ -1,22 +1,12 @@
 #pragma once
 
 #include "engine/graphics/Drawable.h"
+#include "engine/text/TextStyle.h"
+#include "engine/text/Unicode.h"
 
 namespace vantor {
 
-struct TextStyle {
-    enum class Face { Heading, Body, Mono, Cjk };
-    enum class Align { Left, Center, Right };
-    enum class VerticalAlign { Top, Middle, Bottom };
-
-    Face font = Face::Heading; ///< A character that the face lacks comes from another.
-    float size = 20;
-    Align align = Align::Center; ///< Which side of the text lies on the object's origin.
-    VerticalAlign valign = VerticalAlign::Middle;
-    float width = 0; ///< Lines wrap here; 0 for never.
-    float height = 0; ///< With a width: the text shrinks until it fits the box; 0 for no limit.
-    float outline = 0; ///< An ink edge of this thickness.
-};
+class TextLayout;
 
 /// Text in the scene, cream unless coloured. Its fields are `text`, `color`, `maxCharacters` and those of TextStyle,
 /// with choices in small letters: <Label text="100" font="body" size="18" align="left" valign="top" width="300"/>.
@@ -36,10 +26,11 @@ public:
     /// Of the text as it is laid out now.
     Rect bounds() const override;
     void draw(Painter& painter) override;
-};
 
-/// Characters, not bytes.
-int countCharacters(std::string_view text);
-std::string toCapitals(std::string_view text, std::string_view language);
+private:
+    const TextLayout& layout() const;
+
+    mutable std::shared_ptr<const TextLayout> laidOut;
+};
 
 } // namespace vantor

@@ -1,0 +1,79 @@
+#include "engine/graphics/Renderer.h"
+
+#include "engine/Runtime.h"
+#include "engine/graphics/Clip.h"
+#include "engine/graphics/Drawable.h"
+#include "engine/graphics/FilmGrain.h"
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/View.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/LineCache.h"
+
+namespace vantor {
+
+namespace {
+
+/// What an object hands down to those under it.
+struct Surroundings {
+    Affine transform;
+    float depth = 0;
+    float opacity = 1;
+    std::optional<Rect> clip;
+};
+
+struct Item {
+    Drawable* drawable = nullptr;
+    Surroundings surroundings;
+};
+
+void collect(const GameObject& object, Surroundings here, std::vector<Item>& items)
+{
+    here.opacity *= object.opacity;
+    if (!object.isActive() || here.opacity <= 0)
+        return;
+    here.transform = here.transform * object.localTransform();
+    here.depth += object.localPosition.z;
+
+    for (Component* component : object.components()) {
+        if (auto* drawable = dynamic_cast<Drawable*>(component); drawable && drawable->isEnabled())
+            items.push_back({drawable, here});
+    }
+    if (const auto* clip = object.get<Clip>(); clip && clip->isEnabled()) {
+        const Rect box = clip->worldBounds();
+        here.clip = box.intersection(here.clip.value_or(box));
+        if (here.clip->isEmpty())
+            return;
+    }
+    for (const GameObject* child : object.children())
+        collect(*child, here, items);
+}
+
+void draw(const Item& item, Painter& painter)
+{
+    painter.beginObject(item.surroundings.transform, item.surroundings.opacity, item.surroundings.clip);
+    const Rect bounds = item.drawable->bounds();
+    if (bounds.isEmpty() || painter.canSee(bounds))
+        item.drawable->draw(painter);
+}
+
+} // namespace
+
+void drawScene(Canvas& canvas)
+{
+    std::vector<Item> items;
+    for (const GameObject* object : Scenes::topObjects())
+        collect(*object, {}, items);
+    std::ranges::stable_sort(items, std::greater(), [](const Item& item) { return item.surroundings.depth; });
+
+    const View& view = View::get();
+    canvas.beginFrame({0, 0, 0}, view.isGrayscale);
+    Painter painter(canvas, view.toPixels());
+    for (const Item& item : items)
+        guarded([&] { draw(item, painter); });
+    if (view.isNoisy)
+        service<FilmGrain>().draw(canvas);
+    canvas.endFrame();
+    LineCache::get().age();
+}
+
+} // namespace vantor

@@ -1,0 +1,112 @@
+#include "engine/graphics/SpriteLibrary.h"
+
+#include "engine/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+#include "platform/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vantor {
+
+namespace {
+
+constexpr auto artFolder = "art";
+constexpr auto indexExtension = ".json";
+
+} // namespace
+
+SpriteLibrary& SpriteLibrary::get()
+{
+    return service<SpriteLibrary>();
+}
+
+const SpriteImage* SpriteLibrary::find(std::string_view collection, std::string_view name)
+{
+    const Collection& sprites = collectionNamed(collection);
+    const auto found = sprites.find(name);
+    return found == sprites.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> SpriteLibrary::names()
+{
+    std::vector<std::string> all;
+    std::error_code noArt;
+    const Path folder = Runtime::current().options().dataFolder / artFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, noArt)) {
+        if (entry.path().extension() != indexExtension)
+            continue;
+        const std::string collection = entry.path().stem();
+        for (const auto& [name, image] : collectionNamed(collection))
+            all.push_back(fmt::format("{}/{}", collection, name));
+    }
+    std::ranges::sort(all);
+    return all;
+}
+
+void SpriteLibrary::setResolutionSet(std::string_view name)
+{
+    setName = name;
+}
+
+void SpriteLibrary::releaseUnused()
+{
+    for (auto& [name, page] : pages) {
+        if (Time::frame() - page.lastDrawn > Time::framesPerSecond)
+            page.pictures = {};
+    }
+}
+
+int SpriteLibrary::finestDensity() const
+{
+    return setName == "1x" ? 1 : 2;
+}
+
+SharedPicture SpriteLibrary::pixelsOf(AtlasPage& page, int density)
+{
+    SharedPicture& picture = page.pictures.at(density - 1);
+    page.lastDrawn = Time::frame();
+    if (picture || page.isBroken)
+        return picture;
+    try {
+        picture
+            = std::make_shared<const Picture>(Picture::load(page.stem.string() + (density == 1 ? ".png" : "@2x.png")));
+    } catch (const std::runtime_error& error) {
+        page.isBroken = true;
+        logError("{}", error.what());
+    }
+    return picture;
+}
+
+const SpriteLibrary::Collection& SpriteLibrary::collectionNamed(std::string_view name)
+{
+    if (const auto found = collections.find(name); found != collections.end())
+        return found->second;
+    Collection& collection = collections[std::string(name)];
+    if (const auto file = Resources::locate(artFolder, name, indexExtension)) {
+        try {
+            collection = readIndex(*file);
+        } catch (const nlohmann::json::exception& error) {
+            logError("{}: {}", file->string(), error.what());
+        }
+    }
+    return collection;
+}
+
+SpriteLibrary::Collection SpriteLibrary::readIndex(const Path& file)
+{
+    Collection collection;
+    const auto index = nlohmann::json::parse(readFile(file).value_or(""));
+    for (const auto& [name, entry] : index.items()) {
+        const auto [x, y, width, height] = entry.at("area").get<std::array<int, 4>>();
+        const auto [pivotX, pivotY] = entry.at("pivot").get<std::array<float, 2>>();
+        const auto [left, top, right, bottom] = entry.value("slice", std::array<float, 4>{});
+        const auto pageName = entry.at("page").get<std::string>();
+        AtlasPage& page = pages.try_emplace(pageName, AtlasPage{file.parent_path() / pageName}).first->second;
+        const Rect bounds{{-pivotX, pivotY - float(height)}, {float(width) - pivotX, pivotY}};
+        collection[name] = {name, bounds, {left, top, right, bottom}, &page, {x, y, width, height}};
+    }
+    return collection;
+}
+
+} // namespace vantor
