@@ -22,6 +22,8 @@ public:
 
     /// In view units.
     Vec2 pointer() const { return pointerPlace; }
+    /// Notches in this frame, positive away from the player.
+    float wheel() const { return wheelTurn; }
     /// What was typed in this frame, with '\b' for each Backspace.
     const std::string& typedText() const { return typed; }
 
@@ -41,6 +43,7 @@ private:
     Keys released;
     Keys taken;
     Vec2 pointerPlace{-10'000, -10'000};
+    float wheelTurn = 0;
     std::string typed;
 };
 

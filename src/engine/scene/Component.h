@@ -25,7 +25,7 @@ public:
 
     /// Lists the fields that scenes may set. An override calls its base class's first.
     virtual void describe(Fields&) {}
-    /// Called once a scene or template has set the fields; throws a GameError at a sprite or sound that is not there.
+    /// Called once a scene, template or copy has set the fields; throws a GameError at a sprite or sound that is not there.
     virtual void validate() {}
 
     /// Runs the routine's first step now. It dies when the object is deactivated, and never starts on an inactive one.
@@ -66,6 +66,8 @@ protected:
 private:
     friend class GameObject;
     friend class SceneTree;
+    friend class SceneReader;
+    friend class Copier;
 
     // Every frame, in tree order: all updates, then routines, then all late updates.
     // These defaults take the component off the frame's list.

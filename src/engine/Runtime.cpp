@@ -1,0 +1,109 @@
+#include "engine/Runtime.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
+#include "engine/input/TriggerWatch.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneTree.h"
+
+namespace vantor {
+namespace {
+
+Runtime* running = nullptr;
+
+} // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : settings(std::move(options))
+    , storedPreferences(settings.userFolder / "preferences.json")
+    , seeds(settings.seed)
+    , sceneTree(std::make_unique<SceneTree>())
+{
+    if (running)
+        throw std::logic_error("Only one runtime can exist at a time");
+    running = this;
+}
+
+Runtime::~Runtime()
+{
+    sceneTree->clearAll();
+    service<SceneLoader>().forgetTemplates();
+    while (!servicesByAge.empty()) {
+        auto [slot, latest] = std::move(servicesByAge.back());
+        servicesByAge.pop_back();
+        latest.reset();
+        services[slot] = nullptr;
+    }
+    running = nullptr;
+}
+
+Runtime& Runtime::current()
+{
+    if (!running)
+        throw std::logic_error("There is no runtime");
+    return *running;
+}
+
+bool Runtime::exists()
+{
+    return running != nullptr;
+}
+
+void Runtime::step()
+{
+    ++frameCount;
+    service<Input>().beginFrame();
+    service<Pointer>().dispatch();
+    sceneTree->runStarts();
+    sceneTree->runDelayedCalls();
+    sceneTree->runUpdates();
+    sceneTree->runRoutines();
+    service<TriggerWatch>().report();
+    sceneTree->runLateUpdates();
+    sceneTree->runStarts();
+    sceneTree->destroyDoomed();
+    service<SceneLoader>().finishFrame();
+    Audio::get().update();
+}
+
+void Runtime::setPaused(bool isPaused)
+{
+    Audio::get().setPaused(isPaused);
+    sceneTree->notifyPause(isPaused);
+}
+
+void Runtime::setFocused(bool hasFocus)
+{
+    sceneTree->notifyFocus(hasFocus);
+}
+
+void Runtime::quit()
+{
+    sceneTree->notifyQuit();
+    sceneTree->clearAll();
+}
+
+size_t Runtime::newServiceSlot()
+{
+    static size_t count = 0;
+    return count++;
+}
+
+void Runtime::keepService(size_t slot, std::shared_ptr<void> service)
+{
+    services.resize(std::max(services.size(), slot + 1));
+    services[slot] = service.get();
+    servicesByAge.emplace_back(slot, std::move(service));
+}
+
+void guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        logError("{}", error.what());
+    }
+}
+
+} // namespace vantor

@@ -1,0 +1,24 @@
+#include "engine/graphics/ScreenAnchor.h"
+
+namespace vantor {
+
+void ScreenAnchor::describe(Fields& fields)
+{
+    fields("to", to,
+        {"bottom_center", "bottom_left", "bottom_right", "middle_center", "middle_left", "middle_right", "top_center",
+            "top_left", "top_right"});
+    fields("offset", offset);
+}
+
+void ScreenAnchor::onEnabled()
+{
+    View::get().onResized.addUnique(this, &ScreenAnchor::place);
+    place();
+}
+
+void ScreenAnchor::place()
+{
+    object().moveTo(View::get().anchor(to) + offset);
+}
+
+} // namespace vantor
