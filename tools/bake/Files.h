@@ -10,13 +10,18 @@ namespace vantor::bake {
 
 namespace fs = std::filesystem;
 
+/// A mistake in the content, whose message begins with where it is.
+struct SourceError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// A place in a source file.
 struct Location {
     fs::path file;
     int line = 1;
 
     std::string text() const { return file.string() + ":" + std::to_string(line); }
-    std::runtime_error error(const std::string& what) const { return std::runtime_error(text() + ": error: " + what); }
+    SourceError error(const std::string& what) const { return SourceError(text() + ": error: " + what); }
 };
 
 std::string readFile(const fs::path& file);

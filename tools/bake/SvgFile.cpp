@@ -53,11 +53,8 @@ bool holds(pugi::xml_node part, const std::string& id)
 } // namespace
 
 SvgFile::SvgFile(fs::path path)
-    : file(std::move(path))
-    , text(readFile(file))
+    : XmlFile(std::move(path))
 {
-    if (const auto result = xml.load_buffer(text.data(), text.size()); !result)
-        throw locate(result.offset).error(result.description());
     for (auto child : xml.document_element().children()) {
         if (isA(child, "g") && (child.attribute("id") || child.attribute("data-name")))
             spriteNodes.push_back(child);
@@ -106,12 +103,6 @@ std::string SvgFile::documentFor(pugi::xml_node sprite, const SvgFile& materials
     std::ostringstream out;
     document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
     return std::move(out).str();
-}
-
-Location SvgFile::locate(std::ptrdiff_t offset) const
-{
-    const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text));
-    return {file, 1 + int(std::count(text.begin(), end, '\n'))};
 }
 
 void SvgFile::addPart(pugi::xml_node part)

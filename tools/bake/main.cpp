@@ -1,4 +1,5 @@
 #include "ArtBake.h"
+#include "SoundBake.h"
 
 #include <cstdlib>
 #include <fmt/core.h>
@@ -22,6 +23,7 @@ void run(const std::vector<std::string>& arguments, Jobs& jobs)
     if (arguments.size() == 3 && arguments[0] == "all") {
         const fs::path content = arguments[1], data = arguments[2];
         ArtBake(content / "art", "", cache, jobs).writeAtlases(data / "art");
+        SoundBake(content / "audio", cache, jobs).write(data / "audio");
     } else if (arguments.size() == 3 && arguments[0] == "sheet") {
         ArtBake(buildFolder.parent_path() / "content/art", arguments[1], cache, jobs).writeContactSheet(arguments[2]);
     } else {
