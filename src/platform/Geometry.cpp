@@ -4,6 +4,14 @@
 
 namespace vantor {
 
+Rect Rect::enclosing(const Rect& other) const
+{
+    if (isEmpty() || other.isEmpty())
+        return isEmpty() ? other : *this;
+    return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+        {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+}
+
 Affine Affine::placing(Vec2 position, float degrees, Vec2 scale)
 {
     if (degrees == 0)

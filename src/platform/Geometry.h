@@ -54,6 +54,8 @@ struct Rect {
     bool isEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     bool overlaps(const Rect& other) const { return !intersection(other).isEmpty(); }
+    /// The smallest box around both; an empty one counts for nothing.
+    Rect enclosing(const Rect& other) const;
     Rect intersection(const Rect& other) const
     {
         return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},

@@ -27,14 +27,6 @@ const SpriteImage& imageOf(const SkeletonData::Picture& picture, const std::stri
     return *image;
 }
 
-Rect enclosing(const Rect& a, const Rect& b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return a.isEmpty() ? b : a;
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-        {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
 } // namespace
 
 const std::string& SkeletonAnimation::skeletonName() const
@@ -168,10 +160,13 @@ Rect SkeletonAnimation::bounds() const
 {
     Rect covered;
     for (int bone = 0; bone < std::ssize(data().bones); ++bone) {
-        if (const SpriteImage* image = imageOn(bone))
-            covered = enclosing(covered, pose().attachmentPlace(bone).apply(image->bounds));
-        if (const auto& caption = data().bones[bone].caption)
-            covered = enclosing(covered, pose().place(bone).apply(Rect::around({}, {caption->width, caption->width})));
+        const SkeletonData::Bone& described = data().bones[bone];
+        Rect box;
+        if (const auto& caption = described.caption)
+            box = pose().place(bone).apply(Rect::around({}, {caption->width, caption->width / 2}));
+        else if (const SpriteImage* image = imageOn(bone); image && pose().tint(bone).a > 0)
+            box = pose().attachmentPlace(bone).apply(image->bounds);
+        covered = covered.enclosing(described.clip == none ? box : box.intersection(clipRect(described.clip)));
     }
     return covered;
 }
