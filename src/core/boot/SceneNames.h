@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+/// The scenes that lead from one part of the game to another, for `Scenes::load`.
+namespace vantor::SceneNames {
+
+constexpr std::string_view mainMenuLoader = "load_main_menu_scene";
+constexpr std::string_view houseLoader = "load_house_scene";
+constexpr std::string_view cutscenesLoader = "load_cutscenes_showcase_scene";
+
+} // namespace vantor::SceneNames

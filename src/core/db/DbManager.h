@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/db/DbObject.h"
+
+#include <functional>
+
+namespace vantor {
+
+/// The record store: the whole state of the game, as named tables of records whose fields are text.
+/// Changes reach the disk only with `flush`. Naming a table that is not there is a GameError.
+class DbManager {
+public:
+    /// Opens the newest usable save, or starts from the initial data.
+    DbManager();
+    ~DbManager();
+    static DbManager& instance();
+
+    /// Narrows the next `fetch`. The first value given for a field stays.
+    void addEqualCriteria(std::string_view field, std::string_view value);
+    /// Makes the next `fetch` skip the records that repeat a value of this field.
+    void setDistinctField(std::string_view field);
+    /// Copies of the records that meet the pending criteria, in table order. Clears the criteria.
+    std::vector<DbObject> fetch(std::string_view table);
+    std::vector<DbObject> fetch(std::string_view table, std::string_view field, std::string_view value);
+    /// The first record whose field has this value, and that meets the pending criteria.
+    std::optional<DbObject> getDataFromTable(std::string_view table, std::string_view field, std::string_view value);
+    /// As `getDataFromTable`, for a record that must be there: throws a GameError otherwise.
+    DbObject require(std::string_view table, std::string_view field, std::string_view value);
+    /// The record of a one-record table, such as "character" or "settings".
+    DbObject first(std::string_view table) const;
+    size_t count(std::string_view table) const;
+
+    /// Adds a record made of the copy, at the end or at the front, and ties the copy to it.
+    void insert(DbObject& copy, bool toEnd = true);
+    // These two do nothing when the copy's record is gone.
+    void save(const DbObject& copy);
+    void remove(DbObject& copy);
+    void clearTable(std::string_view table);
+
+    std::vector<std::string> getTables() const;
+    bool hasTable(std::string_view table) const;
+    const std::vector<std::string>& getTableFields(std::string_view table) const;
+
+    /// Writes the whole store. A failure is logged, and leaves the saves on disk as they were.
+    bool flush();
+    /// Once a frame: after a flush, turns to the other save file.
+    void Update();
+    /// The suffix of the save file that the next flush writes: "" or "_bak".
+    const std::string& endName() const;
+    /// The document last loaded or written.
+    const std::string& storage() const;
+
+    /// Replaces the store with a whole data document, and writes it. A damaged one is a GameError.
+    void loadWithOutsideSaves(std::string_view document);
+    /// Returns to the initial data, lets `carryOver` change them, and writes the result in one step.
+    void deleteAllUserData(const std::function<void()>& carryOver = {});
+
+private:
+    struct State;
+
+    DbObject copyOf(const CustomXMLNode& table, size_t index) const;
+
+    std::unique_ptr<State> state;
+};
+
+/// Short for `DbManager::instance()`.
+inline DbManager& db()
+{
+    return DbManager::instance();
+}
+
+} // namespace vantor

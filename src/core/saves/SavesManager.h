@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+#include <string_view>
+
+namespace vantor {
+
+/// The life of a save: its version, the start of a new game, the difficulty and the autosave.
+class SavesManager final : public Object {
+public:
+    static constexpr double autoSaveSeconds = 180;
+
+    /// Creates the frame driver.
+    SavesManager();
+    static SavesManager& getI();
+
+    /// Resets a store that is too old to play.
+    void checkDbVersion();
+    /// Returns to the initial data, keeping the settings, journal, tapes, perks, cutscenes and counters; one write.
+    void beginNewGame();
+
+    void difficultyLevelChanged(std::string_view level);
+    float currentDifficultyKoeff();
+
+    /// Whether a hero existed at the last frame.
+    bool isGameplay = false;
+
+private:
+    void Update();
+    void Dispose();
+    void checkAutoSave();
+    void refreshDifficultyKoeff();
+
+    float difficultyKoeff = 0;
+    double nextAutoSave = 0;
+    bool autoSaveIsRun = true;
+};
+
+} // namespace vantor

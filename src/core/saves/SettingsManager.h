@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+namespace vantor {
+
+/// The player's settings. Those that outlive every save are preferences, seeded from the `settings` record;
+/// the starting perks and the tutorial progress are in that record itself.
+class SettingsManager {
+public:
+    /// The language until the first start has detected one.
+    static constexpr std::string_view undetectedLanguage = "default";
+
+    static SettingsManager& getI();
+
+    // From 0 to 100.
+    int soundsLevel() const;
+    void setSoundsLevel(int level);
+    int musicLevel() const;
+    void setMusicLevel(int level);
+
+    std::string lang() const;
+    void setLang(std::string_view code);
+    bool markers() const;
+    void setMarkers(bool areShown);
+
+    bool isWindowed() const;
+    void setIsWindowed(bool isWindowed);
+    // Pixels as text; "0" for none.
+    std::string resolutionWidth() const;
+    void setResolutionWidth(std::string_view pixels);
+    std::string resolutionHeight() const;
+    void setResolutionHeight(std::string_view pixels);
+    /// Applies the stored resolution if the screen offers it, and else the largest.
+    void resetResolution();
+
+    std::string passivePerk() const;
+    void setPassivePerk(std::string_view name);
+    std::string activePerk() const;
+    void setActivePerk(std::string_view name);
+
+    /// True the first time that it is asked about a tutorial (0 to 3). Ask only while `isTutorialOn`.
+    bool letMeShowTutorial(int id);
+    bool isTutorialOn() const;
+    void clearTutorialProgress();
+};
+
+} // namespace vantor
