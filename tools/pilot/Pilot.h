@@ -6,7 +6,7 @@
 
 namespace vantor {
 
-class Canvas;
+class SoftwareCanvas;
 
 struct PilotOptions {
     Path userFolder;
@@ -71,13 +71,14 @@ public:
 private:
     void start();
     void stop();
+    void choosePerk(std::string_view row, std::string_view perk);
     GameObject* find(std::string_view path) const;
 
     PilotOptions options;
     std::vector<LogLine> log;
     std::vector<std::string> problems;
     LogListener listener;
-    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<SoftwareCanvas> canvas;
     std::unique_ptr<Runtime> runtime;
 };
 

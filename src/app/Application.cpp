@@ -1,0 +1,91 @@
+#include "app/Application.h"
+
+#include "app/Components.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/View.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+
+#include <random>
+#include <thread>
+
+namespace vantor {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto frameLength = std::chrono::nanoseconds(1s) / Time::framesPerSecond;
+/// A display at nearly our rate gets exactly one step a picture, in place of now none and now two.
+constexpr auto earlyAllowance = 2ms;
+/// A slow display is made up for; anything longer is a stall, and is not.
+constexpr int mostStepsPerPicture = 4;
+constexpr auto minimisedNap = 100ms;
+
+RuntimeOptions playerOptions(PixelSize screen)
+{
+    return {
+        .dataFolder = dataFolder(),
+        .userFolder = userFolder(),
+        .components = allComponents(),
+        .seed = std::random_device()(),
+        .screen = screen,
+        .startTime = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(),
+        .hasSound = true,
+    };
+}
+
+} // namespace
+
+Application::Application(std::string_view firstScene)
+    : window("Vantor", {static_cast<int>(View::stage.x), static_cast<int>(View::stage.y)})
+    , runtime(playerOptions(window.canvas().size()))
+{
+    if (!Resources::locate("scenes", firstScene, ".xml"))
+        throw GameError(fmt::format("There is no scene \"{}\" in {}", firstScene, dataFolder().string()));
+    Scenes::load(firstScene);
+}
+
+void Application::run()
+{
+    while (takeEvents()) {
+        if (isMinimised) {
+            std::this_thread::sleep_for(minimisedNap);
+            continue;
+        }
+        View::get().setScreen(window.canvas().size());
+        stepDueFrames();
+        guarded([this] { drawScene(window.canvas()); });
+        window.present();
+        std::this_thread::sleep_until(nextStep - earlyAllowance);
+    }
+    runtime.quit();
+}
+
+bool Application::takeEvents()
+{
+    WindowEvents events = window.poll();
+    for (InputEvent& event : events.input)
+        Input::get().post(std::move(event));
+    if (events.hasFocus)
+        runtime.setFocused(*events.hasFocus);
+    if (events.isMinimised && *events.isMinimised != isMinimised) {
+        isMinimised = *events.isMinimised;
+        runtime.setPaused(isMinimised);
+    }
+    return !events.wantsToQuit;
+}
+
+void Application::stepDueFrames()
+{
+    const auto now = Clock::now();
+    if (now - nextStep > frameLength * mostStepsPerPicture)
+        nextStep = now;
+    while (nextStep - earlyAllowance <= now) {
+        runtime.step();
+        nextStep += frameLength;
+    }
+}
+
+} // namespace vantor

@@ -1,0 +1,28 @@
+#include "app/Application.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv)
+{
+    using namespace vantor;
+
+    std::string scene = "boot";
+    CLI::App arguments("Vantor: a hundred floors, and one way down.");
+    arguments.add_option("--scene", scene, "Start in this scene, such as random_editor")->option_text("NAME");
+    arguments.set_version_flag("--version", "Vantor " + device::applicationVersion());
+    CLI11_PARSE(arguments, argc, argv);
+
+    const LogListener terminal([](const LogLine& line) {
+        if (line.level != LogLevel::Info)
+            fmt::print(stderr, "{}: {}\n", nameOf(line.level), line.text);
+    });
+    try {
+        Application(scene).run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vantor: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,246 @@
+#include "pilot/Pilot.h"
+
+#include "app/Components.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/View.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
+#include "platform/SoftwareCanvas.h"
+
+namespace vantor {
+
+Pilot::Pilot(PilotOptions pilotOptions)
+    : options(std::move(pilotOptions))
+    , listener([this](const LogLine& line) {
+        log.push_back(line);
+        if (line.level != LogLevel::Info)
+            problems.push_back(line.text);
+    })
+{
+    start();
+}
+
+Pilot::~Pilot()
+{
+    stop();
+}
+
+void Pilot::start()
+{
+    runtime = std::make_unique<Runtime>(RuntimeOptions{.dataFolder = dataFolder(),
+        .userFolder = options.userFolder,
+        .components = allComponents(),
+        .seed = options.seed,
+        .screen = options.screen});
+    if (!options.scene.empty()) {
+        Scenes::load(options.scene);
+        step();
+    }
+}
+
+void Pilot::stop()
+{
+    if (runtime)
+        runtime->quit();
+    runtime.reset();
+}
+
+void Pilot::restart()
+{
+    // A second start does not roll what the first one did.
+    options.seed = runtime->nextSeed();
+    stop();
+    start();
+}
+
+void Pilot::step(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        runtime->step();
+}
+
+void Pilot::wait(float seconds)
+{
+    step(Time::framesIn(seconds));
+}
+
+bool Pilot::stepUntil(const std::function<bool()>& isDone, float seconds)
+{
+    for (int left = Time::framesIn(seconds); !isDone(); --left) {
+        if (left == 0)
+            return false;
+        step();
+    }
+    return true;
+}
+
+void Pilot::waitForScene(std::string_view name)
+{
+    constexpr float longestCutscene = 60;
+    if (!stepUntil([name] { return Scenes::currentName() == name; }, longestCutscene))
+        throw GameError(fmt::format("The scene is still \"{}\", not \"{}\"", Scenes::currentName(), name));
+}
+
+GameObject* Pilot::find(std::string_view path) const
+{
+    GameObject* active = Scenes::find(path);
+    return active ? active : Scenes::at(path);
+}
+
+GameObject& Pilot::object(std::string_view path) const
+{
+    if (GameObject* found = find(path))
+        return *found;
+    throw GameError(fmt::format("There is no \"{}\" to be seen", path));
+}
+
+bool Pilot::isShown(std::string_view path) const
+{
+    return Scenes::find(path) != nullptr;
+}
+
+std::string Pilot::text(std::string_view path) const
+{
+    return object(path).require<Label>().text;
+}
+
+std::optional<Vec2> Pilot::reach(const GameObject& object) const
+{
+    const auto* collider = object.get<BoxCollider>();
+    if (!collider || !collider->isActiveAndEnabled())
+        return std::nullopt;
+    const Rect area = collider->worldBounds().intersection(View::get().visible());
+    if (area.isEmpty())
+        return std::nullopt;
+
+    // The middle first, and then outwards, as a player finds the part that is not covered.
+    constexpr float shares[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+    for (const float y : shares) {
+        for (const float x : shares) {
+            const Vec2 place = area.min + Vec2{area.size().x * x, area.size().y * y};
+            if (Pointer::get().pick(place) == collider)
+                return place;
+        }
+    }
+    return std::nullopt;
+}
+
+void Pilot::hover(const GameObject& object)
+{
+    const auto place = reach(object);
+    if (!place) {
+        const auto* collider = object.get<BoxCollider>();
+        const auto* cover = collider && collider->isActiveAndEnabled()
+            ? Pointer::get().pick(collider->worldBounds().center())
+            : nullptr;
+        throw GameError(cover && cover != collider
+                ? fmt::format("\"{}\" is covered by \"{}\"", object.path(), cover->object().path())
+                : fmt::format("\"{}\" is hidden or takes no clicks", object.path()));
+    }
+    move(*place);
+    step();
+}
+
+void Pilot::click(const GameObject& object)
+{
+    hover(object);
+    key(Key::MouseLeft);
+}
+
+void Pilot::move(Vec2 place)
+{
+    Input::get().post({.kind = InputEvent::Kind::PointerMoved, .pixel = View::get().toPixels().apply(place)});
+}
+
+void Pilot::press(Key key)
+{
+    Input::get().post({.kind = InputEvent::Kind::Pressed, .key = key});
+}
+
+void Pilot::release(Key key)
+{
+    Input::get().post({.kind = InputEvent::Kind::Released, .key = key});
+}
+
+void Pilot::wheel(float notches)
+{
+    Input::get().post({.kind = InputEvent::Kind::Wheel, .wheel = notches});
+}
+
+void Pilot::key(Key key)
+{
+    press(key);
+    step();
+    release(key);
+    step();
+}
+
+void Pilot::type(std::string_view text)
+{
+    Input::get().post({.kind = InputEvent::Kind::Text, .text = std::string(text)});
+    step();
+}
+
+void Pilot::newGame(int difficulty, std::string_view passivePerk, std::string_view activePerk)
+{
+    constexpr float untilSkippable = 1.1f;
+
+    waitForScene("main_menu");
+    click("new_game");
+    if (isShown("sure_menu"))
+        click("sure_menu/yes");
+    click(fmt::format("hard_level_menu/level_{}", difficulty));
+    choosePerk("passive", passivePerk);
+    choosePerk("active", activePerk);
+    click("mods/start");
+
+    waitForScene("cutscenes_showcase");
+    wait(untilSkippable);
+    key(Key::Space);
+    waitForScene("house");
+    step(2);
+}
+
+void Pilot::choosePerk(std::string_view row, std::string_view perk)
+{
+    if (perk.empty())
+        return;
+    click(fmt::format("mods/{}/perk_{}", row, perk.substr(perk.rfind('_') + 1)));
+    click("mods/description/yes");
+}
+
+void Pilot::continueGame()
+{
+    waitForScene("main_menu");
+    click("continue");
+    waitForScene("house");
+    step(2);
+}
+
+void Pilot::draw()
+{
+    if (!canvas)
+        canvas = std::make_unique<SoftwareCanvas>(options.screen);
+    drawScene(*canvas);
+}
+
+void Pilot::shot(const Path& file)
+{
+    draw();
+    if (!canvas->picture().savePng(file))
+        throw GameError(fmt::format("Could not write {}", file.string()));
+}
+
+std::vector<LogLine> Pilot::takeLog()
+{
+    return std::exchange(log, {});
+}
+
+std::vector<std::string> Pilot::takeProblems()
+{
+    return std::exchange(problems, {});
+}
+
+} // namespace vantor
