@@ -199,7 +199,8 @@ TEST_F(SceneRules, MistakesNameTheFileAndLine)
 {
     for (const std::string mistake : {"<Ghost/>", "<Probe colour='red'/>", "<Probe friend='nobody'/>",
              "<object at='1 x'/>", "<object template='../secret'/>", "<object></wrong>"}) {
-        const auto read = [&] { SceneReader::read("<scene>\n<object name='a'>\n" + mistake + "</object></scene>", "f.xml"); };
+        const auto read
+            = [&] { SceneReader::read("<scene>\n<object name='a'>\n" + mistake + "</object></scene>", "f.xml"); };
         EXPECT_THAT(read, testing::ThrowsMessage<GameError>(HasSubstr("f.xml:3: "))) << mistake;
     }
 }

@@ -46,8 +46,8 @@ Key keyNamed(std::string name)
 
 int difficultyNamed(std::string_view name)
 {
-    static const std::map<std::string_view, int> levels{{"", 2}, {"easy", 1}, {"normal", 2}, {"hard", 3},
-        {"hardcore", 4}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
+    static const std::map<std::string_view, int> levels{
+        {"", 2}, {"easy", 1}, {"normal", 2}, {"hard", 3}, {"hardcore", 4}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
     if (const auto found = levels.find(name); found != levels.end())
         return found->second;
     throw GameError(fmt::format("There is no difficulty \"{}\"", name));
@@ -55,8 +55,8 @@ int difficultyNamed(std::string_view name)
 
 Json describe(const Pilot& pilot, const GameObject& object)
 {
-    Json entry{{"path", object.path()}, {"x", object.position().x}, {"y", object.position().y},
-        {"components", Json::array()}};
+    Json entry{
+        {"path", object.path()}, {"x", object.position().x}, {"y", object.position().y}, {"components", Json::array()}};
     for (const Component* component : object.components())
         entry["components"].push_back(component->className());
     if (const auto* sprite = object.get<Sprite>())
@@ -73,7 +73,8 @@ Json describe(const Pilot& pilot, const GameObject& object)
 void listTree(const Call& call)
 {
     Json& objects = call.reply["objects"] = Json::array();
-    for (GameObject* top : call.argument.empty() ? Scenes::topObjects() : std::vector{&call.pilot.object(call.argument)}) {
+    for (GameObject* top :
+        call.argument.empty() ? Scenes::topObjects() : std::vector{&call.pilot.object(call.argument)}) {
         top->walk([&](GameObject& object) {
             if (object.isActiveInScene())
                 objects.push_back(describe(call.pilot, object));

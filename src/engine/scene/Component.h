@@ -25,7 +25,8 @@ public:
 
     /// Lists the fields that scenes may set. An override calls its base class's first.
     virtual void describe(Fields&) {}
-    /// Called once a scene, template or copy has set the fields; throws a GameError at a sprite or sound that is not there.
+    /// Called once a scene, template or copy has set the fields; throws a GameError at a sprite or sound that is not
+    /// there.
     virtual void validate() {}
 
     /// Runs the routine's first step now. It dies when the object is deactivated, and never starts on an inactive one.

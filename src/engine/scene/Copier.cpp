@@ -42,8 +42,8 @@ void Copier::copyFields(Component& source, Component& target)
     source.describe(from);
     target.describe(to);
     for (size_t i = 0; i < from.list.size(); ++i) {
-        std::visit([&]<typename T>(const T& value) { copyValue(value, std::get<T>(to.list[i].value)); },
-            from.list[i].value);
+        std::visit(
+            [&]<typename T>(const T& value) { copyValue(value, std::get<T>(to.list[i].value)); }, from.list[i].value);
     }
     target.validate();
 }

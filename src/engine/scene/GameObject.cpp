@@ -139,7 +139,8 @@ GameObject* GameObject::find(std::string_view path) const
     } else if (step == "..") {
         next = holder;
     } else {
-        const auto found = std::ranges::find(ownedChildren, step, [](const auto& child) -> auto& { return child->name(); });
+        const auto found = std::ranges::find(
+            ownedChildren, step, [](const auto& child) -> auto& { return child->name(); });
         next = found == ownedChildren.end() ? nullptr : found->get();
     }
     return next && slash != std::string_view::npos ? next->find(path.substr(slash + 1)) : next;

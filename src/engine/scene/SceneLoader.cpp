@@ -18,7 +18,8 @@ void SceneLoader::request(std::string_view name, bool isInBackground)
 {
     if (pending)
         return;
-    const auto read = [file = Resources::locate("scenes", name, ".xml")] { return file ? readFile(*file) : std::nullopt; };
+    const auto read
+        = [file = Resources::locate("scenes", name, ".xml")] { return file ? readFile(*file) : std::nullopt; };
     pending = Load{std::string(name), std::async(isInBackground ? std::launch::async : std::launch::deferred, read),
         Time::frame() + (isInBackground ? 1 : 0)};
 }

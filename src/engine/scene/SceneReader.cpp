@@ -160,7 +160,8 @@ void SceneReader::readField(
             if constexpr (std::is_same_v<T, Fields::Choice>) {
                 choose(value, text);
             } else if constexpr (std::is_same_v<T, Fields::References>) {
-                std::erase_if(links, [&](const Link& link) { return link.component == &component && link.field == name; });
+                std::erase_if(
+                    links, [&](const Link& link) { return link.component == &component && link.field == name; });
                 links.push_back({&component, std::string(name), value, std::string(text), place});
             } else {
                 FieldText::read(text, *value);
