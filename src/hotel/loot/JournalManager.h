@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/time/Random.h"
+
+#include <string>
+
+namespace vantor {
+
+class JournalManager {
+public:
+    static JournalManager& getI();
+
+    /// A random story note that is not in the journal; "" when all of them are.
+    std::string getNextJournalItem();
+
+private:
+    Random rnd;
+};
+
+} // namespace vantor

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/db/DbObject.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Random.h"
+
+namespace vantor {
+
+/// What happens in the night: one good or bad event for every sleep.
+class EventsManager final : public Object {
+public:
+    static EventsManager& getI();
+
+    /// When the sleep screen opens: draws the event and applies its first effects.
+    void requestEvent();
+    /// When it closes: applies the rest.
+    void doEvent();
+
+    // What this sleep restores and costs; set before the request.
+    float healthFactor = 0;
+    float foodFactor = 0;
+
+    // The outcome.
+    std::string currentEventName;
+    std::string currentEventText;
+    bool isBad = false;
+
+private:
+    void draw(bool mayBeBad);
+    std::string pick(const std::vector<DbObject>& events);
+    /// False when the night cannot go this way.
+    bool applyFirstEffects();
+
+    std::string lastBadEvent;
+    std::string lastGoodEvent;
+    std::string itemForRemove;
+    Random rnd;
+};
+
+} // namespace vantor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/db/DbObject.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Random.h"
+
+namespace vantor {
+
+class BaseEnemy;
+
+struct Sms {
+    std::string from;
+    std::string body;
+};
+
+/// Runs the quests: chains of steps in the `quests` table, each of which waits for something that the hero does.
+class QuestsManager final : public Object {
+public:
+    static QuestsManager& getI();
+
+    /// Starts a random quest that has not started, if there is one.
+    void startNextQuest(int floorNum);
+
+    /// The room is "left", "right" or "center".
+    void heroComesToRoom(int floorNum, std::string_view room);
+    void enemyKilled(const BaseEnemy& enemy);
+    void deadManUsed();
+    void interactiveObjectUsed(std::string_view objectName);
+
+    /// The last message; "showQuestPhone" is posted with the manager when there is a new one.
+    Sms tempSms;
+
+private:
+    std::optional<DbObject> getRandomQuest();
+    void advanceQuestsAt(std::string_view code);
+    void nextStepForQuest(DbObject quest);
+    void analizeQuest(DbObject& quest);
+    void addSms(DbObject& quest, const std::string& code);
+    void finishQuest(DbObject& quest);
+    void setExperienceForQuest();
+
+    Random rnd;
+};
+
+} // namespace vantor
