@@ -85,7 +85,7 @@ Path dataFolder()
     std::error_code error;
     const Path programFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     const Path built = programFolder / "data";
-    return std::filesystem::exists(built / "scenes", error) ? built : programFolder.parent_path() / "share/vantor";
+    return std::filesystem::exists(built / "fonts", error) ? built : programFolder.parent_path() / "share/vantor";
 }
 
 TemporaryFolder::TemporaryFolder()

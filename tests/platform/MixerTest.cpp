@@ -1,0 +1,43 @@
+#include "platform/Mixer.h"
+
+#include <gtest/gtest.h>
+
+namespace vantor {
+namespace {
+
+/// The loudest sample of the last of that many seconds.
+float peakAfter(Mixer& mixer, int seconds)
+{
+    std::vector<StereoSample> second(sampleRate);
+    for (int i = 0; i < seconds; ++i)
+        mixer.mix(second);
+    return std::ranges::max(second, {}, &StereoSample::right).right;
+}
+
+TEST(Mixer, ALoopGoesOnThroughAPauseUntilStoppedAndAnEffectEnds)
+{
+    const Path hum = dataFolder() / "audio/mains_hum.ogg";
+    Mixer mixer;
+    mixer.play(1, SoundStream(hum, false), 1);
+    const float whole = peakAfter(mixer, 1);
+    ASSERT_GT(whole, 0.01f);
+    EXPECT_EQ(peakAfter(mixer, 5), 0);
+
+    mixer.play(2, SoundStream(hum, true), 0.5f);
+    EXPECT_NEAR(peakAfter(mixer, 7), whole / 2, whole / 10);
+    mixer.adjust(2, 1, true);
+    EXPECT_EQ(peakAfter(mixer, 1), 0);
+    mixer.adjust(2, 1, false);
+    EXPECT_NEAR(peakAfter(mixer, 2), whole, whole / 10);
+    mixer.stop(2);
+    EXPECT_EQ(peakAfter(mixer, 2), 0);
+}
+
+TEST(Mixer, WhatIsNoSoundIsRefused)
+{
+    EXPECT_THROW(SoundStream(dataFolder() / "audio/events.json", false), std::runtime_error);
+    EXPECT_THROW(SoundStream(dataFolder() / "audio/missing.ogg", false), std::runtime_error);
+}
+
+} // namespace
+} // namespace vantor
