@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/db/DbObject.h"
+#include "engine/scene/Component.h"
+
+namespace vantor {
+
+/// Builds the stored tower when the house scene starts, and writes the store to disk whenever play stops.
+class GameData final : public Component {
+public:
+    /// Places one `room_objects` record on a floor. Without the floor's own record, the room counts as known.
+    GameObject& addRoomObject(
+        GameObject& floorObj, const DbObjectPtr& objData, int needleIndex, const DbObjectPtr& currentFloorData = {});
+
+private:
+    void onStart() override;
+    void onDestroyed() override;
+    void onApplicationPause(bool isPaused) override;
+    void onApplicationQuit() override;
+
+    void buildFloors();
+    GameObject& raiseFloor(int number);
+    void furnish(GameObject& floor, const DbObjectPtr& floorData, const std::vector<DbObjectPtr>& objects);
+    void placeHero();
+
+    Ref<GameObject> level;
+};
+
+} // namespace vantor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vantor {
+
+class Character;
+
+/// Stands in for a moving camera: slides the tower to hold the hero at one height, and turns off the far floors.
+class LevelViewer final : public Component {
+public:
+    /// Where the tower stands while the hero is on the floors beyond the boss.
+    static constexpr float levelXBeyondBoss = -2225;
+
+    float levelX = 0;
+
+private:
+    void onStart() override;
+    void lateUpdate() override;
+
+    void beginFollowing();
+    void fitScreen();
+    void follow();
+    void showNearFloors();
+    float baseHeight() const;
+
+    Ref<Character> pers;
+    Ref<GameObject> level;
+    std::vector<Ref<GameObject>> floors;
+    float screenScaleFactor = 1;
+    float scrollingCounter = 0;
+};
+
+} // namespace vantor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/db/DbObject.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Random.h"
+#include "hotel/generation/RandomRoomGenerator.h"
+
+namespace vantor {
+
+/// Writes a new tower into the store, a floor to a frame.
+class RandomDataGenerator final : public Component {
+public:
+    Event<int> onFloorGenerated_evnt; ///< With 0 for the top floor, 1 for the next, and so on.
+    Event<RandomDataGenerator&> onAllGenerated_evnt;
+
+    float electricityShieldCrashedPercent = 100;
+    float brokenLiftsPercent = 50;
+
+    /// The scene's generator, made on first use.
+    static RandomDataGenerator& instance();
+
+    /// The top floor is written before this returns. A whole tower has 99.
+    void generateData(int numOfFloors);
+
+private:
+    Routine generate(int numOfFloors);
+    void writeFloor(int number);
+    GeneratedRoom generateRoom(int number, int roomMode);
+    void writeShield(int number);
+    DbObjectPtr writeFloorRecord(int number);
+
+    Random rnd;
+    std::vector<std::string> uniqueVarsList;
+    int electrecityCrashedCounter = 0; ///< Floors still to be written without power.
+};
+
+} // namespace vantor

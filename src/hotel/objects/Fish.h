@@ -1,0 +1,20 @@
+#pragma once
+
+#include "hotel/objects/BaseInteractiveComponent.h"
+
+namespace vantor {
+
+class SkeletonAnimation;
+
+/// A tank with one fish left in it.
+class Fish final : public BaseInteractiveComponent {
+public:
+    void action() override;
+    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+    void checkState() override;
+
+private:
+    Ref<SkeletonAnimation> anim;
+};
+
+} // namespace vantor

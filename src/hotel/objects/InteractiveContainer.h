@@ -1,0 +1,15 @@
+#pragma once
+
+#include "hotel/objects/BaseInteractiveComponent.h"
+
+namespace vantor {
+
+/// Furniture that is searched once.
+class InteractiveContainer final : public BaseInteractiveComponent {
+public:
+    void action() override;
+    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+    void checkState() override;
+};
+
+} // namespace vantor

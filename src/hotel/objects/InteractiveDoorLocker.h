@@ -1,0 +1,40 @@
+#pragma once
+
+#include "hotel/objects/BaseInteractiveComponent.h"
+
+namespace vantor {
+
+class AreaClick;
+
+/// A lock in the hall that bars a side room until the hero has its key, the master key or a lockpick.
+class InteractiveDoorLocker : public BaseInteractiveComponent {
+public:
+    void action() override;
+    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+    void checkState() override;
+
+protected:
+    void createClickZone() override;
+
+    std::string roomForLock;
+
+private:
+    void onDoorTried();
+    void lockRoom();
+    void openRoom();
+    /// "" when the hero holds none that fits.
+    std::string keyInBag() const;
+    AreaClick& room() const;
+};
+
+class InteractiveDoorLockerLeft final : public InteractiveDoorLocker {
+public:
+    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+};
+
+class InteractiveDoorLockerRight final : public InteractiveDoorLocker {
+public:
+    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+};
+
+} // namespace vantor

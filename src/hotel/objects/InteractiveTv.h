@@ -1,0 +1,23 @@
+#pragma once
+
+#include "hotel/objects/BaseInteractiveComponent.h"
+
+namespace vantor {
+
+class SkeletonAnimation;
+
+/// A television whose lamp blows the first time the hero walks in.
+class InteractiveTv final : public BaseInteractiveComponent {
+public:
+    void action() override;
+    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+    void sleep(bool isSleep) override;
+
+private:
+    void crashLamp();
+
+    Ref<SkeletonAnimation> tvAnimation;
+    bool isLampCrashed = false; ///< Not saved: it blows again after every load.
+};
+
+} // namespace vantor

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "hotel/objects/BaseInteractiveComponent.h"
+
+namespace vantor {
+
+/// Something that is used once and gives nothing.
+class SimpleInterativeObject final : public BaseInteractiveComponent {
+public:
+    void action() override;
+    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+    void checkState() override;
+};
+
+} // namespace vantor

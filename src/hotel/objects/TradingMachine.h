@@ -1,0 +1,19 @@
+#pragma once
+
+#include "hotel/objects/BaseInteractiveComponent.h"
+
+namespace vantor {
+
+/// A vending machine. The name of its picture tells what it sells.
+class TradingMachine final : public BaseInteractiveComponent {
+public:
+    /// Trades one of the hero's coins for something from the machine.
+    void Pay();
+
+    void action() override;
+
+private:
+    void onCreated() override;
+};
+
+} // namespace vantor
