@@ -17,7 +17,7 @@ public:
     Ref<GameObject> noElectricity; ///< The overlay of a floor without power.
 
     /// The `floors` record of a floor, if there is one.
-    static DbObjectPtr recordOf(int number);
+    static std::optional<DbObject> recordOf(int number);
     /// Whether the object is the lobby or a basement floor.
     static bool isSingleRoom(const GameObject& object);
 

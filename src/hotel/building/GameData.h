@@ -10,7 +10,7 @@ class GameData final : public Component {
 public:
     /// Places one `room_objects` record on a floor. Without the floor's own record, the room counts as known.
     GameObject& addRoomObject(
-        GameObject& floorObj, const DbObjectPtr& objData, int needleIndex, const DbObjectPtr& currentFloorData = {});
+        GameObject& floorObj, const DbObject& objData, int needleIndex, const DbObject* currentFloorData = nullptr);
 
 private:
     void onStart() override;
@@ -20,7 +20,7 @@ private:
 
     void buildFloors();
     GameObject& raiseFloor(int number);
-    void furnish(GameObject& floor, const DbObjectPtr& floorData, const std::vector<DbObjectPtr>& objects);
+    void furnish(GameObject& floor, const DbObject& floorData, const std::vector<DbObject>& objects);
     void placeHero();
 
     Ref<GameObject> level;

@@ -27,7 +27,7 @@ private:
     void writeFloor(int number);
     GeneratedRoom generateRoom(int number, int roomMode);
     void writeShield(int number);
-    DbObjectPtr writeFloorRecord(int number);
+    DbObject writeFloorRecord(int number);
 
     Random rnd;
     std::vector<std::string> uniqueVarsList;

@@ -19,7 +19,7 @@ public:
     bool isChecked = false; ///< The hero is in its room.
     bool toSaveStates = true; ///< False for an object that has no record.
     int floorNum = 0;
-    DbObjectPtr dbObj;
+    DbObject dbObj;
     Ref<UI_PC_ClickZone> clickZone;
     std::string needItemName; ///< What it takes to use it, for the dialog that it opens.
 
@@ -30,7 +30,7 @@ public:
     virtual void action();
     /// It is used up.
     virtual void nonActive();
-    virtual void configurate(const DbObjectPtr& dbObject, bool isKnownRoom);
+    virtual void configurate(const DbObject& dbObject, bool isKnownRoom);
     /// Makes its look follow its state.
     virtual void checkState() {}
     virtual void sleep(bool isSleep);

@@ -10,7 +10,7 @@ class SkeletonAnimation;
 class Fish final : public BaseInteractiveComponent {
 public:
     void action() override;
-    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+    void configurate(const DbObject& dbObject, bool isKnownRoom) override;
     void checkState() override;
 
 private:

@@ -8,7 +8,7 @@ namespace vantor {
 class InteractiveContainer final : public BaseInteractiveComponent {
 public:
     void action() override;
-    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+    void configurate(const DbObject& dbObject, bool isKnownRoom) override;
     void checkState() override;
 };
 

@@ -10,7 +10,7 @@ class AreaClick;
 class InteractiveDoorLocker : public BaseInteractiveComponent {
 public:
     void action() override;
-    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+    void configurate(const DbObject& dbObject, bool isKnownRoom) override;
     void checkState() override;
 
 protected:
@@ -29,12 +29,12 @@ private:
 
 class InteractiveDoorLockerLeft final : public InteractiveDoorLocker {
 public:
-    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+    void configurate(const DbObject& dbObject, bool isKnownRoom) override;
 };
 
 class InteractiveDoorLockerRight final : public InteractiveDoorLocker {
 public:
-    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+    void configurate(const DbObject& dbObject, bool isKnownRoom) override;
 };
 
 } // namespace vantor

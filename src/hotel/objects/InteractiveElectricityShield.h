@@ -13,7 +13,7 @@ public:
     void repair(const std::string& itemName);
 
     void action() override;
-    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+    void configurate(const DbObject& dbObject, bool isKnownRoom) override;
     void sleep(bool isSleep) override;
 
 private:

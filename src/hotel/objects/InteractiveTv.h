@@ -10,7 +10,7 @@ class SkeletonAnimation;
 class InteractiveTv final : public BaseInteractiveComponent {
 public:
     void action() override;
-    void configurate(const DbObjectPtr& dbObject, bool isKnownRoom) override;
+    void configurate(const DbObject& dbObject, bool isKnownRoom) override;
     void sleep(bool isSleep) override;
 
 private:
