@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/time/Random.h"
+#include "hotel/objects/BaseInteractiveComponent.h"
+
+namespace vantor {
+
+class BaseSkeletonAnimation;
+class BoxCollider;
+class RoomTrigger;
+
+/// What a monster's record may say of it.
+namespace EnemyState {
+
+constexpr std::string_view live = "live";
+constexpr std::string_view unknown = "unknown"; ///< Has yet to appear.
+constexpr std::string_view corpse = "dead_not_used";
+constexpr std::string_view searchedCorpse = "dead";
+// The same two for a kind's second way to die.
+constexpr std::string_view secondCorpse = "dead_not_used_2";
+constexpr std::string_view searchedSecondCorpse = "dead_2";
+
+} // namespace EnemyState
+
+/// A monster: asleep until the hero comes, then his opponent, then a corpse to search.
+class BaseEnemy : public BaseInteractiveComponent {
+public:
+    void configurate(const DbObject& record, bool isKnownRoom) override;
+    void action() override;
+    void sleep(bool isSleep) override;
+
+    virtual void idle();
+    /// One blow at the hero. For one that is not native, the kind has already started its animation.
+    virtual void attack(bool isNative);
+    /// Takes the hero's blow, 0 for a miss, and tells whether it died of it.
+    virtual bool attacked(float amount);
+    virtual void endAttackItaration() {}
+    void addInfoText(std::string_view text);
+
+    Event<BaseEnemy&> onDeath_evnt;
+    std::string enemyType;
+    std::string zoneName; ///< Its picture in the attack window.
+    std::vector<float> zonesPercents;
+    std::vector<float> zonesDamageMods;
+    float baseHealth = 0;
+    float health = 0;
+    float damage = 0; ///< Of its next blow.
+    int exp = 0;
+    bool isDead = false;
+    bool isCanAttackNow = true;
+    bool isInAttackNow = false; ///< Striking, or reeling from a blow.
+    bool isMissedLastHit = false;
+    bool toLockHeroAfterDeath = false;
+
+protected:
+    void onCreated() override {}
+    void createHoverHighlights() override;
+    void createClickZone() override;
+
+    virtual void getDrop();
+    virtual void changeState(std::string_view stateName, bool isLoop);
+    virtual void onAttackComplete();
+    virtual void death();
+    virtual void postEventAboutDeath();
+    virtual void afterDeath();
+
+    /// Starts the kind's second blow, which does a multiple of its native damage.
+    void attackHard(float multiple);
+    void attackNatively();
+    void showHurt();
+    void addAttackedDamageText(float amount);
+    void endDodge();
+    void sendEventAboutDeath() { onDeath_evnt.raise(*this); }
+    void makeSearchable();
+    void rewardKill();
+    void CharacterChangeWeapon();
+
+    /// Null turns the clicks off.
+    void switchClickZone(const BoxCollider* area);
+    void checkClickZone(bool isSleep);
+    void flipX();
+    void startShrinkingShadow();
+    void sound(std::string_view event);
+    /// "_hit" sends "enemy_1_hit".
+    void ownSound(std::string_view suffix);
+    /// True in `percent` of 101 cases.
+    bool rolls(int percent) { return rnd.next(101) < percent; }
+
+    GameObject& room() const;
+    RoomTrigger& roomTrigger() const;
+    /// Whether the hero stands in the room of that trigger and is not about to leave.
+    static bool heroStandsIn(const RoomTrigger& trigger);
+
+    Ref<BaseSkeletonAnimation> animationGraphix;
+    Ref<BoxCollider> clickZoneAttack;
+    Ref<BoxCollider> clickZoneDead;
+
+private:
+    void initialize();
+    void readZones(const DbObject& kind);
+    void showStoredState();
+    void searchCorpse();
+    void onAttackMoment();
+    void onAttackedByHeroComplete();
+    void wake();
+    void doze();
+    bool isBusy() const;
+    GameObject* shadow() const;
+    Routine shrinkShadow();
+
+    RoutineHandle shadowRoutine;
+    float nativeDamage = 0;
+    bool isShowWeapon = false;
+    bool isInitialized = false;
+    Random rnd;
+};
+
+} // namespace vantor

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "hotel/enemies/BaseEnemy.h"
+
+namespace vantor {
+
+/// What the sender of "zonesAttackChanged" carries.
+struct AttackChoice {
+    Ref<BaseEnemy> currentEnemy; ///< With none, the zone is only noted for the next blow.
+    int result = 0; ///< The body zone, from 0.
+};
+
+} // namespace vantor

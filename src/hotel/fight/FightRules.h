@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/db/DbObject.h"
+#include "hotel/progression/WeaponsChecker.h"
+
+#include <functional>
+
+/// The sums of a fight, apart from its staging.
+namespace vantor::FightRules {
+
+/// Draws a whole number from `low` to `bound` - 1.
+using Dice = std::function<int(int low, int bound)>;
+
+/// A skill of the hero's specs ("speed", say) times its factor: a chance in percent.
+float skillChance(const DbObject& specs, std::string_view skill);
+/// In percent, for a body zone with that bonus.
+float hitChance(const DbObject& specs, float zonePercent);
+
+struct Blow {
+    float damage = 0;
+    bool isCritical = false;
+    bool isCrushing = false; ///< A critical blow hard enough for an achievement.
+};
+
+struct HeroStrike {
+    float weaponMin = 0;
+    float weaponMax = 0;
+    float criticalChance = 0;
+    float zoneMod = 1;
+    float roomMod = 1;
+    bool hasRandomDamage = false;
+    bool isSureKill = false;
+};
+
+struct EnemyStrike {
+    float damage = 0;
+    float dodgeChance = 0;
+    int scatter = 0; ///< In percent, either way.
+    float difficulty = 1;
+    float criticalChance = 0;
+    float criticalBonus = 0;
+    float perkMod = 1;
+};
+
+/// Of a blow that has hit.
+Blow rollHeroBlow(const HeroStrike& strike, const Dice& dice);
+/// No damage when it is dodged.
+Blow rollEnemyBlow(const EnemyStrike& strike, const Dice& dice);
+
+/// Rolls the hero's hits. Each miss makes the next hit likelier.
+class HitRoller {
+public:
+    bool roll(float chance, bool isSure, const Dice& dice);
+
+private:
+    int randomCompensation = 10;
+};
+
+} // namespace vantor::FightRules

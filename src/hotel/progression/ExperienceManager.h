@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/db/DbObject.h"
+#include "engine/scene/Object.h"
+
+namespace vantor {
+
+/// Experience, levels and the skill points that they bring.
+class ExperienceManager final : public Object {
+public:
+    static ExperienceManager& getI();
+
+    /// The difficulty scales the points.
+    void addExperience(int points);
+    /// Takes every level that the hero's experience has filled.
+    void checkLevel();
+    void useSkillPoint();
+
+private:
+    void levelUp(DbObject specs);
+};
+
+} // namespace vantor
