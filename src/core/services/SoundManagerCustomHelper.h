@@ -7,7 +7,7 @@ namespace vantor::SoundManagerCustomHelper {
 
 /// "ru" or "en"; also the field of a `dictaphone` record that holds the recording's length.
 std::string tapeLanguage();
-/// The audio event that plays a tape, such as "play_record_1_en".
+/// The audio event that plays a tape, such as "play_ROOF_ENDING_NOTE_1_en".
 std::string tapeEvent(std::string_view tapeName);
 
 } // namespace vantor::SoundManagerCustomHelper

@@ -1,0 +1,116 @@
+#include "core/db/CustomXMLStorage.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/Object.h"
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+
+namespace vantor {
+namespace {
+
+/// Tables and records need two levels. The limit keeps a hostile file from exhausting the stack.
+constexpr size_t deepestLevel = 16;
+
+std::shared_ptr<CustomXMLNode> parseNode(pugi::xml_node element, size_t level)
+{
+    if (element.type() != pugi::node_element || level > deepestLevel)
+        throw GameError(fmt::format("stray content in \"{}\"", element.parent().name()));
+
+    auto attributes = std::make_shared<Attributes>();
+    attributes->reserve(static_cast<size_t>(std::distance(element.attributes_begin(), element.attributes_end())));
+    for (const pugi::xml_attribute attribute : element.attributes())
+        attributes->emplace_back(attribute.name(), attribute.value());
+
+    auto node = std::make_shared<CustomXMLNode>(CustomXMLNode{element.name(), std::move(attributes), {}});
+    for (const pugi::xml_node child : element.children())
+        node->appendChild(parseNode(child, level + 1));
+    return node;
+}
+
+bool needsEscape(char letter)
+{
+    return letter == '&' || letter == '<' || letter == '"' || static_cast<unsigned char>(letter) < ' ';
+}
+
+void writeEscaped(std::string& xml, std::string_view text)
+{
+    for (const char letter : text) {
+        if (needsEscape(letter))
+            xml += fmt::format("&#{};", static_cast<int>(letter));
+        else
+            xml += letter;
+    }
+}
+
+void writeNode(std::string& xml, const CustomXMLNode& node, size_t level)
+{
+    xml.append(level, '\t').append(1, '<').append(node.nodeName);
+    for (const auto& [name, text] : *node.attributes) {
+        xml += ' ';
+        xml.append(name).append("=\"");
+        writeEscaped(xml, text);
+        xml += '"';
+    }
+    if (node.childNodes.empty()) {
+        xml += "/>\n";
+        return;
+    }
+    xml += ">\n";
+    for (const auto& child : node.childNodes)
+        writeNode(xml, *child, level + 1);
+    xml.append(level, '\t').append("</").append(node.nodeName).append(">\n");
+}
+
+} // namespace
+
+CustomXMLStorage::CustomXMLStorage(std::string_view xml)
+{
+    pugi::xml_document document;
+    if (const auto result = document.load_buffer(xml.data(), xml.size()); !result)
+        throw GameError(fmt::format("{} at byte {}", result.description(), result.offset));
+    const pugi::xml_node root = document.child("root");
+    if (!root)
+        throw GameError("no root element");
+
+    for (const pugi::xml_node table : root.children()) {
+        if (find(table.name()))
+            throw GameError(fmt::format("two tables named \"{}\"", table.name()));
+        tables.push_back(parseNode(table, 1));
+    }
+}
+
+CustomXMLStorage CustomXMLStorage::fromResource(std::string_view name)
+{
+    try {
+        return CustomXMLStorage(Resources::text(name).value_or(""));
+    } catch (const GameError& error) {
+        throw GameError(fmt::format("The resource \"{}\" is missing or broken: {}", name, error.what()));
+    }
+}
+
+std::string CustomXMLStorage::getXML() const
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
+    for (const auto& table : tables)
+        writeNode(xml, *table, 1);
+    xml += "</root>\n";
+    return xml;
+}
+
+CustomXMLNode* CustomXMLStorage::find(std::string_view table) const
+{
+    const auto found = std::ranges::find(tables, table, &CustomXMLNode::nodeName);
+    return found == tables.end() ? nullptr : found->get();
+}
+
+CustomXMLNode& CustomXMLStorage::require(std::string_view table) const
+{
+    if (CustomXMLNode* found = find(table))
+        return *found;
+    throw GameError(fmt::format("no table \"{}\"", table));
+}
+
+} // namespace vantor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/db/CustomXMLNode.h"
+
+namespace vantor {
+
+/// One parsed document of the store: its tables, in order.
+class CustomXMLStorage {
+public:
+    CustomXMLStorage() = default;
+    /// Throws a GameError at text that is no such document.
+    explicit CustomXMLStorage(std::string_view xml);
+    /// One of the game's own documents: "Db" or "DbScheme".
+    static CustomXMLStorage fromResource(std::string_view name);
+
+    std::string getXML() const;
+
+    /// Null when there is no such table.
+    CustomXMLNode* find(std::string_view table) const;
+    /// Throws a GameError when there is no such table.
+    CustomXMLNode& require(std::string_view table) const;
+
+    std::vector<std::shared_ptr<CustomXMLNode>> tables;
+};
+
+} // namespace vantor

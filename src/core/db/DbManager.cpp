@@ -1,0 +1,226 @@
+#include "core/db/DbManager.h"
+
+#include "core/db/GameTables.h"
+#include "core/db/SaveFiles.h"
+#include "engine/Runtime.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vantor {
+
+struct DbManager::State {
+    DbScheme scheme{CustomXMLStorage::fromResource("DbScheme")};
+    SaveFiles files{scheme};
+    CustomXMLStorage data;
+    std::string document;
+    Attributes criteria;
+    std::string distinctField;
+    bool isSaveEnd = false;
+
+    std::shared_ptr<const Attributes> storable(const DbObject& copy) const
+    {
+        return GameTables::withSoundNumbers(copy.table, scheme.fit(copy.table, copy.fields));
+    }
+};
+
+DbManager::DbManager()
+    : state(std::make_unique<State>())
+{
+    // Read first, so that a fault in the game's own data is never taken for damage to a save.
+    state->data = GameTables::initialData(state->scheme);
+    if (auto save = state->files.load()) {
+        state->data = std::move(save->data);
+        state->document = std::move(save->xml);
+    } else {
+        state->document = state->data.getXML();
+        state->files.write(state->document);
+    }
+}
+
+DbManager::~DbManager() = default;
+
+DbManager& DbManager::instance()
+{
+    return service<DbManager>();
+}
+
+void DbManager::addEqualCriteria(std::string_view field, std::string_view value)
+{
+    if (!findAttribute(state->criteria, field))
+        state->criteria.emplace_back(field, value);
+}
+
+void DbManager::setDistinctField(std::string_view field)
+{
+    state->distinctField = field;
+}
+
+std::vector<DbObject> DbManager::fetch(std::string_view table)
+{
+    const Attributes criteria = std::exchange(state->criteria, {});
+    const std::string distinctField = std::exchange(state->distinctField, {});
+    if (table.empty())
+        return {};
+
+    const CustomXMLNode& records = state->data.require(table);
+    std::set<std::string_view> valuesMet;
+    std::vector<DbObject> copies;
+    for (size_t i = 0; i < records.childNodes.size(); ++i) {
+        const CustomXMLNode& record = *records.childNodes[i];
+        if (!distinctField.empty() && !valuesMet.insert(record.attribute(distinctField)).second)
+            continue;
+        const auto isMet = [&record](const auto& wanted) { return record.attribute(wanted.first) == wanted.second; };
+        if (std::ranges::all_of(criteria, isMet))
+            copies.push_back(copyOf(records, i));
+    }
+    return copies;
+}
+
+std::vector<DbObject> DbManager::fetch(std::string_view table, std::string_view field, std::string_view value)
+{
+    addEqualCriteria(field, value);
+    return fetch(table);
+}
+
+std::optional<DbObject> DbManager::getDataFromTable(
+    std::string_view table, std::string_view field, std::string_view value)
+{
+    auto copies = fetch(table, field, value);
+    if (copies.empty())
+        return std::nullopt;
+    return std::move(copies.front());
+}
+
+DbObject DbManager::require(std::string_view table, std::string_view field, std::string_view value)
+{
+    if (auto copy = getDataFromTable(table, field, value))
+        return std::move(*copy);
+    throw GameError(fmt::format("No record of \"{}\" has the {} \"{}\"", table, field, value));
+}
+
+DbObject DbManager::first(std::string_view table) const
+{
+    if (count(table) == 0)
+        throw GameError(fmt::format("The table \"{}\" is empty", table));
+    return copyOf(state->data.require(table), 0);
+}
+
+size_t DbManager::count(std::string_view table) const
+{
+    return state->data.require(table).childNodes.size();
+}
+
+DbObject DbManager::copyOf(const CustomXMLNode& table, size_t index) const
+{
+    DbObject copy(table.nodeName);
+    copy.record = table.childNodes[index];
+    copy.fields = table.childNodes[index]->attributes;
+    copy.position = static_cast<int>(index);
+    return copy;
+}
+
+void DbManager::insert(DbObject& copy, bool toEnd)
+{
+    CustomXMLNode& table = state->data.require(copy.table);
+    const auto record = std::make_shared<CustomXMLNode>(CustomXMLNode{"record", state->storable(copy), {}});
+    if (toEnd)
+        table.appendChild(record);
+    else
+        table.insertChild(record);
+
+    if (copy.isStored()) {
+        logError("WARNING! Attempt to set unsigned integer index of an existing DbObject.");
+        return;
+    }
+    copy.record = record;
+    copy.position = toEnd ? static_cast<int>(table.childNodes.size()) - 1 : 0;
+}
+
+void DbManager::save(const DbObject& copy)
+{
+    if (const auto record = copy.record.lock())
+        record->attributes = state->storable(copy);
+}
+
+void DbManager::remove(DbObject& copy)
+{
+    copy.position = DbObject::notStored;
+    const auto record = copy.record.lock();
+    if (!record)
+        return;
+    CustomXMLNode& table = state->data.require(copy.table);
+    if (const auto found = std::ranges::find(table.childNodes, record); found != table.childNodes.end())
+        table.removeChildAt(static_cast<size_t>(found - table.childNodes.begin()));
+}
+
+void DbManager::clearTable(std::string_view table)
+{
+    state->data.require(table).childNodes.clear();
+}
+
+std::vector<std::string> DbManager::getTables() const
+{
+    std::vector<std::string> names;
+    for (const auto& table : state->data.tables)
+        names.push_back(table->nodeName);
+    return names;
+}
+
+bool DbManager::hasTable(std::string_view table) const
+{
+    return state->data.find(table) != nullptr;
+}
+
+const std::vector<std::string>& DbManager::getTableFields(std::string_view table) const
+{
+    static const std::vector<std::string> none;
+    return table.empty() ? none : state->scheme.fieldsOf(table);
+}
+
+bool DbManager::flush()
+{
+    state->document = state->data.getXML();
+    const bool isWritten = state->files.write(state->document);
+    state->isSaveEnd |= isWritten;
+    return isWritten;
+}
+
+void DbManager::Update()
+{
+    if (std::exchange(state->isSaveEnd, false))
+        state->files.switchFile();
+}
+
+const std::string& DbManager::endName() const
+{
+    return state->files.endName();
+}
+
+const std::string& DbManager::storage() const
+{
+    return state->document;
+}
+
+void DbManager::loadWithOutsideSaves(std::string_view document)
+{
+    state->data = GameTables::readSave(document, state->scheme, state->scheme);
+    flush();
+}
+
+void DbManager::deleteAllUserData(const std::function<void()>& carryOver)
+{
+    state->criteria.clear();
+    CustomXMLStorage previous = std::exchange(state->data, GameTables::initialData(state->scheme));
+    try {
+        if (carryOver)
+            carryOver();
+    } catch (...) {
+        state->data = std::move(previous);
+        throw;
+    }
+    flush();
+}
+
+} // namespace vantor

@@ -1,0 +1,123 @@
+#include "core/db/SaveFiles.h"
+
+#include "core/db/GameTables.h"
+#include "engine/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "platform/Log.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::string_view suffixPreference = "end_save_name";
+constexpr std::string_view backupSuffix = "_bak";
+constexpr std::string_view schemeFileName = "DbScheme.xml";
+
+std::string otherSuffix(std::string_view suffix)
+{
+    return std::string(suffix.empty() ? backupSuffix : "");
+}
+
+bool isThere(const Path& file)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(file, ignored);
+}
+
+bool setAside(const Path& file, std::string_view damage)
+{
+    Path aside;
+    for (int number = 1; aside.empty() || isThere(aside); ++number)
+        aside = Path(file).replace_extension(fmt::format("damaged-{}.xml", number));
+
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error)
+        logError("{} is damaged ({}) and could not be set aside: {}", file.string(), damage, error.message());
+    else
+        logWarning("{} is damaged ({}); it is kept as {}", file.string(), damage, aside.filename().string());
+    return !error;
+}
+
+bool writeOrLog(const Path& file, std::string_view contents)
+{
+    const auto error = replaceFile(file, contents);
+    if (error)
+        logError("Could not write {}: {}", file.string(), error.message());
+    return !error;
+}
+
+} // namespace
+
+SaveFiles::SaveFiles(const DbScheme& gameScheme)
+    : scheme(gameScheme)
+    , savedScheme(gameScheme)
+    , folder(Runtime::current().options().userFolder / "Savegames")
+    , suffix(preferences().getString(suffixPreference) == backupSuffix ? backupSuffix : "")
+{
+    readScheme();
+}
+
+std::optional<SaveFiles::Save> SaveFiles::load()
+{
+    if (auto named = read(dataFile(suffix)))
+        return named;
+    return read(dataFile(otherSuffix(suffix)));
+}
+
+bool SaveFiles::write(std::string_view xml)
+{
+    const Path file = dataFile(suffix);
+    if (!replaceable.contains(file))
+        read(file);
+    if (!replaceable.contains(file) || !writeOrLog(file, xml))
+        return false;
+
+    const bool isNamed = preferences().setString(suffixPreference, suffix);
+    if (isNamed && isSchemeFileStale)
+        writeScheme();
+    return isNamed;
+}
+
+void SaveFiles::switchFile()
+{
+    suffix = otherSuffix(suffix);
+}
+
+Path SaveFiles::dataFile(std::string_view fileSuffix) const
+{
+    return folder / fmt::format("Db{}.xml", fileSuffix);
+}
+
+std::optional<SaveFiles::Save> SaveFiles::read(const Path& file)
+{
+    std::optional<Save> save;
+    try {
+        if (auto xml = readFile(file))
+            save = Save{GameTables::readSave(*xml, savedScheme, scheme), std::move(*xml)};
+        else if (isThere(file))
+            throw GameError("it cannot be read");
+    } catch (const GameError& damage) {
+        if (!setAside(file, damage.what()))
+            return std::nullopt;
+    }
+    replaceable.insert(file);
+    return save;
+}
+
+void SaveFiles::readScheme()
+{
+    try {
+        savedScheme = DbScheme(CustomXMLStorage(readFile(folder / schemeFileName).value_or("")));
+        // An older build's scheme explains its saves, so it stays until there is a newer save.
+        isSchemeFileStale = savedScheme != scheme;
+    } catch (const GameError&) {
+        writeScheme();
+    }
+}
+
+void SaveFiles::writeScheme()
+{
+    isSchemeFileStale = !writeOrLog(folder / schemeFileName, Resources::text("DbScheme").value_or(""));
+}
+
+} // namespace vantor
