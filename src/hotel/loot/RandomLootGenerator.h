@@ -28,7 +28,7 @@ private:
     bool rollEmpty();
     int rollCount();
     size_t drawCategory();
-    std::string getRandomLootName(size_t category, std::string_view objName, int floorNum, int& redrawsLeft);
+    std::string getRandomLootName(size_t category, std::string_view objName, int floorNum, int& redraws);
     bool rollRepeatAway(const std::string& name);
 
     std::optional<float> difficulty; ///< The factor that the chances were read with.

@@ -1,0 +1,258 @@
+#include "hotel/quests/QuestsManager.h"
+
+#include "core/catalogs/ObjectStorageDataManager.h"
+#include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
+#include "core/localization/Blanks.h"
+#include "core/localization/LanguageManager.h"
+#include "core/services/AchievementsManager.h"
+#include "engine/Runtime.h"
+#include "engine/scene/Scenes.h"
+#include "hotel/building/GameData.h"
+#include "hotel/building/Places.h"
+#include "hotel/enemies/BaseEnemy.h"
+#include "hotel/enemies/EnemiesManager.h"
+#include "hotel/progression/ExperienceManager.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::string_view notStarted = "0";
+constexpr std::string_view finished = "finished";
+constexpr std::string_view finishCode = "finish";
+constexpr std::string_view deadManCode = "dead_man";
+constexpr std::string_view gotoPrefix = "goto_";
+constexpr std::string_view specialPrefix = "special_";
+
+bool contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
+/// A room that a quest sends the hero to, written as "l_45".
+struct QuestRoom {
+    std::string word;
+    int floor = 0;
+
+    /// Whatever follows a further "_" is left unread.
+    static QuestRoom read(std::string_view text)
+    {
+        for (const char* word : {"left", "right", "center"}) {
+            if (text.starts_with(fmt::format("{}_", word[0])))
+                return {word, Converter::ParseInt(text.substr(2, text.find('_', 2) - 2))};
+        }
+        throw GameError(fmt::format("\"{}\" names no room", text));
+    }
+    static QuestRoom ofGoto(std::string_view code) { return read(code.substr(code.find('_') + 1)); }
+
+    std::string text() const { return fmt::format("{}_{}", word.substr(0, 1), floor); }
+    std::string gotoCode() const { return fmt::format("{}{}", gotoPrefix, text()); }
+};
+
+std::string stepField(const DbObject& quest, int stepsAhead)
+{
+    return fmt::format("a{}", quest.getInt("state") + stepsAhead);
+}
+
+std::string codeOf(const DbObject& quest, int stepsAhead = 0)
+{
+    const std::string code = quest.getDataValue(stepField(quest, stepsAhead));
+    return code.empty() ? std::string(finishCode) : code;
+}
+
+void stepOn(DbObject& quest)
+{
+    quest.setDataValue("state", quest.getInt("state") + 1);
+}
+
+std::vector<DbObject> questsWaitingAt(std::string_view code)
+{
+    auto quests = db().fetch("quests");
+    std::erase_if(quests, [code](const DbObject& quest) {
+        const std::string state = quest.getDataValue("state");
+        return state == notStarted || state == finished || codeOf(quest) != code;
+    });
+    return quests;
+}
+
+/// A special quest needs its object still unused, and takes that object's room into its name.
+bool checkSpecialQuest(DbObject& quest)
+{
+    const std::string name = quest.getDataValue("name");
+    db().addEqualCriteria("state", notUsedState);
+    const auto object = db().getDataFromTable("room_objects", "name", name.substr(specialPrefix.size()));
+    if (!object)
+        return false;
+    const QuestRoom room{object->getDataValue("room"), object->getInt("floor_index")};
+    quest.saveValue("name", fmt::format("{}_{}", room.text(), name));
+    return true;
+}
+
+/// A side room 4 to 8 floors down, or up when the hero is too near the ground for that.
+QuestRoom gotoRandomRoom(Random& rnd)
+{
+    const int heroFloor = floorNumberOf(db().first("character").getDataValue("floor_name"));
+    const int from = std::clamp(heroFloor, groundFloorNumber, topFloorNumber);
+    const int floors = rnd.next(4, 9);
+    const bool isRoomBelow = from - floors > groundFloorNumber + 1;
+    return {rnd.next(101) < 50 ? "left" : "right", isRoomBelow ? from - floors : from + floors};
+}
+
+void removeEnemies(const GameObject& floor, const QuestRoom& room)
+{
+    for (GameObject* enemy : floor.child(roomNameOf(room.word)).child("enemies").children()) {
+        db().addEqualCriteria("floor_index", std::to_string(room.floor));
+        db().addEqualCriteria("room", room.word);
+        if (auto record = db().getDataFromTable("room_objects", "name", enemy->name()))
+            db().remove(*record);
+        enemy->destroy();
+    }
+}
+
+GameData& builder()
+{
+    GameData* found = nullptr;
+    for (GameObject* top : Scenes::topObjects()) {
+        top->walk([&found](const GameObject& object) { return !found && !(found = object.get<GameData>()); });
+        if (found)
+            return *found;
+    }
+    throw GameError("There is no hotel to put a monster in");
+}
+
+/// Puts the next step's monster into the room of the current one, in place of any that were there.
+void addEnemy(DbObject& quest)
+{
+    const QuestRoom room = QuestRoom::ofGoto(codeOf(quest));
+    stepOn(quest);
+    const std::string kind = codeOf(quest);
+    GameObject& floor = Scenes::require("Level").child(floorNameOf(room.floor));
+    removeEnemies(floor, room);
+
+    DbObject record("room_objects");
+    record.setDataValue("name", kind);
+    record.setDataValue("floor_index", room.floor);
+    record.setDataValue("room", room.word);
+    record.setDataValue("x", EnemiesManager::getI().require(kind).getFloat(room.word + "_x"));
+    record.setDataValue("y", 0);
+    record.setDataValue("state", ObjectStorageDataManager::getI().require(kind).getDataValue("base_state"));
+    db().insert(record);
+
+    floor.setActive(true);
+    builder().addRoomObject(floor, record, room.floor);
+}
+
+} // namespace
+
+QuestsManager& QuestsManager::getI()
+{
+    return service<QuestsManager>();
+}
+
+void QuestsManager::startNextQuest(int)
+{
+    if (const auto quest = getRandomQuest()) {
+        logInfo("Quest started: {}", quest->getDataValue("name"));
+        nextStepForQuest(*quest);
+    }
+}
+
+std::optional<DbObject> QuestsManager::getRandomQuest()
+{
+    auto candidates = db().fetch("quests", "state", notStarted);
+    while (!candidates.empty()) {
+        const auto quest = candidates.begin() + rnd.next(static_cast<int>(candidates.size()));
+        if (!contains(quest->getDataValue("name"), specialPrefix) || checkSpecialQuest(*quest))
+            return *quest;
+        candidates.erase(quest);
+    }
+    return std::nullopt;
+}
+
+void QuestsManager::heroComesToRoom(int floorNum, std::string_view room)
+{
+    advanceQuestsAt(QuestRoom{std::string(room), floorNum}.gotoCode());
+}
+
+void QuestsManager::enemyKilled(const BaseEnemy& enemy)
+{
+    for (const DbObject& quest : questsWaitingAt(enemy.name())) {
+        const QuestRoom room = QuestRoom::ofGoto(codeOf(quest, -1));
+        if (room.floor == enemy.floorNum && contains(enemy.object().child("../..").name(), room.word))
+            nextStepForQuest(quest);
+    }
+}
+
+void QuestsManager::deadManUsed()
+{
+    advanceQuestsAt(deadManCode);
+}
+
+void QuestsManager::interactiveObjectUsed(std::string_view objectName)
+{
+    advanceQuestsAt(fmt::format("{}{}", specialPrefix, objectName));
+}
+
+void QuestsManager::advanceQuestsAt(std::string_view code)
+{
+    for (const DbObject& quest : questsWaitingAt(code))
+        nextStepForQuest(quest);
+}
+
+void QuestsManager::nextStepForQuest(DbObject quest)
+{
+    stepOn(quest);
+    const std::string code = codeOf(quest);
+    if (code == finishCode)
+        finishQuest(quest);
+    else if (contains(code, "sms"))
+        addSms(quest, code);
+    quest.save();
+
+    if (code != finishCode) {
+        analizeQuest(quest);
+        quest.save();
+    }
+}
+
+void QuestsManager::analizeQuest(DbObject& quest)
+{
+    const std::string next = codeOf(quest, 1);
+    if (next == finishCode)
+        finishQuest(quest);
+    else if (contains(next, "enemy"))
+        addEnemy(quest);
+    else if (next == deadManCode || contains(next, specialPrefix))
+        stepOn(quest);
+}
+
+void QuestsManager::addSms(DbObject& quest, const std::string& code)
+{
+    tempSms = {localize("Quest SMS from: " + code), localize("Quest SMS body: " + code)};
+    if (contains(tempSms.body, textBlank)) {
+        const std::string name = quest.getDataValue("name");
+        const bool leadsToItsObject = contains(name, specialPrefix) && contains(name, codeOf(quest, 2));
+        const QuestRoom room = leadsToItsObject ? QuestRoom::read(name) : gotoRandomRoom(rnd);
+        fillBlank(tempSms.body, std::to_string(room.floor));
+        quest.setDataValue(stepField(quest, 1), room.gotoCode());
+        stepOn(quest);
+    }
+    post(Notifications::SHOW_QUEST_PHONE, this);
+}
+
+void QuestsManager::finishQuest(DbObject& quest)
+{
+    if (contains(quest.getDataValue("name"), "quest_7"))
+        unlockAchievement(38);
+    quest.setDataValue("state", finished);
+    listen(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::setExperienceForQuest);
+}
+
+void QuestsManager::setExperienceForQuest()
+{
+    constexpr int questExperience = 100;
+    stopListening(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::setExperienceForQuest);
+    ExperienceManager::getI().addExperience(questExperience);
+}
+
+} // namespace vantor
