@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <dlfcn.h>
 
 namespace vantor {
 
@@ -14,6 +15,16 @@ constexpr Uint16 samplesPerBuffer = 1024;
 void SDLCALL feed(void* mixer, Uint8* bytes, int length)
 {
     static_cast<Mixer*>(mixer)->mix({reinterpret_cast<StereoSample*>(bytes), length / sizeof(StereoSample)});
+}
+
+void ignoreReport(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine with no sound card, ALSA would fill the terminal with its search for one.
+void hushAlsa()
+{
+    using Report = decltype(&ignoreReport);
+    if (const auto setReport = reinterpret_cast<int (*)(Report)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        setReport(ignoreReport);
 }
 
 /// Rounds off the peaks where loud sounds pile up, which is kinder to the ear than cutting them.
@@ -44,6 +55,7 @@ bool Mixer::openDevice()
         .samples = samplesPerBuffer,
         .callback = feed,
         .userdata = this};
+    hushAlsa();
     device = std::make_unique<Device>();
     if (device->audio.isRunning)
         device->id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);

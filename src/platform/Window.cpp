@@ -15,11 +15,11 @@ constexpr PixelSize smallestWindow{568, 320};
 
 SDL_Window* theWindow = nullptr;
 
-/// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
-bool isVideoInvisible()
+/// Left to itself, SDL ends up with a driver that shows nothing, and the game would run unseen.
+SdlSubsystem startVideo()
 {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    return SdlSubsystem(SDL_INIT_VIDEO);
 }
 
 /// Letters go by their place on the keyboard too, so that they work under a Russian layout.
@@ -63,7 +63,7 @@ struct Window::Parts {
     InputEvent pointerAt(int x, int y) const;
     void note(const SDL_Event& event, WindowEvents& events) const;
 
-    SdlSubsystem video{SDL_INIT_VIDEO};
+    SdlSubsystem video = startVideo();
     SdlPointer<SDL_Window> window;
     std::unique_ptr<GpuCanvas> gpu;
     SoftwareCanvas software{{1, 1}};
@@ -122,7 +122,7 @@ void Window::Parts::note(const SDL_Event& event, WindowEvents& events) const
 Window::Window(const std::string& title, PixelSize size)
     : parts(std::make_unique<Parts>())
 {
-    if (!parts->video.isRunning || isVideoInvisible())
+    if (!parts->video.isRunning)
         throw std::runtime_error("There is no display to open a window on.");
 
     const auto create = [&](Uint32 flags) {
