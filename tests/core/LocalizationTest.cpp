@@ -1,0 +1,73 @@
+#include "CoreTest.h"
+#include "core/localization/LanguageManager.h"
+#include "core/localization/LocalizedLabelText.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LocalizationTest : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        write("LocalizationSettings", "{}");
+        write("Data/en", R"({"entries": [{"key": "door", "value": "Door"}, {"key": "bed", "value": "Bed"}]})");
+        write("Data/ru", R"({"entries": [{"key": "door", "value": "old"}, {"key": "door", "value": "дверь\\nтут"}]})");
+        write("Data/de", R"({"entries": [{"value": "Tür"}, 7]})");
+        write("Data/fr", R"({"entries": [)");
+        runtime.emplace(RuntimeOptions{.dataFolder = folder.path(), .userFolder = folder.path(), .components = {}});
+    }
+
+    void write(const std::string& name, std::string_view json) const
+    {
+        ASSERT_FALSE(replaceFile(folder.path() / "resources/Localization" / (name + ".json"), json));
+    }
+};
+
+TEST_F(LocalizationTest, FallsBackToEnglishAndThenToTheKeyWithOneWarning)
+{
+    EXPECT_EQ(localize("lift"), "lift");
+    LanguageManager::Instance().ChangeLanguage("ru");
+    EXPECT_EQ(localize("bed"), "Bed");
+    EXPECT_EQ(localize("lift"), "lift");
+    EXPECT_EQ(localize(""), "");
+    EXPECT_THAT(takeProblems(), ElementsAre("[Localization] Missing key 'lift' for language 'en'."));
+}
+
+TEST_F(LocalizationTest, OnlyAnotherUsableLanguageChangesAnything)
+{
+    Object watcher;
+    LanguageManager& languages = LanguageManager::Instance();
+    languages.OnChangeLanguage.add(&watcher, [] { ADD_FAILURE(); });
+    languages.ChangeLanguage("EN");
+    languages.ChangeLanguage(" ");
+    for (const char* code : {"de", "fr", "xx", "../LocalizationSettings"}) {
+        languages.ChangeLanguage(code);
+        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("was not found"))) << code;
+    }
+    EXPECT_EQ(languages.language(), "en");
+    EXPECT_EQ(localize("door"), "Door");
+}
+
+TEST_F(LocalizationTest, ALabelFollowsTheLanguageEvenIfItWasHiddenAtTheTime)
+{
+    GameObject& sign = Scenes::create("sign");
+    const auto& label = sign.add<Label>();
+    auto& text = sign.add<LocalizedLabelText>();
+    text.isUppercase = true;
+    text.changeText("door");
+    LanguageManager::Instance().ChangeLanguage("ru");
+    EXPECT_EQ(label.text, "ДВЕРЬ\nТУТ");
+
+    sign.setActive(false);
+    LanguageManager::Instance().ChangeLanguage("en");
+    sign.setActive(true);
+    EXPECT_EQ(label.text, "DOOR");
+}
+
+} // namespace
+} // namespace vantor

@@ -1,0 +1,239 @@
+#include "CoreTest.h"
+#include "core/saves/SavesManager.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string replaced(const std::string& text, const char* pattern, const char* replacement)
+{
+    return std::regex_replace(text, std::regex(pattern), replacement, std::regex_constants::format_first_only);
+}
+
+class SaveFilesTest : public CoreTest {
+protected:
+    /// A save is told from the others by the hero's food.
+    static int mark() { return db().first("character").getInt("food"); }
+
+    static bool saveMarked(int number)
+    {
+        db().first("character").saveValue("food", number);
+        const bool isWritten = db().flush();
+        db().Update();
+        return isWritten;
+    }
+
+    /// Leaves 1 in Db.xml and the newer 2 in Db_bak.xml.
+    void saveTwice()
+    {
+        runtime.reset();
+        std::filesystem::remove_all(folder.path());
+        restart();
+        saveMarked(1);
+        saveMarked(2);
+        restart();
+    }
+
+    std::string read(std::string_view name) const { return readFile(saveFile(name)).value_or("(missing)"); }
+    void write(std::string_view name, const std::string& text) const { std::ofstream(saveFile(name)) << text; }
+};
+
+TEST_F(SaveFilesTest, FlushesTakeTurnsByFrameAndTheNewestIsLoaded)
+{
+    SavesManager::getI();
+    db().flush();
+    db().flush();
+    EXPECT_FALSE(exists(saveFile("Db_bak.xml")));
+    runtime->step();
+    EXPECT_EQ(db().endName(), "_bak");
+
+    for (int number = 1; number <= 3; ++number) {
+        saveMarked(number);
+        restart();
+        EXPECT_EQ(mark(), number);
+        saveMarked(0);
+    }
+}
+
+TEST_F(SaveFilesTest, ADamagedSaveIsKeptAsideAndTheOtherIsLoaded)
+{
+    saveTwice();
+    const std::string sound = read("Db_bak.xml");
+    std::string deeplyNested = "<root>";
+    for (const char* tag : {"<a>", "</a>"}) {
+        for (int i = 0; i < 100'000; ++i)
+            deeplyNested += tag;
+    }
+    const std::map<std::string, std::string> damages{
+        {"empty", ""},
+        {"cut in half", sound.substr(0, sound.size() / 2)},
+        {"last bytes lost", sound.substr(0, sound.size() - 4)},
+        {"zeroed", std::string(sound.size(), '\0')},
+        {"deeply nested", deeplyNested + "</root>"},
+        {"a table missing", replaced(sound, "<journal/>", "")},
+        {"a table twice", replaced(sound, "<journal/>", "<journal/><journal/>")},
+        {"no hero", replaced(sound, "<record floor_name[^>]*>", "")},
+        {"a word for a number", replaced(sound, " health=\"100\"", " health=\"1o0\"")},
+        {"a number missing", replaced(sound, " health=\"100\"", "")},
+        {"a garbled counter", replaced(sound, "mop_count\" value=\"0", "mop_count\" value=\"?")},
+    };
+    for (const auto& [name, damaged] : damages) {
+        SCOPED_TRACE(name);
+        saveTwice();
+        write("Db_bak.xml", damaged);
+        EXPECT_EQ(mark(), 1);
+        saveMarked(3);
+        saveMarked(4);
+        EXPECT_TRUE(read("Db_bak.damaged-1.xml") == damaged);
+        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("is damaged")));
+    }
+}
+
+TEST_F(SaveFilesTest, RandomGarblingNeverCostsMoreThanTheLastSave)
+{
+    saveTwice();
+    const std::string sound = read("Db_bak.xml");
+    Random random(7);
+    for (int round = 0; round < 100; ++round) {
+        std::string garbled = sound;
+        for (int i = 0; i < 3; ++i)
+            random.pick(garbled) = static_cast<char>(random.next(256));
+        write("Db_bak.xml", garbled);
+        restart();
+        EXPECT_THAT(mark(), testing::AnyOf(1, 2));
+    }
+    takeProblems();
+}
+
+TEST_F(SaveFilesTest, OnlyWithNoUsableFileDoesTheGameStartAfresh)
+{
+    saveTwice();
+    remove(saveFile("Db_bak.xml"));
+    EXPECT_EQ(mark(), 1);
+
+    write("Db.xml", "one");
+    write("Db_bak.xml", "two");
+    restart();
+    EXPECT_EQ(mark(), 100);
+    EXPECT_EQ(read("Db.damaged-1.xml") + read("Db_bak.damaged-1.xml"), "onetwo");
+    EXPECT_EQ(takeProblems().size(), 2u);
+}
+
+TEST_F(SaveFilesTest, ADamagedOlderSaveIsNotOverwrittenEither)
+{
+    saveTwice();
+    write("Db.damaged-1.xml", "from before");
+    write("Db.xml", "broken");
+    saveMarked(3);
+    saveMarked(4);
+    EXPECT_EQ(read("Db.damaged-1.xml"), "from before");
+    EXPECT_EQ(read("Db.damaged-2.xml"), "broken");
+    EXPECT_EQ(takeProblems().size(), 1u);
+}
+
+TEST_F(SaveFilesTest, ALostSchemeIsWrittenAnewAndCostsNothing)
+{
+    saveTwice();
+    const std::string scheme = read("DbScheme.xml");
+    write("DbScheme.xml", scheme.substr(0, 100));
+    EXPECT_EQ(mark(), 2);
+    EXPECT_EQ(read("DbScheme.xml"), scheme);
+}
+
+TEST_F(SaveFilesTest, AnOlderBuildsSaveGainsWhatIsNewAndDropsItsCatalogs)
+{
+    saveTwice();
+    std::string save = replaced(read("Db_bak.xml"), " attack_factor=\"1\"", "");
+    save = replaced(save, "<record name=\"ACTIVE_PERK_3\"[^>]*>", "");
+    save = replaced(save, "<record identity=\"hands\"[^>]*>", "");
+    write("Db_bak.xml", replaced(save, "<journal/>", ""));
+    const std::string scheme = replaced(read("DbScheme.xml"), "<\\w+ name=\"attack_factor\"[^>]*>", "");
+    write("DbScheme.xml", replaced(scheme, "<journal>[\\s\\S]*?</journal>", ""));
+
+    for (int start = 0; start < 2; ++start) {
+        restart();
+        EXPECT_EQ(mark(), 2);
+        EXPECT_EQ(db().first("character").getInt("attack_factor"), 1);
+        EXPECT_EQ(db().count("journal"), 0u);
+        EXPECT_TRUE(db().getDataFromTable("perks", "name", "ACTIVE_PERK_3"));
+        EXPECT_TRUE(db().getDataFromTable("game_items", "identity", "hands"));
+    }
+}
+
+TEST_F(SaveFilesTest, AFullDiskLeavesBothSavesAndTheGameGoesOn)
+{
+    saveTwice();
+    saveMarked(3);
+    const auto onDisk = [this] { return read("Db.xml") + read("Db_bak.xml") + read("../preferences.json"); };
+    const std::string before = onDisk();
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{4096, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool isWritten = saveMarked(4);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(isWritten);
+    EXPECT_TRUE(onDisk() == before);
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Could not write")));
+    EXPECT_TRUE(saveMarked(5));
+    restart();
+    EXPECT_EQ(mark(), 5);
+}
+
+TEST_F(SaveFilesTest, AKillAtAnyInstantKeepsTheLastCompletedSave)
+{
+    // Every save adds a note and then begins a new game, which must never be seen without the notes.
+    const auto writeForEver = [this](int reports) {
+        restart();
+        for (;;) {
+            addItem("journal", "note");
+            SavesManager::getI().beginNewGame();
+            db().Update();
+            if (::write(reports, "+", 1) != 1)
+                _exit(1);
+        }
+    };
+
+    size_t notes = 0;
+    Random random(3);
+    for (int round = 0; round < 30; ++round) {
+        runtime.reset();
+        std::array<int, 2> pipeEnds{};
+        ASSERT_EQ(pipe(pipeEnds.data()), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0)
+            writeForEver(pipeEnds[1]);
+        close(pipeEnds[1]);
+
+        char report = 0;
+        ASSERT_EQ(::read(pipeEnds[0], &report, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.next(20'000)));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        size_t completed = notes + 1;
+        while (::read(pipeEnds[0], &report, 1) == 1)
+            ++completed;
+        close(pipeEnds[0]);
+
+        restart();
+        notes = db().count("journal");
+        ASSERT_THAT(notes, testing::AnyOf(completed, completed + 1));
+    }
+}
+
+} // namespace
+} // namespace vantor

@@ -1,0 +1,92 @@
+#include "core/saves/SavesManager.h"
+
+#include "CoreTest.h"
+#include "core/saves/CutscenesManager.h"
+#include "core/saves/SettingsManager.h"
+#include "core/services/HeroQueries.h"
+#include "engine/time/Time.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+using SavesManagerTest = CoreTest;
+
+TEST_F(SavesManagerTest, ANewGameKeepsOnlyTheLastingProgress)
+{
+    const auto perk = [] { return db().require("perks", "name", "ACTIVE_PERK_2"); };
+    const auto counter = [](const char* name) { return db().require("achievement_vars", "name", name); };
+    addItem("journal", "NOTE_2");
+    addItem("journal", "NOTE_1");
+    addItem("character_inventory", "wood");
+    perk().saveValue("state", "used");
+    perk().saveValue("is_available", true);
+    counter("death_count").saveValue("value", 4);
+    counter("vegan_flag").saveValue("value", false);
+    db().first("dictaphone").saveValue("isKnown", true);
+    db().first("achievements").saveValue("is_unlocked", true);
+    CutscenesManager::getI().unlockCutscene("end_2");
+    SettingsManager::getI().setActivePerk("ACTIVE_PERK_2");
+    SettingsManager::getI().letMeShowTutorial(1);
+
+    SavesManager::getI().beginNewGame();
+    restart();
+
+    EXPECT_THAT(column("journal", "identity"), ElementsAre("NOTE_2", "NOTE_1"));
+    EXPECT_EQ(db().count("character_inventory"), 0u);
+    EXPECT_EQ(perk().getDataValue("state"), "ready");
+    EXPECT_TRUE(perk().getBool("is_available"));
+    EXPECT_EQ(counter("death_count").getInt("value"), 4);
+    EXPECT_TRUE(counter("vegan_flag").getBool("value"));
+    EXPECT_TRUE(db().first("dictaphone").getBool("isKnown"));
+    EXPECT_FALSE(db().first("achievements").getBool("is_unlocked"));
+    EXPECT_TRUE(db().require("cutscenes", "name", "end_2").getBool("is_unlocked"));
+    EXPECT_EQ(SettingsManager::getI().activePerk(), "ACTIVE_PERK_2");
+    EXPECT_TRUE(SettingsManager::getI().letMeShowTutorial(1));
+    EXPECT_FALSE(SettingsManager::getI().letMeShowTutorial(1));
+}
+
+TEST_F(SavesManagerTest, OnlyAVersionTooOldResetsTheStoreAndPreferencesOutliveIt)
+{
+    db().first("settings").saveValue("sound", 40);
+    EXPECT_EQ(SettingsManager::getI().soundsLevel(), 40);
+    addItem("journal", "NOTE_1");
+    for (const auto& [version, notesLeft] : {std::pair{"0.03", 1u}, {"0.021", 1u}, {"0.02", 0u}}) {
+        db().first("system").saveValue("db_version", version);
+        SavesManager::getI().checkDbVersion();
+        EXPECT_EQ(db().count("journal"), notesLeft) << version;
+    }
+    EXPECT_EQ(SettingsManager::getI().soundsLevel(), 40);
+}
+
+TEST_F(SavesManagerTest, SavesByItselfDuringPlayAndOnPauseAndQuit)
+{
+    const auto isSavedAfter = [this](const std::string& note, const std::function<void()>& action) {
+        addItem("journal", note);
+        action();
+        return db().storage().find(note) != std::string::npos;
+    };
+    const auto playThreeMinutes = [this] {
+        for (int frame = 0; frame <= Time::framesIn(180); ++frame)
+            runtime->step();
+    };
+    SavesManager::getI();
+    EXPECT_FALSE(isSavedAfter("in the menu", playThreeMinutes));
+    HeroQueries::get().exists = [] { return true; };
+    EXPECT_TRUE(isSavedAfter("in the house", playThreeMinutes));
+    EXPECT_TRUE(isSavedAfter("on a pause", [this] { runtime->setPaused(true); }));
+    EXPECT_TRUE(isSavedAfter("on quitting", [this] { runtime->quit(); }));
+}
+
+TEST_F(SavesManagerTest, TheFourthEndingIsMarkedOnTheThirdAndStays)
+{
+    CutscenesManager& cutscenes = CutscenesManager::getI();
+    cutscenes.unlockCutscene("end_4");
+    cutscenes.unlockCutscene("end_3");
+    EXPECT_THAT(column("cutscenes", "is_unlocked"), ElementsAre("True", "False", "False", "Truely"));
+    cutscenes.setCurrentCutscene("end_3");
+    EXPECT_EQ(cutscenes.getCurrentCutscene(), "end_3");
+}
+
+} // namespace
+} // namespace vantor

@@ -1,0 +1,90 @@
+#include "CoreTest.h"
+#include "core/events/NotificationCenter.h"
+#include "core/saves/SavesManager.h"
+#include "core/saves/SettingsManager.h"
+#include "core/services/AchievementsManager.h"
+#include "core/services/AnaliticsManager.h"
+#include "core/services/SoundManagerExtension.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Scenes.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+
+class ServicesTest : public CoreTest {
+protected:
+    static std::vector<std::string> unlocked()
+    {
+        db().addEqualCriteria("is_unlocked", "True");
+        return column("achievements", "id");
+    }
+};
+
+TEST_F(ServicesTest, AchievementsCountOnceSignedInAndOutliveEveryNewGame)
+{
+    db().require("achievements", "id", "achievement_3").saveValue("is_unlocked", true);
+    unlockAchievement(1); // Only signs in, which reports the third.
+    unlockAchievement(12);
+    SavesManager::getI().beginNewGame();
+
+    restart();
+    EXPECT_THAT(unlocked(), ElementsAre());
+    Object screen;
+    std::vector<std::string> shown;
+    AchievementsManager::getI().onShowScreen.add(&screen, [&shown] { shown = unlocked(); });
+    AchievementsManager::getI().showDefaultManager();
+    EXPECT_THAT(shown, ElementsAre("achievement_3", "achievement_12"));
+}
+
+TEST_F(ServicesTest, ASaveWithoutAchievementsGainsThemAndLosesNothing)
+{
+    std::string save = db().storage();
+    const size_t begin = save.find("<achievements>");
+    save.replace(begin, save.find("</achievements>") - begin, "<retired>");
+    db().loadWithOutsideSaves(save.replace(save.find("</achievements>"), 15, "</retired>"));
+    restart();
+    ASSERT_FALSE(db().hasTable("achievements"));
+
+    addItem("journal", "NOTE_1");
+    AchievementsManager::getI().authenticate();
+    EXPECT_EQ(db().count("achievements"), 46u);
+    EXPECT_EQ(db().count("journal"), 1u);
+}
+
+TEST_F(ServicesTest, AnalyticsRecordNothingWithoutAKey)
+{
+    const auto playAndReadLog = [this] {
+        AnaliticsManager::Initialize();
+        AnaliticsManager::Initialize();
+        AnaliticsManager::TrackNewGameStarted("");
+        AnaliticsManager::SetLastEnemyId("enemy_2");
+        AnaliticsManager::TrackPlayerDeath(40);
+        AnaliticsManager::TrackPlayerDeath(7);
+        restart();
+        return readFile(folder.path() / "analytics.log");
+    };
+    EXPECT_FALSE(playAndReadLog());
+    preferences().setString("analytics_api_key", "key");
+    EXPECT_EQ(playAndReadLog(), R"(app_launch
+new_game_started
+player_death {"floor":40,"enemy_id":"enemy_2"}
+player_death {"floor":7,"enemy_id":"unknown"}
+)");
+}
+
+TEST_F(ServicesTest, SoundLevelsApplyAtOnceAndWhenTheyChange)
+{
+    SettingsManager::getI().setSoundsLevel(0);
+    Scenes::create("Audio").add<SoundManagerExtension>();
+    EXPECT_EQ(Audio::get().groupVolume("enemies"), 0);
+
+    runtime->step();
+    SettingsManager::getI().setMusicLevel(25);
+    post(Notifications::UPDATE_SOUND_MANAGER);
+    EXPECT_EQ(Audio::get().groupVolume("tracks"), 0.25f);
+}
+
+} // namespace
+} // namespace vantor

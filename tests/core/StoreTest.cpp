@@ -1,0 +1,95 @@
+#include "CoreTest.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using StoreTest = CoreTest;
+
+TEST(Numbers, RoundToEvenAndReadBackExactly)
+{
+    EXPECT_THAT((std::array{roundToInt(0.5), roundToInt(1.5), roundToInt(2.5), roundToInt(-2.5), roundToInt(2.51)}),
+        ElementsAre(0, 2, 2, -2, 3));
+    EXPECT_EQ(roundToTenth(7.25), 7.2f);
+    EXPECT_THAT((std::array{floatText(12), floatText(0.1f), floatText(-0.f), floatText(1e-5f)}),
+        ElementsAre("12", "0.1", "0", "0.00001"));
+    for (const char* text : {"", "1,5", "12abc", "nan", "inf", "1e99"})
+        EXPECT_THROW(Converter::ParseFloat(text), GameError) << text;
+}
+
+TEST_F(StoreTest, CriteriaNarrowOneFetchAndTheFirstValueStays)
+{
+    for (const char* identity : {"a", "b", "A", "b"})
+        addItem("journal", identity);
+
+    db().addEqualCriteria("identity", "b");
+    db().addEqualCriteria("identity", "a");
+    const auto found = db().fetch("journal");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[1].index(), 3);
+
+    EXPECT_FALSE(db().getDataFromTable("journal", "identity", "B"));
+    db().setDistinctField("identity");
+    EXPECT_THAT(column("journal", "identity"), ElementsAre("a", "b", "A"));
+    db().addEqualCriteria("identity", "a");
+    EXPECT_THROW(db().fetch("no_such_table"), GameError);
+    EXPECT_EQ(db().fetch("journal").size(), 4u);
+}
+
+TEST_F(StoreTest, ACopyChangesNothingUntilSavedAndKeepsOnlyTheSchemesFields)
+{
+    DbObject note = addItem("journal", "a");
+    note.setDataValue("is_new", true);
+    note.setDataValue("stray", 1);
+    EXPECT_EQ(db().first("journal").getDataValue("is_new"), "");
+
+    note.save();
+    EXPECT_EQ(db().first("journal").data(), (Attributes{{"identity", "a"}, {"is_new", "True"}}));
+}
+
+TEST_F(StoreTest, ACopyFollowsItsOwnRecordAndWritesNowhereOnceThatIsGone)
+{
+    DbObject first = addItem("journal", "a");
+    DbObject second = addItem("journal", "b");
+    addItem("journal", "c");
+    DbObject firstAgain = first;
+
+    db().remove(first);
+    second.saveValue("identity", "b2");
+    firstAgain.saveValue("identity", "ghost");
+    db().remove(firstAgain);
+    EXPECT_THAT(column("journal", "identity"), ElementsAre("b2", "c"));
+
+    EXPECT_EQ(addItem("journal", "front", false).index(), 0);
+    second.saveValue("identity", "b3");
+    EXPECT_THAT(column("journal", "identity"), ElementsAre("front", "b3", "c"));
+
+    DbObject oldHero = db().first("character");
+    db().deleteAllUserData();
+    oldHero.saveValue("health", 1);
+    EXPECT_EQ(db().first("character").getInt("health"), 100);
+}
+
+TEST_F(StoreTest, ACopyInsertedTwiceKeepsItsFirstRecord)
+{
+    DbObject note = addItem("journal", "a");
+    db().insert(note);
+    note.saveValue("identity", "changed");
+    EXPECT_THAT(column("journal", "identity"), ElementsAre("changed", "a"));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("existing DbObject")));
+}
+
+TEST_F(StoreTest, WhateverItAcceptsCanBeLoadedAgain)
+{
+    const std::string awkward = "<a href=\"x\">\n\t& 'ё'";
+    addItem("character_inventory", awkward);
+    EXPECT_THROW(db().first("character").saveValue("health", std::nanf("")), GameError);
+    db().flush();
+
+    restart();
+    EXPECT_THAT(column("character_inventory", "identity"), ElementsAre(awkward));
+}
+
+} // namespace
+} // namespace vantor
