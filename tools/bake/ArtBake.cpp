@@ -17,8 +17,15 @@ ArtBake::ArtBake(const fs::path& art, const std::string& selection, const Cache&
     const SvgFile materials(art / "materials.svg");
     for (const auto& file : findFiles(art, ".svg")) {
         const fs::path name = file.lexically_relative(art).replace_extension();
-        if (name.has_parent_path() && (selection.empty() || name == selection || name.parent_path() == selection))
-            jobs.attempt([&] { std::ranges::move(Sheet::read(file, materials), std::back_inserter(sheets)); });
+        if (!name.has_parent_path())
+            continue;
+        const bool isSelected = selection.empty() || name == selection || name.parent_path() == selection;
+        jobs.attempt([&] {
+            for (Sheet& sheet : Sheet::read(file, materials)) {
+                if (isSelected || sheet.collection == selection)
+                    sheets.push_back(std::move(sheet));
+            }
+        });
     }
     checkNames();
     renderSprites();
