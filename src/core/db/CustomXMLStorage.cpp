@@ -13,6 +13,8 @@ namespace {
 
 /// Tables and records need two levels. The limit keeps a hostile file from exhausting the stack.
 constexpr size_t deepestLevel = 16;
+/// That of a room object, which most records are.
+constexpr size_t usualFieldCount = 6;
 
 std::shared_ptr<CustomXMLNode> parseNode(pugi::xml_node element, size_t level)
 {
@@ -20,12 +22,12 @@ std::shared_ptr<CustomXMLNode> parseNode(pugi::xml_node element, size_t level)
         throw GameError(fmt::format("stray content in \"{}\"", element.parent().name()));
 
     auto attributes = std::make_shared<Attributes>();
-    attributes->reserve(static_cast<size_t>(std::distance(element.attributes_begin(), element.attributes_end())));
-    for (const pugi::xml_attribute attribute : element.attributes())
+    attributes->reserve(usualFieldCount);
+    for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute())
         attributes->emplace_back(attribute.name(), attribute.value());
 
     auto node = std::make_shared<CustomXMLNode>(CustomXMLNode{element.name(), std::move(attributes), {}});
-    for (const pugi::xml_node child : element.children())
+    for (auto child = element.first_child(); child; child = child.next_sibling())
         node->appendChild(parseNode(child, level + 1));
     return node;
 }

@@ -28,12 +28,11 @@ struct DbManager::State {
 DbManager::DbManager()
     : state(std::make_unique<State>())
 {
-    // Read first, so that a fault in the game's own data is never taken for damage to a save.
-    state->data = GameTables::initialData(state->scheme);
     if (auto save = state->files.load()) {
         state->data = std::move(save->data);
         state->document = std::move(save->xml);
     } else {
+        state->data = GameTables::initialData(state->scheme);
         state->document = state->data.getXML();
         state->files.write(state->document);
     }
@@ -205,7 +204,7 @@ const std::string& DbManager::storage() const
 
 void DbManager::loadWithOutsideSaves(std::string_view document)
 {
-    state->data = GameTables::readSave(document, state->scheme, state->scheme);
+    state->data = GameTables::readSave(document, GameTables::initialData(state->scheme), state->scheme, state->scheme);
     flush();
 }
 

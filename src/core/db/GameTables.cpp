@@ -119,10 +119,11 @@ CustomXMLStorage initialData(const DbScheme& scheme)
     return data;
 }
 
-CustomXMLStorage readSave(std::string_view xml, const DbScheme& savedScheme, const DbScheme& scheme)
+CustomXMLStorage readSave(
+    std::string_view xml, CustomXMLStorage initial, const DbScheme& savedScheme, const DbScheme& scheme)
 {
     CustomXMLStorage save(xml);
-    CustomXMLStorage data = initialData(scheme);
+    CustomXMLStorage data = std::move(initial);
     if (!save.find(optionalTable))
         std::erase_if(data.tables, [](const auto& table) { return table->nodeName == optionalTable; });
 

@@ -90,10 +90,12 @@ Path SaveFiles::dataFile(std::string_view fileSuffix) const
 
 std::optional<SaveFiles::Save> SaveFiles::read(const Path& file)
 {
+    // Outside the `try`: a fault in the game's own data must never be taken for damage to a save.
+    CustomXMLStorage initial = GameTables::initialData(scheme);
     std::optional<Save> save;
     try {
         if (auto xml = readFile(file))
-            save = Save{GameTables::readSave(*xml, savedScheme, scheme), std::move(*xml)};
+            save = Save{GameTables::readSave(*xml, std::move(initial), savedScheme, scheme), std::move(*xml)};
         else if (isThere(file))
             throw GameError("it cannot be read");
     } catch (const GameError& damage) {
