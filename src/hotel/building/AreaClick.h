@@ -7,6 +7,8 @@ namespace vantor {
 class Sprite;
 class UiItem;
 
+constexpr std::string_view monsterStopperPhrase = "MONSTER_STOPPER_PHRASE";
+
 /// A room's click area: a click sends the hero there, unless a locked door or a monster in a hall is in his way.
 class AreaClick final : public Component {
 public:
@@ -29,6 +31,8 @@ public:
 private:
     void onCreated() override;
     void onClick();
+    /// False when a lock has dealt with the click.
+    bool admitsClick();
     void showHover(bool isHovered);
 
     bool isBarredByMonster() const;

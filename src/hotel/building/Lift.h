@@ -32,7 +32,7 @@ private:
     void onPressed();
     void open();
     void onMenuClosed();
-    void showHover(bool isHovered);
+    bool isBroken() const { return !isWorking && !byElectricity; }
     bool isOnHerosFloor() const;
     /// What the hero says in place of opening it; "" when nothing is in the way.
     std::string_view refusal() const;

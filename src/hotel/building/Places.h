@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace vantor {
 constexpr int homeFloorNumber = 100;
 constexpr int topFloorNumber = 99;
 constexpr int groundFloorNumber = 1;
+
+constexpr std::array<std::string_view, 3> roomWords{"left", "center", "right"};
 
 inline const std::string homeName = "Home";
 inline const std::string leftRoomName = "room_left";

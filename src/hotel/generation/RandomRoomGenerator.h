@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/time/Random.h"
+#include "hotel/generation/RoomObjectRecord.h"
 #include "platform/Files.h"
 #include "platform/Geometry.h"
 
@@ -14,12 +15,6 @@ namespace vantor {
 constexpr int leftRoomMode = 0;
 constexpr int rightRoomMode = 1;
 constexpr int centerRoomMode = 2;
-
-struct RandomRoomGenerator_ObjectData {
-    std::string name;
-    std::string x;
-    std::string y;
-};
 
 struct GeneratedRoom {
     std::vector<RandomRoomGenerator_ObjectData> objects; ///< Each before the things that stand on it.
@@ -39,8 +34,8 @@ public:
     pugi::xml_document& data();
 
     /// `uniqueAddedList` holds the tower's unique objects so far, and is extended. Faulty rules throw a GameError.
-    GeneratedRoom generateRoom(
-        int roomMode, const std::vector<std::string>& enemiesList, std::vector<std::string>& uniqueAddedList, int floorNum);
+    GeneratedRoom generateRoom(int roomMode, const std::vector<std::string>& enemiesList,
+        std::vector<std::string>& uniqueAddedList, int floorNum);
 
 private:
     void loadData();

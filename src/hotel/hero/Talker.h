@@ -5,6 +5,9 @@
 
 namespace vantor {
 
+/// How long a remark stays up.
+constexpr float phraseSeconds = 4;
+
 /// What the hero says. The speech bubble reads these fields when "uiTalkingTextShow" is posted.
 class Talker final : public Component {
 public:

@@ -46,7 +46,7 @@ private:
     /// True on reaching the next point.
     bool stride();
     void checkDoorAhead(size_t nextIndex);
-    void UpdateFloor();
+    void UpdateFloor(const GameObject& waypoint);
     void finish();
     void removeTempWaypoints();
     bool isHero() const;

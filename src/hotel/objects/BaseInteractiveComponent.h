@@ -44,6 +44,10 @@ protected:
     virtual void createClickZone();
 
     bool isUsable() const { return isActive && isChecked; }
+    /// Stores the state "used", and takes that look.
+    void useUp();
+    /// Makes `isActive` follow the states "not_used" and "used". True when it is used up.
+    bool followUsedState();
     void playSound(std::string_view event);
     /// Gives that item, or by default whatever the search turns up.
     void giveLoot(std::string_view identity = "NOTHING");

@@ -20,7 +20,7 @@ protected:
 
 private:
     void onDoorTried();
-    void lockRoom();
+    std::string_view lockedPhrase() const;
     void openRoom();
     /// "" when the hero holds none that fits.
     std::string keyInBag() const;

@@ -1,0 +1,69 @@
+#include "hotel/building/Basement.h"
+
+#include "core/db/DbManager.h"
+#include "hotel/building/Floor.h"
+#include "hotel/building/Places.h"
+#include "hotel/navigation/WayPoint.h"
+
+namespace vantor {
+
+namespace {
+
+struct BasementFloor {
+    std::string_view sceneName;
+    int number = 0;
+    Vec3 place;
+};
+
+constexpr BasementFloor basementFloors[] = {
+    {"zero_floor", -2, {45, -21465, -20}},
+    {"minus_one_floor", -3, {45, -21682, -20}},
+    {"boss_floor", -4, {1136, -21682, -20}},
+    {"floor_after_boss", -5, {2272, -21682, -20}},
+    {"floor_-6", -6, {2272, -21465, -20}},
+    {"floor_-7", -7, {2272, -21248, -20}},
+};
+
+struct Link {
+    std::string_view waypoint;
+    size_t entry = 0;
+    std::string_view neighbour;
+};
+
+// There is no way back from the boss to the floor before it.
+constexpr Link links[] = {
+    {"floor_-2/waypoint_out", 1, "floor_1/waypoint_to_minus_one"},
+    {"floor_1/waypoint_to_minus_one", 1, "floor_-2/waypoint_out"},
+    {"floor_-3/waypoint_out", 1, "floor_-2/waypoint_reverse"},
+    {"floor_-2/waypoint_reverse", 2, "floor_-3/waypoint_out"},
+    {"floor_-3/waypoint", 1, "floor_-4/left_waypoint"},
+    {"floor_-5/waypoint", 1, "floor_-4/right_waypoint"},
+    {"floor_-4/right_waypoint", 1, "floor_-5/waypoint"},
+    {"floor_-6/waypoint_reverse", 2, "floor_-5/waypoint_out"},
+    {"floor_-5/waypoint_out", 1, "floor_-6/waypoint_reverse"},
+    {"floor_-7/waypoint", 0, "floor_-6/waypoint_out"},
+    {"floor_-6/waypoint_out", 1, "floor_-7/waypoint"},
+};
+
+} // namespace
+
+void openBasementIfUnlocked(GameObject& groundFloor)
+{
+    const std::string unlocked = db().require("cutscenes", "name", "end_3").getDataValue("is_unlocked");
+    if (unlocked.find("True") == std::string::npos)
+        return;
+
+    groundFloor.child("secret_door").setActive(true);
+    const GameObject& level = *groundFloor.parent();
+    for (const auto& [sceneName, number, place] : basementFloors) {
+        GameObject& floor = level.child(sceneName);
+        floor.setName(floorNameOf(number));
+        floor.localPosition = place;
+        floor.require<Floor>().index = number;
+        floor.setActive(true);
+    }
+    for (const auto& [waypoint, entry, neighbour] : links)
+        WayPoint::link(level.child(waypoint), entry, level.child(neighbour));
+}
+
+} // namespace vantor

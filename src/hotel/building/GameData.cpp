@@ -1,0 +1,191 @@
+#include "hotel/building/GameData.h"
+
+#include "core/catalogs/ObjectStorageDataManager.h"
+#include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
+#include "engine/Runtime.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
+#include "hotel/building/Basement.h"
+#include "hotel/building/Floor.h"
+#include "hotel/building/LevelViewer.h"
+#include "hotel/building/Lift.h"
+#include "hotel/building/Places.h"
+#include "hotel/building/RoomObject.h"
+#include "hotel/hero/Character.h"
+#include "hotel/loot/DropGeneragor.h"
+#include "hotel/navigation/Pathfinder.h"
+#include "hotel/navigation/WayPoint.h"
+#include "hotel/objects/BaseInteractiveComponent.h"
+#include "hotel/progression/PerksManager.h"
+#include "hotel/progression/VipUpgradesManager.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr float floorHeight = 217;
+constexpr Vec3 homePlace{45, 235, -20};
+constexpr int firstFloorBeyondBoss = -5;
+const std::string decorTemplate = "StaticDecor";
+
+bool showsSpriteOfItsName(std::string_view templateName)
+{
+    return templateName == decorTemplate || templateName == "RoomObjectWithDrop"
+        || templateName == "AnyInteractiveObject";
+}
+
+std::map<int, std::vector<DbObject>> roomObjectsByFloor()
+{
+    std::map<int, std::vector<DbObject>> byFloor;
+    for (DbObject& record : db().fetch("room_objects"))
+        byFloor[record.getInt("floor_index")].push_back(std::move(record));
+    return byFloor;
+}
+
+/// Each end of a flight keeps its last entry for the other.
+void joinStairs(GameObject& upperExit, GameObject& top)
+{
+    WayPoint::link(top, top.require<WayPoint>().connectedPoints.size() - 1, upperExit);
+    WayPoint::link(upperExit, upperExit.require<WayPoint>().connectedPoints.size() - 1, top);
+}
+
+} // namespace
+
+void GameData::onStart()
+{
+    level = Scenes::require("Level");
+    Scenes::instantiate("Character", &level->child("Character_container"), "Character");
+    buildFloors();
+    placeHero();
+
+    post(Notifications::GAME_DATA_READY, this);
+    PerksManager::getI().startWithPerks();
+    VipUpgradesManager::getI().loadCraftData();
+}
+
+void GameData::buildFloors()
+{
+    const std::vector<DbObject> floors = db().fetch("floors");
+    auto objects = roomObjectsByFloor();
+    GameObject* upperExit = &level->child("Home/waypoint_out");
+
+    // The first record is the penthouse's.
+    for (size_t i = 1; i < floors.size(); ++i) {
+        const int number = homeFloorNumber - static_cast<int>(i);
+        GameObject& floor = raiseFloor(number);
+        if (number == groundFloorNumber) {
+            joinStairs(*upperExit, floor.child("waypoint_out"));
+            openBasementIfUnlocked(floor);
+            break;
+        }
+        joinStairs(*upperExit, floor.child("other_waypoints/point_hall_top"));
+        upperExit = &floor.child("other_waypoints/point_hall_out_down");
+        furnish(floor, floors[i], objects[number]);
+    }
+    level->child("Floor").destroy();
+}
+
+GameObject& GameData::raiseFloor(int number)
+{
+    GameObject& floor = number == groundFloorNumber ? level->child("first_floor") : level->child("Floor").copy(level);
+    floor.setName(floorNameOf(number));
+    floor.localPosition = homePlace - Vec3{0, floorHeight * static_cast<float>(homeFloorNumber - number), 0};
+    floor.setActive(true);
+    floor.require<Floor>().index = number;
+    floor.require<Floor>().checkElectrecity();
+    return floor;
+}
+
+void GameData::furnish(GameObject& floor, const DbObject& floorData, const std::vector<DbObject>& objects)
+{
+    const int number = floor.require<Floor>().index;
+    for (const std::string side : {"left", "right"}) {
+        // A room that the rules left bare keeps the wallpaper of the template.
+        if (const std::string background = floorData.getDataValue(side + "_background"); !background.empty())
+            floor.child<Sprite>(roomNameOf(side) + "/room_background").setSprite(background);
+    }
+
+    Lift& lift = floor.child<Lift>("lift");
+    lift.floorNum = number;
+    lift.refresh();
+    floor.child<Label>("hall_floor_number").text = std::to_string(number);
+
+    for (const std::string_view room : roomWords) {
+        if (floorData.getBool(knownFieldOf(room)))
+            floor.child(roomNameOf(room) + "/unknown").destroy();
+    }
+    // One broken record must not cost the player the rest of the tower.
+    for (const DbObject& record : objects)
+        guarded([&] { addRoomObject(floor, record, number, &floorData); });
+}
+
+GameObject& GameData::addRoomObject(
+    GameObject& floorObj, const DbObject& objData, int needleIndex, const DbObject* currentFloorData)
+{
+    const std::string name = objData.getDataValue("name");
+    const std::string room = objData.getDataValue("room");
+    const DbObject* kind = ObjectStorageDataManager::getI().getDataForItemWithName(name);
+    const std::string templateName = kind ? kind->getDataValue("prefab") : decorTemplate;
+
+    // Components set themselves up only on an active floor. The camera hides a far one again.
+    floorObj.setActive(true);
+    GameObject& container = floorObj.child(roomNameOf(room)).child(kind ? kind->getDataValue("type") : "decor");
+    GameObject& placed = Scenes::instantiate("Object_prefabs/" + templateName, &container, name);
+    placed.localPosition = {objData.getFloat("x"), objData.getFloat("y"), 0};
+
+    RoomObject& picture = placed.require<RoomObject>();
+    if (showsSpriteOfItsName(templateName))
+        picture.changeGraphix(name);
+    if (templateName == decorTemplate)
+        return placed;
+
+    picture.interactiveComponentClass = kind->getDataValue("interactive_component");
+    if (!placed.add(picture.interactiveComponentClass)) {
+        logError("Could not find component type: {}", picture.interactiveComponentClass);
+        return placed;
+    }
+
+    auto& behaviour = placed.require<BaseInteractiveComponent>();
+    behaviour.floorNum = needleIndex;
+    behaviour.configurate(objData, !currentFloorData || currentFloorData->getBool(knownFieldOf(room)));
+    if (auto* drop = placed.get<DropGeneragor>())
+        drop->floorNum = needleIndex;
+    return placed;
+}
+
+void GameData::placeHero()
+{
+    const std::string floorName = hero().model().floorName();
+    const GameObject& floor = level->child(floorName);
+    GameObject* waypoint = floorName == homeName
+        ? &floor.child(standingPointName)
+        : floor.require<Floor>().getWaypointByRoomName(hero().model().roomName());
+    if (!waypoint)
+        waypoint = floor.require<Floor>().centerWaypoint;
+    hero().pathfinder->teleport(*waypoint);
+
+    if (floorNumberOf(floorName) <= firstFloorBeyondBoss)
+        Scenes::require("LevelViewer").require<LevelViewer>().levelX = LevelViewer::levelXBeyondBoss;
+}
+
+void GameData::onDestroyed()
+{
+    NotificationCenter::getI().flush();
+    db().flush();
+}
+
+void GameData::onApplicationPause(bool)
+{
+    db().flush();
+}
+
+void GameData::onApplicationQuit()
+{
+    logInfo("application quit");
+    db().flush();
+    logInfo("end save");
+}
+
+} // namespace vantor

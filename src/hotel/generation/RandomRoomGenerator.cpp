@@ -1,0 +1,222 @@
+#include "hotel/generation/RandomRoomGenerator.h"
+
+#include "core/Numbers.h"
+#include "core/catalogs/RandomGenerationAssistant.h"
+#include "engine/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "hotel/building/Places.h"
+#include "hotel/enemies/EnemiesManager.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr int mostMainRolls = 1000;
+constexpr int deepestNesting = 32;
+constexpr int rollsBetweenUniques = 10;
+constexpr int backgroundCount = 26;
+constexpr int birdOdds = 51;
+constexpr int highestPhoneRoll = 14;
+constexpr int roomsBetweenPhones = 60;
+
+[[noreturn]] void throwFaultyRules(pugi::xml_node node, std::string_view fault)
+{
+    throw GameError(fmt::format("Faulty room rules: {} \"{}\" {}", node.path(), node.attribute("name").value(), fault));
+}
+
+std::string valueOf(pugi::xml_node node, const char* attribute)
+{
+    if (!node.attribute(attribute))
+        throwFaultyRules(node, fmt::format("lacks the attribute \"{}\"", attribute));
+    return node.attribute(attribute).value();
+}
+
+Vec2 offsetOf(pugi::xml_node node)
+{
+    const auto x = Converter::tryParseFloat(valueOf(node, "x"));
+    const auto y = Converter::tryParseFloat(valueOf(node, "y"));
+    if (!x || !y)
+        throwFaultyRules(node, "has a place that is not a number");
+    return {*x, *y};
+}
+
+bool isUnique(pugi::xml_node var)
+{
+    return valueOf(var, "is_unique") == "True";
+}
+
+/// The var whose points go under this one: itself, or the shared one of its name if there is one.
+pugi::xml_node holderOfPoints(pugi::xml_node var)
+{
+    if (valueOf(var, "use_indpndnt") == "False")
+        return var;
+    const pugi::xml_node shared = var.root().child("data").child("indpndnt");
+    return shared.find_child_by_attribute("var", "name", var.attribute("name").value());
+}
+
+} // namespace
+
+RandomRoomGenerator& RandomRoomGenerator::getI()
+{
+    return service<RandomRoomGenerator>();
+}
+
+std::string RandomRoomGenerator::checkRoomMode(int roomMode)
+{
+    if (roomMode == rightRoomMode)
+        return "right";
+    return roomMode == centerRoomMode ? "center" : "left";
+}
+
+Path RandomRoomGenerator::editedRulesFile()
+{
+    return Runtime::current().options().userFolder / "random_editor/data/random_editor_data.xml";
+}
+
+pugi::xml_document& RandomRoomGenerator::data()
+{
+    if (!rules.document_element())
+        loadData();
+    return rules;
+}
+
+void RandomRoomGenerator::loadData()
+{
+    std::optional<std::string> text = readFile(editedRulesFile());
+    if (!text)
+        text = Resources::text("random_editor/random_editor_data");
+    if (!text)
+        throw GameError("The room rules are missing");
+
+    const pugi::xml_parse_result result = rules.load_buffer(text->data(), text->size());
+    if (!result) {
+        rules.reset();
+        throw GameError(fmt::format("Faulty room rules: {} at byte {}", result.description(), result.offset));
+    }
+}
+
+GeneratedRoom RandomRoomGenerator::generateRoom(
+    int roomMode, const std::vector<std::string>& enemiesList, std::vector<std::string>& uniqueAddedList, int floorNum)
+{
+    if (roomMode != rightRoomMode && roomMode != centerRoomMode)
+        roomMode = leftRoomMode;
+
+    returnData = {};
+    fillMainPoint(roomMode, uniqueAddedList);
+    addEnemies(roomMode, enemiesList);
+    if (roomMode == centerRoomMode)
+        checkForDoors(floorNum);
+    if (enemiesList.empty()) {
+        if (roomMode == rightRoomMode)
+            checkForBirds();
+        checkForQuests(roomMode);
+    }
+    return returnData;
+}
+
+void RandomRoomGenerator::fillMainPoint(int roomMode, std::vector<std::string>& uniqueAddedList)
+{
+    const std::string room = checkRoomMode(roomMode);
+    const pugi::xml_node point = data().child("data").child(room.c_str()).child("main_point");
+    if (!point)
+        throw GameError(fmt::format("Faulty room rules: the {} room has no main point", room));
+
+    for (int roll = 0; roll < mostMainRolls; ++roll) {
+        const pugi::xml_node var = drawVar(point);
+        if (!var)
+            return;
+        if (!acceptsMainVar(var, roomMode, uniqueAddedList))
+            continue;
+
+        const std::string name = valueOf(var, "name");
+        lastMainVars[roomMode] = name;
+        if (roomMode != centerRoomMode)
+            returnData.bg = valueOf(var, "bg") == "any" ? generateRandomBg() : valueOf(var, "bg");
+        if (isUnique(var))
+            uniqueAddedList.push_back(name);
+        place({}, point, var, 0);
+        return;
+    }
+    throwFaultyRules(point, "needs two candidates of different names that are not unique");
+}
+
+pugi::xml_node RandomRoomGenerator::drawVar(pugi::xml_node point)
+{
+    const int count = static_cast<int>(std::distance(point.begin(), point.end()));
+    if (valueOf(point, "can_empty") == "True" && rnd.next(count + 1) == count)
+        return {};
+    if (count == 0)
+        throwFaultyRules(point, "has no candidate, yet may not stay empty");
+    return *std::next(point.begin(), rnd.next(count));
+}
+
+bool RandomRoomGenerator::acceptsMainVar(
+    pugi::xml_node var, int roomMode, const std::vector<std::string>& uniqueAddedList)
+{
+    const bool isUniquesTurn = uniqueObjectsCounter == 0;
+    uniqueObjectsCounter = isUniquesTurn ? rollsBetweenUniques : uniqueObjectsCounter - 1;
+
+    const std::string name = valueOf(var, "name");
+    if (isUnique(var) && (!isUniquesTurn || std::ranges::count(uniqueAddedList, name) > 0))
+        return false;
+    return name != lastMainVars[roomMode];
+}
+
+void RandomRoomGenerator::place(Vec2 origin, pugi::xml_node point, pugi::xml_node var, int depth)
+{
+    if (depth > deepestNesting)
+        throwFaultyRules(var, "holds itself without end");
+
+    const Vec2 position = origin + (offsetOf(point) + offsetOf(var));
+    returnData.objects.push_back({valueOf(var, "name"), floatText(position.x), floatText(position.y)});
+    for (const pugi::xml_node inner : holderOfPoints(var).children("point")) {
+        if (const pugi::xml_node innerVar = drawVar(inner))
+            place(position, inner, innerVar, depth + 1);
+    }
+}
+
+std::string RandomRoomGenerator::generateRandomBg()
+{
+    std::string background = lastRandomBg;
+    for (int roll = 0; roll < mostMainRolls && background == lastRandomBg; ++roll)
+        background = fmt::format("bg{}", rnd.next(1, backgroundCount + 1));
+    return lastRandomBg = background;
+}
+
+void RandomRoomGenerator::addEnemies(int roomMode, const std::vector<std::string>& enemiesList)
+{
+    const auto keepsMonstersOut = [](const auto& object) { return object.name == "tv" || object.name == "change_man"; };
+    if (std::ranges::any_of(returnData.objects, keepsMonstersOut))
+        return;
+
+    for (const std::string& name : enemiesList) {
+        const DbObject& kind = EnemiesManager::getI().require(name);
+        returnData.objects.push_back({name, kind.getDataValue(checkRoomMode(roomMode) + "_x"), "0"});
+    }
+}
+
+void RandomRoomGenerator::checkForDoors(int floorNum)
+{
+    if (floorNum == topFloorNumber)
+        return;
+    if (RandomGenerationAssistant::getI().number("locked_doors_percent") > static_cast<float>(rnd.next(101)))
+        returnData.objects.push_back({rnd.next(101) < 50 ? "door_locker_2_left" : "door_locker_2_right", "0", "0"});
+}
+
+void RandomRoomGenerator::checkForBirds()
+{
+    if (rnd.next(birdOdds) == 0)
+        returnData.objects.push_back({"bird", "276", "0"});
+}
+
+void RandomRoomGenerator::checkForQuests(int roomMode)
+{
+    if (questCounter > 0) {
+        --questCounter;
+    } else if (rnd.next(101) <= highestPhoneRoll) {
+        returnData.objects.push_back({"qh_phone", roomMode == centerRoomMode ? "110" : "150", "0"});
+        questCounter = roomsBetweenPhones;
+    }
+}
+
+} // namespace vantor

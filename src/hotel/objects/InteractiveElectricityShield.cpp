@@ -1,0 +1,97 @@
+#include "hotel/objects/InteractiveElectricityShield.h"
+
+#include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
+#include "core/services/AchievementsManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Random.h"
+#include "hotel/building/Floor.h"
+#include "hotel/building/Lift.h"
+#include "hotel/hero/Character.h"
+#include "hotel/objects/UI_PC_ClickZone.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr std::array spareParts{"wires", "scotch", "copper_wires", "mechanism", "generator"};
+/// A broken shield's state is this and the part that it needs.
+const std::string needsPrefix = "not_used_";
+
+bool isWholeTowerPowered()
+{
+    return std::ranges::all_of(db().fetch("floors", "shield_enabled", "False"), [](const DbObject& dark) {
+        const int number = floorNumberOf(dark.getDataValue("name"));
+        return number == homeFloorNumber || number == groundFloorNumber;
+    });
+}
+
+} // namespace
+
+void InteractiveElectricityShield::configurate(const DbObject& dbObject, bool isKnownRoom)
+{
+    BaseInteractiveComponent::configurate(dbObject, isKnownRoom);
+    crashedAnimation = object().child("crashed_anim");
+    isActive = state().starts_with(notUsedState);
+    crashedAnimation->setActive(isActive);
+    if (!isActive) {
+        nonActive();
+        return;
+    }
+
+    clickZone->cursorState = "tool";
+    clickZone->specialActionState = "repair";
+    if (state() == notUsedState)
+        setState(needsPrefix + Random().pick(spareParts));
+}
+
+void InteractiveElectricityShield::action()
+{
+    BaseInteractiveComponent::action();
+    if (!isUsable())
+        return;
+
+    needItemName = state().substr(needsPrefix.size());
+    clickZone->cursorState = "tool";
+    const bool hasPart = hero().model().holds(needItemName);
+    post(hasPart ? Notifications::UI_SHOW_ELEVATOR_SURE_MENU : Notifications::UI_SHOW_ELEVATOR_DIALOG, this);
+}
+
+void InteractiveElectricityShield::repair(const std::string& itemName)
+{
+    crashedAnimation->setActive(false);
+    clickZone->cursorState = "arrow";
+    if (!itemName.empty())
+        takeFromHero(itemName);
+
+    isActive = false;
+    nonActive();
+    setState(usedState);
+    powerFloors();
+    playSound("el_shield_off");
+}
+
+void InteractiveElectricityShield::powerFloors()
+{
+    const GameObject& level = Scenes::require("Level");
+    for (int number = floorNum; number > std::max(floorNum - floorsServed, groundFloorNumber); --number) {
+        if (auto record = Floor::recordOf(number))
+            record->saveValue("shield_enabled", true);
+        const GameObject& floor = level.child(floorNameOf(number));
+        floor.child<Lift>("lift").refresh();
+        floor.require<Floor>().checkElectrecity();
+    }
+    if (isWholeTowerPowered())
+        unlockAchievement(2);
+}
+
+void InteractiveElectricityShield::sleep(bool isSleep)
+{
+    BaseInteractiveComponent::sleep(isSleep);
+    if (isSleep)
+        playSound("el_shield_off");
+    else if (state() != usedState)
+        playSound("el_shield_on");
+}
+
+} // namespace vantor

@@ -1,0 +1,63 @@
+#include "hotel/objects/InteractiveTv.h"
+
+#include "core/services/AchievementsManager.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr float lampSeconds = 0.5f;
+constexpr std::string_view turnedOn = "tv_on";
+constexpr std::string_view turnedOff = "tv_off";
+
+} // namespace
+
+void InteractiveTv::configurate(const DbObject& dbObject, bool isKnownRoom)
+{
+    BaseInteractiveComponent::configurate(dbObject, isKnownRoom);
+    tvAnimation = object().child<SkeletonAnimation>("tv_animation");
+    tvAnimation->setEnabled(false);
+    if (followUsedState()) {
+        tvAnimation->play(turnedOn, true);
+        isLampCrashed = true;
+    }
+}
+
+void InteractiveTv::sleep(bool isSleep)
+{
+    BaseInteractiveComponent::sleep(isSleep);
+    cancelCalls(&InteractiveTv::crashLamp);
+    tvAnimation->setEnabled(!isSleep && isLampCrashed);
+
+    if (isSleep)
+        playSound(turnedOff);
+    else if (!isLampCrashed)
+        callAfter(lampSeconds, &InteractiveTv::crashLamp);
+    else if (tvAnimation->animationName() == turnedOn)
+        playSound(turnedOn);
+}
+
+void InteractiveTv::crashLamp()
+{
+    playSound("lamp_broken");
+    isLampCrashed = true;
+    tvAnimation->setEnabled(true);
+    // A quick hero may have turned it on already.
+    if (isActive)
+        tvAnimation->play(turnedOff, false);
+}
+
+void InteractiveTv::action()
+{
+    BaseInteractiveComponent::action();
+    if (!isUsable())
+        return;
+
+    playSound(turnedOn);
+    tvAnimation->play(turnedOn, true);
+    useUp();
+    unlockAchievement(30);
+}
+
+} // namespace vantor
