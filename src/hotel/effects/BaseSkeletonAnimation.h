@@ -11,6 +11,7 @@ public:
     /// The animation that is playing already goes on undisturbed, unless `isHard`.
     void changeAnimation(std::string_view name, bool isLoop, bool isHard = false);
     const std::string& animationName() const { return getSkeletonAnimation().animationName(); }
+    const std::string& skin() const { return getSkeletonAnimation().skin(); }
     void changeSkin(std::string_view skinName);
     /// Any but the default skin, if there are others.
     void randomSkin();
@@ -29,7 +30,6 @@ public:
     bool isFlippedX = false;
 
 private:
-    void onCreated() override;
     void update() override;
     void changeTimeScale();
     void passOnFinish() { onAnimationFinished_evnt.raise(); }

@@ -53,26 +53,28 @@ public:
     bool toLockHeroAfterDeath = false;
 
 protected:
-    void onCreated() override {}
-    void createHoverHighlights() override;
+    static constexpr std::string_view newbornKind = "enemy_3";
+    static constexpr std::string_view muteSound = "enemy_mute";
+
+    void onCreated() override {} // Its template has the collider, and `configurate` does the rest.
     void createClickZone() override;
 
     virtual void getDrop();
     virtual void changeState(std::string_view stateName, bool isLoop);
     virtual void onAttackComplete();
+    virtual void showHurt();
     virtual void death();
     virtual void postEventAboutDeath();
     virtual void afterDeath();
 
     /// Starts the kind's second blow, which does a multiple of its native damage.
     void attackHard(float multiple);
-    void attackNatively();
-    void showHurt();
     void addAttackedDamageText(float amount);
     void endDodge();
     void sendEventAboutDeath() { onDeath_evnt.raise(*this); }
     void makeSearchable();
-    void rewardKill();
+    /// Lets him move again, unless he is being held for some other reason.
+    static void releaseHero();
     void CharacterChangeWeapon();
 
     /// Null turns the clicks off.
@@ -80,7 +82,6 @@ protected:
     void checkClickZone(bool isSleep);
     void flipX();
     void startShrinkingShadow();
-    void sound(std::string_view event);
     /// "_hit" sends "enemy_1_hit".
     void ownSound(std::string_view suffix);
     /// True in `percent` of 101 cases.
@@ -101,10 +102,12 @@ private:
     void showStoredState();
     void searchCorpse();
     void onAttackMoment();
+    void finishBlow();
+    void finishDying();
     void onAttackedByHeroComplete();
     void wake();
     void doze();
-    bool isBusy() const;
+    void destroyShadow();
     GameObject* shadow() const;
     Routine shrinkShadow();
 

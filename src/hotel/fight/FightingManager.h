@@ -22,6 +22,8 @@ class FightingManager final : public Component {
 public:
     void configurate();
     void checkEnemiesAttackFirst();
+    /// A monster has left the room alive.
+    void forget(const BaseEnemy& enemy);
 
     Event<BaseEnemy&> attackEnemyNow_evnt;
     std::vector<Ref<BaseEnemy>> currentEnemies;

@@ -4,8 +4,6 @@
 #include "engine/time/Random.h"
 #include "hotel/hero/CharacterData.h"
 
-#include <map>
-
 namespace vantor {
 
 class AreaObjects;
@@ -90,7 +88,7 @@ public:
     Ref<EventSounds> eventSounds;
 
     std::string currentState = "idle"; ///< The last animation that `changeState` asked for.
-    std::string currentGlobalTrack = "gameplay";
+    std::string currentGlobalTrack{gameplayTrack};
     bool isLockedForMoving = false;
     bool isMovingDelayNow = false; ///< A room click was taken a moment ago.
     bool isReadyForAttack = false;
@@ -100,6 +98,9 @@ public:
     bool firstRoomFlag = false; ///< The first room of a scene has been entered; it costs no food.
 
 private:
+    static constexpr std::string_view gameplayTrack = "gameplay";
+    static constexpr std::string_view fightingTrack = "fighting";
+
     void onCreated() override;
     void onStart() override;
     void listenToEvents();

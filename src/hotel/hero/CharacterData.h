@@ -45,7 +45,7 @@ public:
 
     std::string currentWeapon() const { return _charDbData.getDataValue("current_weapon"); }
     void setCurrentWeapon(std::string_view value) { _charDbData.saveValue("current_weapon", value); }
-    void useWeapon(const DbObject& item) { setCurrentWeapon(item.getDataValue("identity")); }
+    void useWeapon(const DbObject& item) { setCurrentWeapon(item.getDataValue("name")); }
     // The hand slots; "" is empty.
     std::string fightingItemFirst() const { return _charDbData.getDataValue("fighting_item_1"); }
     void setFightingItemFirst(std::string_view value) { _charDbData.saveValue("fighting_item_1", value); }

@@ -21,6 +21,7 @@ public:
     void showCurrentWeapon() { changeWeapon(_currentWeaponName); }
     /// Drawn, and not in the middle of a change.
     bool isInHand() const { return isWithWeaponNow && motion == Motion::None; }
+    bool isPuttingAway() const { return motion == Motion::PuttingAway; }
     void outWeapon();
     // These two take effect at once, cutting short whatever was under way.
     void holdWeapon();

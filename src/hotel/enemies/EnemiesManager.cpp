@@ -1,0 +1,12 @@
+#include "hotel/enemies/EnemiesManager.h"
+
+#include "engine/Runtime.h"
+
+namespace vantor {
+
+EnemiesManager& EnemiesManager::getI()
+{
+    return service<EnemiesManager>();
+}
+
+} // namespace vantor

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "hotel/enemies/BaseEnemy.h"
+
+namespace vantor {
+
+/// Often strikes twice as hard.
+class EnemyFour final : public BaseEnemy {
+public:
+    void attack(bool) override { rolls(hardDamagePercents) ? attackHard(2) : BaseEnemy::attack(true); }
+
+private:
+    static constexpr int hardDamagePercents = 40;
+};
+
+} // namespace vantor

@@ -1,0 +1,81 @@
+#include "hotel/enemies/EnemySecond.h"
+
+#include "core/catalogs/ObjectStorageDataManager.h"
+#include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
+#include "engine/scene/Scenes.h"
+#include "hotel/building/GameData.h"
+#include "hotel/building/Places.h"
+#include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/fight/FightingManager.h"
+#include "hotel/hero/Character.h"
+#include "hotel/objects/UI_PC_ClickZone.h"
+
+namespace vantor {
+namespace {
+
+constexpr int lowestBarrenFloor = 50;
+constexpr float newbornDistance = 30;
+
+} // namespace
+
+void EnemySecond::endAttackItaration()
+{
+    isCanAttackNow = slowCounter > 0;
+    if (isCanAttackNow) {
+        --slowCounter;
+    } else {
+        idle();
+        slowCounter = 1;
+    }
+}
+
+void EnemySecond::death()
+{
+    toLockHeroAfterDeath = isWithStomach = floorNum < lowestBarrenFloor;
+    if (isWithStomach)
+        hero().fightingManager->isCheck = false;
+    BaseEnemy::death();
+}
+
+void EnemySecond::afterDeath()
+{
+    if (isWithStomach) {
+        beginBirth();
+    } else {
+        makeSearchable();
+        sendEventAboutDeath();
+    }
+    post(Notifications::ENEMY_DEATH_IN_FIGHT, this);
+}
+
+void EnemySecond::beginBirth()
+{
+    clickZone->isLocked = true;
+    setState(EnemyState::searchedSecondCorpse);
+    animationGraphix->changeAnimation("stomach", false, true);
+    animationGraphix->onAnimationEvent_evnt.add(this, &EnemySecond::giveBirth);
+    ownSound("_stomach");
+}
+
+void EnemySecond::giveBirth()
+{
+    animationGraphix->onAnimationEvent_evnt.remove(this, &EnemySecond::giveBirth);
+
+    DbObject record("room_objects");
+    for (const char* field : {"floor_index", "room"})
+        record.setDataValue(field, dbObj.getDataValue(field));
+    const float towardsHero = room().name() == leftRoomName ? newbornDistance : -newbornDistance;
+    record.setDataValue("x", object().localPosition.x + towardsHero);
+    record.setDataValue("y", object().localPosition.y);
+    const DbObject& kind = ObjectStorageDataManager::getI().require(newbornKind);
+    for (const char* field : {"name", "type", "prefab", "interactive_component"})
+        record.setDataValue(field, kind.getDataValue(field));
+    record.setDataValue("state", kind.getDataValue("base_state"));
+
+    db().insert(record);
+    Scenes::require("GameData").require<GameData>().addRoomObject(*room().parent(), record, floorNum);
+    releaseHero();
+}
+
+} // namespace vantor

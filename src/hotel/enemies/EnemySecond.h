@@ -1,0 +1,23 @@
+#pragma once
+
+#include "hotel/enemies/BaseEnemy.h"
+
+namespace vantor {
+
+/// The swallower. It has to rest between blows, and in the lower half of the tower its corpse gives birth.
+class EnemySecond final : public BaseEnemy {
+public:
+    void endAttackItaration() override;
+
+private:
+    void death() override;
+    void postEventAboutDeath() override {} // The fight hears of it once it is known what the corpse does.
+    void afterDeath() override;
+    void beginBirth();
+    void giveBirth();
+
+    int slowCounter = 1;
+    bool isWithStomach = true;
+};
+
+} // namespace vantor

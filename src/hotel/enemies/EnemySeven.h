@@ -1,0 +1,16 @@
+#pragma once
+
+#include "hotel/enemies/EnemyWithEntrance.h"
+
+namespace vantor {
+
+/// May follow a blow with a second, harder one.
+class EnemySeven final : public EnemyWithEntrance {
+private:
+    void onEntranceBegins() override { logInfo("appearance"); }
+    void onAttackComplete() override;
+
+    int attackPhase = 0; ///< 1 during the second blow.
+};
+
+} // namespace vantor

@@ -1,0 +1,310 @@
+#include "hotel/fight/FightingManager.h"
+
+#include "core/catalogs/RandomGenerationAssistant.h"
+#include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
+#include "core/localization/LanguageManager.h"
+#include "core/saves/SavesManager.h"
+#include "core/services/AchievementsManager.h"
+#include "core/services/AnaliticsManager.h"
+#include "engine/Runtime.h"
+#include "engine/scene/Scenes.h"
+#include "hotel/building/Places.h"
+#include "hotel/fight/AttackChoice.h"
+#include "hotel/hero/Character.h"
+#include "hotel/hero/WeaponsControl.h"
+#include "hotel/navigation/Pathfinder.h"
+#include "hotel/progression/PerksManager.h"
+
+namespace vantor {
+namespace {
+
+constexpr int firstStrikeChance = 20;
+constexpr float secondsBeforeExtraMove = 1;
+constexpr int framesBetweenEnemies = 10;
+constexpr std::string_view sureKillRecharge = "150";
+constexpr float hallFighterMod = 0.5f;
+constexpr float sideRoomFighterMod = 1.25f;
+constexpr float comfortableHomeMod = 1.25f;
+constexpr float narrowEscapeHealth = 5;
+
+float heroChance(std::string_view skill)
+{
+    return FightRules::skillChance(hero().model().getSpecs(), skill);
+}
+
+float roomMod()
+{
+    if (!Perks::has(Perks::sideRoomFighter))
+        return 1;
+    return hero().model().roomName() == centerRoomName ? hallFighterMod : sideRoomFighterMod;
+}
+
+void countMopKills()
+{
+    constexpr std::string_view counter = "mop_count";
+    constexpr int killsInARow = 10;
+    if (hero().weaponsControl->currentWeaponName() != "mop")
+        db().require("achievement_vars", "name", counter).saveValue("value", 0);
+    else if (AchievementsManager::getI().countUp(counter) >= killsInARow)
+        unlockAchievement(17);
+}
+
+} // namespace
+
+using namespace Notifications;
+
+FightQueries& FightQueries::get()
+{
+    return service<FightQueries>();
+}
+
+void FightingManager::configurate()
+{
+    listen(ZONES_ATTACK_CHANGED, this, &FightingManager::zonesAttackChanged);
+    listen(HERO_ATTACK_MOMENT, this, &FightingManager::heroAttackMoment);
+    listen(ENEMY_GET_DAMAGE_IS_ENDED, this, &FightingManager::enemyAttack);
+    listen(ENEMY_ATTACK_MOMENT, this, &FightingManager::enemyAttackMoment);
+    listen(ENEMY_ATTACK_ITERATION_IS_OVER, this, &FightingManager::enemieAttackIterationIsOver);
+    listen(ENEMY_DEATH_IN_FIGHT, this, &FightingManager::enemyDeathInFight);
+    listen(HERO_WANT_TO_RUN_FROM_ENEMY, this, &FightingManager::heroWantToRun);
+    listen(BEGIN_ATTACK, this, [this](Object* sender) { beginFighting(senderAs<BaseEnemy>(sender)); });
+}
+
+void FightingManager::zonesAttackChanged(Object* sender)
+{
+    if (fightingIterationIsInProgress)
+        return;
+    const AttackChoice& choice = senderAs<AttackChoice>(sender);
+    currentAttackZone = static_cast<size_t>(choice.result);
+    if (choice.currentEnemy)
+        beginFighting(*choice.currentEnemy);
+}
+
+void FightingManager::beginFighting(BaseEnemy& enemy)
+{
+    post(HIDE_INVENTORY, this);
+    // The monster may have gone while its window was open.
+    if (fightingIterationIsInProgress || std::ranges::count(liveEnemies(), &enemy, &Ref<BaseEnemy>::get) == 0)
+        return;
+    if (currentAttackZone >= enemy.zonesPercents.size())
+        throw GameError(fmt::format("{} has no zone {}", enemy.enemyType, std::exchange(currentAttackZone, 0)));
+
+    beginExchange();
+    fightingIsBegin = true;
+    hero().pathfinder->currentArea = nullptr;
+    currentEnemy = enemy;
+    enemy.isInAttackNow = true;
+    attackEnemyNow_evnt.raise(enemy);
+    post(HIDE_BAG_BUTTON, this);
+}
+
+void FightingManager::checkEnemiesAttackFirst()
+{
+    const bool isDistracted
+        = FightQueries::get().isWindowInTheWay() || Scenes::find("Tutorial") || Scenes::find("phone");
+    if (!isDistracted && !liveEnemies().empty() && rnd.next(100) < firstStrikeChance)
+        enemiesAttackFirst();
+}
+
+void FightingManager::enemiesAttackFirst()
+{
+    post(HIDE_INVENTORY, this);
+    if (fightingIterationIsInProgress || Perks::has(Perks::noRetreat))
+        return;
+    beginExchange();
+    fightingIsBegin = true;
+    post(HIDE_BAG_BUTTON, this);
+    beginEnemiesTurn();
+}
+
+void FightingManager::heroWantToRun()
+{
+    numOfEnemies = 0;
+    beginExchange();
+    beginEnemiesTurn();
+    fightingIsBegin = false;
+}
+
+void FightingManager::beginExchange()
+{
+    fightingIterationIsInProgress = true;
+    hero().isLockedForMoving = true;
+}
+
+void FightingManager::heroAttackMoment()
+{
+    const float zonePercent = currentEnemy->zonesPercents[currentAttackZone];
+    const float chance = FightRules::hitChance(hero().model().getSpecs(), zonePercent);
+    const bool isSureKill = spendSureKill();
+    const bool isHit = hitRoller.roll(chance, isSureKill, dice());
+    currentEnemy->attacked(isHit ? rollHeroDamage(isSureKill) : 0);
+    // A blow that ends the fight leaves the next one its own first punch.
+    if (isHit && fightingIsBegin)
+        isFirstPunch = false;
+    currentAttackZone = 0;
+}
+
+bool FightingManager::spendSureKill()
+{
+    PerksManager& perks = PerksManager::getI();
+    if (!Perks::has(Perks::sureKill) || perks.getStateOfCurrentActivePerk() != Perks::prepared)
+        return false;
+    unlockAchievement(42);
+    perks.setStateForCurrentActivePerk(sureKillRecharge);
+    post(UI_UPDATE_PERKS, this);
+    return true;
+}
+
+float FightingManager::rollHeroDamage(bool isSureKill)
+{
+    const WeaponDamage weapon = WeaponsChecker::getDamageForWeapon(hero().model().currentWeapon());
+    const FightRules::HeroStrike strike{
+        .weaponMin = weapon.damage_min,
+        .weaponMax = weapon.damage_max,
+        .criticalChance = heroChance("strength"),
+        .zoneMod = currentEnemy->zonesDamageMods[currentAttackZone],
+        .roomMod = roomMod(),
+        .hasRandomDamage = Perks::has(Perks::randomDamage),
+        .isSureKill = isSureKill,
+    };
+    const FightRules::Blow blow = FightRules::rollHeroBlow(strike, dice());
+    if (blow.isCritical)
+        hero().addInfoText(localize("powerful_blow"));
+    if (blow.isCrushing)
+        unlockAchievement(34);
+    return blow.damage;
+}
+
+void FightingManager::enemyAttack(Object* sender)
+{
+    BaseEnemy& enemy = senderAs<BaseEnemy>(sender);
+    if (std::exchange(isCheckedForExtraMove, true)) {
+        enemy.endAttackItaration();
+    } else if (heroChance("speed") > static_cast<float>(rnd.next(100))) {
+        hero().addInfoText(localize("extra_turn"));
+        tempEnemy = enemy;
+        callAfter(secondsBeforeExtraMove, &FightingManager::endAttackIteration);
+        return;
+    }
+    beginEnemiesTurn();
+}
+
+void FightingManager::endAttackIteration()
+{
+    if (tempEnemy)
+        tempEnemy->isInAttackNow = false;
+    attackIterationIsOver(tempEnemy);
+}
+
+void FightingManager::beginEnemiesTurn()
+{
+    isCheckedForExtraMove = false;
+    auto enemies = liveEnemies();
+    enemiesInTurn = static_cast<int>(enemies.size());
+    enemiesWhoEndedFightingIteration = 0;
+    if (enemies.empty()) {
+        hero().afterAttacked();
+        attackIterationIsOver(nullptr);
+    }
+    startRoutine(enemiesTurn(std::move(enemies)));
+}
+
+Routine FightingManager::enemiesTurn(std::vector<Ref<BaseEnemy>> enemies)
+{
+    for (const Ref<BaseEnemy>& enemy : enemies) {
+        if (enemy->isCanAttackNow) {
+            enemy->attack(true);
+            co_await waitFrames(framesBetweenEnemies);
+        } else {
+            hero().afterAttacked();
+            enemieAttackIterationIsOver(enemy);
+            enemy->endAttackItaration();
+        }
+    }
+}
+
+void FightingManager::enemyAttackMoment(Object* sender)
+{
+    BaseEnemy& enemy = senderAs<BaseEnemy>(sender);
+    const RandomGenerationAssistant& tuning = RandomGenerationAssistant::getI();
+    const FightRules::EnemyStrike strike{
+        .damage = enemy.damage,
+        .dodgeChance = heroChance("dexterity"),
+        .scatter = roundToInt(tuning.number("enemy_scatter")),
+        .difficulty = SavesManager::getI().currentDifficultyKoeff(),
+        .criticalChance = tuning.number("enemy_crit_percent"),
+        .criticalBonus = tuning.number("enemy_crit_koeff"),
+        .perkMod = Perks::has(Perks::comfortableHome) ? comfortableHomeMod : 1,
+    };
+    const FightRules::Blow blow = FightRules::rollEnemyBlow(strike, dice());
+    if (blow.isCritical)
+        enemy.addInfoText(localize("powerful_blow"));
+    enemy.isMissedLastHit = blow.damage == 0;
+    AnaliticsManager::SetLastEnemyId(enemy.enemyType);
+    hero().attacked(blow.damage);
+}
+
+void FightingManager::enemieAttackIterationIsOver(Object* sender)
+{
+    BaseEnemy& enemy = senderAs<BaseEnemy>(sender);
+    if (!enemy.isDead)
+        enemy.idle();
+    if (++enemiesWhoEndedFightingIteration >= enemiesInTurn)
+        attackIterationIsOver(&enemy);
+}
+
+void FightingManager::attackIterationIsOver(const BaseEnemy* last)
+{
+    fightingIterationIsInProgress = false;
+    enemiesInTurn = 0;
+    // A dying monster lets him go in its own time.
+    const bool isHeld = last && (last->isDead || last->toLockHeroAfterDeath);
+    if (!isHeld && !hero().isRunningAway())
+        hero().isLockedForMoving = false;
+}
+
+void FightingManager::enemyDeathInFight(Object* sender)
+{
+    countMopKills();
+    // Those who outlive the hero's blow answer it at once; a death in the monsters' own turn only ends a part of it.
+    if (enemiesInTurn == 0 && !liveEnemies().empty())
+        beginEnemiesTurn();
+    else
+        enemieAttackIterationIsOver(sender);
+    if (std::exchange(isCheck, true))
+        checkEnemies();
+}
+
+void FightingManager::checkEnemies()
+{
+    ++numOfEnemies;
+    if (!liveEnemies().empty())
+        return;
+    if (std::exchange(numOfEnemies, 0) >= 2)
+        unlockAchievement(22);
+    isFirstPunch = true;
+    hero().fightingIsEnded();
+    if (hero().model().health() < narrowEscapeHealth)
+        unlockAchievement(16);
+    post(SHOW_BAG_BUTTON, this);
+}
+
+void FightingManager::forget(const BaseEnemy& enemy)
+{
+    std::erase_if(currentEnemies, [&enemy](const Ref<BaseEnemy>& known) { return known.get() == &enemy; });
+}
+
+std::vector<Ref<BaseEnemy>> FightingManager::liveEnemies() const
+{
+    auto enemies = currentEnemies;
+    std::erase_if(enemies, [](const Ref<BaseEnemy>& enemy) { return !enemy || enemy->isDead; });
+    return enemies;
+}
+
+FightRules::Dice FightingManager::dice()
+{
+    return [this](int low, int bound) { return rnd.next(low, bound); };
+}
+
+} // namespace vantor
