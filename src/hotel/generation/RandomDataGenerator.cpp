@@ -28,6 +28,12 @@ RandomDataGenerator& RandomDataGenerator::instance()
     return Scenes::create(std::string(generatorName)).add<RandomDataGenerator>();
 }
 
+bool RandomDataGenerator::isTowerStored()
+{
+    // The lobby is written last.
+    return db().getDataFromTable("floors", "name", floorNameOf(groundFloorNumber)) && db().count("room_objects") > 0;
+}
+
 void RandomDataGenerator::generateData(int numOfFloors)
 {
     startRoutine(generate(numOfFloors));

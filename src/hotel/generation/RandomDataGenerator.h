@@ -19,6 +19,9 @@ public:
     /// The scene's generator, made on first use.
     static RandomDataGenerator& instance();
 
+    /// Whether the store holds a whole tower, and not one whose generation was cut short.
+    static bool isTowerStored();
+
     /// The top floor is written before this returns. A whole tower has 99.
     void generateData(int numOfFloors);
 
