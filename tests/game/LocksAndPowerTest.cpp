@@ -1,0 +1,161 @@
+#include "core/saves/SettingsManager.h"
+#include "hotel/building/AreaClick.h"
+#include "hotel/building/Lift.h"
+#include "hotel/building/LiftsManager.h"
+#include "hotel/objects/InteractiveElectricityShield.h"
+#include "hotel/progression/PerksManager.h"
+#include "support/BareHouseTest.h"
+
+namespace vantor {
+
+namespace {
+
+using namespace testing;
+
+const std::string key = "door_locker_2_item";
+
+class LockedDoorTest : public BareHouseTest, public WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        BareHouseTest::SetUp();
+        putObject(49, "center", lock, 0);
+    }
+
+    const std::string side = GetParam();
+    const std::string lock = "door_locker_2_" + side;
+};
+
+TEST_P(LockedDoorTest, WithoutAKeyHeEndsUpInTheHallFromWhereverHeComes)
+{
+    const std::string otherSide = side == "left" ? "right" : "left";
+    for (const auto& [floor, word] :
+        {std::pair<int, std::string>{50, "center"}, {48, "center"}, {49, otherSide}, {49, "center"}}) {
+        SCOPED_TRACE(word + std::to_string(floor));
+        startAt(floor, word);
+        walkTo(49, side);
+        pilot.wait(2);
+
+        EXPECT_TRUE(hasHeroSaid("KEY_PHRASE"));
+        EXPECT_EQ(heroPlace(), "floor_49/room_center");
+        EXPECT_NEAR(hero().object().position().x, room(49).child("waypoint").position().x, 0.1);
+        EXPECT_EQ(hero().state(), Character::ActionState::idle);
+
+        walkTo(48, "right");
+        EXPECT_EQ(heroPlace(), "floor_48/room_right") << "the refusal cut a later walk short";
+    }
+}
+
+TEST_P(LockedDoorTest, TheMatchingKeyGoesFirstAndOnlyOnce)
+{
+    giveItem(key, 2);
+    giveItem("master_key");
+    startAt(50);
+    walkTo(49, side);
+    EXPECT_EQ(heroPlace(), "floor_49/room_" + side);
+
+    walkTo(49);
+    pilot.click(room(49).child("items/" + lock));
+    quitAndContinue();
+    walkTo(49, side);
+    EXPECT_EQ(heroPlace(), "floor_49/room_" + side);
+    EXPECT_EQ(countInBag(key), 1);
+    EXPECT_EQ(countInBag("master_key"), 1);
+}
+
+TEST_P(LockedDoorTest, APreparedLockpickSavesTheKey)
+{
+    SettingsManager::getI().setActivePerk(Perks::lockpick);
+    giveItem("master_key");
+    startAt(49);
+    PerksManager::getI().setStateForCurrentActivePerk(Perks::prepared);
+    pilot.click(room(49).child("items/" + lock));
+
+    EXPECT_FALSE(room(49, side).require<AreaClick>().isLocked);
+    EXPECT_EQ(PerksManager::getI().getStateOfCurrentActivePerk(), "100");
+    EXPECT_EQ(countInBag("master_key"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, LockedDoorTest, Values("left", "right"));
+
+class PowerTest : public BareHouseTest {
+protected:
+    static void breakShield(int floor)
+    {
+        putObject(floor, "center", "electricity_shield", 125, 25);
+        for (int number = floor; number > floor - 5; --number)
+            floorRecord(number).saveValue("shield_enabled", false);
+    }
+
+    static Lift& lift(int floor) { return Scenes::require("Level").child<Lift>(floorNameOf(floor) + "/lift"); }
+};
+
+TEST_F(PowerTest, ALiftNeedsPowerOnItsFloorAndAllAbove)
+{
+    floorRecord(60).saveValue("shield_enabled", false);
+    floorRecord(30).saveValue("lift_enabled", false);
+    const LiftsManager& lifts = LiftsManager::getI();
+    EXPECT_THAT(lifts.checkLiftIsEnabled(61), FieldsAre(true, false));
+    EXPECT_THAT(lifts.checkLiftIsEnabled(60), FieldsAre(false, true));
+    EXPECT_THAT(lifts.checkLiftIsEnabled(2), FieldsAre(false, true));
+    EXPECT_THAT(lifts.checkLiftIsEnabled(30), FieldsAre(false, false));
+}
+
+TEST_F(PowerTest, ARepairTakesThePartAndLightsFiveFloors)
+{
+    breakShield(45);
+    breakShield(40);
+    startAt(45);
+    pilot.click(lift(45).object());
+    EXPECT_TRUE(hasHeroSaid("ELECTRICITY_PROBLEM_PHRASE"));
+
+    const std::string state = storedState("electricity_shield");
+    quitAndContinue();
+    ASSERT_EQ(storedState("electricity_shield"), state) << "the part is drawn only once";
+    const std::string part = state.substr(std::string("not_used_").size());
+    giveItem(part);
+    room(45).child<InteractiveElectricityShield>("items/electricity_shield").repair(part);
+    pilot.step();
+
+    EXPECT_EQ(countInBag(part), 0);
+    EXPECT_EQ(storedState("electricity_shield"), "used");
+    for (int floor = 45; floor >= 40; --floor) {
+        EXPECT_EQ(lift(floor).isWorking, floor > 40);
+        EXPECT_EQ(room(floor).find("../no_electricity") == nullptr, floor > 40);
+    }
+}
+
+TEST_F(PowerTest, ALiftOpensOnlyFromItsHallAndHoldsTheHeroUntilItsMenuCloses)
+{
+    floorRecord(49).saveValue("lift_enabled", false);
+    startAt(49);
+    EXPECT_FALSE(pilot.reach(lift(49).object())) << "a broken lift";
+    walkTo(50, "right");
+    EXPECT_FALSE(pilot.reach(lift(50).object()));
+
+    walkTo(50);
+    const int& menus = countPosts(Notifications::SHOW_LIFT_MENU);
+    pilot.click(lift(50).object());
+    pilot.wait(1);
+    EXPECT_EQ(menus, 1);
+    EXPECT_TRUE(hero().isLockedForMoving);
+
+    post(Notifications::CLOSE_LIFT_MENU);
+    EXPECT_FALSE(hero().isLockedForMoving);
+}
+
+TEST_F(PowerTest, ThePenthouseLiftWantsTheCard)
+{
+    loadHouse();
+    pilot.click(lift(homeFloorNumber).object());
+    EXPECT_TRUE(hasHeroSaid("VIP_CARD_PHRASE"));
+    EXPECT_FALSE(lift(homeFloorNumber).isOpened);
+
+    giveItem("vip_card");
+    pilot.click(lift(homeFloorNumber).object());
+    EXPECT_TRUE(lift(homeFloorNumber).isOpened);
+}
+
+} // namespace
+
+} // namespace vantor

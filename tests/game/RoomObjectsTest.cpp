@@ -1,0 +1,144 @@
+#include "core/saves/CutscenesManager.h"
+#include "core/saves/SettingsManager.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "hotel/objects/FinishGameObject.h"
+#include "hotel/objects/TradingMachine.h"
+#include "support/BareHouseTest.h"
+
+namespace vantor {
+
+namespace {
+
+using namespace testing;
+
+class RoomObjectsTest : public BareHouseTest {
+protected:
+    static GameObject& item(const std::string& kind) { return room(50, "right").child("items/" + kind); }
+};
+
+TEST_F(RoomObjectsTest, ThingsAreUsedOnceFromInsideTheirRoomAndStayUsed)
+{
+    const std::pair<std::string, float> things[] = {{"paper", 20}, {"fish", 110}, {"tv", 200}};
+    for (const auto& [kind, x] : things)
+        putObject(50, "right", kind, x);
+    startAt(50);
+    for (const auto& [kind, x] : things)
+        EXPECT_FALSE(pilot.reach(item(kind))) << kind;
+
+    walkTo(50, "right");
+    for (const auto& [kind, x] : things) {
+        EXPECT_EQ(storedState(kind), "not_used");
+        pilot.click(item(kind));
+    }
+
+    quitAndContinue();
+    for (const auto& [kind, x] : things) {
+        EXPECT_EQ(storedState(kind), "used");
+        EXPECT_FALSE(item(kind).require<BaseInteractiveComponent>().isActive) << kind;
+    }
+    EXPECT_EQ(item("fish").child<SkeletonAnimation>("anim").animationName(), "no_fish");
+    EXPECT_EQ(item("tv").child<SkeletonAnimation>("tv_animation").animationName(), "tv_on");
+}
+
+TEST_F(RoomObjectsTest, NothingCanBeTakenWhileAMonsterLives)
+{
+    putObject(50, "right", "fish", 10);
+    putMonster(50, "right", "enemy_1");
+    startAt(50, "right");
+    pilot.click(item("fish"));
+    EXPECT_EQ(storedState("fish"), "not_used");
+    EXPECT_TRUE(pilot.reach(item("fish"))) << "the early click must not spoil it";
+}
+
+TEST_F(RoomObjectsTest, TheBirdComesASecondAfterTheHeroAndIsTakenOnce)
+{
+    putObject(50, "right", "bird", 276);
+    startAt(50, "right");
+    pilot.click(item("bird"));
+    EXPECT_EQ(storedState("bird"), "unknown");
+
+    pilot.wait(1);
+    EXPECT_EQ(storedState("bird"), "not_used");
+    pilot.click(item("bird"));
+    walkTo(50);
+    walkTo(50, "right");
+    EXPECT_EQ(storedState("bird"), "used");
+}
+
+TEST_F(RoomObjectsTest, AMachineTradesACoinForItsOwnGoods)
+{
+    putObject(50, "right", "vending_medic", 200);
+    db().clearTable("character_inventory");
+    startAt(50, "right");
+    const int& offers = countPosts(Notifications::UI_SHOW_TRADING_MACHINE_SURE_MENU);
+    pilot.click(item("vending_medic"));
+    EXPECT_TRUE(hasHeroSaid("COINS_PHRASE"));
+
+    giveItem("coin");
+    pilot.click(item("vending_medic"));
+    EXPECT_EQ(offers, 1);
+    item("vending_medic").require<TradingMachine>().Pay();
+    EXPECT_EQ(countInBag("coin"), 0);
+    EXPECT_THAT(db().first("character_inventory").getDataValue("identity"),
+        AnyOf("small_med", "bandage", "anesthetic", "antibiotics"));
+}
+
+TEST_F(RoomObjectsTest, PaperVanishesOnceTheJournalIsFullAndItsNeighboursKeepTheirRecords)
+{
+    putObject(50, "right", "paper", 20);
+    putObject(50, "right", "tv", 200);
+    startAt(50);
+    for (int note = 1; note <= 51; ++note)
+        hero().model().addJournalItem(fmt::format("NOTE_{}", note));
+
+    walkTo(50, "right");
+    pilot.click(item("tv"));
+    EXPECT_FALSE(room(50, "right").find("items/paper"));
+    EXPECT_EQ(db().count("room_objects"), 1u);
+    EXPECT_EQ(storedState("tv"), "used");
+}
+
+TEST_F(RoomObjectsTest, MarkersShowWhileSpaceIsHeldAndNeverOverWhatIsUsedUp)
+{
+    SettingsManager::getI().setMarkers(false);
+    putObject(50, "right", "tv", 200);
+    startAt(50, "right");
+    pilot.wait(1);
+    EXPECT_FALSE(pilot.isShown("tv/action_icon"));
+
+    pilot.press(Key::Space);
+    pilot.wait(0.3f);
+    EXPECT_TRUE(pilot.isShown("tv/action_icon"));
+    pilot.click(item("tv"));
+    pilot.wait(0.3f);
+    EXPECT_FALSE(pilot.isShown("tv/action_icon"));
+}
+
+TEST_F(RoomObjectsTest, TheDoctorsClothesStayOnAfterContinue)
+{
+    putObject(50, "right", "storage_locker", 200);
+    startAt(50, "right");
+    pilot.click(item("storage_locker"));
+    quitAndContinue();
+    EXPECT_EQ(hero().object().child<SkeletonAnimation>("main").skin(), "med");
+}
+
+TEST_F(RoomObjectsTest, TheFrontDoorEndsTheRunAndNothingOfItReachesTheFreshGame)
+{
+    db().first("settings").saveValue("difficulty", "3");
+    startAt(groundFloorNumber);
+    room(groundFloorNumber).child<FinishGameObject>("items/front_door").action();
+    giveItem("knife"); // As anything might, in the rest of the frame.
+    pilot.step();
+
+    EXPECT_EQ(CutscenesManager::getI().cutsceneForShow, "end_1");
+    pilot.restart();
+    EXPECT_TRUE(db().first("settings").getBool("is_hc_available"));
+    EXPECT_FALSE(RandomDataGenerator::isTowerStored());
+    EXPECT_EQ(countInBag("knife"), 0);
+}
+
+} // namespace
+
+} // namespace vantor

@@ -1,0 +1,160 @@
+#include "engine/graphics/View.h"
+#include "hotel/building/LevelViewer.h"
+#include "hotel/building/RoomTrigger.h"
+#include "support/BareHouseTest.h"
+
+namespace vantor {
+
+namespace {
+
+using namespace testing;
+
+class WalkingTest : public BareHouseTest {
+protected:
+    static bool standsIn(const GameObject& room)
+    {
+        return (hero().object().position().xy() - room.child("waypoint").position().xy()).length() < 0.1f;
+    }
+
+    static std::vector<std::string> litRooms()
+    {
+        std::vector<std::string> lit;
+        Scenes::require("Level").walk([&lit](GameObject& object) {
+            if (const auto* trigger = object.get<RoomTrigger>(); trigger && trigger->charIsHere)
+                lit.push_back(trigger->linkedRoom->path());
+            return true;
+        });
+        return lit;
+    }
+};
+
+TEST_F(WalkingTest, EveryRoomEnteredIsDiscoveredCostsFoodAndIsThereAfterContinue)
+{
+    loadHouse();
+    const float food = hero().model().food();
+    walkTo(99);
+    walkTo(99, "right");
+    walkTo(98, "left");
+
+    EXPECT_THAT(litRooms(), ElementsAre(room(98, "left").path()));
+    const float foodLeft = food - 5 * hero().model().hungeFactor(); // Three halls, two side rooms.
+    EXPECT_EQ(hero().model().food(), foodLeft);
+
+    quitAndContinue();
+    EXPECT_EQ(heroPlace(), "floor_98/room_left");
+    EXPECT_TRUE(standsIn(room(98, "left")));
+    EXPECT_EQ(hero().model().food(), foodLeft);
+    EXPECT_FALSE(room(99, "right").find("unknown"));
+    EXPECT_TRUE(room(99, "left").find("unknown"));
+}
+
+TEST_F(WalkingTest, TheStairsLeadBothWaysAtBothEndsOfTheTower)
+{
+    for (const auto& [from, to] : {std::pair{99, 100}, {2, 1}, {1, 2}}) {
+        startAt(from);
+        walkTo(to);
+        EXPECT_TRUE(standsIn(room(to))) << from << " to " << to;
+        EXPECT_THAT(litRooms(), ElementsAre(room(to).path()));
+        EXPECT_EQ(hero().model().floorName(), floorNameOf(to));
+    }
+}
+
+TEST_F(WalkingTest, AClickAtAnyMomentOfAWalkTurnsHimWithoutAJump)
+{
+    startAt(50, "right");
+    Pathfinder& walker = *hero().pathfinder;
+    const GameObject& body = hero().object();
+    for (int frames = 1; frames < 420; frames += 7) {
+        SCOPED_TRACE(frames);
+        walker.teleport(room(50, "right").child("waypoint"));
+        walker.findPath(&room(49, "left"));
+        pilot.step(frames);
+
+        GameObject& goal = frames % 2 ? room(50, "left") : room(49, "right");
+        Vec2 last = body.localPosition.xy();
+        ASSERT_TRUE(walker.findPath(&goal));
+        ASSERT_TRUE(pilot.stepUntil([&] {
+            EXPECT_LT((body.localPosition.xy() - std::exchange(last, body.localPosition.xy())).length(), 5);
+            return !walker.isMoving;
+        }));
+        ASSERT_TRUE(standsIn(goal));
+        hero().model().setFood(100);
+    }
+    pilot.step();
+    EXPECT_THAT(Scenes::findAllWithTag("temp_waypoint_character"), IsEmpty());
+}
+
+TEST_F(WalkingTest, HeCanTurnBackToTheRoomThatHeHasJustLeft)
+{
+    startAt(50);
+    clickRoom(49);
+    walkTo(50);
+    EXPECT_TRUE(standsIn(room(50)));
+    EXPECT_EQ(hero().state(), Character::ActionState::idle);
+}
+
+TEST_F(WalkingTest, AMonsterInAHallStopsHimAndBarsTheWayOnButNotTheWayBack)
+{
+    putMonster(49, "center", "enemy_1");
+    startAt(50);
+    walkTo(49, "right");
+    pilot.wait(4);
+    EXPECT_TRUE(standsIn(room(49)));
+
+    for (const auto& [floor, word] : {std::pair{49, "left"}, {49, "right"}, {48, "center"}}) {
+        walkTo(floor, word);
+        EXPECT_TRUE(standsIn(room(49)));
+        EXPECT_TRUE(hasHeroSaid("MONSTER_STOPPER_PHRASE"));
+    }
+    clickRoom(50);
+    EXPECT_TRUE(pilot.stepUntil([] { return standsIn(room(50)); }));
+}
+
+TEST_F(WalkingTest, TurningBackBeforeHeIsOutOfAMonstersRoomBeginsTheFightAgain)
+{
+    putMonster(49, "left", "enemy_1");
+    startAt(49, "left");
+    pilot.wait(4);
+    clickRoom(49);
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().pathfinder->isMoving; }));
+    pilot.click(room(49)); // Too soon to count, but it lets his own room take clicks again.
+    walkTo(49, "left");
+
+    ASSERT_TRUE(standsIn(room(49, "left")));
+    EXPECT_TRUE(pilot.stepUntil([] { return hero().isNearEnemy && hero().isReadyForAttack; }));
+}
+
+TEST_F(WalkingTest, TheCameraHoldsTheHeroAndOnlyNearFloorsRun)
+{
+    startAt(50);
+    walkTo(49);
+    EXPECT_NEAR(hero().object().position().y, 218, 0.1);
+    for (const auto& [floor, isRunning] : {std::pair{55, false}, {54, true}, {44, true}, {43, false}})
+        EXPECT_EQ(room(floor).isActiveInScene(), isRunning) << floor;
+
+    Scenes::require("LevelViewer").require<LevelViewer>().levelX = -300;
+    View::get().setScreen({1024, 768});
+    pilot.step(2);
+    EXPECT_EQ(Scenes::require("Level").position().x, -300);
+    EXPECT_NEAR(hero().object().position().y, 290.2, 0.1);
+}
+
+TEST_F(WalkingTest, TheHintsLeadToTheHallAndThenToTheSideRooms)
+{
+    DbObject settings = db().first("settings");
+    settings.setDataValue("tutor_prgrs", "1111");
+    settings.saveValue("tutorial", true);
+    const auto hints = [this] { return std::pair{pilot.isShown("Teacher/center"), pilot.isShown("Teacher/left")}; };
+
+    loadHouse();
+    EXPECT_THAT(hints(), Pair(true, false));
+    walkTo(99);
+    quitAndContinue();
+    EXPECT_THAT(hints(), Pair(false, true));
+    walkTo(99, "right");
+    EXPECT_THAT(hints(), Pair(false, false));
+}
+
+} // namespace
+
+} // namespace vantor

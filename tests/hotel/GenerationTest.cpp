@@ -1,0 +1,201 @@
+#include "hotel/generation/RandomEnemiesGenerator.h"
+#include "support/HouseTest.h"
+
+#include <set>
+
+namespace vantor {
+
+namespace {
+
+using namespace testing;
+
+/// Three candidates for every kind of room, one of them unique, with `inside` under the first.
+std::string rulesWith(std::string_view inside, std::string_view shared = "")
+{
+    const std::string point = fmt::format(R"(<main_point x="10" y="1" can_empty="False">
+        <var name="desk" x="5" y="0" bg="bg7" is_unique="False" use_indpndnt="False">{}</var>
+        <var name="tv" x="0" y="0" bg="any" is_unique="False" use_indpndnt="False"/>
+        <var name="harp" x="0" y="0" bg="any" is_unique="True" use_indpndnt="False"/>
+        </main_point>)",
+        inside);
+    return fmt::format(
+        "<data><left>{0}</left><right>{0}</right><center>{0}</center><indpndnt>{1}</indpndnt></data>", point, shared);
+}
+
+std::string pointWith(std::string_view name)
+{
+    return fmt::format(
+        R"(<point name="top" x="2.5" y="40" can_empty="False"><var name="{}" x="1" y="0" use_indpndnt="True"/></point>)",
+        name);
+}
+
+class RoomRulesTest : public PilotTest {
+protected:
+    RoomRulesTest()
+        : PilotTest("")
+    {
+    }
+
+    void useRules(std::string_view rules)
+    {
+        ASSERT_FALSE(replaceFile(RandomRoomGenerator::editedRulesFile(), rules));
+        pilot.restart();
+    }
+
+    GeneratedRoom leftRoom(const std::vector<std::string>& monsters = {})
+    {
+        return RandomRoomGenerator::getI().generateRoom(leftRoomMode, monsters, uniques, 50);
+    }
+
+    GeneratedRoom leftRoomAround(std::string_view mainObject, const std::vector<std::string>& monsters = {})
+    {
+        for (;;) {
+            if (GeneratedRoom room = leftRoom(monsters); room.objects[0].name == mainObject)
+                return room;
+        }
+    }
+
+    std::vector<std::string> uniques;
+};
+
+TEST_F(RoomRulesTest, OffsetsAddUpThroughSharedSubtreesWhateverTheyAreCalled)
+{
+    useRules(rulesWith(pointWith("porter's tray"), "<var name=\"porter's tray\">" + pointWith("cup") + "</var>"));
+
+    const GeneratedRoom room = leftRoomAround("desk", {"enemy_1"});
+    EXPECT_EQ(room.bg, "bg7");
+    EXPECT_THAT(room.objects,
+        ElementsAre(FieldsAre("desk", "15", "1"), FieldsAre("porter's tray", "18.5", "41"),
+            FieldsAre("cup", "22", "81"), FieldsAre("enemy_1", "140", "0")));
+    EXPECT_THAT(leftRoomAround("tv", {"enemy_1"}).objects, SizeIs(1)) << "a television keeps monsters out";
+}
+
+TEST_F(RoomRulesTest, MainObjectsAlternateAndAUniqueOneStandsOnce)
+{
+    useRules(rulesWith(""));
+    std::vector<std::string> mainObjects;
+    for (int i = 0; i < 300; ++i)
+        mainObjects.push_back(leftRoom().objects[0].name);
+
+    EXPECT_EQ(std::ranges::adjacent_find(mainObjects), mainObjects.end());
+    EXPECT_THAT(mainObjects, Contains("harp").Times(1));
+    EXPECT_THAT(uniques, ElementsAre("harp"));
+}
+
+TEST_F(RoomRulesTest, FaultyRulesGiveAClearErrorAndNoHang)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"<data><left>", "at byte"},
+        {"<data/>", "no main point"},
+        {rulesWith(R"(<point name="p" x="0" y="0" can_empty="False"/>)"), "no candidate"},
+        {rulesWith(R"(<point name="p" x="0" y="0"/>)"), "can_empty"},
+        {rulesWith(pointWith("box"), "<var name=\"box\">" + pointWith("box") + "</var>"), "without end"},
+        {R"(<data><left><main_point x="0" y="0" can_empty="False">
+            <var name="desk" x="0" y="0" bg="any" is_unique="False" use_indpndnt="False"/></main_point></left></data>)",
+            "two candidates"},
+    };
+    for (const auto& [rules, message] : cases) {
+        useRules(rules);
+        const auto furnish = [this] {
+            for (int i = 0; i < 10; ++i)
+                leftRoom();
+        };
+        EXPECT_THAT(furnish, ThrowsMessage<GameError>(HasSubstr(message)));
+    }
+}
+
+TEST_F(RoomRulesTest, MonsterChancesFollowAChangeOfDifficulty)
+{
+    const auto countMonsters = [](std::string_view difficulty) {
+        db().first("settings").saveValue("difficulty", difficulty);
+        SavesManager::getI().difficultyLevelChanged(difficulty);
+        size_t count = 0;
+        for (int i = 0; i < 40'000; ++i)
+            count += RandomEnemiesGenerator::getI().getEnemiesForRoom(50, leftRoomMode).size();
+        return static_cast<double>(count);
+    };
+    const double onEasy = countMonsters("1");
+    EXPECT_GT(countMonsters("4"), onEasy * 1.08);
+}
+
+TEST_F(RoomRulesTest, ATowerIsWrittenAFloorToAFrameAndCountsOnlyWhenWhole)
+{
+    useRules(rulesWith(""));
+    RandomDataGenerator& generator = RandomDataGenerator::instance();
+    std::vector<int> reported;
+    generator.onFloorGenerated_evnt.add(&generator, [&](int index) { reported.push_back(index); });
+    generator.onAllGenerated_evnt.add(&generator, [&] { reported.push_back(-1); });
+
+    generator.generateData(topFloorNumber);
+    EXPECT_THAT(reported, ElementsAre(0));
+    pilot.step(97);
+    EXPECT_FALSE(RandomDataGenerator::isTowerStored());
+    pilot.step();
+    EXPECT_TRUE(RandomDataGenerator::isTowerStored());
+    EXPECT_EQ(reported.back(), 98);
+    pilot.step(5);
+    EXPECT_THAT(reported, AllOf(SizeIs(100), Contains(-1).Times(1)));
+}
+
+class TowerTest : public WithParamInterface<int>, public HouseTest {
+protected:
+    TowerTest()
+        : HouseTest(GetParam())
+    {
+    }
+
+    static std::vector<DbObject> objectsIn(int floor, std::string_view room)
+    {
+        db().addEqualCriteria("room", room);
+        return db().fetch("room_objects", "floor_index", std::to_string(floor));
+    }
+};
+
+TEST_P(TowerTest, ShieldsDecideWhichFloorsHavePower)
+{
+    const auto floors = db().fetch("floors");
+    ASSERT_THAT(floors, SizeIs(100));
+    bool hasPower = true;
+    for (int number = topFloorNumber; number >= groundFloorNumber; --number) {
+        if (number % 5 == 0) {
+            const auto hall = objectsIn(number, "center");
+            ASSERT_THAT(hall, SizeIs(1));
+            EXPECT_EQ(hall[0].getDataValue("name"), "electricity_shield");
+            hasPower = hall[0].getDataValue("state") == "used";
+        }
+        EXPECT_EQ(floors[100 - number].getDataValue("name"), floorNameOf(number));
+        EXPECT_EQ(floors[100 - number].getBool("shield_enabled"), hasPower) << number;
+    }
+    EXPECT_FALSE(floorRecord(topFloorNumber).getBool("lift_enabled"));
+    EXPECT_FALSE(floorRecord(groundFloorNumber).getBool("lift_enabled"));
+}
+
+TEST_P(TowerTest, EverythingStandsWhereItMayAndTheTowerBuilds)
+{
+    std::set<std::string> roomsWithMonster;
+    for (const DbObject& object : db().fetch("room_objects")) {
+        const std::string name = object.getDataValue("name");
+        const std::string room = object.getDataValue("room");
+        const int floor = object.getInt("floor_index");
+        SCOPED_TRACE(fmt::format("{} in {} of {}", name, room, floor));
+
+        EXPECT_GT(floor, groundFloorNumber);
+        if (name.starts_with("door_locker")) {
+            EXPECT_TRUE(room == "center" && floor != topFloorNumber);
+        } else if (const auto kind = db().getDataFromTable("enemies", "name", name)) {
+            EXPECT_NE(floor, topFloorNumber);
+            EXPECT_TRUE(room != "center" || kind->getBool("can_be_in_center"));
+            EXPECT_TRUE(roomsWithMonster.insert(room + std::to_string(floor)).second);
+        }
+    }
+    EXPECT_THAT(roomsWithMonster.size(), AllOf(Gt(35u), Lt(95u)));
+
+    loadHouse();
+    EXPECT_TRUE(hero().pathfinder->findPath(&room(groundFloorNumber)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TowerTest, Range(1, 9));
+
+} // namespace
+
+} // namespace vantor
