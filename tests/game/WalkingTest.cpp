@@ -1,4 +1,5 @@
 #include "engine/graphics/View.h"
+#include "hotel/building/AreaClick.h"
 #include "hotel/building/LevelViewer.h"
 #include "hotel/building/RoomTrigger.h"
 #include "support/BareHouseTest.h"
@@ -82,6 +83,33 @@ TEST_F(WalkingTest, AClickAtAnyMomentOfAWalkTurnsHimWithoutAJump)
     }
     pilot.step();
     EXPECT_THAT(Scenes::findAllWithTag("temp_waypoint_character"), IsEmpty());
+}
+
+TEST_F(WalkingTest, HoweverThePlayerClicksHeComesToRestInAnOpenRoomThatTheStoreKnows)
+{
+    for (int floor = 3; floor < topFloorNumber; ++floor)
+        putObject(floor, "center", floor % 2 ? "door_locker_2_left" : "door_locker_2_right", 0);
+    db().first("character").saveValue("hunge_factor", 0);
+    startAt(50);
+
+    Random random(7);
+    for (int round = 0; round < 300; ++round) {
+        for (int clicks = random.next(1, 6); clicks > 0; --clicks) {
+            // High enough to miss the lift and the locks.
+            const int floor = floorNumberOf(hero().model().floorName()) + random.next(-1, 2);
+            const Vec2 corner = room(floor, random.pick(roomWords)).position().xy();
+            pilot.move(corner + Vec2{170, 170});
+            pilot.key(Key::MouseLeft);
+            pilot.step(random.next(150));
+        }
+        waitUntilHeroStands();
+
+        const GameObject& stored = Scenes::require("Level").child(heroPlace());
+        ASSERT_TRUE(standsIn(stored)) << "round " << round;
+        ASSERT_FALSE(stored.require<AreaClick>().isLocked) << "round " << round;
+        ASSERT_THAT(litRooms(), ElementsAre(stored.path()));
+        ASSERT_EQ(hero().state(), Character::ActionState::idle);
+    }
 }
 
 TEST_F(WalkingTest, HeCanTurnBackToTheRoomThatHeHasJustLeft)

@@ -30,6 +30,13 @@ void checkHerosHallForMonsters()
         post(Notifications::CHECK_ROOMS_AROUND_FOR_LOCK, hall);
 }
 
+/// He gives up on the door, but may still have the way to the hall before him.
+void endHerosErrand()
+{
+    hero().onMovingEnded();
+    hero().pathfinder->isMoving = hero().pathfinder->hasWayToGo();
+}
+
 } // namespace
 
 void AreaClick::onCreated()
@@ -76,7 +83,7 @@ bool AreaClick::admitsClick()
         return true;
     if (!tryDoor()) {
         sendHeroToHall();
-        hero().onMovingEnded();
+        endHerosErrand();
     }
     return false;
 }
@@ -102,7 +109,7 @@ void AreaClick::checkByPathfinder()
     refusedWalk = walker.walkNumber();
     walker.onChangedRoom.addUnique(this, &AreaClick::OnMovingEnded);
     hero().model().setRoomName(centerRoomName);
-    hero().onMovingEnded();
+    endHerosErrand();
 }
 
 void AreaClick::OnMovingEnded()

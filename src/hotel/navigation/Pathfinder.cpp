@@ -121,8 +121,6 @@ Routine Pathfinder::walk()
 
 bool Pathfinder::stride()
 {
-    // Set at every step: the owner clears it when a door refuses him, though he has yet to reach the hall.
-    isMoving = true;
     const Vec3 goal = nextPoint->position();
     checkFlipX.raise(goal.x < currentWayPoint->position().x);
     checkYDirection.raise(stairDirection(*currentWayPoint, *nextPoint));

@@ -36,6 +36,7 @@ public:
     void stop();
     /// Drops the walk and its target, and puts the walker on a waypoint.
     void teleport(GameObject& waypoint);
+    bool hasWayToGo() const { return walking.isRunning() && currentWayPoint != targetWayPoint; }
     /// Tells one walk from the next.
     int walkNumber() const { return walksBegun; }
 
