@@ -1,0 +1,50 @@
+#include "core/events/NotificationCenter.h"
+#include "hotel/loot/DropGeneragor.h"
+#include "hotel/loot/RandomLootGenerator.h"
+#include "support/HouseTest.h"
+
+namespace vantor {
+namespace {
+
+class DropsTest : public HouseTest {
+protected:
+    void SetUp() override
+    {
+        HouseTest::SetUp();
+        loadHouse();
+        source = Scenes::create("source").add<DropGeneragor>();
+        source->object().moveTo({600, 300});
+    }
+
+    Ref<DropGeneragor> source;
+};
+
+TEST_F(DropsTest, AnItemIsStoredAtOnceAndNamedBesideTheBagWhenItsPictureArrives)
+{
+    source->getDrop("wood");
+    source->getDrop("NOTE_1");
+    source->getDrop("NOTE_1");
+    EXPECT_EQ(db().count("character_inventory"), 1u);
+    EXPECT_EQ(db().count("journal"), 1u);
+    EXPECT_FALSE(pilot.isShown("ui_loot_name_popup"));
+
+    pilot.wait(1.2f);
+    EXPECT_FALSE(pilot.isShown("LootItem"));
+    EXPECT_THAT(pilot.text("ui_loot_name_popup/text"), testing::StartsWith("+ "));
+    pilot.wait(2);
+    EXPECT_FALSE(pilot.isShown("ui_loot_name_popup"));
+}
+
+TEST_F(DropsTest, ATapeUnlocksTheNextRecordingAndPlaysIt)
+{
+    int plays = 0;
+    listen(Notifications::UI_DICTAPHONE_PLAY_LAST, source.get(), [&plays] { ++plays; });
+    source->getDrop(RandomLootGenerator::tape);
+    pilot.wait(1.2f);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(db().fetch("dictaphone", "isKnown", "True").size(), 1u);
+    EXPECT_EQ(db().count("character_inventory"), 0u);
+}
+
+} // namespace
+} // namespace vantor

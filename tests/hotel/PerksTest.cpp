@@ -1,0 +1,187 @@
+#include "core/saves/SettingsManager.h"
+#include "hotel/building/Floor.h"
+#include "hotel/building/Places.h"
+#include "hotel/hero/WeaponsControl.h"
+#include "hotel/progression/PerksManager.h"
+#include "hotel/progression/VipUpgradesManager.h"
+#include "support/HouseTest.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAreArray;
+
+class PerksTest : public HouseTest {
+protected:
+    static PerksManager& perks() { return PerksManager::getI(); }
+    static std::string charge() { return perks().getStateOfCurrentActivePerk(); }
+
+    static void use(std::string_view perk)
+    {
+        SettingsManager::getI().setActivePerk(perk);
+        perks().setStateForCurrentActivePerk(Perks::ready);
+        perks().useActivePerk();
+    }
+
+    static void takeSteps(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            perks().characterPathIteration();
+    }
+};
+
+TEST_F(PerksTest, EachPowerIsSpentAndRechargesInItsOwnWay)
+{
+    struct Case {
+        std::string_view perk;
+        std::string_view afterUse;
+        std::string_view after50Steps;
+    };
+    loadHouse();
+    for (const auto& [perk, afterUse, after50Steps] :
+        {Case{Perks::freeSteps, "100", "50"}, {Perks::meal, "used", "used"}, {Perks::firstAid, "used", "used"},
+            {Perks::homeUpgrade, "used", "used"}, {Perks::lockpick, "prepared", "prepared"},
+            {Perks::revealFloors, "50", "ready"}, {Perks::sureKill, "prepared", "prepared"},
+            {Perks::skillReset, "used", "used"}, {Perks::magicBox, "50", "ready"}}) {
+        use(perk);
+        EXPECT_EQ(charge(), afterUse) << perk;
+        takeSteps(50);
+        EXPECT_EQ(charge(), after50Steps) << perk;
+    }
+}
+
+TEST_F(PerksTest, RevealingShowsTheFloorsAroundButNeitherHomeNorTheLobby)
+{
+    loadHouse();
+    std::vector<int> expected;
+    for (const auto& [floor, revealed] :
+        std::map<int, std::vector<int>>{{1, {2}}, {2, {3}}, {50, {49, 50, 51}}, {100, {99}}}) {
+        hero().model().setFloorName(floorNameOf(floor));
+        use(Perks::revealFloors);
+        std::ranges::copy(revealed, std::back_inserter(expected));
+        std::vector<int> known;
+        for (int number = 2; number <= topFloorNumber; ++number) {
+            if (Floor::recordOf(number)->getBool("left_known"))
+                known.push_back(number);
+        }
+        EXPECT_THAT(known, ElementsAreArray(expected)) << floor;
+    }
+    pilot.step();
+    EXPECT_FALSE(room(50, "right").find("unknown"));
+    EXPECT_TRUE(room(52, "right").find("unknown"));
+}
+
+TEST_F(PerksTest, TheTeleportIsNotSpentWhereItWouldStrandTheHero)
+{
+    loadHouse();
+    hero().isLockedForMoving = true;
+    use(Perks::teleport);
+    EXPECT_EQ(charge(), "ready");
+    hero().isLockedForMoving = false;
+    hero().model().setFloorName("floor_-2");
+    perks().useActivePerk();
+    EXPECT_EQ(charge(), "ready");
+
+    hero().model().setFloorName(homeName);
+    perks().useActivePerk();
+    pilot.wait(1);
+    EXPECT_EQ(hero().model().floorName(), "floor_50");
+    EXPECT_NEAR(hero().object().position().y, room(50).child("waypoint").position().y, 1);
+    EXPECT_NE(charge(), "ready");
+}
+
+TEST_F(PerksTest, TheMagicBoxNeverLeavesADebtOfFood)
+{
+    loadHouse();
+    for (int i = 0; i < 40; ++i) {
+        hero().model().setHealth(100);
+        hero().model().setFood(10);
+        use(Perks::magicBox);
+        ASSERT_GE(hero().model().food(), 0);
+    }
+}
+
+TEST_F(PerksTest, TheSkillResetGivesBackWhatWasSpent)
+{
+    loadHouse();
+    for (const auto& [passive, points] : {std::pair{Perks::slowHunger, 8}, {Perks::randomSkills, 2}}) {
+        SettingsManager::getI().setPassivePerk(passive);
+        DbObject specs = hero().model().getSpecs();
+        specs.setDataValue("level_num", 3);
+        specs.setDataValue("strength", 11);
+        specs.saveValue("free_skill_points", 2);
+        use(Perks::skillReset);
+        EXPECT_EQ(hero().model().getSpecs().getInt("free_skill_points"), points) << passive;
+        EXPECT_EQ(hero().model().getSpecs().getInt("strength"), 5);
+    }
+}
+
+TEST_F(PerksTest, HomeUpgradesOpenRecipesAndStopAtTheirMaximum)
+{
+    SettingsManager::getI().setPassivePerk(Perks::comfortableHome);
+    loadHouse();
+    VipUpgradesManager& upgrades = VipUpgradesManager::getI();
+    const auto canCook = [&upgrades] {
+        const DbObject recipe = db().require("craft", "need", "2_kitchen");
+        return upgrades.isCanCraftThisRecipe(recipe.getDataValue("result_identity"), db().first("home_progress"));
+    };
+    EXPECT_FALSE(canCook());
+    upgrades.crafted("kitchen_2");
+    EXPECT_TRUE(canCook());
+    EXPECT_FALSE(db().getDataFromTable("craft", "result_identity", "kitchen_2"));
+    EXPECT_TRUE(db().require("craft", "result_identity", "kitchen_3").getBool("is_known"));
+
+    for (int i = 0; i < 6; ++i) // One more than there are levels left.
+        use(Perks::homeUpgrade);
+    for (const char* upgrade : {"bed", "table", "door", "kitchen"})
+        EXPECT_EQ(upgrades.getNextLevelByUpgradeName(upgrade), upgrades.getMaxLevelByUpgradeName(upgrade)) << upgrade;
+}
+
+TEST_F(PerksTest, ALeakyBagLosesEvenTheWeaponInHand)
+{
+    SettingsManager::getI().setPassivePerk(Perks::leakyBag);
+    loadHouse();
+    hero().model().addInventoryItem("chair_leg");
+    hero().model().setFightingItemFirst("chair_leg");
+    hero().changeWeapon("chair_leg");
+    pilot.wait(2);
+
+    takeSteps(9);
+    EXPECT_TRUE(hero().model().holds("chair_leg"));
+    takeSteps(1);
+    EXPECT_FALSE(hero().model().holds("chair_leg"));
+    EXPECT_EQ(hero().model().currentWeapon(), bareHands);
+    EXPECT_EQ(hero().weaponsControl->currentWeaponName(), bareHands);
+}
+
+TEST_F(PerksTest, OnlyANewDepthRaisesTheFrailHerosHealth)
+{
+    SettingsManager::getI().setPassivePerk(Perks::depthHealth);
+    loadHouse();
+    for (const auto& [floor, health, maximum] :
+        {std::tuple{99, 10, 60}, {89, 70, 70}, {95, 10, 70}, {85, 10, 70}, {1, 10, 70}, {2, 150, 150}}) {
+        hero().model().setHealth(10);
+        hero().model().setFloorName(floorNameOf(floor));
+        takeSteps(1);
+        EXPECT_EQ(hero().model().health(), health) << floor;
+        EXPECT_EQ(hero().model().maxHealth(), maximum) << floor;
+    }
+}
+
+TEST_F(PerksTest, UnlocksCountOnlyWhenTheRunEnds)
+{
+    loadHouse();
+    hero().model().setFloorName("floor_59");
+    perks().checkForNewPerks();
+    perks().dontAddNewPerks();
+    EXPECT_EQ(perks().getNewPerks().size(), 0u);
+
+    for (const auto& [floor, granted] : {std::pair{60, 8u}, {59, 2u}, {1, 0u}, {9, 10u}}) {
+        hero().model().setFloorName(floorNameOf(floor));
+        perks().checkForNewPerks();
+        EXPECT_EQ(perks().getNewPerks().size(), granted) << floor;
+    }
+}
+
+} // namespace
+} // namespace vantor

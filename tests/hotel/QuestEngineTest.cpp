@@ -1,0 +1,97 @@
+#include "core/events/NotificationCenter.h"
+#include "hotel/building/Places.h"
+#include "hotel/enemies/BaseEnemy.h"
+#include "hotel/quests/QuestResult.h"
+#include "hotel/quests/QuestsManager.h"
+#include "support/HouseTest.h"
+
+namespace vantor {
+namespace {
+
+using testing::HasSubstr;
+
+class QuestEngineTest : public HouseTest {
+protected:
+    static constexpr int traderFloor = 7;
+
+    void SetUp() override
+    {
+        HouseTest::SetUp();
+        emptyTower();
+        putObject(traderFloor, "left", "change_man");
+        loadHouse();
+    }
+
+    static QuestsManager& quests() { return QuestsManager::getI(); }
+    static DbObject quest() { return db().first("quests"); }
+
+    static void startOnly(std::string_view name)
+    {
+        for (DbObject& other : db().fetch("quests")) {
+            if (other.getDataValue("name") != name)
+                db().remove(other);
+        }
+        quest().saveValue("state", 0);
+        quests().startNextQuest(0);
+    }
+
+    // Of a code such as "goto_l_45".
+    static int targetFloor() { return std::stoi(quest().getDataValue("a2").substr(7)); }
+    static std::string targetRoom() { return quest().getDataValue("a2")[5] == 'l' ? "left" : "right"; }
+};
+
+TEST_F(QuestEngineTest, AMessageNamesANearbyFloorInsideTheTower)
+{
+    for (const auto& [from, lowest, highest] : {std::tuple{40, 32, 36}, {6, 10, 14}, {100, 91, 95}, {-4, 5, 9}}) {
+        hero().model().setFloorName(floorNameOf(from));
+        for (int i = 0; i < 20; ++i) {
+            startOnly("quest_8");
+            EXPECT_THAT(targetFloor(), testing::AllOf(testing::Ge(lowest), testing::Le(highest))) << from;
+            EXPECT_THAT(quests().tempSms.body, HasSubstr(std::to_string(targetFloor())));
+        }
+    }
+}
+
+TEST_F(QuestEngineTest, AHuntPlacesItsMonsterAndPaysWhenThePhoneCloses)
+{
+    startOnly("quest_1");
+    pilot.step();
+    const auto enemies = room(targetFloor(), targetRoom()).child("enemies").children();
+    ASSERT_EQ(enemies.size(), 1u);
+    quests().heroComesToRoom(targetFloor(), targetRoom());
+    EXPECT_EQ(quest().getDataValue("state"), "3");
+
+    quests().enemyKilled(enemies[0]->require<BaseEnemy>());
+    EXPECT_EQ(quest().getDataValue("state"), "finished");
+    const Attributes before = hero().model().getSpecs().data();
+    post(Notifications::CLOSE_QUEST_PHONE);
+    const Attributes paid = hero().model().getSpecs().data();
+    EXPECT_NE(paid, before);
+    post(Notifications::CLOSE_QUEST_PHONE);
+    EXPECT_EQ(hero().model().getSpecs().data(), paid);
+}
+
+TEST_F(QuestEngineTest, ASpecialQuestLeadsToItsObjectWhichPaysOnce)
+{
+    struct Trade final : QuestResult {
+        std::string reward() const override { return "wood"; }
+    };
+    startOnly("special_change_man");
+    EXPECT_EQ(targetFloor(), traderFloor);
+    quests().interactiveObjectUsed("dead_man");
+    EXPECT_EQ(quest().getDataValue("state"), "3");
+    quests().interactiveObjectUsed("change_man");
+    EXPECT_EQ(quest().getDataValue("state"), "finished");
+
+    auto& window = Scenes::create("change_man").add<Trade>();
+    post(Notifications::QUEST_COMPLETED, &window);
+    post(Notifications::QUEST_COMPLETED, &window);
+    EXPECT_EQ(db().require("character_inventory", "identity", "wood").getInt("count"), 1);
+
+    quest().saveValue("name", "special_change_man");
+    startOnly("special_change_man");
+    EXPECT_EQ(quest().getDataValue("state"), "0");
+}
+
+} // namespace
+} // namespace vantor

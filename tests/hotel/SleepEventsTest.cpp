@@ -1,0 +1,92 @@
+#include "hotel/progression/EventsManager.h"
+#include "support/HouseTest.h"
+
+namespace vantor {
+namespace {
+
+class SleepEventsTest : public HouseTest {
+protected:
+    void SetUp() override
+    {
+        HouseTest::SetUp();
+        loadHouse();
+    }
+
+    static EventsManager& sleep(float health = 50)
+    {
+        hero().model().setHealth(health);
+        hero().model().setFood(15);
+        hero().model().setIsPoison(false);
+        EventsManager& events = EventsManager::getI();
+        events.healthFactor = 30;
+        events.requestEvent();
+        events.doEvent();
+        return events;
+    }
+
+    static void setBadPercent(int percent)
+    {
+        db().require("random_generation_vars", "name", "bad_events_percent").saveValue("value", percent);
+    }
+
+    /// Leaves one event within reach of its type.
+    static void force(std::string_view name)
+    {
+        setBadPercent(name.starts_with("BAD") ? 200 : 0);
+        const std::string type = name.starts_with("BAD") ? "b" : "g";
+        for (DbObject& event : db().fetch("events", "type", type))
+            event.saveValue("name", name);
+    }
+};
+
+TEST_F(SleepEventsTest, EachEventChangesHealthAndFoodWithinTheirLimits)
+{
+    struct Case {
+        std::string_view event;
+        float healthBefore;
+        float health;
+        float food;
+    };
+    for (const auto& [event, healthBefore, health, food] :
+        {Case{"GOOD_EVENT_1", 50, 50, 15}, {"GOOD_EVENT_2", 50, 57.5f, 15}, {"GOOD_EVENT_4", 50, 50, 35},
+            {"GOOD_EVENT_5", 95, 100, 15}, {"BAD_EVENT_2", 50, 44, 15}, {"BAD_EVENT_3", 50, 50, 0},
+            {"BAD_EVENT_4", 50, 38, 15}, {"BAD_EVENT_7", 50, 29, 15}, {"BAD_EVENT_6", 15, 1, 15}}) {
+        SCOPED_TRACE(event);
+        force(event);
+        EXPECT_EQ(sleep(healthBefore).currentEventName, event);
+        EXPECT_EQ(hero().model().health(), health);
+        EXPECT_EQ(hero().model().food(), food);
+        EXPECT_EQ(hero().model().isPoison(), event == "BAD_EVENT_6");
+    }
+}
+
+TEST_F(SleepEventsTest, AThiefPrefersHisKindThenTakesAnythingThenGivesUp)
+{
+    force("BAD_EVENT_5");
+    hero().model().addInventoryItem("wood");
+    hero().model().addInventoryItem("herbs");
+    EXPECT_THAT(sleep().currentEventText, testing::Not(testing::HasSubstr("XXX")));
+    EXPECT_FALSE(hero().model().holds("wood"));
+    EXPECT_TRUE(hero().model().holds("herbs"));
+    sleep();
+    EXPECT_FALSE(hero().model().holds("herbs"));
+    EXPECT_FALSE(sleep().isBad);
+}
+
+TEST_F(SleepEventsTest, AStrongDoorKeepsBadNightsRareAndNoEventComesTwiceRunning)
+{
+    setBadPercent(40);
+    db().first("home_progress").saveValue("door", 3);
+    hero().model().addInventoryItem("wood", 500);
+    std::map<bool, std::string> previous;
+    int badNights = 0;
+    for (int night = 0; night < 500; ++night) {
+        const EventsManager& events = sleep();
+        badNights += events.isBad;
+        ASSERT_NE(std::exchange(previous[events.isBad], events.currentEventName), events.currentEventName);
+    }
+    EXPECT_NEAR(badNights, 50, 20);
+}
+
+} // namespace
+} // namespace vantor
