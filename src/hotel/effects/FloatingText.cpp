@@ -3,16 +3,33 @@
 #include "core/Numbers.h"
 #include "core/localization/LanguageManager.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 
 namespace vantor::FloatingText {
 namespace {
 
+/// Two blows in quick succession must not print over each other.
+void pushUpEarlier(const GameObject& notice)
+{
+    constexpr float lineHeight = 24;
+    for (GameObject* other : notice.parent() ? notice.parent()->children() : Scenes::topObjects()) {
+        if (other != &notice && other->name() == notice.name() && other->localPosition.x == notice.localPosition.x)
+            other->localPosition.y += lineHeight;
+    }
+}
+
 GameObject& showOver(const GameObject& figure, std::string_view templatePath)
 {
+    // The templates clear the hero's head; a monster is as tall as its click area.
+    constexpr float heroHeight = 115;
+    const auto* body = figure.get<BoxCollider>();
+    const float extraHeight = body ? body->size.y - heroHeight : 0;
+
     GameObject& notice = Scenes::instantiate(templatePath, Scenes::at("UI"));
-    notice.moveTo(figure.position().xy());
+    notice.moveTo(figure.position().xy() + Vec2{0, extraHeight});
+    pushUpEarlier(notice);
     return notice;
 }
 

@@ -84,7 +84,7 @@ void Character::showWeapon()
 void Character::changeWeapon(std::string weapon)
 {
     model().setCurrentWeapon(weapon);
-    if (!isNearEnemy || pathfinder->isMoving) {
+    if (!isNearEnemy || pathfinder->isMoving || weaponsControl->isPuttingAway()) {
         weaponsControl->setCurrentWeaponName(weapon);
         return;
     }

@@ -1,0 +1,191 @@
+#include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
+#include "core/saves/SavesManager.h"
+#include "core/saves/SettingsManager.h"
+#include "engine/scene/Scenes.h"
+#include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/hero/Character.h"
+#include "hotel/hero/WeaponsControl.h"
+#include "hotel/progression/ExperienceManager.h"
+#include "hotel/progression/PerksManager.h"
+#include "support/PilotTest.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+
+/// The hero alone, in an empty scene.
+class HeroTest : public PilotTest {
+protected:
+    HeroTest()
+        : PilotTest("")
+    {
+        Scenes::instantiate("Character");
+        pilot.step();
+    }
+
+    static CharacterData& body() { return hero().model(); }
+
+    static std::vector<std::string> storedBag()
+    {
+        std::vector<std::string> items;
+        for (const DbObject& item : db().fetch("character_inventory"))
+            items.push_back(item.getDataValue("count") + " " + item.getDataValue("identity"));
+        return items;
+    }
+
+    /// The animations that he goes through in the next two seconds, each with the weapon that he holds.
+    std::vector<std::string> watch()
+    {
+        const SkeletonAnimation& figure = hero().animationGraphix->getSkeletonAnimation();
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < 120; ++frame, pilot.step())
+            seen.push_back(figure.animationName() + " " + Path(figure.attachment("weapon")).filename().string());
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        return seen;
+    }
+};
+
+TEST_F(HeroTest, HealthIsCappedRoundedAndSafeInTheBasement)
+{
+    const struct {
+        const char* floor;
+        float y, asked;
+        const char* stored;
+    } cases[] = {{"Home", 0, 130, "100"}, {"floor_1", -21236, 57.25f, "57.2"}, {"floor_50", 0, 57.75f, "57.8"},
+        {"floor_-3", 0, 35, "57.8"}, {"floor_-3", 0, 60, "60"}, {"floor_50", -21300, 35, "60"}};
+    for (const auto& [floor, y, asked, stored] : cases) {
+        body().setFloorName(floor);
+        hero().object().localPosition.y = y;
+        body().setHealth(asked);
+        EXPECT_EQ(db().first("character").getDataValue("health"), stored) << floor << " " << asked;
+    }
+}
+
+TEST_F(HeroTest, TheBagKeepsItsOrderAndTheJournalNoDuplicates)
+{
+    for (const char* item : {"knife", "water", "knife"})
+        body().addInventoryItem(item);
+    EXPECT_THAT(storedBag(), ElementsAre("1 water", "2 knife"));
+    body().swapInventoryItems("water", "knife");
+    EXPECT_THAT(storedBag(), ElementsAre("2 knife", "1 water"));
+
+    int removals = 0;
+    body().onRemoveItem.add(&hero(), [&removals] { ++removals; });
+    for (const char* item : {"water", "water", "knife"})
+        body().removeInventoryItem(item);
+    EXPECT_THAT(storedBag(), ElementsAre("1 knife"));
+    EXPECT_EQ(removals, 2);
+
+    const size_t notes = db().count("journal");
+    body().addJournalItem("NOTE_7");
+    body().addJournalItem("NOTE_7");
+    EXPECT_EQ(db().count("journal"), notes + 1);
+}
+
+TEST_F(HeroTest, AHungerStep)
+{
+    const struct {
+        std::string_view passivePerk;
+        const char* charge;
+        const char* floor;
+        bool isPoison;
+        float food, foodAfter, healthAfter;
+    } cases[] = {
+        {"", "ready", "floor_9", false, 3, 0, 50},
+        {"", "ready", "floor_9", false, 0, 0, 42},
+        {"", "ready", "floor_9", true, 10, 6, 49},
+        {Perks::slowHunger, "ready", "floor_9", false, 3, 1, 50},
+        {Perks::slowHunger, "ready", "floor_9", false, 0, 0, 46},
+        {Perks::ironStomach, "ready", "floor_9", false, 0, 0, 10},
+        {"", "92", "floor_9", true, 10, 10, 50},
+        {"", "91", "floor_9", true, 10, 6, 49},
+        {"", "ready", "floor_-3", true, 10, 10, 50},
+    };
+    body().setHungeFactor(4);
+    body().setHungeToHealthFactor(2);
+    SettingsManager::getI().setActivePerk(Perks::freeSteps);
+    for (const auto& c : cases) {
+        SettingsManager::getI().setPassivePerk(c.passivePerk);
+        PerksManager::getI().setStateForCurrentActivePerk(c.charge);
+        body().setHealth(50);
+        body().setFloorName(c.floor);
+        body().setIsPoison(c.isPoison);
+        body().setFood(c.food);
+        post(Notifications::HUNGER_ITERATION);
+        EXPECT_EQ(std::pair(body().food(), body().health()), std::pair(c.foodAfter, c.healthAfter))
+            << "case " << &c - cases;
+    }
+}
+
+TEST_F(HeroTest, IndigestionSparesHimButBadFoodDoesNot)
+{
+    SettingsManager::getI().setPassivePerk(Perks::slowHunger);
+    body().setHealth(3);
+    body().addInventoryItem("bread", 41);
+    for (int meal = 0; meal < 40; ++meal)
+        hero().eat("bread", false);
+    EXPECT_EQ(body().health(), 1);
+    EXPECT_FALSE(Scenes::isLoading());
+
+    hero().eat("bread", true);
+    EXPECT_EQ(body().health(), 0);
+    EXPECT_TRUE(Scenes::isLoading());
+    EXPECT_THAT(storedBag(), testing::IsEmpty());
+}
+
+TEST_F(HeroTest, Experience)
+{
+    const struct {
+        const char* difficulty;
+        std::string_view passivePerk;
+        int points;
+        std::array<int, 4> levelPointsThresholdSkills;
+        float health;
+    } cases[] = {
+        {"2", "", 99, {1, 99, 100, 0}, 10},
+        {"2", "", 100, {2, 0, 150, 4}, 20},
+        {"2", "", 300, {3, 50, 225, 8}, 30},
+        {"2", Perks::randomSkills, 300, {3, 50, 225, 2}, 30},
+        {"0", "", 80, {2, 7, 150, 4}, 60},
+        {"4", "", 224, {2, 100, 150, 4}, 10},
+    };
+    DbObject start = body().getSpecs();
+    start.setDataValue("experience_points_max", 100);
+    for (const auto& c : cases) {
+        start.save();
+        body().setHealth(10);
+        SavesManager::getI().difficultyLevelChanged(c.difficulty);
+        SettingsManager::getI().setPassivePerk(c.passivePerk);
+        ExperienceManager::getI().addExperience(c.points);
+
+        const DbObject specs = body().getSpecs();
+        const std::array reached{specs.getInt("level_num"), specs.getInt("experience_points"),
+            specs.getInt("experience_points_max"), specs.getInt("free_skill_points")};
+        EXPECT_EQ(reached, c.levelPointsThresholdSkills) << "case " << &c - cases;
+        EXPECT_EQ(body().health(), c.health) << "case " << &c - cases;
+    }
+}
+
+TEST_F(HeroTest, HeDrawsSwapsAndPutsAwayHisWeapon)
+{
+    hero().changeWeapon("knife");
+    EXPECT_THAT(watch(), ElementsAre("idle "));
+    hero().showWeapon();
+    EXPECT_FALSE(hero().isReadyForAttack);
+    EXPECT_THAT(watch(), ElementsAre("cold_small_pick knife", "cold_small_idle knife"));
+    EXPECT_TRUE(hero().isReadyForAttack);
+    hero().changeWeapon("hands");
+    EXPECT_THAT(watch(), ElementsAre("cold_small_hide knife", "hands_pick ", "hands_idle "));
+
+    // A monster that turns up during the putting away finds him ready again.
+    hero().fightingIsEnded();
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().weaponsControl->isPuttingAway(); }));
+    hero().showWeapon();
+    EXPECT_THAT(watch(), ElementsAre("hands_pick ", "hands_idle "));
+    EXPECT_TRUE(hero().isReadyForAttack);
+}
+
+} // namespace
+} // namespace vantor
