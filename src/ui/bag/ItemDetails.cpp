@@ -1,0 +1,133 @@
+#include "ui/bag/ItemDetails.h"
+
+#include "core/localization/LanguageManager.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/text/Label.h"
+#include "hotel/progression/WeaponsChecker.h"
+#include "ui/bag/BagColors.h"
+#include "ui/bag/Items.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::string_view poisonDamage = "8";
+constexpr std::string_view damageMark = "XXX";
+
+void write(Label& label, std::string text, Color color)
+{
+    label.text = std::move(text);
+    label.color = color;
+    label.object().setActive(true);
+}
+
+/// Such as "dex(6) str(8) ".
+std::string skillNeeds(const ItemConfig& weapon)
+{
+    std::string needs;
+    for (const std::string_view skill : {"dex", "str", "spd"}) {
+        if (const std::string level = weapon.getDataValue(skill); level != "0")
+            needs += fmt::format("{}({}){}", skill, level, skill == "spd" ? "" : " ");
+    }
+    return needs;
+}
+
+std::string descriptionOf(const ItemConfig& item)
+{
+    return localize("InventoryItemDescription: " + item.getDataValue("description"));
+}
+
+std::string poisonWarning(const ItemConfig& food)
+{
+    std::string text = descriptionOf(food);
+    for (size_t at = text.find(damageMark); at != std::string::npos; at = text.find(damageMark, at))
+        text.replace(at, damageMark.size(), poisonDamage);
+    return std::to_string(Items::poisonChance) + text;
+}
+
+} // namespace
+
+void ItemDetails::show(const ItemConfig& item)
+{
+    object().setActive(true);
+    hideLines();
+    descriptionItemName->text = Items::nameOf(item);
+    if (icon)
+        icon->setSprite(item.getDataValue("name"));
+
+    const std::string type = item.getDataValue("type");
+    if (type == "weapon") {
+        showWeapon(item);
+    } else if (type == "food") {
+        showFood(item);
+    } else if (type == "medical") {
+        showValue("Health", item.getDataValue("health"));
+        showDescription(item, BagColors::green);
+    } else if (type == "upgrades" || (type == "others" && place == Place::CraftSlot)) {
+        showDescription(item, BagColors::green);
+    }
+}
+
+void ItemDetails::hideLines()
+{
+    for (Label* line : {descriptionItemParam, descriptionItemSkills, descriptionDescription})
+        line->object().setActive(false);
+    for (GameObject* mark : {bonus, halfDamage}) {
+        if (mark)
+            mark->setActive(false);
+    }
+}
+
+void ItemDetails::showWeapon(const ItemConfig& item)
+{
+    const WeaponDamage damage = WeaponsChecker::getDamageForWeapon(item.getDataValue("name"));
+    const bool isMastered = damage.skill_condition;
+    std::string needs = skillNeeds(item);
+    if (isPopup() && !needs.empty())
+        needs = fmt::format("{}: {}", localize("Skills"), needs);
+
+    write(*descriptionItemParam, Items::damageLine(damage.base_damage_min, damage.base_damage_max),
+        isMastered ? BagColors::cream : BagColors::red);
+    write(*descriptionItemSkills, needs, isMastered ? BagColors::teal : BagColors::red);
+    if (isPopup())
+        showDescription(item, BagColors::cream);
+
+    if (GameObject* mark = isMastered ? bonus : halfDamage)
+        mark->setActive(true);
+    if (bonus)
+        bonus->child<Label>("TextMesh0").text = "+" + floatText(damage.bonus);
+}
+
+void ItemDetails::showFood(const ItemConfig& item)
+{
+    showValue("Hunger", item.getDataValue("energy"));
+    if (item.getDataValue("description").find("bad") != std::string::npos)
+        write(*descriptionDescription, poisonWarning(item), BagColors::red);
+    else
+        showDescription(item, isPopup() ? BagColors::cream : BagColors::green);
+}
+
+void ItemDetails::showValue(std::string_view key, std::string_view value)
+{
+    write(*descriptionItemParam, fmt::format("{}: {}", localize(key), value),
+        isPopup() ? BagColors::cream : BagColors::green);
+}
+
+void ItemDetails::showDescription(const ItemConfig& item, Color color)
+{
+    if (!item.getDataValue("description").empty())
+        write(*descriptionDescription, descriptionOf(item), color);
+}
+
+void ItemDetails::describe(Fields& fields)
+{
+    fields("place", place, {"inventory", "recipe_list", "craft_slot", "recipe"});
+    fields("descriptionItemName", descriptionItemName);
+    fields("descriptionItemParam", descriptionItemParam);
+    fields("descriptionItemSkills", descriptionItemSkills);
+    fields("descriptionDescription", descriptionDescription);
+    fields("icon", icon);
+    fields("bonus", bonus);
+    fields("halfDamage", halfDamage);
+}
+
+} // namespace vantor

@@ -1,0 +1,285 @@
+#include "ui/bag/UI_PC_Inventory.h"
+
+#include "core/catalogs/GameItemsDataManager.h"
+#include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
+#include "core/events/Notifications.h"
+#include "core/localization/LanguageManager.h"
+#include "core/services/AchievementsManager.h"
+#include "engine/audio/EventSounds.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/ScrollArea.h"
+#include "engine/widgets/UiItem.h"
+#include "hotel/hero/Character.h"
+#include "hotel/progression/Perks.h"
+#include "ui/bag/ItemDetails.h"
+#include "ui/bag/Items.h"
+#include "ui/bag/UI_PC_InventoryItem.h"
+#include "ui/bag/UI_PC_JournalShowcase.h"
+
+namespace vantor {
+namespace {
+
+using namespace Notifications;
+
+struct Category {
+    std::string_view title;
+    std::array<std::string_view, 3> types;
+};
+
+constexpr std::array categories{
+    Category{"Weapons", {"weapon"}},
+    Category{"Healthy", {"food", "medical"}},
+    Category{"Other", {"others", "special_using", "material"}},
+};
+
+constexpr int columns = 9;
+constexpr float cellSize = 90;
+constexpr Vec3 headingOffset{-20, 25};
+constexpr Vec3 firstCellOffset{25, -55};
+constexpr float bottomMargin = 10;
+constexpr float lengthInView = 372;
+
+constexpr auto nonVeganFoods = std::to_array<std::string_view>({"boiled_egg", "army_food", "bread_with_butter",
+    "bread_with_cheese", "burger", "butter", "cheese", "coctail", "coffee_with_milk", "egg", "egg_nog", "feeder_stuff",
+    "fish", "fish_n_chips", "food_for_animals", "fried_fish", "fried_meat", "joulien", "meat", "meat_soup", "milk",
+    "milk_shake", "overdue_meat", "overdue_milk", "pancakes", "pie_1", "pie_2", "pie_3", "preserves", "ragout", "sushi",
+    "taco"});
+
+/// A weapon that is thrown away leaves one of these.
+constexpr auto trashMaterials =
+    std::to_array<std::string_view>({"wood", "glandules", "nails", "mechanism", "scotch", "copper_wires"});
+
+constexpr int antidoteAchievement = 3;
+constexpr int foodPoisoningAchievement = 13;
+
+void takeMedicine(std::string_view identity)
+{
+    hero().useMedical(identity);
+    if (identity == "antidote") {
+        unlockAchievement(antidoteAchievement);
+        hero().model().setIsPoison(false);
+    }
+}
+
+} // namespace
+
+void UI_PC_Inventory::onCreated()
+{
+    trashButton->onClick.add(this, &UI_PC_Inventory::putItemToTrash);
+    listen(INVENTORY_ITEM_SELECTED, this, &UI_PC_Inventory::onInventoryItemSelected);
+}
+
+void UI_PC_Inventory::onEnabled()
+{
+    listen(USE_INVENTORY_ITEM, this, &UI_PC_Inventory::onUseAsked);
+    listen(INVENTORY_CLEAR, this, &UI_PC_Inventory::clearGrid);
+    listen(INVENTORY_LAYOUT_ITEMS, this, &UI_PC_Inventory::layoutItems);
+    listen(EAT, this, &UI_PC_Inventory::useSelectedItem);
+    listen(PUT_WEAPON, this, &UI_PC_Inventory::layoutItems);
+
+    clearItemsList();
+    post(INVENTORY_LAYOUT_ITEMS, this);
+}
+
+void UI_PC_Inventory::onDisabled()
+{
+    clearGrid();
+    post(ClEAR_CRAFT_SLOTS, this);
+    post(UNSELECT_CRAFT_RECIPE, this);
+    post(HIDE_EAT_PLUS, this);
+
+    stopListening(USE_INVENTORY_ITEM, this, &UI_PC_Inventory::onUseAsked);
+    stopListening(INVENTORY_CLEAR, this, &UI_PC_Inventory::clearGrid);
+    stopListening(INVENTORY_LAYOUT_ITEMS, this, &UI_PC_Inventory::layoutItems);
+    stopListening(EAT, this, &UI_PC_Inventory::useSelectedItem);
+    stopListening(PUT_WEAPON, this, &UI_PC_Inventory::layoutItems);
+}
+
+void UI_PC_Inventory::onCloseButtonClicked()
+{
+    post(HIDE_WEAPONS_CHANGER, this);
+    post(HIDE_INVENTORY, this);
+}
+
+GameObject& UI_PC_Inventory::grid() const
+{
+    return object().child("ScrollableArea/Content/ITEMS");
+}
+
+void UI_PC_Inventory::clearGrid()
+{
+    for (GameObject* child : grid().children()) {
+        const auto* view = child->get<UI_PC_InventoryItem>();
+        if (!view || std::ranges::count(inventoryItems, view, &Ref<UI_PC_InventoryItem>::get) == 0)
+            child->destroy();
+    }
+}
+
+void UI_PC_Inventory::layoutItems()
+{
+    post(REFRESH_WEAPONS_CHANGER, this);
+    fillPool();
+    clearGrid();
+    select(nullptr);
+
+    float y = 0;
+    for (const Category& category : categories)
+        y = placeCategory(category.title, category.types, y);
+    object().child<ScrollArea>("ScrollableArea").setContentLength(std::max(0.f, bottomMargin - y - lengthInView));
+    post(UPDATE_CHARACTER_STATS, this);
+}
+
+void UI_PC_Inventory::fillPool()
+{
+    size_t used = 0;
+    for (const DbObject& record : hero().model().getInventory()) {
+        const std::string identity = record.getDataValue("identity");
+        const DbObject* entry = GameItemsDataManager::getI().getDataForItemWithName(identity);
+        if (!entry || entry->getDataValue("storage") != itemsFilter)
+            continue;
+        if (used == inventoryItems.size())
+            inventoryItems.emplace_back(
+                Scenes::instantiate("UI/ui_pc_inventory_icon", &grid()).require<UI_PC_InventoryItem>());
+
+        UI_PC_InventoryItem& view = *inventoryItems[used++];
+        view.object().setName(identity);
+        view.changeIcon(entry->getDataValue("sprite"));
+        view.changeCounter(record.getInt("count"));
+        view.setModel(record);
+        view.configurate();
+    }
+    inventoryItems.resize(used);
+}
+
+float UI_PC_Inventory::placeCategory(std::string_view title, std::span<const std::string_view> types, float y)
+{
+    const Vec3 top{0, y};
+    int placed = 0;
+    for (UI_PC_InventoryItem* view : inventoryItems) {
+        if (std::ranges::count(types, view->currentItemConfig.getDataValue("type")) == 0)
+            continue;
+        const int row = placed / columns;
+        const Vec3 cell{static_cast<float>(placed % columns), static_cast<float>(-row)};
+        view->object().localPosition = top + firstCellOffset + cell * cellSize;
+        y = view->object().localPosition.y - cellSize;
+        ++placed;
+    }
+    if (placed > 0) {
+        GameObject& heading = Scenes::instantiate("UI/ui_pc_inventory_category_name", &grid(), title);
+        heading.localPosition = top + headingOffset;
+        heading.child<Label>("text").text = localize(title) + ":";
+    }
+    return y;
+}
+
+void UI_PC_Inventory::onInventoryItemSelected(Object* sender)
+{
+    select(&senderAs<UI_PC_InventoryItem>(sender));
+}
+
+void UI_PC_Inventory::select(UI_PC_InventoryItem* view)
+{
+    selectedItem = view;
+    for (UI_PC_InventoryItem* each : inventoryItems)
+        each->setSelected(each == view);
+    post(HIDE_WEAPON_PLUS, this);
+    post(HIDE_EAT_PLUS, this);
+
+    if (view) {
+        currentItemConfig = view->currentItemConfig;
+        showItemInfo();
+    } else {
+        itemInfo->hide();
+    }
+    trashButton->object().setActive(isTrashAllowed());
+}
+
+void UI_PC_Inventory::showItemInfo()
+{
+    itemInfo->show(currentItemConfig);
+    const std::string type = currentItemConfig.getDataValue("type");
+    if (type == "weapon")
+        post(SHOW_WEAPON_PLUS, this);
+    if (type == "food" || type == "medical" || !Items::photoNoteOf(currentItemConfig.getDataValue("name")).empty())
+        post(SHOW_EAT_PLUS, this);
+}
+
+void UI_PC_Inventory::onUseAsked(Object* sender)
+{
+    useItemHandler(senderAs<GameObject>(sender).require<UI_PC_InventoryItem>());
+}
+
+void UI_PC_Inventory::useSelectedItem()
+{
+    if (selectedItem)
+        useItemHandler(*selectedItem);
+}
+
+void UI_PC_Inventory::useItemHandler(UI_PC_InventoryItem& view)
+{
+    currentItemConfig = view.currentItemConfig;
+    const std::string identity = currentItemConfig.getDataValue("name");
+    if (std::string note = Items::photoNoteOf(identity); !note.empty()) {
+        showPhoto(std::move(note));
+        return;
+    }
+
+    const std::string type = currentItemConfig.getDataValue("type");
+    if (type == "food")
+        eat(currentItemConfig);
+    else if (type == "medical")
+        takeMedicine(identity);
+    layoutItems();
+}
+
+void UI_PC_Inventory::eat(const ItemConfig& food)
+{
+    constexpr int drawBound = 101;
+    const std::string identity = food.getDataValue("name");
+    const bool isPoison =
+        Items::isSpoiled(food) && !Perks::has(Perks::ironStomach) && random.next(drawBound) < Items::poisonChance;
+    if (isPoison)
+        unlockAchievement(foodPoisoningAchievement);
+    if (std::ranges::count(nonVeganFoods, identity) > 0)
+        db().require("achievement_vars", "name", "vegan_flag").saveValue("value", false);
+    hero().eat(identity, isPoison);
+}
+
+void UI_PC_Inventory::showPhoto(std::string note)
+{
+    UI_PC_JournalShowcase& reader = UI_PC_JournalShowcase::inScene();
+    reader.nameContent = std::move(note);
+    reader.isShowByJournal = false;
+    reader.toOpenInventoryOnClose = true;
+    post(HIDE_INVENTORY, this);
+    post(HIDE_WEAPONS_CHANGER, this);
+    post(UI_SHOW_JOURNAL_SHOWCASE, this);
+}
+
+bool UI_PC_Inventory::isTrashAllowed() const
+{
+    return selectedItem && (currentItemConfig.getDataValue("type") == "weapon" || Items::isSpoiled(currentItemConfig));
+}
+
+void UI_PC_Inventory::putItemToTrash()
+{
+    if (!isTrashAllowed())
+        return;
+    CharacterData& data = hero().model();
+    if (currentItemConfig.getDataValue("type") == "weapon")
+        data.addInventoryItem(random.pick(trashMaterials));
+    data.removeInventoryItem(currentItemConfig.getDataValue("name"));
+    layoutItems();
+    object().require<EventSounds>().send("trash");
+}
+
+void UI_PC_Inventory::describe(Fields& fields)
+{
+    fields("itemsFilter", itemsFilter);
+    fields("itemInfo", itemInfo);
+    fields("trashButton", trashButton);
+}
+
+} // namespace vantor
