@@ -3,6 +3,22 @@
 #include "core/localization/LanguageManager.h"
 
 namespace vantor::Items {
+namespace {
+
+struct Photo {
+    std::string_view identity;
+    std::string_view note;
+};
+
+constexpr std::array photos{
+    Photo{"piece_of_photo_1", "MANIAC_ENDING_NOTE_1"},
+    Photo{"piece_of_photo_2", "MANIAC_ENDING_NOTE_2"},
+    Photo{"piece_of_photo_3", "MANIAC_ENDING_NOTE_3"},
+    Photo{"piece_of_photo_4", "MANIAC_ENDING_NOTE_4"},
+    Photo{wholePhoto, "MANIAC_ENDING_NOTE_5"},
+};
+
+} // namespace
 
 ItemConfig configOf(std::string_view identity)
 {
@@ -26,10 +42,14 @@ bool isSpoiled(const ItemConfig& item)
 
 std::string photoNoteOf(std::string_view identity)
 {
-    constexpr std::string_view scrapPrefix = "piece_of_photo_";
-    if (identity.starts_with(scrapPrefix))
-        return fmt::format("MANIAC_ENDING_NOTE_{}", identity.substr(scrapPrefix.size(), 1));
-    return identity == wholePhoto ? "MANIAC_ENDING_NOTE_5" : "";
+    const auto photo = std::ranges::find(photos, identity, &Photo::identity);
+    return std::string(photo != photos.end() ? photo->note : "");
+}
+
+std::string_view photoOfNote(std::string_view note)
+{
+    const auto photo = std::ranges::find(photos, note, &Photo::note);
+    return photo != photos.end() ? photo->identity : "";
 }
 
 } // namespace vantor::Items

@@ -18,5 +18,7 @@ std::string damageLine(float lowest, float highest);
 bool isSpoiled(const ItemConfig& item);
 /// The note that goes with the photograph or with a scrap of it; "" for any other item.
 std::string photoNoteOf(std::string_view identity);
+/// The other way round.
+std::string_view photoOfNote(std::string_view note);
 
 } // namespace vantor::Items

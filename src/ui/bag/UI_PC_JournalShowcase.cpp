@@ -8,13 +8,13 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/UiItem.h"
+#include "ui/bag/Items.h"
 #include "ui/bag/ScrollingText.h"
 
 namespace vantor {
 namespace {
 
 constexpr std::string_view heroSounds = "hero";
-constexpr std::string_view photoNotePrefix = "MANIAC_ENDING_NOTE_";
 
 TextPace paceOf(std::string_view language)
 {
@@ -69,11 +69,9 @@ void UI_PC_JournalShowcase::showPhoto()
     constexpr float sheetAloneX = 568;
     constexpr float sheetBesidePhotoX = 800;
 
-    const bool hasPhoto = nameContent.starts_with(photoNotePrefix);
-    photo->object().setActive(hasPhoto);
-    if (hasPhoto)
-        photo->setSprite("photo_" + nameContent.substr(photoNotePrefix.size()));
-    textShowcase->localPosition.x = hasPhoto ? sheetBesidePhotoX : sheetAloneX;
+    const std::string_view picture = Items::photoOfNote(nameContent);
+    photo->setSprite(picture);
+    textShowcase->localPosition.x = picture.empty() ? sheetAloneX : sheetBesidePhotoX;
 }
 
 void UI_PC_JournalShowcase::allowClosing(bool isAllowed)
@@ -86,7 +84,7 @@ void UI_PC_JournalShowcase::close()
 {
     if (!isCanClose)
         return;
-    if (nameContent.starts_with(photoNotePrefix))
+    if (!Items::photoOfNote(nameContent).empty())
         post(toOpenInventoryOnClose ? Notifications::UI_HIDE_JOURNAL_SHOWCASE : Notifications::HIDE_INVENTORY, this);
     onClose_evnt.raise(*this);
 }
