@@ -69,12 +69,15 @@ void UI_PC_Journal::addLine(const DbObject& record, int index)
 
 void UI_PC_Journal::openReader(UI_PC_JournalItem& line)
 {
+    constexpr float readerDepth = -10;
+    UI_InventoryMain& bag = *object().getInParents<UI_InventoryMain>();
     journalShowcase = UI_PC_JournalShowcase::inScene();
     journalShowcase->nameContent = line.config;
     journalShowcase->isShowByJournal = true;
     journalShowcase->onClose_evnt.addUnique(this, &UI_PC_Journal::closeReader);
+    journalShowcase->object().localPosition.z = bag.object().localPosition.z + readerDepth;
     journalShowcase->object().setActive(true);
-    object().getInParents<UI_InventoryMain>()->refreshTabMarks();
+    bag.refreshTabMarks();
 }
 
 void UI_PC_Journal::closeReader()

@@ -1,0 +1,132 @@
+#include "game/BagTest.h"
+
+namespace vantor {
+namespace {
+
+class CraftTest : public BagTest {
+protected:
+    static std::string card(std::string_view result)
+    {
+        return fmt::format("Recipes/ScrollableArea/Content/ITEMS/{}", result);
+    }
+
+    void choose(std::string_view category, std::string_view result)
+    {
+        openBag("craft");
+        pilot.click(fmt::format("categories/{}", category));
+        if (!pilot.reach(pilot.object(card(result))))
+            scrollToEnd("Recipes/ScrollableArea");
+        pilot.click(card(result));
+    }
+
+    void craft(std::string_view category, std::string_view result)
+    {
+        choose(category, result);
+        pilot.click("craft_button");
+        pilot.wait(1.1f);
+    }
+
+    bool isGreyed(std::string_view result)
+    {
+        return pilot.object(card(result)).child<Sprite>("icon").color != Color{};
+    }
+};
+
+TEST_F(CraftTest, WeaponsMealsAndUpgradesLastThroughAQuit)
+{
+    give({"wood", "wood", "wood", "nails", "scotch", "v1_corn", "v1_onion"});
+    craft("weapons", "chair_leg");
+    EXPECT_TRUE(isGreyed("chair_leg"));
+    EXPECT_FALSE(pilot.reach(pilot.object(card("cleaver")))) << "it needs a better workbench";
+    craft("food", "salad");
+    craft("upgrades", "table_2");
+    EXPECT_FALSE(pilot.isShown(card("table_2")));
+    EXPECT_TRUE(pilot.isShown(card("table_3")));
+
+    pilot.restart();
+    pilot.continueGame();
+    EXPECT_EQ(countOf("chair_leg"), 1);
+    EXPECT_EQ(countOf("salad"), 1);
+    EXPECT_EQ(db().count("character_inventory"), 2);
+    give({"knife", "glandules", "rag"});
+    craft("weapons", "cleaver");
+    EXPECT_EQ(countOf("cleaver"), 1);
+}
+
+TEST_F(CraftTest, NothingIsUsedUpWhileAnIngredientIsMissing)
+{
+    give({"wood"});
+    craft("weapons", "chair_leg");
+    EXPECT_FALSE(pilot.isShown("ingredient_1/warning"));
+    EXPECT_TRUE(pilot.isShown("ingredient_2/warning"));
+    EXPECT_EQ(countOf("wood"), 1);
+
+    give({"wood"});
+    choose("weapons", "chair_leg");
+    hero().model().removeInventoryItem("wood");
+    pilot.click("craft_button");
+    EXPECT_EQ(countOf("wood"), 1) << "one has gone since they were laid out";
+    EXPECT_EQ(countOf("chair_leg"), 0);
+}
+
+TEST_F(CraftTest, SomeRecipesNeedThePenthouse)
+{
+    give({"flour", "water"});
+    hero().model().setFloorName("floor_99");
+    choose("food", "bread");
+    pilot.click("craft_button");
+    EXPECT_TRUE(pilot.isShown("Craft/need_home/pulse"));
+    pilot.wait(1);
+    EXPECT_FALSE(pilot.isShown("Craft/need_home/pulse"));
+    EXPECT_EQ(countOf("flour"), 1);
+
+    hero().model().setFloorName("Home");
+    pilot.click("craft_button");
+    EXPECT_EQ(countOf("bread"), 1);
+}
+
+TEST_F(CraftTest, AWeaponUsedAsAnIngredientLeavesHisHand)
+{
+    give({"knife", "wood", "scotch"});
+    hero().model().setFightingItemFirst("knife");
+    hero().model().setCurrentWeapon("knife");
+    craft("weapons", "spear");
+    EXPECT_EQ(hero().model().currentWeapon(), "hands");
+}
+
+TEST_F(CraftTest, TheThirdKitEarnsItsAchievement)
+{
+    for (int kit = 1; kit <= 3; ++kit) {
+        give({"small_med", "bandage"});
+        craft("medical", "normal_med");
+        EXPECT_EQ(isUnlocked(24), kit == 3);
+    }
+}
+
+TEST_F(CraftTest, EveryListScrollsToItsLastRecipe)
+{
+    openBag("craft");
+    for (const std::string_view category : {"weapons", "food", "medical", "others", "upgrades"}) {
+        pilot.click(fmt::format("categories/{}", category));
+        scrollToEnd("Recipes/ScrollableArea");
+        for (const DbObject& recipe : db().fetch("craft", "category", category)) {
+            const std::string path = card(recipe.getDataValue("result_identity"));
+            EXPECT_EQ(pilot.isShown(path) && isWhollyIn("Recipes/ScrollableArea", path), recipe.getBool("is_known"))
+                << path;
+        }
+    }
+}
+
+TEST_F(CraftTest, ThePiecedPhotographIsShownAtOnce)
+{
+    give({"piece_of_photo_1", "piece_of_photo_2", "piece_of_photo_3", "piece_of_photo_4"});
+    db().require("craft", "result_identity", "maniac_photo").saveValue("is_known", true);
+    craft("others", "maniac_photo");
+    EXPECT_EQ(pilot.text("journal_showcase/sheet/name_txt"), "The photograph");
+    pilot.key(Key::Space);
+    EXPECT_FALSE(pilot.isShown("Modal"));
+    EXPECT_EQ(countOf("maniac_photo"), 1);
+}
+
+} // namespace
+} // namespace vantor

@@ -1,0 +1,204 @@
+#include "core/saves/CutscenesManager.h"
+#include "core/saves/SettingsManager.h"
+#include "core/events/NotificationCenter.h"
+#include "core/events/Notifications.h"
+#include "game/BagTest.h"
+#include "hotel/fight/FightingManager.h"
+#include "hotel/progression/Perks.h"
+
+#include <set>
+
+namespace vantor {
+namespace {
+
+class InventoryTest : public BagTest {
+protected:
+    void putInSlot(std::string_view weapon, int slot)
+    {
+        pilot.click(fmt::format("ITEMS/{}", weapon));
+        pilot.click(fmt::format("InventoryList/WeaponsChanger/item_{}", slot));
+    }
+
+    /// The first slot, the second slot and the weapon in hand.
+    static std::string hands()
+    {
+        const CharacterData& data = hero().model();
+        return fmt::format("{}|{}|{}", data.fightingItemFirst(), data.fightingItemSecond(), data.currentWeapon());
+    }
+
+    static bool isVegan() { return db().require("achievement_vars", "name", "vegan_flag").getBool("value"); }
+};
+
+TEST_F(InventoryTest, EatingAndHealingLastThroughAQuit)
+{
+    give({"water", "water", "water", "milk", "antidote"});
+    hero().model().setFood(40);
+    hero().model().setHealth(40);
+    hero().model().setIsPoison(true);
+    openBag();
+
+    pilot.click("ITEMS/water");
+    pilot.wait(2);
+    pilot.click("ITEMS/water");
+    EXPECT_EQ(pilot.text("ITEMS/water/counter"), "3") << "slow clicks only select";
+    EXPECT_EQ(pilot.text("InventoryList/item_info/item_param"), "Food: 5");
+    pilot.click("CharacterInfo/eat");
+    doubleClick("ITEMS/water");
+    EXPECT_EQ(hero().model().food(), 50);
+    EXPECT_FALSE(pilot.isShown("ITEMS/water/counter"));
+    EXPECT_FALSE(pilot.isShown("CharacterInfo/eat"));
+    EXPECT_TRUE(isVegan());
+
+    doubleClick("ITEMS/milk");
+    doubleClick("ITEMS/antidote");
+    pilot.restart();
+    pilot.continueGame();
+    EXPECT_EQ(hero().model().health(), 50);
+    EXPECT_FALSE(hero().model().isPoison());
+    EXPECT_FALSE(isVegan());
+    EXPECT_EQ(countOf("water"), 1);
+    EXPECT_EQ(countOf("antidote"), 0);
+}
+
+TEST_F(InventoryTest, AClickTooManyDoesNotEatTheItemThatMovedUp)
+{
+    give({"chocolate", "water"});
+    openBag();
+    doubleClick("ITEMS/water");
+    pilot.click("ITEMS/chocolate");
+    EXPECT_EQ(countOf("chocolate"), 1);
+}
+
+TEST_F(InventoryTest, SpoiledFoodHurtsAllButAnIronStomach)
+{
+    const auto healthAfterTenMeals = [this] {
+        hero().model().setHealth(100);
+        hero().model().addInventoryItem("overdue_meat", 10);
+        openBag();
+        for (int meal = 0; meal < 10; ++meal)
+            doubleClick("ITEMS/overdue_meat");
+        closeBag();
+        return hero().model().health();
+    };
+    EXPECT_THAT(healthAfterTenMeals(), testing::AllOf(testing::Lt(100), testing::Gt(20)));
+    SettingsManager::getI().setPassivePerk(Perks::ironStomach);
+    EXPECT_EQ(healthAfterTenMeals(), 100);
+}
+
+TEST_F(InventoryTest, ABagOfEverythingScrollsToItsLastItem)
+{
+    for (const DbObject& item : db().fetch("game_items", "storage", "Inventory"))
+        give({item.getDataValue("identity")});
+    give({"audio_tape_2"});
+    openBag();
+    EXPECT_FALSE(pilot.isShown("ITEMS/audio_tape_2"));
+
+    scrollToEnd("InventoryList/ScrollableArea");
+    for (const DbObject& item : db().fetch("game_items", "storage", "Inventory")) {
+        const std::string path = "ITEMS/" + item.getDataValue("identity");
+        EXPECT_TRUE(isWhollyIn("InventoryList/ScrollableArea", path)) << path;
+        EXPECT_NE(pilot.object(path).localPosition, Vec3{}) << path << " is in no category";
+    }
+}
+
+TEST_F(InventoryTest, WeaponsGoIntoSlotsAndTheBinLeavesAMaterial)
+{
+    give({"knife", "mop", "water"});
+    openBag();
+    putInSlot("water", 1);
+    EXPECT_FALSE(pilot.isShown("InventoryList/trash"));
+    EXPECT_EQ(hands(), "hands||hands");
+    putInSlot("knife", 1);
+    EXPECT_EQ(hands(), "knife|hands|knife");
+    putInSlot("knife", 2);
+    EXPECT_EQ(hands(), "hands|knife|knife");
+    putInSlot("mop", 1);
+
+    pilot.restart();
+    pilot.continueGame();
+    openBag();
+    EXPECT_EQ(hands(), "mop|knife|knife");
+    pilot.click("ITEMS/knife");
+    pilot.click("InventoryList/trash");
+    EXPECT_EQ(hands(), "mop|hands|mop");
+    EXPECT_EQ(countOf("knife"), 0);
+    EXPECT_EQ(db().count("character_inventory"), 3);
+}
+
+TEST_F(InventoryTest, NoWeaponChangesDuringAnExchange)
+{
+    give({"knife"});
+    openBag();
+    putInSlot("knife", 1);
+    closeBag();
+    post(Notifications::SHOW_WEAPONS_CHANGER);
+
+    bool& isInExchange = hero().fightingManager->fightingIterationIsInProgress;
+    isInExchange = true;
+    pilot.click("UI/WeaponsChanger/item_2");
+    EXPECT_EQ(hands(), "knife|hands|knife");
+    isInExchange = false;
+    pilot.click("UI/WeaponsChanger/item_2");
+    EXPECT_EQ(hands(), "knife|hands|hands");
+    pilot.click("UI/WeaponsChanger/item_1");
+
+    openBag();
+    isInExchange = true;
+    pilot.click("ITEMS/knife");
+    pilot.click("InventoryList/trash");
+    closeBag();
+    isInExchange = false;
+    pilot.step(2);
+    EXPECT_EQ(hands(), "hands||hands") << "he lets go of it once the exchange is over";
+}
+
+TEST_F(InventoryTest, SkillPointsAreSpentUntilNoneIsLeft)
+{
+    hero().model().getSpecs().saveValue("free_skill_points", 2);
+    openBag("skills");
+    const Sprite& tabIcon = pilot.object("tabs/skills/icon").require<Sprite>();
+    EXPECT_EQ(tabIcon.spriteName(), "levelup_active");
+
+    pilot.click("CharacterSpecifications/strength/plus");
+    EXPECT_EQ(pilot.text("CharacterSpecifications/description/one"), "Chance of a powerful blow: 12%");
+    pilot.click("CharacterSpecifications/accuracy/plus");
+    EXPECT_EQ(pilot.text("CharacterSpecifications/description/one"), "+9% chance to hit");
+    EXPECT_FALSE(pilot.isShown("CharacterSpecifications/speed/plus"));
+    EXPECT_EQ(tabIcon.spriteName(), "levelup_passive");
+
+    pilot.restart();
+    pilot.continueGame();
+    openBag("skills");
+    EXPECT_EQ(pilot.text("CharacterSpecifications/strength/value"), "Strength: 6");
+    EXPECT_EQ(pilot.text("CharacterSpecifications/points/text"), "Skill points: 0");
+}
+
+TEST_F(InventoryTest, TheGamblersPointIsWorthOneToEight)
+{
+    constexpr int points = 60;
+    SettingsManager::getI().setPassivePerk(Perks::randomSkills);
+    hero().model().getSpecs().saveValue("free_skill_points", points);
+    openBag("skills");
+    std::set<int> gains;
+    for (int point = 0; point < points; ++point) {
+        const int before = hero().model().getSpecs().getInt("speed");
+        pilot.click("CharacterSpecifications/speed/plus");
+        gains.insert(hero().model().getSpecs().getInt("speed") - before);
+    }
+    EXPECT_THAT(gains, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(InventoryTest, ThePhotographChangesOnlyThePlainEnding)
+{
+    give({"maniac_photo"});
+    for (const auto& [planned, reached] : {std::pair{"end_1", "end_2"}, {"end_3", "end_3"}}) {
+        CutscenesManager::getI().setCurrentCutscene(planned);
+        openBag("skills");
+        EXPECT_EQ(CutscenesManager::getI().getCurrentCutscene(), reached);
+        EXPECT_EQ(pilot.text("CharacterSpecifications/name"), "Mechanic");
+        closeBag();
+    }
+}
+
+} // namespace
+} // namespace vantor

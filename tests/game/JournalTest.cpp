@@ -1,0 +1,116 @@
+#include "core/events/NotificationCenter.h"
+#include "core/events/Notifications.h"
+#include "engine/audio/Audio.h"
+#include "engine/text/Label.h"
+#include "game/BagTest.h"
+#include "ui/bag/ScrollingText.h"
+
+namespace vantor {
+namespace {
+
+class JournalTest : public BagTest {
+protected:
+    void findTape(int number)
+    {
+        db().require("dictaphone", "name", fmt::format("ROOF_ENDING_NOTE_{}", number)).saveValue("isKnown", true);
+        post(Notifications::UI_DICTAPHONE_PLAY_LAST);
+        pilot.step();
+    }
+
+    static bool isHeard(int tape)
+    {
+        return Audio::get().loudnessOf(fmt::format("play_ROOF_ENDING_NOTE_{}_en", tape)).has_value();
+    }
+
+    static float lengthOf(int tape) { return db().fetch("dictaphone").at(tape - 1).getFloat("en"); }
+};
+
+TEST_F(JournalTest, ANoteStaysRead)
+{
+    hero().model().addJournalItem("NOTE_1");
+    openBag("journal");
+    EXPECT_TRUE(pilot.isShown("new_messages"));
+    pilot.click("Content/NOTE_1");
+    EXPECT_EQ(pilot.text("journal_showcase/sheet/name_txt"), "Welcome");
+    EXPECT_FALSE(pilot.reach(pilot.object("Inventory/close"))) << "the reader covers the bag";
+    pilot.click("sheet/close");
+    EXPECT_FALSE(pilot.isShown("journal_showcase"));
+    EXPECT_FALSE(pilot.isShown("new_messages"));
+
+    pilot.restart();
+    pilot.continueGame();
+    openBag("journal");
+    EXPECT_EQ(pilot.text("Journal/count"), "1/52");
+    EXPECT_FALSE(pilot.isShown("NOTE_1/new"));
+}
+
+TEST_F(JournalTest, AFullJournalAndALongNoteScrollToTheirEnds)
+{
+    const std::vector<DbObject> notes = db().fetch("game_items", "storage", "journal");
+    for (const DbObject& note : notes)
+        hero().model().addJournalItem(note.getDataValue("identity"));
+    openBag("journal");
+    EXPECT_TRUE(isUnlocked(4));
+    const std::string oldest = "Content/" + notes.front().getDataValue("identity");
+    scrollToEnd("list/ScrollableArea");
+    EXPECT_TRUE(isWhollyIn("list/ScrollableArea", oldest));
+
+    pilot.click(oldest);
+    std::string shortLines;
+    for (int line = 0; line < 40; ++line)
+        shortLines += "Knock.\n";
+    showScrollingText(pilot.object("items/text").require<Label>(), shortLines);
+    scrollToEnd("sheet/ScrollableArea");
+    EXPECT_TRUE(isWhollyIn("sheet/ScrollableArea", "items/text"));
+}
+
+TEST_F(JournalTest, AScrapOfPhotoIsReadInSilenceAndKept)
+{
+    give({"piece_of_photo_3"});
+    Audio::get().setGroupVolume("hero", 0.7f);
+    openBag();
+    doubleClick("ITEMS/piece_of_photo_3");
+    EXPECT_EQ(pilot.text("journal_showcase/sheet/name_txt"), "Photo scrap: the headline");
+    EXPECT_EQ(Audio::get().groupVolume("hero"), 0);
+
+    pilot.click("sheet/close");
+    EXPECT_EQ(Audio::get().groupVolume("hero"), 0.7f);
+    EXPECT_TRUE(pilot.isShown("ITEMS/piece_of_photo_3"));
+}
+
+TEST_F(JournalTest, ANewTapePlaysAtOnceAndToItsEnd)
+{
+    EXPECT_FALSE(pilot.isShown("TapePlayer"));
+    findTape(1);
+    pilot.wait(lengthOf(1) - 1);
+    findTape(2);
+    EXPECT_EQ(pilot.text("TapePlayer/counter"), "2/2");
+    pilot.wait(3);
+    EXPECT_TRUE(isHeard(2)) << "the end of the first must not stop it";
+    EXPECT_THAT(pilot.text("TapePlayer/subs/text"), testing::StartsWith("Two tapes left."));
+    pilot.wait(lengthOf(2));
+    EXPECT_FALSE(pilot.isShown("TapePlayer/subs"));
+}
+
+TEST_F(JournalTest, TheBagPlaysOnlyKnownTapesAndOneAtATime)
+{
+    findTape(1);
+    findTape(2);
+    openBag("tapes");
+    EXPECT_FALSE(pilot.reach(pilot.object("picker/tape_3")));
+    pilot.click("picker/tape_2");
+    EXPECT_FALSE(pilot.reach(pilot.object("player/next")));
+    pilot.click("player/previous");
+    pilot.click("player/play");
+    pilot.wait(1);
+    EXPECT_TRUE(isHeard(1));
+    EXPECT_FALSE(isHeard(2));
+    EXPECT_FALSE(pilot.isShown("TapePlayer/subs"));
+
+    closeBag();
+    pilot.wait(1);
+    EXPECT_FALSE(isHeard(1));
+}
+
+} // namespace
+} // namespace vantor
