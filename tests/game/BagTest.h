@@ -1,10 +1,8 @@
 #pragma once
 
-#include "core/db/DbManager.h"
 #include "engine/graphics/Clip.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/BoxCollider.h"
-#include "hotel/hero/Character.h"
 #include "support/HouseTest.h"
 
 namespace vantor {
@@ -12,16 +10,16 @@ namespace vantor {
 /// The hero at home, with a hand on his bag.
 class BagTest : public HouseTest {
 protected:
+    void SetUp() override
+    {
+        HouseTest::SetUp();
+        loadHouse();
+    }
+
     static void give(std::initializer_list<std::string_view> items)
     {
         for (const std::string_view identity : items)
-            hero().model().addInventoryItem(identity);
-    }
-
-    static int countOf(std::string_view identity)
-    {
-        const auto record = db().getDataFromTable("character_inventory", "identity", identity);
-        return record ? record->getInt("count") : 0;
+            giveItem(identity);
     }
 
     static bool isUnlocked(int achievement)

@@ -43,14 +43,13 @@ TEST_F(CraftTest, WeaponsMealsAndUpgradesLastThroughAQuit)
     EXPECT_FALSE(pilot.isShown(card("table_2")));
     EXPECT_TRUE(pilot.isShown(card("table_3")));
 
-    pilot.restart();
-    pilot.continueGame();
-    EXPECT_EQ(countOf("chair_leg"), 1);
-    EXPECT_EQ(countOf("salad"), 1);
+    quitAndContinue();
+    EXPECT_EQ(countInBag("chair_leg"), 1);
+    EXPECT_EQ(countInBag("salad"), 1);
     EXPECT_EQ(db().count("character_inventory"), 2);
     give({"knife", "glandules", "rag"});
     craft("weapons", "cleaver");
-    EXPECT_EQ(countOf("cleaver"), 1);
+    EXPECT_EQ(countInBag("cleaver"), 1);
 }
 
 TEST_F(CraftTest, NothingIsUsedUpWhileAnIngredientIsMissing)
@@ -59,14 +58,14 @@ TEST_F(CraftTest, NothingIsUsedUpWhileAnIngredientIsMissing)
     craft("weapons", "chair_leg");
     EXPECT_FALSE(pilot.isShown("ingredient_1/warning"));
     EXPECT_TRUE(pilot.isShown("ingredient_2/warning"));
-    EXPECT_EQ(countOf("wood"), 1);
+    EXPECT_EQ(countInBag("wood"), 1);
 
     give({"wood"});
     choose("weapons", "chair_leg");
     hero().model().removeInventoryItem("wood");
     pilot.click("craft_button");
-    EXPECT_EQ(countOf("wood"), 1) << "one has gone since they were laid out";
-    EXPECT_EQ(countOf("chair_leg"), 0);
+    EXPECT_EQ(countInBag("wood"), 1) << "one has gone since they were laid out";
+    EXPECT_EQ(countInBag("chair_leg"), 0);
 }
 
 TEST_F(CraftTest, SomeRecipesNeedThePenthouse)
@@ -78,11 +77,11 @@ TEST_F(CraftTest, SomeRecipesNeedThePenthouse)
     EXPECT_TRUE(pilot.isShown("Craft/need_home/pulse"));
     pilot.wait(1);
     EXPECT_FALSE(pilot.isShown("Craft/need_home/pulse"));
-    EXPECT_EQ(countOf("flour"), 1);
+    EXPECT_EQ(countInBag("flour"), 1);
 
     hero().model().setFloorName("Home");
     pilot.click("craft_button");
-    EXPECT_EQ(countOf("bread"), 1);
+    EXPECT_EQ(countInBag("bread"), 1);
 }
 
 TEST_F(CraftTest, AWeaponUsedAsAnIngredientLeavesHisHand)
@@ -125,7 +124,7 @@ TEST_F(CraftTest, ThePiecedPhotographIsShownAtOnce)
     EXPECT_EQ(pilot.text("journal_showcase/sheet/name_txt"), "The photograph");
     pilot.key(Key::Space);
     EXPECT_FALSE(pilot.isShown("Modal"));
-    EXPECT_EQ(countOf("maniac_photo"), 1);
+    EXPECT_EQ(countInBag("maniac_photo"), 1);
 }
 
 } // namespace

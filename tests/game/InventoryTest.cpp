@@ -51,13 +51,12 @@ TEST_F(InventoryTest, EatingAndHealingLastThroughAQuit)
 
     doubleClick("ITEMS/milk");
     doubleClick("ITEMS/antidote");
-    pilot.restart();
-    pilot.continueGame();
+    quitAndContinue();
     EXPECT_EQ(hero().model().health(), 50);
     EXPECT_FALSE(hero().model().isPoison());
     EXPECT_FALSE(isVegan());
-    EXPECT_EQ(countOf("water"), 1);
-    EXPECT_EQ(countOf("antidote"), 0);
+    EXPECT_EQ(countInBag("water"), 1);
+    EXPECT_EQ(countInBag("antidote"), 0);
 }
 
 TEST_F(InventoryTest, AClickTooManyDoesNotEatTheItemThatMovedUp)
@@ -66,14 +65,14 @@ TEST_F(InventoryTest, AClickTooManyDoesNotEatTheItemThatMovedUp)
     openBag();
     doubleClick("ITEMS/water");
     pilot.click("ITEMS/chocolate");
-    EXPECT_EQ(countOf("chocolate"), 1);
+    EXPECT_EQ(countInBag("chocolate"), 1);
 }
 
 TEST_F(InventoryTest, SpoiledFoodHurtsAllButAnIronStomach)
 {
     const auto healthAfterTenMeals = [this] {
         hero().model().setHealth(100);
-        hero().model().addInventoryItem("overdue_meat", 10);
+        giveItem("overdue_meat", 10);
         openBag();
         for (int meal = 0; meal < 10; ++meal)
             doubleClick("ITEMS/overdue_meat");
@@ -114,14 +113,13 @@ TEST_F(InventoryTest, WeaponsGoIntoSlotsAndTheBinLeavesAMaterial)
     EXPECT_EQ(hands(), "hands|knife|knife");
     putInSlot("mop", 1);
 
-    pilot.restart();
-    pilot.continueGame();
+    quitAndContinue();
     openBag();
     EXPECT_EQ(hands(), "mop|knife|knife");
     pilot.click("ITEMS/knife");
     pilot.click("InventoryList/trash");
     EXPECT_EQ(hands(), "mop|hands|mop");
-    EXPECT_EQ(countOf("knife"), 0);
+    EXPECT_EQ(countInBag("knife"), 0);
     EXPECT_EQ(db().count("character_inventory"), 3);
 }
 
@@ -166,8 +164,7 @@ TEST_F(InventoryTest, SkillPointsAreSpentUntilNoneIsLeft)
     EXPECT_FALSE(pilot.isShown("CharacterSpecifications/speed/plus"));
     EXPECT_EQ(tabIcon.spriteName(), "levelup_passive");
 
-    pilot.restart();
-    pilot.continueGame();
+    quitAndContinue();
     openBag("skills");
     EXPECT_EQ(pilot.text("CharacterSpecifications/strength/value"), "Strength: 6");
     EXPECT_EQ(pilot.text("CharacterSpecifications/points/text"), "Skill points: 0");

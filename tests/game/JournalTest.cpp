@@ -37,8 +37,7 @@ TEST_F(JournalTest, ANoteStaysRead)
     EXPECT_FALSE(pilot.isShown("journal_showcase"));
     EXPECT_FALSE(pilot.isShown("new_messages"));
 
-    pilot.restart();
-    pilot.continueGame();
+    quitAndContinue();
     openBag("journal");
     EXPECT_EQ(pilot.text("Journal/count"), "1/52");
     EXPECT_FALSE(pilot.isShown("NOTE_1/new"));
