@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/AchievementsManager.h"
 #include "engine/graphics/Clip.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/BoxCollider.h"
@@ -13,6 +14,7 @@ protected:
     void SetUp() override
     {
         HouseTest::SetUp();
+        AchievementsManager::getI().authenticate();
         loadHouse();
     }
 

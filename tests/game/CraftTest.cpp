@@ -1,3 +1,4 @@
+#include "engine/widgets/ScrollArea.h"
 #include "game/BagTest.h"
 
 namespace vantor {
@@ -14,8 +15,7 @@ protected:
     {
         openBag("craft");
         pilot.click(fmt::format("categories/{}", category));
-        if (!pilot.reach(pilot.object(card(result))))
-            scrollToEnd("Recipes/ScrollableArea");
+        pilot.object("Recipes/ScrollableArea").require<ScrollArea>().scrollTo(-pilot.object(card(result)).localPosition.y);
         pilot.click(card(result));
     }
 

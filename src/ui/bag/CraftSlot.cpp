@@ -5,7 +5,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/UiItem.h"
-#include "ui/bag/BagColors.h"
+#include "ui/common/Palette.h"
 #include "ui/bag/ItemDetails.h"
 #include "ui/bag/Items.h"
 
@@ -53,13 +53,16 @@ void CraftSlot::showItem(std::string_view item)
     currentItemConfig = Items::configOf(item);
     icon->setSprite(item);
     caption->text = Items::nameOf(currentItemConfig);
-    caption->color = isUnavailable ? BagColors::red : BagColors::cream;
+    caption->color = isUnavailable ? Palette::red : Palette::cream;
 }
 
 void CraftSlot::showItemInfo()
 {
-    if (isUnavailable || !identity.empty())
-        itemInfo->show(currentItemConfig);
+    if (!isUnavailable && identity.empty())
+        return;
+    itemInfo->show(currentItemConfig);
+    GameObject& popup = itemInfo->object();
+    popup.localPosition.y = (object().require<Sprite>().size.y + popup.require<Sprite>().size.y) / 2;
 }
 
 void CraftSlot::describe(Fields& fields)

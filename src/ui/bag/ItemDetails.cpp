@@ -4,7 +4,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "hotel/progression/WeaponsChecker.h"
-#include "ui/bag/BagColors.h"
+#include "ui/common/Palette.h"
 #include "ui/bag/Items.h"
 
 namespace vantor {
@@ -48,7 +48,7 @@ std::string poisonWarning(const ItemConfig& food)
 
 void ItemDetails::show(const ItemConfig& item)
 {
-    object().setActive(true);
+    setShown(true);
     hideLines();
     descriptionItemName->text = Items::nameOf(item);
     if (icon)
@@ -61,10 +61,36 @@ void ItemDetails::show(const ItemConfig& item)
         showFood(item);
     } else if (type == "medical") {
         showValue("Health", item.getDataValue("health"));
-        showDescription(item, BagColors::green);
+        showDescription(item, Palette::green);
     } else if (type == "upgrades" || (type == "others" && place == Place::CraftSlot)) {
-        showDescription(item, BagColors::green);
+        showDescription(item, Palette::green);
     }
+    if (isPopup())
+        fitPlateToLines();
+}
+
+void ItemDetails::setShown(bool isShown)
+{
+    object().setActive(isShown);
+    if (hint)
+        hint->setActive(!isShown);
+}
+
+/// Stacks the lines that are shown, and sizes the pop-up around them.
+void ItemDetails::fitPlateToLines()
+{
+    constexpr float margin = 12;
+    float height = margin;
+    for (Label* line : {descriptionItemName, descriptionItemParam, descriptionItemSkills, descriptionDescription}) {
+        if (!line->object().isActive() || line->text.empty())
+            continue;
+        const float lineHeight = line->bounds().size().y;
+        line->object().localPosition.y = -height - lineHeight / 2;
+        height += lineHeight;
+    }
+    height += margin;
+    object().require<Sprite>().size.y = height;
+    object().child("info_content").localPosition.y = height / 2;
 }
 
 void ItemDetails::hideLines()
@@ -86,10 +112,10 @@ void ItemDetails::showWeapon(const ItemConfig& item)
         needs = fmt::format("{}: {}", localize("Skills"), needs);
 
     write(*descriptionItemParam, Items::damageLine(damage.base_damage_min, damage.base_damage_max),
-        isMastered ? BagColors::cream : BagColors::red);
-    write(*descriptionItemSkills, needs, isMastered ? BagColors::teal : BagColors::red);
+        isMastered ? Palette::cream : Palette::red);
+    write(*descriptionItemSkills, needs, isMastered ? Palette::teal : Palette::red);
     if (isPopup())
-        showDescription(item, BagColors::cream);
+        showDescription(item, Palette::cream);
 
     if (GameObject* mark = isMastered ? bonus : halfDamage)
         mark->setActive(true);
@@ -101,15 +127,15 @@ void ItemDetails::showFood(const ItemConfig& item)
 {
     showValue("Hunger", item.getDataValue("energy"));
     if (item.getDataValue("description").find("bad") != std::string::npos)
-        write(*descriptionDescription, poisonWarning(item), BagColors::red);
+        write(*descriptionDescription, poisonWarning(item), Palette::red);
     else
-        showDescription(item, isPopup() ? BagColors::cream : BagColors::green);
+        showDescription(item, isPopup() ? Palette::cream : Palette::green);
 }
 
 void ItemDetails::showValue(std::string_view key, std::string_view value)
 {
     write(*descriptionItemParam, fmt::format("{}: {}", localize(key), value),
-        isPopup() ? BagColors::cream : BagColors::green);
+        isPopup() ? Palette::cream : Palette::green);
 }
 
 void ItemDetails::showDescription(const ItemConfig& item, Color color)
@@ -125,6 +151,7 @@ void ItemDetails::describe(Fields& fields)
     fields("descriptionItemParam", descriptionItemParam);
     fields("descriptionItemSkills", descriptionItemSkills);
     fields("descriptionDescription", descriptionDescription);
+    fields("hint", hint);
     fields("icon", icon);
     fields("bonus", bonus);
     fields("halfDamage", halfDamage);

@@ -12,7 +12,7 @@ class Sprite;
 class ItemDetails final : public Component {
 public:
     void show(const ItemConfig& item);
-    void hide() { object().setActive(false); }
+    void hide() { setShown(false); }
 
     void describe(Fields& fields) override;
 
@@ -20,7 +20,9 @@ private:
     enum class Place { Inventory, RecipeList, CraftSlot, Recipe };
 
     bool isPopup() const { return place == Place::CraftSlot || place == Place::Recipe; }
+    void setShown(bool isShown);
     void hideLines();
+    void fitPlateToLines();
     void showWeapon(const ItemConfig& item);
     void showFood(const ItemConfig& item);
     void showValue(std::string_view key, std::string_view value);
@@ -32,6 +34,7 @@ private:
     Ref<Label> descriptionItemSkills;
     Ref<Label> descriptionDescription;
     // A panel may do without these.
+    Ref<GameObject> hint; ///< Stands in its place while it is hidden.
     Ref<Sprite> icon;
     Ref<GameObject> bonus;
     Ref<GameObject> halfDamage;

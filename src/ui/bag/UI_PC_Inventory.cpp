@@ -123,6 +123,7 @@ void UI_PC_Inventory::layoutItems()
     fillPool();
     clearGrid();
     select(nullptr);
+    object().child("empty").setActive(inventoryItems.empty());
 
     float y = 0;
     for (const Category& category : categories)

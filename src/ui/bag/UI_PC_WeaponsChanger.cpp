@@ -120,7 +120,7 @@ void UI_PC_WeaponsChanger::onSlotChanged(UI_PC_FightingItem& slot)
     if (UI_PC_FightingItem& other = otherThan(slot); other.item() == slot.item())
         other.setItem("");
     if (hero().model().currentWeapon() == bareHands && !hero().isNearEnemy) {
-        hero().weaponsControl->currentWeaponName = slot.item();
+        hero().weaponsControl->setCurrentWeaponName(slot.item());
         hero().model().setCurrentWeapon(slot.item());
     }
 }
