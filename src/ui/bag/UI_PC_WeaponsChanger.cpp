@@ -7,7 +7,6 @@
 #include "ui/bag/UI_PC_FightingItem.h"
 #include "ui/bag/UI_PC_Inventory.h"
 #include "ui/bag/UI_PC_InventoryItem.h"
-#include "ui/hub/GameUI_PC.h"
 
 namespace vantor {
 
@@ -54,7 +53,7 @@ void UI_PC_WeaponsChanger::joinScreen()
 void UI_PC_WeaponsChanger::show()
 {
     isShowed = true;
-    object().setActive(!object().getInParents<GameUI_PC>()->_isModal);
+    object().setActive(!object().child("../Modal").isActive());
     refresh();
 }
 
