@@ -9,6 +9,7 @@ ComponentTable allComponents()
     addCoreComponents(table);
     addHotelComponents(table);
     addUiComponents(table);
+    addBagComponents(table);
     addMenuComponents(table);
     addEditorComponents(table);
     return table;

@@ -11,6 +11,7 @@ void addEngineComponents(ComponentTable& table);
 void addCoreComponents(ComponentTable& table);
 void addHotelComponents(ComponentTable& table);
 void addUiComponents(ComponentTable& table);
+void addBagComponents(ComponentTable& table);
 void addMenuComponents(ComponentTable& table);
 void addEditorComponents(ComponentTable& table);
 

@@ -15,7 +15,9 @@ protected:
     {
         openBag("craft");
         pilot.click(fmt::format("categories/{}", category));
-        pilot.object("Recipes/ScrollableArea").require<ScrollArea>().scrollTo(-pilot.object(card(result)).localPosition.y);
+        pilot.object("Recipes/ScrollableArea")
+            .require<ScrollArea>()
+            .scrollTo(-pilot.object(card(result)).localPosition.y);
         pilot.click(card(result));
     }
 
@@ -26,10 +28,7 @@ protected:
         pilot.wait(1.1f);
     }
 
-    bool isGreyed(std::string_view result)
-    {
-        return pilot.object(card(result)).child<Sprite>("icon").color != Color{};
-    }
+    bool isGreyed(std::string_view result) { return pilot.object(card(result)).child<Sprite>("icon").color != Color{}; }
 };
 
 TEST_F(CraftTest, WeaponsMealsAndUpgradesLastThroughAQuit)

@@ -112,8 +112,8 @@ void UI_PC_CharacterSpecifications::showDescription(std::string_view skill)
     const std::string chance = floatText(level * specs.getFloat(fmt::format("{}_factor", skill)));
     const std::string effect = localize(fmt::format("{}_main_spec", skill));
     const bool isChanceLast = skill == "speed" || skill == "strength";
-    descriptionParamOne->text =
-        isChanceLast ? fmt::format("{}{}%", effect, chance) : fmt::format("+{}%{}", chance, effect);
+    descriptionParamOne->text
+        = isChanceLast ? fmt::format("{}{}%", effect, chance) : fmt::format("+{}%{}", chance, effect);
 
     const bool helpsWeapons = skill != "accuracy";
     descriptionParamTwo->object().setActive(helpsWeapons);

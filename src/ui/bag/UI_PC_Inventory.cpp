@@ -41,15 +41,15 @@ constexpr Vec3 firstCellOffset{25, -55};
 constexpr float bottomMargin = 10;
 constexpr float lengthInView = 372;
 
-constexpr auto nonVeganFoods = std::to_array<std::string_view>({"boiled_egg", "army_food", "bread_with_butter",
-    "bread_with_cheese", "burger", "butter", "cheese", "coctail", "coffee_with_milk", "egg", "egg_nog", "feeder_stuff",
-    "fish", "fish_n_chips", "food_for_animals", "fried_fish", "fried_meat", "joulien", "meat", "meat_soup", "milk",
-    "milk_shake", "overdue_meat", "overdue_milk", "pancakes", "pie_1", "pie_2", "pie_3", "preserves", "ragout", "sushi",
-    "taco"});
+constexpr auto nonVeganFoods
+    = std::to_array<std::string_view>({"boiled_egg", "army_food", "bread_with_butter", "bread_with_cheese", "burger",
+        "butter", "cheese", "coctail", "coffee_with_milk", "egg", "egg_nog", "feeder_stuff", "fish", "fish_n_chips",
+        "food_for_animals", "fried_fish", "fried_meat", "joulien", "meat", "meat_soup", "milk", "milk_shake",
+        "overdue_meat", "overdue_milk", "pancakes", "pie_1", "pie_2", "pie_3", "preserves", "ragout", "sushi", "taco"});
 
 /// A weapon that is thrown away leaves one of these.
-constexpr auto trashMaterials =
-    std::to_array<std::string_view>({"wood", "glandules", "nails", "mechanism", "scotch", "copper_wires"});
+constexpr auto trashMaterials
+    = std::to_array<std::string_view>({"wood", "glandules", "nails", "mechanism", "scotch", "copper_wires"});
 
 constexpr int antidoteAchievement = 3;
 constexpr int foodPoisoningAchievement = 13;
@@ -239,8 +239,8 @@ void UI_PC_Inventory::eat(const ItemConfig& food)
 {
     constexpr int drawBound = 101;
     const std::string identity = food.getDataValue("name");
-    const bool isPoison =
-        Items::isSpoiled(food) && !Perks::has(Perks::ironStomach) && random.next(drawBound) < Items::poisonChance;
+    const bool isPoison
+        = Items::isSpoiled(food) && !Perks::has(Perks::ironStomach) && random.next(drawBound) < Items::poisonChance;
     if (isPoison)
         unlockAchievement(foodPoisoningAchievement);
     if (std::ranges::count(nonVeganFoods, identity) > 0)
