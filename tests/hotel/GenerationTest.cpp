@@ -194,6 +194,25 @@ TEST_P(TowerTest, EverythingStandsWhereItMayAndTheTowerBuilds)
     EXPECT_TRUE(hero().pathfinder->findPath(&room(groundFloorNumber)));
 }
 
+TEST_P(TowerTest, NothingThatCanBeUsedIsCoveredByItsNeighbours)
+{
+    db().first("character").saveValue("hunge_factor", 0);
+    for (DbObject& object : db().fetch("room_objects")) {
+        if (object.getDataValue("name").starts_with("enemy_"))
+            db().remove(object);
+    }
+    loadHouse();
+
+    for (int floor = topFloorNumber; floor > groundFloorNumber; --floor) {
+        for (const std::string_view word : roomWords) {
+            hero().pathfinder->teleport(room(floor, word).child("waypoint"));
+            pilot.step(3);
+            for (const GameObject* item : room(floor, word).child("items").children())
+                EXPECT_TRUE(!item->isActive() || pilot.reach(*item)) << item->path();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, TowerTest, Range(1, 9));
 
 } // namespace
