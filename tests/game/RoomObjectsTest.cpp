@@ -128,7 +128,7 @@ TEST_F(RoomObjectsTest, TheFrontDoorEndsTheRunAndNothingOfItReachesTheFreshGame)
 {
     db().first("settings").saveValue("difficulty", "3");
     startAt(groundFloorNumber);
-    room(groundFloorNumber).child<FinishGameObject>("items/front_door").action();
+    room(groundFloorNumber).child<FinishGameObject>("items/exit_door").action();
     giveItem("knife"); // As anything might, in the rest of the frame.
     pilot.step();
 
