@@ -71,6 +71,12 @@ void setResolution(PixelSize size, bool isWindowed)
     SDL_SetWindowPosition(window, centred, centred);
 }
 
+bool isHandheld()
+{
+    const std::string_view system = SDL_GetPlatform();
+    return system == "Android" || system == "iOS";
+}
+
 Orientation orientation()
 {
     switch (openWindow() ? SDL_GetDisplayOrientation(display()) : SDL_ORIENTATION_UNKNOWN) {

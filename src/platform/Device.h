@@ -17,6 +17,8 @@ std::string applicationVersion();
 /// The sizes that the screen offers, smallest first.
 std::vector<PixelSize> resolutions();
 void setResolution(PixelSize size, bool isWindowed);
+/// Whether this is a phone or a tablet.
+bool isHandheld();
 Orientation orientation();
 void keepScreenAwake();
 void showSystemCursor(bool isShown);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/widgets/Toggle.h"
+#include "hotel/objects/UI_PC_ClickZone.h"
+#include "ui/common/SoundSwitches.h"
+
+namespace vantor {
+
+/// The pause menu.
+class UI_PC_GameplaySystemMenu final : public SoundSwitches, public MarkersChoice {
+public:
+    void InitializeSpeed();
+
+    void describe(Fields& fields) override;
+
+private:
+    void onStart() override;
+    void onEnabled() override;
+    void switchMarkers();
+    void toMainMenu();
+
+    Ref<GameObject> controls;
+    Ref<UiItem> resumeButton;
+    Ref<UiItem> toMainMenuButton;
+    Ref<Toggle> markersCheckbox;
+};
+
+} // namespace vantor

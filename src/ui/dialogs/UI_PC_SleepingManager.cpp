@@ -1,0 +1,87 @@
+#include "ui/dialogs/UI_PC_SleepingManager.h"
+
+#include "core/catalogs/RandomGenerationAssistant.h"
+#include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
+#include "core/events/Notifications.h"
+#include "hotel/hero/Character.h"
+#include "hotel/hero/Talker.h"
+#include "hotel/progression/EventsManager.h"
+#include "ui/hub/GameUI_PC.h"
+
+namespace vantor {
+namespace {
+
+constexpr float FOOD_FOR_HOUR = 10;
+constexpr int hourChoices = 11;
+
+float healthPerFood()
+{
+    return RandomGenerationAssistant::getI().number(
+        "hunger_to_hp_lvl_" + db().first("home_progress").getDataValue("bed"));
+}
+
+} // namespace
+
+void UI_PC_SleepingManager::describe(Fields& fields)
+{
+    fields("plusButton", plusButton);
+    fields("minusButton", minusButton);
+    fields("closeButton", closeButton);
+    fields("sleepButton", sleepButton);
+    fields("hours_txt", hours_txt);
+}
+
+void UI_PC_SleepingManager::onCreated()
+{
+    plusButton->onClick.add(this, [this] { setHours(numOfHours + 1); });
+    minusButton->onClick.add(this, [this] { setHours(numOfHours - 1); });
+    closeButton->onClick.add(this, &UI_PC_SleepingManager::close);
+    sleepButton->onClick.add(this, &UI_PC_SleepingManager::sleep);
+}
+
+void UI_PC_SleepingManager::onEnabled()
+{
+    hero().talker->stop();
+    setHours(0);
+}
+
+void UI_PC_SleepingManager::update()
+{
+    if (GameUI_PC::takeEscape(*this))
+        close();
+}
+
+void UI_PC_SleepingManager::setHours(int hours)
+{
+    numOfHours = (hours + hourChoices) % hourChoices;
+    hours_txt->text = std::to_string(numOfHours);
+    sleepButton->object().setActive(numOfHours > 0);
+
+    const CharacterData& model = hero().model();
+    numOfFood = model.food();
+    numOfHealth = model.health();
+    if (numOfHours > 0) {
+        numOfFood = std::max(leastFood, model.food() - FOOD_FOR_HOUR * static_cast<float>(numOfHours));
+        numOfHealth = std::min(model.maxHealth(), model.health() + (model.food() - numOfFood) * healthPerFood());
+        EventsManager::getI().foodFactor = numOfFood - model.food();
+        EventsManager::getI().healthFactor = numOfHealth - model.health();
+    }
+    post(Notifications::UI_SlEEPING_HOURS_CHANGED, this);
+}
+
+void UI_PC_SleepingManager::sleep()
+{
+    post(Notifications::UI_HIDE_SLEEPING_MANAGER, this);
+    post(Notifications::UI_SHOW_SLEEP_SCREEN, this);
+    hero().model().setHealth(numOfHealth);
+    hero().model().setFood(numOfFood);
+}
+
+void UI_PC_SleepingManager::close()
+{
+    post(Notifications::UI_HIDE_SLEEPING_MANAGER, this);
+    post(Notifications::UPDATE_CHARACTER_STATS, this);
+}
+
+} // namespace vantor

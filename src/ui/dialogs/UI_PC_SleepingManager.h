@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/text/Label.h"
+#include "engine/widgets/UiItem.h"
+
+namespace vantor {
+
+/// Lets the player choose how long to sleep, and works out what that costs and gives.
+class UI_PC_SleepingManager final : public Component {
+public:
+    /// Sleep takes no food below this, and he cannot sleep on so little.
+    static constexpr float leastFood = 5;
+
+    // What he would wake with.
+    float numOfHealth = 0;
+    float numOfFood = 0;
+
+    void describe(Fields& fields) override;
+
+private:
+    void onCreated() override;
+    void onEnabled() override;
+    void update() override;
+    void setHours(int hours);
+    void sleep();
+    void close();
+
+    Ref<UiItem> plusButton;
+    Ref<UiItem> minusButton;
+    Ref<UiItem> closeButton;
+    Ref<UiItem> sleepButton;
+    Ref<Label> hours_txt;
+    int numOfHours = 0;
+};
+
+} // namespace vantor

@@ -1,0 +1,60 @@
+#include "ui/hud/StatGauge.h"
+
+#include "core/Numbers.h"
+
+namespace vantor {
+namespace {
+
+constexpr float nearestOffset = 20;
+constexpr float farthestOffset = 30;
+constexpr float driftSpeed = 20;
+
+} // namespace
+
+void StatGauge::describe(Fields& fields)
+{
+    fields("bar", bar);
+    fields("text", text);
+    fields("actionText", actionText);
+    fields("icon", icon);
+    fields("direction", direction);
+    fields("actionTime", actionTime);
+}
+
+void StatGauge::preview(float value, float maximum)
+{
+    text->text = fmt::format("{:g} / {:g}", value, maximum);
+    bar->setValue(value / maximum);
+}
+
+void StatGauge::show(float value, float maximum)
+{
+    preview(value, maximum);
+    const auto before = std::exchange(lastValue, value);
+    if (before && *before != value)
+        announce(value - *before);
+}
+
+void StatGauge::announce(float change)
+{
+    // Hundredths show every true change of food, and none of the dust that subtracting floats leaves.
+    actionText->text = fmt::format("{:+g}", roundToInt(change * 100) / 100.0);
+    actionText->object().localPosition.y = text->object().localPosition.y + direction * nearestOffset;
+    actionText->object().setActive(true);
+    cancelCalls(&StatGauge::removeActionText);
+    callAfter(actionTime, &StatGauge::removeActionText);
+    mover.stop();
+    mover = startRoutine(drift());
+    if (!icon->isPlaying())
+        icon->play("changed");
+}
+
+Routine StatGauge::drift()
+{
+    for (float offset = nearestOffset; offset < farthestOffset; offset += driftSpeed * Time::delta) {
+        actionText->object().localPosition.y = text->object().localPosition.y + direction * offset;
+        co_await nextFrame();
+    }
+}
+
+} // namespace vantor
