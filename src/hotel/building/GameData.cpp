@@ -13,6 +13,7 @@
 #include "hotel/building/Lift.h"
 #include "hotel/building/Places.h"
 #include "hotel/building/RoomObject.h"
+#include "hotel/building/StoredRun.h"
 #include "hotel/hero/Character.h"
 #include "hotel/loot/DropGeneragor.h"
 #include "hotel/navigation/Pathfinder.h"
@@ -52,6 +53,12 @@ void joinStairs(GameObject& upperExit, GameObject& top)
 }
 
 } // namespace
+
+// Before anything in the scene starts and reads the store.
+void GameData::onCreated()
+{
+    repairStoredRun();
+}
 
 void GameData::onStart()
 {
@@ -155,13 +162,28 @@ GameObject& GameData::addRoomObject(
     return placed;
 }
 
+bool GameData::isBuilt(std::string_view floorName) const
+{
+    return std::ranges::any_of(level->children(), [floorName](const GameObject* floor) {
+        const bool isFloor = floor->name() == homeName || floor->name().starts_with("floor_");
+        return isFloor && floor->name() == floorName && floor->isActive();
+    });
+}
+
 void GameData::placeHero()
 {
-    const std::string floorName = hero().model().floorName();
+    CharacterData& model = hero().model();
+    if (!isBuilt(model.floorName())) {
+        logWarning("The save names an unknown floor, \"{}\"; going home", model.floorName());
+        model.setFloorName(homeName);
+        model.setRoomName("");
+    }
+
+    const std::string floorName = model.floorName();
     const GameObject& floor = level->child(floorName);
     GameObject* waypoint = floorName == homeName
         ? &floor.child(standingPointName)
-        : floor.require<Floor>().getWaypointByRoomName(hero().model().roomName());
+        : floor.require<Floor>().getWaypointByRoomName(model.roomName());
     if (!waypoint)
         waypoint = floor.require<Floor>().centerWaypoint;
     hero().pathfinder->teleport(*waypoint);

@@ -13,6 +13,7 @@ public:
         GameObject& floorObj, const DbObject& objData, int needleIndex, const DbObject* currentFloorData = nullptr);
 
 private:
+    void onCreated() override;
     void onStart() override;
     void onDestroyed() override;
     void onApplicationPause(bool isPaused) override;
@@ -21,6 +22,7 @@ private:
     void buildFloors();
     GameObject& raiseFloor(int number);
     void furnish(GameObject& floor, const DbObject& floorData, const std::vector<DbObject>& objects);
+    bool isBuilt(std::string_view floorName) const;
     void placeHero();
 
     Ref<GameObject> level;

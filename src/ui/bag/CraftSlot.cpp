@@ -5,7 +5,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/UiItem.h"
-#include "ui/bag/BagColors.h"
+#include "ui/common/Palette.h"
 #include "ui/bag/ItemDetails.h"
 #include "ui/bag/Items.h"
 
@@ -53,7 +53,7 @@ void CraftSlot::showItem(std::string_view item)
     currentItemConfig = Items::configOf(item);
     icon->setSprite(item);
     caption->text = Items::nameOf(currentItemConfig);
-    caption->color = isUnavailable ? BagColors::red : BagColors::cream;
+    caption->color = isUnavailable ? Palette::red : Palette::cream;
 }
 
 void CraftSlot::showItemInfo()

@@ -4,7 +4,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "hotel/progression/WeaponsChecker.h"
-#include "ui/bag/BagColors.h"
+#include "ui/common/Palette.h"
 #include "ui/bag/Items.h"
 
 namespace vantor {
@@ -61,9 +61,9 @@ void ItemDetails::show(const ItemConfig& item)
         showFood(item);
     } else if (type == "medical") {
         showValue("Health", item.getDataValue("health"));
-        showDescription(item, BagColors::green);
+        showDescription(item, Palette::green);
     } else if (type == "upgrades" || (type == "others" && place == Place::CraftSlot)) {
-        showDescription(item, BagColors::green);
+        showDescription(item, Palette::green);
     }
     if (isPopup())
         fitPlateToLines();
@@ -112,10 +112,10 @@ void ItemDetails::showWeapon(const ItemConfig& item)
         needs = fmt::format("{}: {}", localize("Skills"), needs);
 
     write(*descriptionItemParam, Items::damageLine(damage.base_damage_min, damage.base_damage_max),
-        isMastered ? BagColors::cream : BagColors::red);
-    write(*descriptionItemSkills, needs, isMastered ? BagColors::teal : BagColors::red);
+        isMastered ? Palette::cream : Palette::red);
+    write(*descriptionItemSkills, needs, isMastered ? Palette::teal : Palette::red);
     if (isPopup())
-        showDescription(item, BagColors::cream);
+        showDescription(item, Palette::cream);
 
     if (GameObject* mark = isMastered ? bonus : halfDamage)
         mark->setActive(true);
@@ -127,15 +127,15 @@ void ItemDetails::showFood(const ItemConfig& item)
 {
     showValue("Hunger", item.getDataValue("energy"));
     if (item.getDataValue("description").find("bad") != std::string::npos)
-        write(*descriptionDescription, poisonWarning(item), BagColors::red);
+        write(*descriptionDescription, poisonWarning(item), Palette::red);
     else
-        showDescription(item, isPopup() ? BagColors::cream : BagColors::green);
+        showDescription(item, isPopup() ? Palette::cream : Palette::green);
 }
 
 void ItemDetails::showValue(std::string_view key, std::string_view value)
 {
     write(*descriptionItemParam, fmt::format("{}: {}", localize(key), value),
-        isPopup() ? BagColors::cream : BagColors::green);
+        isPopup() ? Palette::cream : Palette::green);
 }
 
 void ItemDetails::showDescription(const ItemConfig& item, Color color)

@@ -6,7 +6,7 @@
 #include "engine/widgets/UiItem.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/Talker.h"
-#include "ui/bag/BagColors.h"
+#include "ui/common/Palette.h"
 #include "ui/bag/UI_PC_JournalItem.h"
 
 namespace vantor {
@@ -51,7 +51,7 @@ void UI_InventoryMain::turnTo(Page page)
         if (!isCurrent)
             pages[each]->setActive(false);
         const GameObject& tab = tabs[each]->object();
-        tab.child<Sprite>("icon").color = BagColors::white.withAlpha(isCurrent ? 1 : restingAlpha);
+        tab.child<Sprite>("icon").color = Palette::white.withAlpha(isCurrent ? 1 : restingAlpha);
         tab.child("active").setActive(isCurrent);
     }
     pages[page]->setActive(true);

@@ -10,7 +10,7 @@
 #include "engine/widgets/UiItem.h"
 #include "hotel/hero/Character.h"
 #include "hotel/progression/Perks.h"
-#include "ui/bag/BagColors.h"
+#include "ui/common/Palette.h"
 #include "ui/bag/Items.h"
 
 namespace vantor {
@@ -78,8 +78,8 @@ void UI_PC_CharacterSpecifications::refresh()
     levelNum_txt->text = titled("Level", specs.getInt("level_num"));
 
     skillPoints_txt->text = titled("Skill points", points);
-    skillPoints_txt->color = points > 0 ? BagColors::teal : BagColors::plate;
-    skillsBorder->color = points > 0 ? BagColors::darkTeal : BagColors::plate;
+    skillPoints_txt->color = points > 0 ? Palette::teal : Palette::plate;
+    skillsBorder->color = points > 0 ? Palette::darkTeal : Palette::plate;
     refreshName();
 }
 

@@ -11,7 +11,7 @@
 #include "hotel/building/Places.h"
 #include "hotel/hero/Character.h"
 #include "hotel/progression/VipUpgradesManager.h"
-#include "ui/bag/BagColors.h"
+#include "ui/common/Palette.h"
 #include "ui/bag/CraftSlot.h"
 #include "ui/bag/Items.h"
 #include "ui/bag/Recipes.h"
@@ -188,7 +188,7 @@ Routine UI_PC_Craft::pulseNeedHome()
 void UI_PC_Craft::stopPulse()
 {
     pulse.stop();
-    needHomeTxt->color = BagColors::white;
+    needHomeTxt->color = Palette::white;
     needHome->localScale = {1, 1};
     needHome->setActive(false);
 }

@@ -2,15 +2,15 @@
 
 #include "platform/Geometry.h"
 
-namespace vantor {
-
 /// The colours that the interface's code sets.
-namespace Palette {
+namespace vantor::Palette {
 
-constexpr Color white{};
+constexpr Color white;
+constexpr Color cream = Color::bytes(235, 227, 191);
 constexpr Color green = Color::bytes(120, 195, 120);
 constexpr Color red = Color::bytes(197, 54, 54);
+constexpr Color teal = Color::bytes(43, 138, 155);
+constexpr Color darkTeal = Color::bytes(25, 91, 99);
+constexpr Color plate = Color::bytes(48, 41, 41);
 
-} // namespace Palette
-
-} // namespace vantor
+} // namespace vantor::Palette

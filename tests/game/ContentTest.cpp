@@ -1,0 +1,159 @@
+#include "core/db/DbManager.h"
+#include "core/localization/LocalizationService.h"
+#include "core/localization/LocalizedLabelText.h"
+#include "engine/graphics/SpriteLibrary.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneReader.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Unicode.h"
+#include "support/PilotTest.h"
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+#include <set>
+
+namespace vantor {
+namespace {
+
+using Texts = std::map<std::string, std::string>;
+
+/// The files of a content folder that begin with that XML element, as paths without their extension.
+std::vector<std::string> filesWithRoot(std::string_view folder, std::string_view root)
+{
+    const Path top = std::filesystem::canonical(dataFolder() / folder);
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+        pugi::xml_document document;
+        if (entry.path().extension() != ".xml")
+            continue;
+        EXPECT_TRUE(document.load_file(entry.path().c_str())) << entry.path();
+        if (document.document_element().name() == root)
+            paths.push_back(entry.path().lexically_relative(top).replace_extension());
+    }
+    return paths;
+}
+
+Texts textsOf(const std::string& language)
+{
+    Texts texts;
+    const auto table = nlohmann::json::parse(Resources::text("Localization/Data/" + language).value());
+    for (const auto& entry : table.at("entries"))
+        EXPECT_TRUE(texts.emplace(entry.at("key"), entry.at("value")).second) << language << " repeats " << entry;
+    return texts;
+}
+
+size_t occurrences(std::string_view text, std::string_view part)
+{
+    const size_t first = text.find(part);
+    return first == std::string_view::npos ? 0 : 1 + occurrences(text.substr(first + part.size()), part);
+}
+
+class Content : public PilotTest {
+protected:
+    Content()
+        : PilotTest("")
+    {
+    }
+
+    static void expectKey(const std::string& key) { EXPECT_TRUE(LocalizationService::Instance().hasText(key)) << key; }
+
+    static void expectSprite(std::string_view collection, const std::string& name)
+    {
+        EXPECT_TRUE(SpriteLibrary::get().find(collection, name)) << collection << "/" << name;
+    }
+
+    static void expectKeysIn(GameObject& top)
+    {
+        top.walk([](GameObject& object) {
+            if (const auto* label = object.get<LocalizedLabelText>(); label && !label->localizationKey.empty())
+                expectKey(label->localizationKey);
+            return true;
+        });
+    }
+};
+
+// Reading checks every component, field, reference, sprite, skeleton and sound that a file names.
+TEST_F(Content, EverySceneAndTemplateNamesOnlyWhatExists)
+{
+    for (const std::string& scene : filesWithRoot("scenes", "scene"))
+        guarded([&] { expectKeysIn(*SceneReader::read(readFile(*Resources::locate("scenes", scene, ".xml")).value(), scene)); });
+    for (const std::string& path : filesWithRoot("resources", "object"))
+        guarded([&] { expectKeysIn(*SceneReader::readTemplate(path)); });
+}
+
+TEST_F(Content, EveryKindOfRoomObjectHasItsTemplateClassAndPictures)
+{
+    for (const DbObject& kind : db().fetch("object_storage")) {
+        const std::string name = kind.getDataValue("name");
+        const std::string behaviour = kind.getDataValue("interactive_component");
+        EXPECT_TRUE(Resources::exists("Object_prefabs/" + kind.getDataValue("prefab"))) << name;
+        EXPECT_TRUE(Runtime::current().options().components.find(behaviour)) << name;
+        if (behaviour == "InteractiveContainer")
+            expectSprite("objects", name + "_used");
+        if (behaviour == "QuestBeginer") {
+            EXPECT_TRUE(Resources::exists("quests/" + name)) << name;
+        }
+    }
+}
+
+TEST_F(Content, TheRoomRulesNameOnlyKnownObjectsAndBackgrounds)
+{
+    pugi::xml_document rules;
+    ASSERT_TRUE(rules.load_string(Resources::text("random_editor/random_editor_data").value().c_str()));
+    for (const auto& match : rules.select_nodes("//var")) {
+        const std::string name = match.node().attribute("name").value();
+        if (!db().getDataFromTable("object_storage", "name", name))
+            expectSprite("objects", name);
+        if (const std::string background = match.node().attribute("bg").as_string("any"); background != "any")
+            expectSprite("rooms", background);
+    }
+}
+
+TEST_F(Content, PerksMonstersAchievementsAndNotesHaveTheirPicturesAndWords)
+{
+    for (const DbObject& perk : db().fetch("perks")) {
+        expectSprite("perks", perk.getDataValue("name"));
+        expectKey("perk_name: " + perk.getDataValue("name"));
+        expectKey("perk_desc: " + perk.getDataValue("name"));
+    }
+    for (const DbObject& enemy : db().fetch("enemies")) {
+        expectSprite("faces", "avatar_" + enemy.getDataValue("name"));
+        expectKey("enemy_name: " + enemy.getDataValue("name"));
+    }
+    for (const DbObject& achievement : db().fetch("achievements")) {
+        expectKey("achievement_name: " + achievement.getDataValue("id"));
+        expectKey("achievement_desc: " + achievement.getDataValue("id"));
+    }
+    for (const DbObject& note : db().fetch("game_items", "storage", "journal"))
+        expectKey("JournalText: " + note.getDataValue("identity"));
+}
+
+TEST_F(Content, EveryLanguageHasEveryTextWithItsBlanksItsCluesAndItsLetters)
+{
+    const Texts english = textsOf("en");
+    for (const std::string& language : Resources::list("Localization/Data")) {
+        expectSprite("flags", language);
+        Texts texts = textsOf(language);
+        EXPECT_EQ(texts.size(), english.size()) << language;
+
+        std::set<char32_t> characters;
+        for (const auto& [key, original] : english) {
+            const std::string& text = texts[key];
+            EXPECT_FALSE(text.empty()) << language << " lacks " << key;
+            EXPECT_EQ(occurrences(text, "XXX"), occurrences(original, "XXX")) << language << ", " << key;
+            for (const std::string scrap : {"kp.", "uvz", "rna", "lf"}) {
+                const bool isLost = occurrences(original, '"' + scrap + '"') > 0 && occurrences(text, scrap) == 0;
+                EXPECT_FALSE(isLost) << language << ", " << key << " has lost " << scrap;
+            }
+            std::ranges::copy(decodeUtf8(text), std::inserter(characters, characters.end()));
+        }
+        characters.erase(U'\n');
+        for (const char32_t character : characters) {
+            EXPECT_TRUE(Fonts::get().fontFor(character, TextStyle::Face::Body).has(character))
+                << language << fmt::format(": no font has U+{:04X}", static_cast<unsigned>(character));
+        }
+    }
+}
+
+} // namespace
+} // namespace vantor

@@ -1,0 +1,185 @@
+#include "core/events/NotificationCenter.h"
+#include "core/events/Notifications.h"
+#include "core/saves/SettingsManager.h"
+#include "hotel/enemies/EnemiesManager.h"
+#include "hotel/quests/QuestsManager.h"
+#include "support/HouseTest.h"
+#include "ui/hub/GameUI_PC.h"
+#include "ui/rewards/ResolvedReward.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Interface : public HouseTest {
+protected:
+    void standIn(int floor, std::string_view word = "center")
+    {
+        placeHero(floor, word);
+        loadHouse();
+    }
+
+    void clickLift(int floor)
+    {
+        pilot.click(Scenes::require("Level").child(floorNameOf(floor)).child("lift"));
+        pilot.wait(0.6f);
+    }
+
+    void clickBed()
+    {
+        pilot.click("Home/items/bed");
+    }
+
+    static bool isModal() { return Scenes::require("UI").require<GameUI_PC>()._isModal; }
+};
+
+TEST_F(Interface, SleepTurnsFoodIntoHealthAfterAPreviewThatChangesNothing)
+{
+    loadHouse();
+    hero().model().setHealth(40);
+    hero().model().setFood(37);
+    clickBed();
+    EXPECT_FALSE(pilot.isShown("SleepMenu/sleep"));
+    pilot.click("SleepMenu/minus");
+    EXPECT_EQ(pilot.text("SleepMenu/hours"), "10");
+    EXPECT_EQ(pilot.text("CharacterInfo/food/bar/text"), "5 / 100");
+
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(isModal()) << "the same press must not open the pause menu";
+    EXPECT_EQ(pilot.text("CharacterInfo/food/bar/text"), "37 / 100");
+
+    clickBed();
+    pilot.click("SleepMenu/plus");
+    pilot.click("SleepMenu/plus");
+    pilot.click("SleepMenu/sleep");
+    EXPECT_EQ(hero().model().food(), 17);
+    EXPECT_GT(hero().model().health(), 40);
+    pilot.wait(1.5f);
+    EXPECT_FALSE(pilot.text("preload_overlay/sleep/event").empty());
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(isModal());
+    EXPECT_FALSE(pilot.isShown("preload_overlay"));
+
+    hero().model().setFood(5);
+    clickBed();
+    EXPECT_FALSE(isModal()) << "too hungry to sleep";
+}
+
+TEST_F(Interface, TheChosenSpeedYieldsToMonstersAndOutlastsARestart)
+{
+    emptyTower();
+    putMonster(90, "left", "enemy_1");
+    standIn(90);
+    pilot.key(Key::Escape);
+    pilot.click("speed_switcher/4x");
+    pilot.click("controls/music");
+    pilot.click("controls/resume");
+    EXPECT_EQ(hero().pathfinder->moveSpeed, 8);
+
+    quitAndContinue();
+    EXPECT_EQ(EnemiesManager::getI().currentGameplaySpeed, 4);
+    EXPECT_EQ(SettingsManager::getI().musicLevel(), 0);
+    walkTo(90, "left");
+    EXPECT_EQ(EnemiesManager::getI().currentGameplaySpeed, 1);
+}
+
+TEST_F(Interface, TheLiftStopsAboveAFloorWithoutPowerAndGoesHomeOnlyWithTheCard)
+{
+    emptyTower();
+    floorRecord(74).saveValue("shield_enabled", false);
+    floorRecord(77).saveValue("lift_enabled", false);
+    standIn(90);
+    clickLift(90);
+    EXPECT_THROW(pilot.click("lift_menu/vip"), GameError);
+    EXPECT_THROW(pilot.click("lift_menu/area_6"), GameError);
+    pilot.click("lift_menu/area_7");
+    pilot.wait(0.3f);
+    for (const auto* closed : {"lift_menu/area_7", "lift_menu/area_4", "lift_menu/area_3"})
+        EXPECT_THROW(pilot.click(closed), GameError) << closed;
+    pilot.click("lift_menu/area_5");
+    pilot.wait(1);
+    EXPECT_EQ(heroPlace(), "floor_75/room_center");
+
+    giveItem("vip_card");
+    clickLift(75);
+    pilot.click("lift_menu/vip");
+    pilot.wait(1);
+    quitAndContinue();
+    EXPECT_EQ(hero().model().floorName(), "Home");
+    walkTo(99);
+    EXPECT_EQ(heroPlace(), "floor_99/room_center");
+}
+
+TEST_F(Interface, ThePhoneGivesTheScreenBackToTheWindowUnderIt)
+{
+    emptyTower();
+    standIn(90);
+    clickLift(90);
+    QuestsManager::getI().tempSms = {"Odile", "Are you there?"};
+    post(Notifications::SHOW_QUEST_PHONE);
+    EXPECT_THROW(pilot.click("lift_menu/close"), GameError);
+
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(pilot.isShown("Modal/phone"));
+    pilot.click("lift_menu/close");
+    EXPECT_FALSE(isModal());
+    EXPECT_FALSE(hero().isLockedForMoving);
+}
+
+TEST_F(Interface, AnImprovisedRepairCostsFoodThenHealthButNeverTheHerosLife)
+{
+    emptyTower();
+    putObject(90, "center", "electricity_shield", 125, 25);
+    standIn(90);
+    hero().model().setFood(3);
+    hero().model().setHealth(2);
+    pilot.click("electricity_shield");
+    pilot.click("elevator_dialog/yes");
+    EXPECT_EQ(hero().model().food(), 0);
+    EXPECT_EQ(hero().model().health(), 1);
+    EXPECT_FALSE(isModal());
+}
+
+TEST_F(Interface, TheThirtyFifthRoomEarnsOneReward)
+{
+    emptyTower();
+    db().first("character_specs").saveValue("claim_reward_progress", 34);
+    standIn(90);
+    EXPECT_FALSE(pilot.isShown("panel/claim"));
+    walkTo(90, "right");
+    quitAndContinue();
+    pilot.click("panel/claim");
+    pilot.click("claim_reward_window/reward_2");
+    pilot.wait(3);
+    EXPECT_FALSE(isModal());
+    EXPECT_EQ(hero().model().getSpecs().getInt("claim_reward_progress"), 0);
+}
+
+TEST_F(Interface, ABrokenRewardListGivesTheFixedRewardsAndAWarning)
+{
+    Random rnd;
+    for (const auto* xml : {"", "<claim_reward_config><offer_pool>", "<other/>"}) {
+        std::vector<std::string> labels;
+        for (const auto& reward : drawRewards(ClaimRewardConfigManager(xml), rnd))
+            labels.push_back(reward.label);
+        EXPECT_THAT(labels, ElementsAre("+10 Food", "+5 Health", "+50 Experience"));
+        EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("ClaimRewardConfigManager")));
+    }
+}
+
+TEST_F(Interface, TheCraftTutorialComesOnceBeforeTheBagAndCannotBeClickedAwayUnread)
+{
+    loadHouse();
+    db().first("settings").saveValue("tutorial", true);
+    pilot.key(Key::I);
+    pilot.click("Tutorial/ok");
+    EXPECT_TRUE(pilot.isShown("Tutorial/craft"));
+    pilot.wait(1);
+    pilot.click("Tutorial/ok");
+    EXPECT_TRUE(pilot.isShown("Modal/Inventory"));
+}
+
+} // namespace
+} // namespace vantor
