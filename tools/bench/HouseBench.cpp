@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
 namespace vantor {
 
 namespace {
@@ -52,6 +54,90 @@ void houseFrame(benchmark::State& state)
         house.pilot.step();
 }
 
+/// Should stay under 8 ms.
+void autosaveFrame(benchmark::State& state)
+{
+    House house(topFloorNumber);
+    for (auto _ : state) {
+        db().flush();
+        house.pilot.step();
+    }
+}
+
+/// Should stay under 16 ms, in software at 1136 x 640, with every room in view discovered.
+void drawHouse(benchmark::State& state)
+{
+    House house(topFloorNumber);
+    for (DbObject& floor : db().fetch("floors")) {
+        for (const std::string_view room : roomWords)
+            floor.saveValue(knownFieldOf(room), true);
+    }
+    house.enter("house");
+    house.pilot.draw();
+    for (auto _ : state) {
+        house.pilot.step();
+        house.pilot.draw();
+    }
+}
+
+void drawMenu(benchmark::State& state)
+{
+    House house(topFloorNumber);
+    house.enter("main_menu");
+    house.pilot.wait(4);
+    house.pilot.draw();
+    for (auto _ : state) {
+        house.pilot.step();
+        house.pilot.draw();
+    }
+}
+
+/// Should stay under 300 ms: from the click on Continue to the first picture of play, in a game just started.
+/// The frames of the fade are stepped, not waited for.
+void continueGame(benchmark::State& state)
+{
+    House house(topFloorNumber);
+    for (auto _ : state) {
+        state.PauseTiming();
+        house.pilot.restart();
+        house.enter("main_menu");
+        state.ResumeTiming();
+        house.pilot.continueGame();
+        house.pilot.draw();
+    }
+}
+
+double residentMebibytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmRSS:") { }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+/// The memory should not grow from game to game.
+void newGames(benchmark::State& state)
+{
+    House house(topFloorNumber);
+    int games = 0;
+    for (auto _ : state) {
+        house.enter("main_menu");
+        house.pilot.draw();
+        house.pilot.newGame();
+        house.pilot.draw();
+        house.pilot.takeLog();
+        if (++games % 10 == 0 || games == 2)
+            state.counters[fmt::format("MiB after {:02}", games)] = residentMebibytes();
+    }
+}
+
+BENCHMARK(newGames)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(continueGame)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(autosaveFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(drawHouse)->Unit(benchmark::kMillisecond);
+BENCHMARK(drawMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK(houseBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(houseFrame)->ArgName("floors")->Arg(20)->Arg(topFloorNumber)->Unit(benchmark::kMicrosecond);
 
