@@ -8,7 +8,6 @@
 #include "core/services/AchievementsManager.h"
 #include "core/services/AnaliticsManager.h"
 #include "engine/Runtime.h"
-#include "engine/scene/Scenes.h"
 #include "hotel/building/Places.h"
 #include "hotel/fight/AttackChoice.h"
 #include "hotel/hero/Character.h"
@@ -101,8 +100,7 @@ void FightingManager::beginFighting(BaseEnemy& enemy)
 
 void FightingManager::checkEnemiesAttackFirst()
 {
-    const bool isDistracted
-        = FightQueries::get().isWindowInTheWay() || Scenes::find("Tutorial") || Scenes::find("phone");
+    const bool isDistracted = FightQueries::get().isWindowInTheWay();
     if (!isDistracted && !liveEnemies().empty() && rnd.next(100) < firstStrikeChance)
         enemiesAttackFirst();
 }

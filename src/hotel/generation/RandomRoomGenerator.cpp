@@ -12,7 +12,7 @@ namespace vantor {
 namespace {
 
 constexpr int mostMainRolls = 1000;
-constexpr int deepestNesting = 32;
+constexpr size_t mostObjectsInRoom = 200;
 constexpr int rollsBetweenUniques = 10;
 constexpr int backgroundCount = 26;
 constexpr int birdOdds = 51;
@@ -134,7 +134,7 @@ void RandomRoomGenerator::fillMainPoint(int roomMode, std::vector<std::string>& 
             returnData.bg = valueOf(var, "bg") == "any" ? generateRandomBg() : valueOf(var, "bg");
         if (isUnique(var))
             uniqueAddedList.push_back(name);
-        place({}, point, var, 0);
+        place({}, point, var);
         return;
     }
     throwFaultyRules(point, "needs two candidates of different names that are not unique");
@@ -162,16 +162,16 @@ bool RandomRoomGenerator::acceptsMainVar(
     return name != lastMainVars[roomMode];
 }
 
-void RandomRoomGenerator::place(Vec2 origin, pugi::xml_node point, pugi::xml_node var, int depth)
+void RandomRoomGenerator::place(Vec2 origin, pugi::xml_node point, pugi::xml_node var)
 {
-    if (depth > deepestNesting)
+    if (returnData.objects.size() >= mostObjectsInRoom)
         throwFaultyRules(var, "holds itself without end");
 
     const Vec2 position = origin + (offsetOf(point) + offsetOf(var));
     returnData.objects.push_back({valueOf(var, "name"), floatText(position.x), floatText(position.y)});
     for (const pugi::xml_node inner : holderOfPoints(var).children("point")) {
         if (const pugi::xml_node innerVar = drawVar(inner))
-            place(position, inner, innerVar, depth + 1);
+            place(position, inner, innerVar);
     }
 }
 

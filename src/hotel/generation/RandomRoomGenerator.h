@@ -43,7 +43,7 @@ private:
     /// An empty node when the point stays empty.
     pugi::xml_node drawVar(pugi::xml_node point);
     bool acceptsMainVar(pugi::xml_node var, int roomMode, const std::vector<std::string>& uniqueAddedList);
-    void place(Vec2 origin, pugi::xml_node point, pugi::xml_node var, int depth);
+    void place(Vec2 origin, pugi::xml_node point, pugi::xml_node var);
     std::string generateRandomBg();
 
     void addEnemies(int roomMode, const std::vector<std::string>& enemiesList);
