@@ -36,10 +36,29 @@ TEST(SkeletonFormat, AMistakeNamesItsFileAndLine)
         {"0: rest", "doll.skel:1: unknown, or outside an animation"},
         {"anim go\n 0: leap", "doll.skel:2: unknown pose 'leap'"},
         {"anim go\n 2-1: root x1", "doll.skel:2: a span runs backwards"},
+        {"include hat", "doll.skel:1: there is no file 'hat'"},
+        {"include doll", "doll.skel:1: already included"},
         {"anim go\nanim go", "doll.skel:2: the name is taken"},
     };
     for (const auto& [text, message] : cases)
         EXPECT_THAT([&] { parseSkeleton("doll", text); }, ThrowsMessage<GameError>(HasSubstr(message)));
+}
+
+TEST(SkeletonFormat, AnIncludedFileStandsInPlaceOfItsLineAndAnswersForItsOwnMistakes)
+{
+    const auto hat = [](std::string_view) { return "bone hat head 0 -5\nanim go linear"; };
+    const auto data = parseSkeleton("doll", "include hat\nbone head root 3 0\n0-2: hat x10", hat);
+
+    EXPECT_THAT(jointAt(data, "hat", 1), IsAt(8, 5));
+    EXPECT_THAT([&] { parseSkeleton("doll", "\ninclude hat", hat); },
+        ThrowsMessage<GameError>(HasSubstr("hat.skel:1: unknown bone 'head'")));
+}
+
+TEST(SkeletonFormat, ATextsKeyMayHoldAColon)
+{
+    const auto data = parseSkeleton("doll", "text words root 0 0 caption:~first 300 20");
+
+    EXPECT_EQ(data.bones.back().caption.value().key, "caption: first");
 }
 
 TEST(SkeletonFormat, AWholePoseReturnsWhatItOmitsToRestWhileOtherKeysKeepToThemselves)
@@ -145,6 +164,8 @@ TEST(Figures, EveryBlowLandsWithinASecondOfItsEndAndNoIdleLandsOne)
     const TemporaryFolder userFolder;
     const Runtime runtime({.dataFolder = dataFolder(), .userFolder = userFolder.path()});
     for (const auto& file : std::filesystem::directory_iterator(dataFolder() / "skeletons")) {
+        if (file.is_directory())
+            continue;
         const std::string name = file.path().stem();
         SCOPED_TRACE(name);
         auto& figure = Scenes::create(name).add<SkeletonAnimation>();

@@ -5,6 +5,15 @@
 #include "engine/skeleton/SkeletonParser.h"
 
 namespace vantor {
+namespace {
+
+std::optional<std::string> readSkeletonFile(std::string_view name)
+{
+    const auto path = Resources::locate("skeletons", std::string(name), ".skel");
+    return path ? readFile(*path) : std::nullopt;
+}
+
+} // namespace
 
 SkeletonLibrary& SkeletonLibrary::get()
 {
@@ -15,11 +24,10 @@ const SkeletonData& SkeletonLibrary::load(const std::string& name)
 {
     if (const auto known = skeletons.find(name); known != skeletons.end())
         return known->second;
-    const auto path = Resources::locate("skeletons", name, ".skel");
-    const auto text = path ? readFile(*path) : std::nullopt;
+    const auto text = readSkeletonFile(name);
     if (!text)
         throw GameError("there is no skeleton '" + name + "'");
-    return skeletons[name] = parseSkeleton(name, *text);
+    return skeletons[name] = parseSkeleton(name, *text, readSkeletonFile);
 }
 
 } // namespace vantor

@@ -44,19 +44,22 @@ std::pair<std::string_view, std::string_view> cutAt(std::string_view text, std::
 
 /// "head words: body".
 struct Line {
+    std::string_view file;
     int number = 0;
     Words head;
     std::string_view body;
 };
 
-std::vector<Line> readLines(std::string_view text)
+std::vector<Line> readLines(std::string_view file, std::string_view text)
 {
     std::vector<Line> lines;
     for (int number = 1; !text.empty(); ++number) {
         const auto [line, remainder] = cutAt(text, "\n");
-        const auto [head, body] = cutAt(cutAt(line, "# ").first, ":");
+        const std::string_view statement = cutAt(line, "# ").first;
+        // A text has no body, and its key may hold a colon.
+        const auto [head, body] = cutAt(statement, statement.starts_with("text ") ? "\n" : ":");
         if (Words words = split(head); !words.empty() && words[0] != "#")
-            lines.push_back({number, std::move(words), body});
+            lines.push_back({file, number, std::move(words), body});
         text = remainder;
     }
     return lines;
@@ -64,8 +67,9 @@ std::vector<Line> readLines(std::string_view text)
 
 class Parser {
 public:
-    explicit Parser(std::string_view name)
-        : collection(name)
+    Parser(std::string_view name, const SkeletonFiles& includes)
+        : includes(includes)
+        , collection(name)
     {
         data.name = name;
         data.bones.push_back({.name = "root"});
@@ -74,7 +78,7 @@ public:
 
     SkeletonData parse(std::string_view text)
     {
-        const std::vector<Line> lines = readLines(text);
+        gatherLines(data.name, text);
         // Bones are listed in drawing order, so a child may well come before its parent.
         for (const Line& each : lines) {
             line = each;
@@ -91,6 +95,27 @@ public:
     }
 
 private:
+    void gatherLines(std::string_view file, std::string_view text)
+    {
+        for (const Line& each : readLines(file, text)) {
+            line = each;
+            if (word(0) == "include")
+                include(word(1));
+            else
+                lines.push_back(each);
+        }
+    }
+
+    void include(std::string_view file)
+    {
+        if (file == data.name || includedTexts.contains(file))
+            fail("already included:", file);
+        auto text = includes ? includes(file) : std::nullopt;
+        if (!text)
+            fail("there is no file", file);
+        gatherLines(file, includedTexts[file] = std::move(*text));
+    }
+
     void readLine()
     {
         static const std::map<std::string_view, void (Parser::*)()> readers{{"art", &Parser::readArt},
@@ -377,9 +402,12 @@ private:
 
     [[noreturn]] void fail(std::string_view problem, std::string_view subject) const
     {
-        throw GameError(fmt::format("{}.skel:{}: {} '{}'", data.name, line.number, problem, subject));
+        throw GameError(fmt::format("{}.skel:{}: {} '{}'", line.file, line.number, problem, subject));
     }
 
+    const SkeletonFiles& includes;
+    std::map<std::string_view, std::string> includedTexts; ///< What the lines point into.
+    std::vector<Line> lines;
     SkeletonData data;
     Line line;
     std::string collection;
@@ -393,9 +421,9 @@ private:
 
 } // namespace
 
-SkeletonData parseSkeleton(std::string_view name, std::string_view text)
+SkeletonData parseSkeleton(std::string_view name, std::string_view text, const SkeletonFiles& includes)
 {
-    return Parser(name).parse(text);
+    return Parser(name, includes).parse(text);
 }
 
 } // namespace vantor
