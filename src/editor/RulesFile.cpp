@@ -1,0 +1,101 @@
+#include "editor/RulesFile.h"
+
+#include "core/Numbers.h"
+#include "engine/graphics/SpriteLibrary.h"
+#include "engine/scene/Object.h"
+#include "hotel/generation/RandomRoomGenerator.h"
+
+#include <sstream>
+
+namespace vantor::RulesFile {
+namespace {
+
+constexpr int backgroundCount = 26;
+
+[[noreturn]] void fail(std::string_view fault)
+{
+    throw GameError(fmt::format("The rules file {}.\n{}", fault, RandomRoomGenerator::editedRulesFile().string()));
+}
+
+void expect(bool isSound, pugi::xml_node node, std::string_view fault)
+{
+    if (!isSound)
+        fail(fmt::format("is malformed: {} \"{}\" {}", node.name(), node.attribute("name").value(), fault));
+}
+
+void checkPlace(pugi::xml_node node)
+{
+    for (const char* axis : {"x", "y"})
+        expect(Converter::tryParseFloat(node.attribute(axis).value()).has_value(), node, "needs a numeric x and y");
+}
+
+void checkVars(pugi::xml_node holder)
+{
+    for (const pugi::xml_node var : holder.children("var")) {
+        expect(SpriteLibrary::get().find(varCollection, var.attribute("name").value()), var, "has no picture");
+        checkPlace(var);
+        if (std::string_view(holder.name()) == "main_point")
+            expect(std::ranges::count(bgVars(), var.attribute("bg").value()) > 0, var, "has no known background");
+        for (const pugi::xml_node point : var.children("point")) {
+            const char* name = point.attribute("name").value();
+            expect(var.find_child_by_attribute("point", "name", name) == point, point, "needs a name of its own");
+            checkPlace(point);
+            checkVars(point);
+        }
+    }
+}
+
+pugi::xml_node requireElement(const pugi::xml_document& rules, const std::string& path)
+{
+    const pugi::xml_node element = rules.first_element_by_path(path.c_str());
+    if (!element)
+        fail("is malformed: it has no " + path);
+    return element;
+}
+
+} // namespace
+
+pugi::xml_document read()
+{
+    const std::optional<std::string> text = readFile(RandomRoomGenerator::editedRulesFile());
+    if (!text)
+        fail("is missing");
+
+    pugi::xml_document rules;
+    constexpr unsigned keepingComments = pugi::parse_default | pugi::parse_comments | pugi::parse_declaration;
+    if (const auto result = rules.load_buffer(text->data(), text->size(), keepingComments); !result)
+        fail(fmt::format("is malformed: {} at byte {}", result.description(), result.offset));
+
+    for (const int mode : {leftRoomMode, rightRoomMode, centerRoomMode}) {
+        const auto point = requireElement(rules, "data/" + RandomRoomGenerator::checkRoomMode(mode) + "/main_point");
+        checkPlace(point);
+        checkVars(point);
+    }
+    checkVars(requireElement(rules, "data/indpndnt"));
+    return rules;
+}
+
+void write(const pugi::xml_document& rules)
+{
+    const Path file = RandomRoomGenerator::editedRulesFile();
+    if (std::error_code ignored; !std::filesystem::exists(file, ignored))
+        fail("is missing");
+
+    std::ostringstream text;
+    rules.save(text, "  ");
+    if (const std::error_code failure = replaceFile(file, text.str()))
+        fail("could not be written: " + failure.message());
+}
+
+const std::vector<std::string>& bgVars()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list{"any"};
+        for (int number = 1; number <= backgroundCount; ++number)
+            list.push_back(fmt::format("bg{}", number));
+        return list;
+    }();
+    return names;
+}
+
+} // namespace vantor::RulesFile

@@ -1,0 +1,186 @@
+#include "core/Numbers.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "hotel/generation/RandomRoomGenerator.h"
+#include "support/PilotTest.h"
+
+namespace vantor {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string smallRules = R"(<data>
+  <!-- The sofa is listed twice. -->
+  <left><main_point x="0" y="0" can_empty="False">
+    <var name="sofa" x="100" y="0" bg="bg12" is_unique="False" use_indpndnt="False"/>
+    <var name="sofa" x="100" y="0" bg="bg12" is_unique="False" use_indpndnt="False"/>
+    <var name="piano" x="120" y="0" bg="any" is_unique="False" use_indpndnt="False"/>
+  </main_point></left>
+  <right><main_point x="0" y="0" can_empty="True"/></right>
+  <center><main_point x="0" y="0" can_empty="False">
+    <var name="chair" x="180" y="0" bg="bg3" is_unique="False" use_indpndnt="False"/>
+    <var name="palm" x="180" y="0" bg="bg3" is_unique="False" use_indpndnt="False"/>
+  </main_point></center>
+  <indpndnt><var name="armchair" x="0" y="0" use_indpndnt="False"/></indpndnt>
+</data>)";
+
+class RulesEditor : public PilotTest {
+protected:
+    RulesEditor()
+        : PilotTest("")
+    {
+    }
+
+    void open(const std::optional<std::string>& rules)
+    {
+        if (rules) {
+            ASSERT_FALSE(replaceFile(RandomRoomGenerator::editedRulesFile(), *rules));
+        }
+        pilot.restart();
+        Scenes::load("random_editor");
+        pilot.step(3);
+    }
+
+    static std::optional<std::string> file() { return readFile(RandomRoomGenerator::editedRulesFile()); }
+
+    static size_t countInFile(const char* query)
+    {
+        pugi::xml_document rules;
+        rules.load_string(file()->c_str());
+        return rules.select_nodes(query).size();
+    }
+
+    void drag(std::string_view path, Vec2 roomUnits)
+    {
+        const Vec2 from = pilot.reach(pilot.object(path)).value();
+        pilot.move(from);
+        pilot.press();
+        pilot.step();
+        pilot.move(from + roomUnits * pilot.object("stage/zoom").localScale.x);
+        pilot.step();
+        pilot.release();
+        pilot.step();
+    }
+
+    void addPointWith(const std::string& sprite)
+    {
+        pilot.click("inspector/add_point");
+        pilot.click("cells/" + sprite);
+    }
+
+    std::string spriteOf(std::string_view path) { return pilot.object(path).require<Sprite>().spriteName(); }
+};
+
+TEST_F(RulesEditor, AnEditReachesEveryListingAndTheGeneratorAfterARestart)
+{
+    open(smallRules);
+    EXPECT_EQ(spriteOf("zoom/bg"), "bg12");
+    drag("main_point/var", {-30, 0});
+    pilot.click("background/next");
+    addPointWith("chair");
+    pilot.click("inspector/can_empty");
+    drag("point_1/marker", {80, -20});
+    const Vec2 chair = pilot.object("point_1").localPosition.xy() + pilot.object("point_1/var").localPosition.xy();
+
+    pilot.click("tabs/center");
+    EXPECT_EQ(file(), smallRules) << "looking at another room keeps the edits, but does not save them";
+    pilot.click("Editor/save");
+    const auto saved = file();
+    pilot.click("tabs/left");
+    pilot.click("Editor/save");
+    EXPECT_EQ(file(), saved);
+    EXPECT_THAT(*saved, HasSubstr("listed twice"));
+    EXPECT_EQ(countInFile("//var[@name='sofa'][@x='70'][@bg='bg13']/point[@can_empty='False']/var"), 2u);
+
+    pilot.restart();
+    std::vector<std::string> uniques;
+    GeneratedRoom room = RandomRoomGenerator::getI().generateRoom(leftRoomMode, {}, uniques, 90);
+    if (room.objects.at(0).name != "sofa")
+        room = RandomRoomGenerator::getI().generateRoom(leftRoomMode, {}, uniques, 90);
+    EXPECT_EQ(room.bg, "bg13");
+    EXPECT_EQ(room.objects.at(1).name, "chair");
+    EXPECT_EQ(room.objects.at(1).x, floatText(70 + chair.x));
+    EXPECT_EQ(room.objects.at(1).y, floatText(chair.y));
+}
+
+TEST_F(RulesEditor, VarsAndPointsStayUntilTheyAreRemoved)
+{
+    open(smallRules);
+    addPointWith("chair");
+    pilot.click("cells/palm");
+    pilot.click("Editor/save");
+    EXPECT_EQ(countInFile("//point/var"), 4u);
+    pilot.click("inspector/remove_var");
+    pilot.click("inspector/remove_var");
+    EXPECT_THAT(pilot.text("Editor/status"), HasSubstr("last var"));
+    EXPECT_EQ(countInFile("//point/var"), 2u);
+    EXPECT_EQ(spriteOf("point_1/var"), "chair");
+    pilot.click("inspector/remove_point");
+    EXPECT_EQ(countInFile("//point"), 0u);
+
+    pilot.click("inspector/remove_var");
+    EXPECT_EQ(countInFile("//var[@name='sofa']"), 1u);
+    pilot.click("inspector/unique");
+    pilot.click("Editor/save");
+    EXPECT_THAT(pilot.text("Editor/status"), HasSubstr("no tower can be built"));
+
+    pilot.click("tabs/shared");
+    addPointWith("palm");
+    pilot.click("Editor/save");
+    EXPECT_EQ(countInFile("/data/indpndnt/var[@name='armchair']/point/var[@name='palm']"), 1u);
+}
+
+TEST_F(RulesEditor, BrowsingTheShippedRulesChangesNoneOfThem)
+{
+    const std::string shipped = Resources::text("random_editor/random_editor_data").value();
+    open(shipped);
+    for (const char* tab : {"tabs/left", "tabs/right", "tabs/center", "tabs/shared"}) {
+        pilot.click(tab);
+        for (int step = 0; step < 40; ++step)
+            pilot.click("var/next");
+    }
+    pilot.click("Editor/save");
+    const auto withoutSpaces = [](std::string text) {
+        std::erase_if(text, [](char letter) { return letter == ' ' || letter == '\n'; });
+        return text;
+    };
+    EXPECT_TRUE(withoutSpaces(*file()) == withoutSpaces(shipped));
+}
+
+TEST_F(RulesEditor, SpacePreviewsAnotherRoomOfTheChosenKind)
+{
+    open(smallRules);
+    const std::string first = pilot.object("room/objects").children().at(0)->name();
+    pilot.key(Key::Space);
+    const GameObject& second = *pilot.object("room/objects").children().at(0);
+    EXPECT_NE(second.name(), first);
+    EXPECT_EQ(second.require<Sprite>().color, (Color{0, 1, 0, 1}));
+    EXPECT_NE(spriteOf("Preview/room/bg"), "");
+
+    pilot.click("tabs/center");
+    pilot.key(Key::Space);
+    EXPECT_EQ(spriteOf("Preview/room/bg"), "");
+}
+
+TEST_F(RulesEditor, AMissingOrMalformedFileIsReportedAndLeftAlone)
+{
+    open(std::nullopt);
+    EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("is missing"));
+    EXPECT_GT(pilot.object("room/objects").childCount(), 0u) << "the preview falls back on the shipped rules";
+    EXPECT_EQ(file(), std::nullopt);
+
+    const std::pair<std::string_view, std::string_view> damages[] = {{"</data>", ""}, {"bg12", "bg99"},
+        {"piano", "pianola"}, {"x=\"120\"", ""}, {"<main_point x=\"0\" y=\"0\" can_empty=\"True\"/>", ""}};
+    for (const auto& [sound, broken] : damages) {
+        std::string rules = smallRules;
+        rules.replace(rules.find(sound), sound.size(), broken);
+        open(rules);
+        EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("is malformed")) << sound;
+        EXPECT_FALSE(pilot.isShown("Editor/save"));
+        EXPECT_EQ(file(), rules);
+    }
+}
+
+} // namespace
+} // namespace vantor
