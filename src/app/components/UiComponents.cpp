@@ -31,6 +31,14 @@
 #include "ui/quests/SpecialQuest_Phone.h"
 #include "ui/rewards/ClaimRewardGameplayBar.h"
 #include "ui/rewards/ClaimRewardWindow.h"
+#include "ui/touch/AttackZones.h"
+#include "ui/touch/CharacterInfoUI.h"
+#include "ui/touch/GameUI.h"
+#include "ui/touch/GameplayUI.h"
+#include "ui/touch/InvItem.h"
+#include "ui/touch/Inventory.h"
+#include "ui/touch/ObjectIcon.h"
+#include "ui/touch/WeaponsChanger.h"
 
 namespace vantor {
 
@@ -67,6 +75,16 @@ void addUiComponents(ComponentTable& table)
     table.add<UI_PC_Tutorial>();
     table.add<UI_PreloadOverlay>();
     table.add<ZoneButton>();
+
+    // The touch layout.
+    table.add<AttackZones>();
+    table.add<CharacterInfoUI>();
+    table.add<GameUI>();
+    table.add<GameplayUI>();
+    table.add<InvItem>();
+    table.add<Inventory>();
+    table.add<ObjectIcon>();
+    table.add<WeaponsChanger>();
 }
 
 } // namespace vantor

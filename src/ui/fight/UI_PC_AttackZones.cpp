@@ -68,7 +68,7 @@ void UI_PC_AttackZones::clearLayouts()
 
 void UI_PC_AttackZones::choose(ZoneButton& zone)
 {
-    result = zone.name().at(std::string_view("zone_").size()) - '0';
+    result = zone.number();
     clearLayouts();
     post(Notifications::ZONES_ATTACK_CHANGED, this);
     close();

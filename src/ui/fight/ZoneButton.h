@@ -10,6 +10,9 @@ class ZoneButton final : public Component {
 public:
     Event<ZoneButton&> onPressed;
 
+    /// The digit in its name: 2 for "zone_2".
+    int number() const { return name().at(std::string_view("zone_").size()) - '0'; }
+
 private:
     void onCreated() override;
     void onEnabled() override { highlight(false); }

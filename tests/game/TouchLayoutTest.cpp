@@ -1,0 +1,174 @@
+#include "core/events/NotificationCenter.h"
+#include "engine/graphics/Sprite.h"
+#include "hotel/hero/WeaponsControl.h"
+#include "support/HouseTest.h"
+#include "ui/touch/AttackZones.h"
+#include "ui/touch/GameUI.h"
+#include "ui/touch/GameplayUI.h"
+
+namespace vantor {
+namespace {
+
+class TouchLayout : public HouseTest {
+protected:
+    void SetUp() override
+    {
+        HouseTest::SetUp();
+        emptyTower();
+        db().clearTable("character_inventory");
+    }
+
+    void loadWithTouchHub()
+    {
+        loadHouse();
+        Scenes::instantiate("UI/touch/the_game");
+        GameplayUI::getInstance().configurateMobile();
+        pilot.step(2);
+    }
+
+    void meetMonster()
+    {
+        putMonster(99, "left", "enemy_1");
+        placeHero(99);
+        loadWithTouchHub();
+        walkTo(99, "left");
+        waitUntilReady();
+    }
+
+    void waitUntilReady()
+    {
+        pilot.wait(1);
+        ASSERT_TRUE(pilot.stepUntil([] { return hero().isReadyForAttack && !hero().isInExchange(); }));
+    }
+
+    void putInSlot(const std::string& identity, int slot)
+    {
+        pilot.click("list/items/" + identity);
+        pilot.click(fmt::format("slots/ingredient_{}", slot));
+    }
+
+    std::string spriteOf(std::string_view path) { return pilot.object(path).require<Sprite>().spriteName(); }
+};
+
+TEST_F(TouchLayout, IconsComeAndGoWithTheRoomAndUseTheirObjects)
+{
+    putObject(99, "left", "wardrobe", 20);
+    putObject(99, "left", "dresser", 120);
+    placeHero(99);
+    loadWithTouchHub();
+    walkTo(99, "left");
+    pilot.wait(0.5f);
+    const auto icons = pilot.object("UI/Icons").children();
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_EQ(icons[1]->localPosition, (Vec3{-187, 15, -1}));
+
+    const std::string searched = icons[0]->name();
+    pilot.click(*icons[0]);
+    pilot.wait(2);
+    EXPECT_EQ(db().require("room_objects", "name", searched).getDataValue("state"), "used");
+    EXPECT_EQ(pilot.object("UI/Icons").childCount(), 1u);
+    EXPECT_EQ(icons[1]->localPosition, (Vec3{-101, 15, -1}));
+
+    pilot.click("CharacterInfo/Bag");
+    EXPECT_FALSE(pilot.isShown("Inventory/craft")) << "he crafts only at home";
+    pilot.click("CloseInvButton");
+    pilot.click("CharacterInfo/Table");
+    EXPECT_FALSE(pilot.isShown("Modal/Craft"));
+    walkTo(99);
+    EXPECT_EQ(pilot.object("UI/Icons").childCount(), 0u);
+}
+
+TEST_F(TouchLayout, OneWindowIsOpenAtATime)
+{
+    loadWithTouchHub();
+    pilot.click("UI/PauseButton");
+    post(Notifications::SHOW_INVENTORY);
+    EXPECT_FALSE(pilot.isShown("Modal/Inventory"));
+    post(Notifications::HIDE_INVENTORY);
+    pilot.click("controls/resume");
+
+    pilot.click("CharacterInfo/avatar");
+    EXPECT_EQ(pilot.text("health_num_txt"), pilot.text("health_info/text_info"));
+    pilot.click("PersInfo/close");
+    pilot.click("CharacterInfo/Table");
+    pilot.click("Craft/CloseInvButton");
+    EXPECT_FALSE(pilot.object("UI").require<GameUI>()._isModal);
+}
+
+TEST_F(TouchLayout, TheBagFeedsHealsAndArms)
+{
+    giveItem("f1_apple", 2);
+    for (const char* identity : {"bandage", "knife", "wood"})
+        giveItem(identity);
+    loadWithTouchHub();
+    hero().model().setFood(50);
+    hero().model().setHealth(50);
+    pilot.click("CharacterInfo/Bag");
+
+    for (const std::string identity : {"f1_apple", "bandage", "knife"}) {
+        pilot.click("list/items/" + identity);
+        pilot.click("UseButton");
+    }
+    EXPECT_GT(std::stof(pilot.text("energy_info/text_info")), 50);
+    EXPECT_GT(std::stof(pilot.text("health_info/text_info")), 50);
+    EXPECT_EQ(countInBag("f1_apple"), 1);
+    EXPECT_FALSE(pilot.isShown("list/items/bandage"));
+    EXPECT_EQ(hero().model().currentWeapon(), "knife");
+    EXPECT_EQ(countInBag("knife"), 1);
+    pilot.click("list/items/wood");
+    EXPECT_FALSE(pilot.isShown("UseButton"));
+}
+
+TEST_F(TouchLayout, CraftingTakesExactlyWhatLiesInTheSlots)
+{
+    giveItem("wood", 3);
+    giveItem("nails", 2);
+    loadWithTouchHub();
+    pilot.click("CharacterInfo/Bag");
+    for (const int slot : {1, 2, 3})
+        putInSlot("wood", slot);
+    EXPECT_FALSE(pilot.isShown("list/items/wood"));
+    pilot.click("slots/ingredient_4");
+    EXPECT_TRUE(pilot.isShown("ingredient_4/number")) << "there is no fourth plank to put there";
+    pilot.click("CraftButton");
+    EXPECT_EQ(countInBag("wood"), 3) << "three planks are not a recipe that merely has a plank in it";
+
+    putInSlot("nails", 2);
+    putInSlot("nails", 3);
+    pilot.click("CraftButton");
+    EXPECT_EQ(spriteOf("result/icon"), "nail_club");
+    EXPECT_EQ(countInBag("nail_club"), 1);
+    EXPECT_EQ(countInBag("nails"), 0);
+    EXPECT_EQ(pilot.text("items/wood/counter/text"), "2");
+}
+
+TEST_F(TouchLayout, TheCyclerWrapsRoundTheWeaponsAndBareHands)
+{
+    for (const char* identity : {"knife", "wood", "mop"})
+        giveItem(identity);
+    meetMonster();
+    const std::pair<std::string, std::string> presses[] = {{"right", "knife"}, {"left", "hands"}, {"left", "mop"}};
+    for (const auto& [arrow, weapon] : presses) {
+        pilot.click("WeaponsChanger/" + arrow);
+        waitUntilReady();
+        EXPECT_EQ(spriteOf("weapon_icon/item_icon"), weapon);
+        EXPECT_EQ(hero().weaponsControl->currentWeaponName(), weapon);
+    }
+}
+
+TEST_F(TouchLayout, PickingAZoneStartsNoFight)
+{
+    meetMonster();
+    EXPECT_FALSE(pilot.isShown("WeaponsChanger/left")) << "with bare hands there is nothing to cycle through";
+    pilot.click("WeaponsChanger/zones");
+    const auto& picker = pilot.object("attack_zones").require<AttackZones>();
+    EXPECT_EQ(pilot.text("zone_2/card/percents_num"),
+        db().require("enemies", "name", "enemy_1").getDataValue("zone_3_prcnt") + "%");
+    pilot.click("zone_2/card");
+    EXPECT_EQ(picker.result, 2);
+    EXPECT_FALSE(pilot.isShown("UI/Modal"));
+    EXPECT_FALSE(hero().isInExchange());
+}
+
+} // namespace
+} // namespace vantor
