@@ -44,15 +44,6 @@ Key keyNamed(std::string name)
     throw GameError(fmt::format("There is no key \"{}\"", name));
 }
 
-int difficultyNamed(std::string_view name)
-{
-    static const std::map<std::string_view, int> levels{
-        {"", 2}, {"easy", 1}, {"normal", 2}, {"hard", 3}, {"hardcore", 4}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
-    if (const auto found = levels.find(name); found != levels.end())
-        return found->second;
-    throw GameError(fmt::format("There is no difficulty \"{}\"", name));
-}
-
 Json describe(const Pilot& pilot, const GameObject& object)
 {
     Json entry{
@@ -159,6 +150,15 @@ Json answer(Pilot& pilot, std::string_view verb, std::string_view argument)
 }
 
 } // namespace
+
+int difficultyNamed(std::string_view name)
+{
+    static const std::map<std::string_view, int> levels{
+        {"", 2}, {"easy", 1}, {"normal", 2}, {"hard", 3}, {"hardcore", 4}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
+    if (const auto found = levels.find(name); found != levels.end())
+        return found->second;
+    throw GameError(fmt::format("There is no difficulty \"{}\"", name));
+}
 
 void runCommands(Pilot& pilot, std::istream& input, std::ostream& output)
 {

@@ -55,10 +55,14 @@ void Pilot::restart()
     start();
 }
 
-void Pilot::step(int frames)
+void Pilot::step(int count)
 {
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < count; ++i) {
         runtime->step();
+        ++frames;
+        if (afterFrame)
+            afterFrame();
+    }
 }
 
 void Pilot::wait(float seconds)

@@ -26,7 +26,9 @@ public:
     /// Quits and starts the game again on the same files.
     void restart();
 
-    void step(int frames = 1);
+    void step(int count = 1);
+    /// Since the pilot was made, through every restart.
+    std::int64_t framesPlayed() const { return frames; }
     void wait(float seconds);
     /// Steps until the answer is yes; false if it is still no after `seconds`.
     bool stepUntil(const std::function<bool()>& isDone, float seconds = 30);
@@ -68,6 +70,9 @@ public:
     /// Every warning and error so far, until `takeProblems` clears them.
     std::vector<std::string> takeProblems();
 
+    /// Called after every frame. What it throws leaves the call that was stepping.
+    std::function<void()> afterFrame;
+
 private:
     void start();
     void stop();
@@ -75,6 +80,7 @@ private:
     GameObject* find(std::string_view path) const;
 
     PilotOptions options;
+    std::int64_t frames = 0;
     std::vector<LogLine> log;
     std::vector<std::string> problems;
     LogListener listener;

@@ -1,0 +1,129 @@
+#include "pilot/play/Watchdog.h"
+
+#include "core/db/DbManager.h"
+#include "engine/scene/Scenes.h"
+#include "hotel/building/Places.h"
+#include "hotel/enemies/BaseEnemy.h"
+#include "hotel/fight/FightingManager.h"
+#include "hotel/hero/Character.h"
+#include "hotel/navigation/Pathfinder.h"
+#include "pilot/play/Sight.h"
+#include "pilot/play/Stuck.h"
+
+namespace vantor {
+namespace {
+
+constexpr int framesBetweenInspections = 30;
+constexpr int bossFloor = -4;
+
+/// What a player would miss if the save lost it.
+std::string belongings()
+{
+    const CharacterData& body = hero().model();
+    const DbObject specs = body.getSpecs();
+    std::string text = fmt::format("{}, health {}, food {}, level {} and {}, bag:", body.floorName(), body.health(),
+        body.food(), specs.getInt("level_num"), specs.getInt("experience_points"));
+    for (const DbObject& row : db().fetch("character_inventory"))
+        text += fmt::format(" {} {}", row.getInt("count"), row.getDataValue("identity"));
+    return text;
+}
+
+} // namespace
+
+Watchdog::Watchdog(Pilot& pilot)
+    : pilot(pilot)
+    , lowest(homeFloorNumber)
+{
+}
+
+void Watchdog::watch()
+{
+    limit("A loading screen", Scenes::currentName().starts_with("load_"), 10);
+    if (!Sight::isInHouse()) {
+        std::erase_if(framesIn, [](const auto& entry) { return entry.first != "A loading screen"; });
+        return;
+    }
+    checkBody();
+    noteThreat();
+    lowest = std::min(lowest, Sight::floor());
+
+    const Pathfinder& walker = *hero().pathfinder;
+    const bool isSameWalk = std::exchange(lastWalk, walker.walkNumber()) == walker.walkNumber();
+    const bool isAtRest = !Sight::isHeroBusy() && !Sight::window() && Sight::floor() != bossFloor;
+    limit("An exchange of blows", hero().isInExchange(), 20);
+    limit("Running away", hero().isRunningAway(), 20);
+    limit("A walk", walker.isMoving && isSameWalk, 90);
+    limit("The hero's lock", isAtRest && hero().isLockedForMoving, 20);
+    limit("A fight with nobody", isAtRest && hero().fightingManager->fightingIsBegin && !Sight::foe(), 20);
+
+    if (pilot.framesPlayed() % framesBetweenInspections == 0) {
+        checkBag();
+        checkPlace();
+        pilot.takeLog();
+    }
+}
+
+void Watchdog::checkBody()
+{
+    const CharacterData& body = hero().model();
+    limit("Life without health", body.health() == 0, 1); // A ride in the lift kills him as he steps out.
+    expect(body.health() >= 0 && body.health() <= body.maxHealth(), "Health is out of its range");
+    expect(body.food() >= 0 && body.food() <= body.maxFood(), "Food is out of its range");
+}
+
+void Watchdog::checkBag()
+{
+    for (const DbObject& row : db().fetch("character_inventory"))
+        expect(row.getInt("count") > 0, "The bag holds none of something");
+    expect(hero().model().getSpecs().getInt("free_skill_points") >= 0, "Skill points are overspent");
+}
+
+void Watchdog::checkPlace()
+{
+    constexpr float floorHeight = 217;
+    const float height = hero().object().position().y - Sight::herosRoom().position().y;
+    expect(Sight::isHeroBusy() || (height >= 0 && height < floorHeight), "The hero stands on one floor and is stored on another");
+}
+
+void Watchdog::noteThreat()
+{
+    const auto& foes = hero().fightingManager->currentEnemies;
+    if (hero().isInExchange() && !foes.empty() && foes.front())
+        lastThreat = foes.front()->enemyType;
+    else
+        lastThreat = hero().model().food() == 0 ? "hunger" : hero().model().isPoison() ? "poison" : "mishap";
+}
+
+void Watchdog::checkSave()
+{
+    const std::string before = belongings();
+    pilot.restart();
+    pilot.continueGame();
+    if (const std::string after = belongings(); after != before)
+        found.push_back(fmt::format("Saved as \"{}\" and loaded as \"{}\"", before, after));
+}
+
+void Watchdog::limit(std::string_view state, bool holds, float seconds)
+{
+    int& frames = framesIn[state];
+    frames = holds ? frames + 1 : 0;
+    if (frames > Time::framesIn(seconds))
+        throw Stuck(fmt::format("{} does not end", state));
+}
+
+void Watchdog::expect(bool holds, std::string_view rule)
+{
+    if (!holds && std::ranges::none_of(found, [rule](const std::string& told) { return told.starts_with(rule); }))
+        found.push_back(fmt::format("{} (frame {})", rule, pilot.framesPlayed()));
+}
+
+std::vector<std::string> Watchdog::problems()
+{
+    for (std::string& logged : pilot.takeProblems()) {
+        if (std::ranges::count(found, logged) == 0)
+            found.push_back(std::move(logged));
+    }
+    return found;
+}
+
+} // namespace vantor
