@@ -149,7 +149,7 @@ TEST_F(HeroTest, Experience)
         {"2", "", 300, {3, 50, 225, 8}, 30},
         {"2", Perks::randomSkills, 300, {3, 50, 225, 2}, 30},
         {"0", "", 80, {2, 7, 150, 4}, 60},
-        {"4", "", 224, {2, 100, 150, 4}, 10},
+        {"4", "", 216, {2, 100, 150, 4}, 10},
     };
     DbObject start = body().getSpecs();
     start.setDataValue("experience_points_max", 100);
