@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Places.h"
+#include "hotel/enemies/BaseEnemy.h"
 #include "hotel/hero/Character.h"
 #include "pilot/play/Player.h"
 #include "pilot/play/Sight.h"
@@ -15,8 +16,10 @@
 namespace vantor {
 namespace {
 
-constexpr std::array keys{Key::MouseRight, Key::Escape, Key::Space, Key::Enter, Key::Backspace, Key::I, Key::C, Key::Other};
+constexpr std::array keys{
+    Key::MouseRight, Key::Escape, Key::Space, Key::Enter, Key::Backspace, Key::I, Key::C, Key::Other};
 constexpr std::array words{"1", "2", "3", "0", "kp.uvzrnalf", "<&\">", "Ж字", " "};
+constexpr std::array floorSteps{1, 0, 0, 0, -1, -1};
 constexpr std::array singleFloors{homeFloorNumber, groundFloorNumber, -2, -3, -3, -5, -6};
 
 } // namespace
@@ -32,10 +35,17 @@ Monkey::Monkey(Pilot& pilot, Hands& hands, Watchdog& watchdog, std::uint64_t see
 void Monkey::dropHero()
 {
     constexpr int mostGifts = 80;
+    constexpr float sturdyHealth = 1000;
     CharacterData& body = hero().model();
     const std::vector<DbObject> items = db().fetch("game_items", "storage", "Inventory");
     for (int gifts = random.next(mostGifts); gifts > 0; --gifts)
         body.addInventoryItem(random.pick(items).getDataValue("identity"), random.next(1, 4));
+
+    // A sturdy hero sees more of the late monsters' tricks.
+    if (random.next(2) == 0) {
+        body.setMaxHealth(sturdyHealth);
+        body.setHealth(sturdyHealth);
+    }
 
     const bool isInTower = random.next(4) > 0;
     const int floor = isInTower ? random.next(groundFloorNumber + 1, homeFloorNumber) : random.pick(singleFloors);
@@ -51,12 +61,25 @@ void Monkey::takeTurn()
         void (Monkey::*act)();
         int weight;
     };
-    static constexpr Whim whims[] = {{&Monkey::clickButton, 400}, {&Monkey::clickNearby, 250},
-        {&Monkey::clickAnywhere, 100}, {&Monkey::drag, 30}, {&Monkey::pressKey, 80}, {&Monkey::toggleKey, 15},
-        {&Monkey::turnWheel, 20}, {&Monkey::type, 20}, {&Monkey::idle, 70}, {&Monkey::changeSpeed, 8},
-        {&Monkey::soberUp, 6}, {&Monkey::quitAndContinue, 1}};
+    static constexpr Whim whims[] = {
+        {&Monkey::clickButton, 150},
+        {&Monkey::clickNearby, 400},
+        {&Monkey::clickRoom, 80},
+        {&Monkey::clickAnywhere, 100},
+        {&Monkey::drag, 20},
+        {&Monkey::pressKey, 80},
+        {&Monkey::toggleKey, 15},
+        {&Monkey::turnWheel, 20},
+        {&Monkey::type, 20},
+        {&Monkey::idle, 30},
+        {&Monkey::changeSpeed, 10},
+        {&Monkey::pickFight, 200},
+        {&Monkey::soberUp, 8},
+        {&Monkey::quitAndContinue, 1},
+    };
 
-    int draw = random.next(std::transform_reduce(std::begin(whims), std::end(whims), 0, std::plus(), std::mem_fn(&Whim::weight)));
+    int draw = random.next(
+        std::transform_reduce(std::begin(whims), std::end(whims), 0, std::plus(), std::mem_fn(&Whim::weight)));
     const Whim& whim = *std::ranges::find_if(whims, [&draw](const Whim& each) { return (draw -= each.weight) < 0; });
     try {
         (this->*whim.act)();
@@ -75,6 +98,24 @@ void Monkey::clickNearby()
 {
     if (Sight::isInHouse())
         hands.clickAnyButton(Sight::window() ? Sight::window() : &Sight::herosRoom());
+}
+
+void Monkey::clickRoom()
+{
+    if (Sight::isInHouse())
+        pilot.click(Sight::room(Sight::floor() + random.pick(floorSteps), random.pick(roomWords)));
+}
+
+void Monkey::pickFight()
+{
+    if (!Sight::isInHouse())
+        return;
+    if (Sight::window())
+        hands.answer(*Sight::window());
+    else if (const BaseEnemy* foe = Sight::foe())
+        pilot.click(foe->object());
+    if (Sight::isInHouse() && Sight::window() && Sight::foe())
+        hands.clickAnyButton(Sight::window());
 }
 
 void Monkey::clickAnywhere()

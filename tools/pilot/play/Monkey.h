@@ -19,6 +19,8 @@ public:
 private:
     void clickButton();
     void clickNearby();
+    void clickRoom();
+    void pickFight();
     void clickAnywhere();
     void drag();
     void pressKey();

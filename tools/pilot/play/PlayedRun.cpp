@@ -77,7 +77,7 @@ private:
 
     [[noreturn]] void playTheFool()
     {
-        constexpr int mostTurnsOutside = 60;
+        constexpr int mostTurnsOutside = 30;
         Monkey monkey(pilot, hands, watchdog, random.nextSeed());
         db().require("cutscenes", "name", "end_3").saveValue("is_unlocked", true); // Opens the basement.
         for (;;) {
@@ -100,7 +100,8 @@ private:
             perk.saveValue("is_available", true);
         db().first("settings").saveValue("is_hc_available", true);
 
-        report.difficulty = options.difficulty > 0 ? options.difficulty : 1 + static_cast<int>(options.seed % difficulties);
+        report.difficulty
+            = options.difficulty > 0 ? options.difficulty : 1 + static_cast<int>(options.seed % difficulties);
         report.perks = {anyPerk("PASSIVE"), anyPerk("ACTIVE")};
         pilot.newGame(report.difficulty, report.perks[0], report.perks[1]);
         std::erase(report.perks, "");

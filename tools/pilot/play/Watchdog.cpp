@@ -2,6 +2,7 @@
 
 #include "core/db/DbManager.h"
 #include "engine/scene/Scenes.h"
+#include "hotel/building/AreaClick.h"
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/fight/FightingManager.h"
@@ -44,17 +45,10 @@ void Watchdog::watch()
         return;
     }
     checkBody();
+    checkWaits();
+    checkRest();
     noteThreat();
     lowest = std::min(lowest, Sight::floor());
-
-    const Pathfinder& walker = *hero().pathfinder;
-    const bool isSameWalk = std::exchange(lastWalk, walker.walkNumber()) == walker.walkNumber();
-    const bool isAtRest = !Sight::isHeroBusy() && !Sight::window() && Sight::floor() != bossFloor;
-    limit("An exchange of blows", hero().isInExchange(), 20);
-    limit("Running away", hero().isRunningAway(), 20);
-    limit("A walk", walker.isMoving && isSameWalk, 90);
-    limit("The hero's lock", isAtRest && hero().isLockedForMoving, 20);
-    limit("A fight with nobody", isAtRest && hero().fightingManager->fightingIsBegin && !Sight::foe(), 20);
 
     if (pilot.framesPlayed() % framesBetweenInspections == 0) {
         checkBag();
@@ -71,6 +65,38 @@ void Watchdog::checkBody()
     expect(body.food() >= 0 && body.food() <= body.maxFood(), "Food is out of its range");
 }
 
+void Watchdog::checkWaits()
+{
+    const Pathfinder& walker = *hero().pathfinder;
+    const bool isSameWalk = std::exchange(lastWalk, walker.walkNumber()) == walker.walkNumber();
+    limit("A walk", walker.isMoving && isSameWalk, 90);
+    limit("An exchange of blows", hero().isInExchange(), 20);
+    limit("Running away", hero().isRunningAway(), 20);
+}
+
+/// Once the hero stands and no window is open, everything must soon agree on whether there is a fight.
+void Watchdog::checkRest()
+{
+    constexpr float settlingSeconds = 8;
+    const Character& character = hero();
+    const bool isAtRest = !Sight::isHeroBusy() && !Sight::window() && Sight::floor() != bossFloor;
+    const bool isAlone = isAtRest && !Sight::foe();
+    const std::string weapon = hero().model().currentWeapon();
+    const std::pair<std::string_view, bool> states[] = {
+        {"The hero's lock", isAtRest && character.isLockedForMoving},
+        {"Walking on the spot", isAtRest && character.currentState.starts_with("walk")},
+        {"Facing a monster unready", isAtRest && !isAlone && !character.isReadyForAttack},
+        {"Fighting with a lost weapon", isAtRest && !isAlone && weapon != bareHands && !hero().model().holds(weapon)},
+        {"A fight with nobody", isAlone && character.fightingManager->fightingIsBegin},
+        {"Being on guard against nobody", isAlone && (character.isNearEnemy || character.isReadyForAttack)},
+        {"The bag's absence", isAlone && !Scenes::at("UI/CharacterInfo/Bag")->isActive()},
+        {"The panel of a monster that is gone", isAlone && Scenes::at("UI/enemies")->childCount() > 0},
+        {"The choice of weapons", isAlone && Scenes::at("UI/WeaponsChanger")->isActive()},
+    };
+    for (const auto& [state, holds] : states)
+        limit(state, holds, settlingSeconds);
+}
+
 void Watchdog::checkBag()
 {
     for (const DbObject& row : db().fetch("character_inventory"))
@@ -80,9 +106,12 @@ void Watchdog::checkBag()
 
 void Watchdog::checkPlace()
 {
-    constexpr float floorHeight = 217;
-    const float height = hero().object().position().y - Sight::herosRoom().position().y;
-    expect(Sight::isHeroBusy() || (height >= 0 && height < floorHeight), "The hero stands on one floor and is stored on another");
+    if (Sight::isHeroBusy() || Sight::floor() == bossFloor)
+        return;
+    const GameObject& room = Sight::herosRoom();
+    const Vec2 offset = hero().object().position().xy() - room.child(standingPointName).position().xy();
+    expect(offset.length() < 1, "The hero stands in one place and is stored in another");
+    expect(!room.require<AreaClick>().isLocked, "The hero is behind a locked door");
 }
 
 void Watchdog::noteThreat()

@@ -23,6 +23,8 @@ public:
 
 private:
     void checkBody();
+    void checkWaits();
+    void checkRest();
     void checkBag();
     void checkPlace();
     void noteThreat();
