@@ -1,5 +1,6 @@
 #include "pilot/Commands.h"
 
+#include "core/db/DbManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteLibrary.h"
@@ -74,6 +75,16 @@ void listTree(const Call& call)
     }
 }
 
+void listTable(const Call& call)
+{
+    Json& records = call.reply["records"] = Json::array();
+    for (const DbObject& record : db().fetch(call.argument)) {
+        Json& fields = records.emplace_back(Json::object());
+        for (const std::string& field : db().getTableFields(call.argument))
+            fields[field] = record.getDataValue(field);
+    }
+}
+
 void listNames(const Call& call)
 {
     call.reply["sprites"] = SpriteLibrary::get().names();
@@ -128,6 +139,7 @@ const std::map<std::string_view, void (*)(const Call&)> commands{
     {"new-game", [](const Call& call) { call.pilot.newGame(difficultyNamed(call.argument)); }},
     {"continue", [](const Call& call) { call.pilot.continueGame(); }},
     {"tree", listTree},
+    {"table", listTable},
     {"names", listNames},
     {"log", listLog},
     {"shot", [](const Call& call) { call.pilot.shot(call.argument); }},

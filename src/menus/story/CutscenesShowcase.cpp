@@ -1,0 +1,127 @@
+#include "menus/story/CutscenesShowcase.h"
+
+#include "core/boot/SceneNames.h"
+#include "core/db/DbManager.h"
+#include "core/localization/LanguageManager.h"
+#include "core/saves/CutscenesManager.h"
+#include "core/services/AchievementsManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/EventSounds.h"
+#include "engine/graphics/View.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "hotel/building/Places.h"
+#include "hotel/generation/RandomDataGenerator.h"
+#include "ui/common/UI_PreloadOverlay.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::string_view opening = "start_1";
+/// The same on every screen and in every language.
+constexpr std::string_view lastEnding = "end_4";
+constexpr float phoneAspect = 1.5f;
+
+std::string_view getrealNameBySystemName(std::string_view language)
+{
+    static const std::map<std::string_view, std::string_view> skins{{"ru", "RU"}, {"en", "ENG"}, {"pt-BR", "BRA"},
+        {"zh-CHS", "CHI"}, {"fr", "FRA"}, {"de", "GER"}, {"it", "ITA"}, {"ja", "JAP"}, {"ko", "KOR"}, {"pl", "POL"},
+        {"es", "SPA"}, {"tr", "TUR"}};
+    const auto found = skins.find(language);
+    return found == skins.end() ? "" : found->second;
+}
+
+void reward(std::string_view ending)
+{
+    if (ending == "end_2")
+        unlockAchievement(7);
+    if (ending == "end_3")
+        unlockAchievement(8);
+    CutscenesManager::getI().unlockCutscene(ending);
+}
+
+} // namespace
+
+void CutscenesShowcase::onStart()
+{
+    const auto& cutscenes = CutscenesManager::getI();
+    if (!cutscenes.isShowcaseMode && cutscenes.cutsceneForShow != opening)
+        reward(cutscenes.cutsceneForShow);
+    play(cutscenes.cutsceneForShow);
+    callAfter(1, [this] { isCanSkip = true; });
+}
+
+void CutscenesShowcase::play(const std::string& cutscene)
+{
+    const bool isPlain = cutscene == lastEnding;
+    const bool isPhone = View::get().aspect() > phoneAspect;
+    anim = object().child<SkeletonAnimation>(isPhone && !isPlain ? cutscene + "_phone" : cutscene);
+    for (GameObject* other : object().children()) {
+        if (other != &anim->object())
+            other->destroy();
+    }
+
+    const std::string& language = LanguageManager::Instance().language();
+    if (!isPlain)
+        anim->setSkin(getrealNameBySystemName(language));
+    anim->object().setActive(true);
+    anim->play("animation", false);
+    anim->state.onEnd.add(this, &CutscenesShowcase::onCutsceneEnded);
+    object().require<EventSounds>().send(language == "ru" && !isPlain ? cutscene + "_ru" : cutscene);
+}
+
+void CutscenesShowcase::update()
+{
+    if (!isCanSkip || hasEnded || !Input::get().wasAnyPressed())
+        return;
+    anim->object().destroy();
+    object().require<EventSounds>().send("stop");
+    onCutsceneEnded();
+}
+
+// The pictures wait with their sound, or the two would drift apart.
+void CutscenesShowcase::onApplicationFocus(bool hasFocus)
+{
+    Audio::get().setPaused(!hasFocus && !hasEnded);
+    if (anim)
+        anim->timeScale = hasFocus ? 1 : 0;
+}
+
+void CutscenesShowcase::onCutsceneEnded()
+{
+    hasEnded = true;
+    Audio::get().setPaused(false);
+    const auto& cutscenes = CutscenesManager::getI();
+    if (!cutscenes.isShowcaseMode && !cutscenes.isEnd) {
+        UI_PreloadOverlay::add(UI_PreloadOverlayTypes::LOADING).onShowed_evnt.add(this, &CutscenesShowcase::overlayShowed);
+        return;
+    }
+    if (!cutscenes.isShowcaseMode)
+        db().flush();
+    Scenes::loadInBackground(SceneNames::mainMenuLoader);
+}
+
+void CutscenesShowcase::overlayShowed(UI_PreloadOverlay& overlay)
+{
+    loadingText = overlay.loadingText;
+    onFloorGenerated(1);
+
+    auto& generator = RandomDataGenerator::instance();
+    generator.generateData(topFloorNumber);
+    generator.onFloorGenerated_evnt.add(this, &CutscenesShowcase::onFloorGenerated);
+    generator.onAllGenerated_evnt.add(this, &CutscenesShowcase::loadGameplayScene);
+}
+
+void CutscenesShowcase::onFloorGenerated(int progress)
+{
+    loadingText->text = fmt::format("{}: {}%", localize("Random generation"), progress);
+}
+
+void CutscenesShowcase::loadGameplayScene()
+{
+    db().flush();
+    loadingText->text = localize("Loading") + "...";
+    Scenes::loadInBackground(SceneNames::houseLoader);
+}
+
+} // namespace vantor

@@ -1,0 +1,75 @@
+#include "menus/story/UI_PC_DeathMenu.h"
+
+#include "core/boot/SceneNames.h"
+#include "core/db/DbManager.h"
+#include "core/saves/SavesManager.h"
+#include "core/services/AchievementsManager.h"
+#include "core/services/AnaliticsManager.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/View.h"
+#include "engine/scene/Scenes.h"
+#include "hotel/building/Places.h"
+#include "hotel/progression/PerksManager.h"
+
+namespace vantor {
+namespace {
+
+void countDeath(int floor)
+{
+    constexpr int highestFloorNearTheEnd = 9;
+    constexpr std::pair<int, int> achievementsByDeaths[] = {{1, 19}, {20, 40}, {100, 46}};
+
+    AnaliticsManager::TrackPlayerDeath(floor);
+    if (floor <= highestFloorNearTheEnd)
+        unlockAchievement(36);
+    const int deaths = AchievementsManager::getI().countUp("death_count");
+    for (const auto& [needed, achievement] : achievementsByDeaths) {
+        if (deaths >= needed)
+            unlockAchievement(achievement);
+    }
+}
+
+} // namespace
+
+void UI_PC_DeathMenu::describe(Fields& fields)
+{
+    fields("toMainMenuButton", toMainMenuButton);
+    fields("floor", floor);
+    fields("perk", perk);
+    fields("newPerksText", newPerksText);
+    fields("perksContainer", perksContainer);
+    fields("perkSize", perkSize);
+}
+
+void UI_PC_DeathMenu::onStart()
+{
+    toMainMenuButton->onClick.add(this, [] { Scenes::loadInBackground(SceneNames::mainMenuLoader); });
+    showNewPerks();
+
+    const int lastFloor = floorNumberOf(db().first("character").getDataValue("floor_name"));
+    floor->text = std::to_string(lastFloor);
+    countDeath(lastFloor);
+    SavesManager::getI().beginNewGame();
+}
+
+void UI_PC_DeathMenu::showNewPerks()
+{
+    int width = 0;
+    for (const DbObject& record : PerksManager::getI().getNewPerks()) {
+        GameObject& icon = perk->copy(perk->parent(), record.getDataValue("name"));
+        icon.localPosition.x += static_cast<float>(std::exchange(width, width + perkSize));
+        icon.require<Sprite>().setSprite(icon.name());
+    }
+    perk->destroy();
+    if (width == 0) {
+        newPerksText->destroy();
+        return;
+    }
+
+    // A first run to the bottom unlocks more perks than the screen is wide.
+    const float scale = std::min(1.f, View::stage.x / static_cast<float>(width + perkSize));
+    perksContainer->localScale = {scale, scale};
+    perksContainer->localPosition.x += static_cast<float>(perkSize - width) / 2 * scale;
+}
+
+} // namespace vantor
