@@ -1,0 +1,156 @@
+#include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
+#include "core/localization/LanguageManager.h"
+#include "core/saves/CutscenesManager.h"
+#include "core/saves/SettingsManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "hotel/hero/Character.h"
+#include "hotel/navigation/Pathfinder.h"
+#include "support/PilotTest.h"
+
+namespace vantor {
+namespace {
+
+class Menus : public PilotTest {
+protected:
+    void SetUp() override
+    {
+        pilot.waitForScene("main_menu");
+        db().first("settings").saveValue("tutorial", false);
+    }
+
+    void walkTo(std::string_view room)
+    {
+        pilot.wait(1);
+        pilot.click(room);
+        ASSERT_TRUE(pilot.stepUntil([] { return !hero().pathfinder->isMoving; }));
+    }
+
+    void restartAtMenu()
+    {
+        pilot.restart();
+        pilot.waitForScene("main_menu");
+    }
+
+    static std::string setting(std::string_view field) { return db().first("settings").getDataValue(field); }
+};
+
+TEST_F(Menus, ARunGoesFromTheMenuToStarvationAndUnlocksPerksForTheNext)
+{
+    EXPECT_FALSE(pilot.isShown("continue"));
+    pilot.newGame(1);
+    walkTo("floor_99/room_center");
+
+    restartAtMenu();
+    pilot.continueGame();
+    EXPECT_EQ(hero().model().floorName(), "floor_99");
+    hero().model().setFood(0);
+    hero().model().setHealth(0.1f);
+    pilot.wait(1);
+    pilot.click("Home");
+    pilot.waitForScene("Death");
+    EXPECT_EQ(pilot.text("DeathMenu/floor"), "99");
+    EXPECT_EQ(db().require("achievement_vars", "name", "death_count").getInt("value"), 1);
+
+    pilot.wait(1.1f);
+    pilot.click("DeathMenu/main_menu");
+    pilot.waitForScene("main_menu");
+    EXPECT_FALSE(pilot.isShown("continue"));
+}
+
+TEST_F(Menus, OnlyUnlockedPerksAndLevelsCanBeChosen)
+{
+    db().require("perks", "name", "ACTIVE_PERK_3").saveValue("is_available", true);
+    pilot.click("new_game");
+    EXPECT_THROW(pilot.click("level_4"), GameError);
+    pilot.click("level_3");
+    EXPECT_THROW(pilot.click("mods/passive/perk_3"), GameError);
+    pilot.click("mods/back");
+    pilot.click("hard_level_menu/close");
+
+    pilot.newGame(3, "", "ACTIVE_PERK_3");
+    EXPECT_EQ(setting("difficulty"), "3");
+    EXPECT_EQ(setting("active_perk"), "ACTIVE_PERK_3");
+    EXPECT_EQ(setting("passive_perk"), "");
+}
+
+TEST_F(Menus, BackingOutOfANewGameLeavesTheStoredRunAlone)
+{
+    pilot.newGame(1);
+    restartAtMenu();
+    pilot.click("new_game");
+    pilot.click("sure_menu/yes");
+    pilot.click("level_3");
+    pilot.click("mods/back");
+    pilot.click("hard_level_menu/close");
+    pilot.continueGame();
+    EXPECT_EQ(setting("difficulty"), "1");
+}
+
+TEST_F(Menus, ATowerThatWasCutShortIsNotOffered)
+{
+    pilot.click("new_game");
+    pilot.click("level_2");
+    pilot.click("mods/start");
+    pilot.waitForScene("cutscenes_showcase");
+    ASSERT_TRUE(pilot.stepUntil([] { return db().count("floors") > 40; }, 60)) << "the opening ends by itself";
+
+    restartAtMenu();
+    EXPECT_FALSE(pilot.isShown("continue"));
+    pilot.newGame();
+    EXPECT_EQ(db().count("floors"), 100u);
+}
+
+TEST_F(Menus, SettingsAndLanguageOutlastARestart)
+{
+    pilot.click("settings");
+    pilot.click("prefs_menu/sounds");
+    pilot.click("prefs_menu/markers");
+    const bool markers = SettingsManager::getI().markers();
+    pilot.click("prefs_menu/close");
+    pilot.click("language");
+    pilot.click("flags/de");
+
+    restartAtMenu();
+    EXPECT_EQ(pilot.text("new_game/text"), "Neues Spiel");
+    EXPECT_EQ(SettingsManager::getI().soundsLevel(), 0);
+    EXPECT_EQ(SettingsManager::getI().markers(), markers);
+}
+
+TEST_F(Menus, TheGalleryPlaysOnlyWhatWasSeenAndKeepsTheRun)
+{
+    pilot.newGame();
+    CutscenesManager::getI().unlockCutscene("end_3");
+    restartAtMenu();
+    pilot.click("cutscenes");
+    EXPECT_THROW(pilot.click("list/end_4"), GameError);
+    pilot.click("list/end_3");
+    pilot.waitForScene("cutscenes_showcase");
+    pilot.key(Key::Space);
+    EXPECT_TRUE(pilot.isShown("Showcase/end_3_phone")) << "not skipped in its first second";
+
+    pilot.waitForScene("main_menu");
+    EXPECT_TRUE(pilot.isShown("continue"));
+    EXPECT_FALSE(db().require("achievements", "id", "achievement_8").getBool("is_unlocked"));
+}
+
+TEST_F(Menus, TheCreditsTheTipAndTheEndingCardLeadBackToTheMenu)
+{
+    pilot.click("tip");
+    EXPECT_EQ(pilot.text("notification/header"), localize("failed_purchase"));
+    pilot.click("notification/ok");
+    pilot.click("credits");
+    pilot.waitForScene("Credits");
+    pilot.waitForScene("main_menu");
+
+    CutscenesManager::getI().cutsceneForShow = "end_2";
+    Scenes::load("ending_card");
+    pilot.step();
+    EXPECT_THAT(pilot.text("card/header"), testing::EndsWith("2 of 4"));
+    pilot.click("card/main_menu");
+    pilot.waitForScene("main_menu");
+}
+
+} // namespace
+} // namespace vantor
