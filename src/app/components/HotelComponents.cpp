@@ -1,4 +1,6 @@
 #include "app/Components.h"
+#include "hotel/boss/Boss.h"
+#include "hotel/boss/DoorToBoss.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
 #include "hotel/building/Floor.h"
@@ -113,6 +115,9 @@ void addHotelComponents(ComponentTable& table)
     table.add<Bed>();
     table.add<Bird>();
     table.add<DoctorWearContainer>();
+    table.add<DoorToBoss>();
+    table.add<Boss>();
+    table.add<BossTrigger>();
     table.add<FinishGameObject>();
     table.add<Fish>();
     table.add<InteractiveContainer>();

@@ -28,7 +28,13 @@
 #include "ui/hud/UI_PC_CharacterInfo.h"
 #include "ui/hud/UI_PC_PerksGameplay.h"
 #include "ui/hud/UI_PC_TalkingText.h"
+#include "ui/quests/SpecialQuest_ChangeMan.h"
+#include "ui/quests/SpecialQuest_DeadMan.h"
+#include "ui/quests/SpecialQuest_GuardRoom.h"
+#include "ui/quests/SpecialQuest_LastPC.h"
+#include "ui/quests/SpecialQuest_PCDialog.h"
 #include "ui/quests/SpecialQuest_Phone.h"
+#include "ui/quests/SpecialQuest_Windows95.h"
 #include "ui/rewards/ClaimRewardGameplayBar.h"
 #include "ui/rewards/ClaimRewardWindow.h"
 #include "ui/touch/AttackZones.h"
@@ -52,7 +58,13 @@ void addUiComponents(ComponentTable& table)
     table.add<GameUI_PC>();
     table.add<LocalizationText>();
     table.add<NotificationButton>();
+    table.add<SpecialQuest_ChangeMan>();
+    table.add<SpecialQuest_DeadMan>();
+    table.add<SpecialQuest_GuardRoom>();
+    table.add<SpecialQuest_LastPC>();
+    table.add<SpecialQuest_PCDialog>();
     table.add<SpecialQuest_Phone>();
+    table.add<SpecialQuest_Windows95>();
     table.add<StatGauge>();
     table.add<UICursor>();
     table.add<UI_LockOverlay>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/UiItem.h"
 #include "hotel/quests/QuestBeginer.h"
 #include "hotel/quests/QuestResult.h"
 
@@ -10,12 +11,20 @@ class Quest : public QuestResult {
 public:
     void setQuestBeginer(QuestBeginer& beginer) { questBeginer = beginer; }
 
+    void describe(Fields& fields) override;
+
 protected:
+    void onCreated() override;
+    void update() override;
+    /// The close button, or Escape while that button is shown.
+    virtual void dismiss() { close(); }
+
     /// Has the quest object pay its reward, and closes.
     void complete();
     void close();
 
     Ref<QuestBeginer> questBeginer;
+    Ref<UiItem> closeBtn;
 };
 
 } // namespace vantor

@@ -1,0 +1,48 @@
+#include "ui/quests/SpecialQuest_DeadMan.h"
+
+#include "core/services/AchievementsManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/graphics/View.h"
+#include "hotel/loot/JournalManager.h"
+#include "hotel/quests/QuestsManager.h"
+
+namespace vantor {
+
+std::string SpecialQuest_DeadMan::randomLoot() const
+{
+    constexpr std::string_view anyNote = "any_storyline";
+    constexpr std::string_view pockets[] = {"chocolate", "door_locker_2_item", anyNote, "knuckles", "coin"};
+    const std::string_view found = Random().pick(pockets);
+    return found == anyNote ? JournalManager::getI().getNextJournalItem() : std::string(found);
+}
+
+void SpecialQuest_DeadMan::onStart()
+{
+    object().moveTo(View::get().visible().center());
+    upMan->onClick.add(this, &SpecialQuest_DeadMan::pushOver);
+    downMan->onClick.add(this, &SpecialQuest_DeadMan::search);
+}
+
+void SpecialQuest_DeadMan::pushOver()
+{
+    Audio::get().send("dead_man_falls");
+    upMan->object().setActive(false);
+    closeBtn->object().setActive(false);
+    downMan->object().setActive(true);
+    unlockAchievement(28);
+}
+
+void SpecialQuest_DeadMan::search()
+{
+    complete();
+    callAfter(1, [] { QuestsManager::getI().deadManUsed(); });
+}
+
+void SpecialQuest_DeadMan::describe(Fields& fields)
+{
+    Quest::describe(fields);
+    fields("upMan", upMan);
+    fields("downMan", downMan);
+}
+
+} // namespace vantor

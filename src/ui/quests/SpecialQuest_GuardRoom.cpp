@@ -1,0 +1,13 @@
+#include "ui/quests/SpecialQuest_GuardRoom.h"
+
+#include "core/services/AchievementsManager.h"
+
+namespace vantor {
+
+void SpecialQuest_GuardRoom::dismiss()
+{
+    unlockAchievement(27);
+    close();
+}
+
+} // namespace vantor
