@@ -238,6 +238,15 @@ TEST_F(SceneRules, DraggingAListScrollsItAndClicksNothing)
     EXPECT_THAT(takeNotes(), ElementsAre("line"));
 }
 
+TEST_F(SceneRules, AScrollbarsThumbFollowsThePointer)
+{
+    enter(R"(<object name="area">
+        <ScrollArea content="list" contentLength="400" scrollbar="bar" thumb="bar/thumb" thumbTravel="100"/>
+        <object name="list"/><object name="bar" at="300 200"><object name="thumb"/></object></object>)");
+    drag({300, 200}, {340, 175});
+    EXPECT_FLOAT_EQ(Scenes::require("list").localPosition.y, 100);
+}
+
 TEST_F(SceneRules, ATeleportReportsTheExitBeforeTheEnter)
 {
     enter(R"(<object name="b" at="500 0"><Trigger size="100"/></object><object name="a"><Trigger size="100"/></object>

@@ -108,7 +108,8 @@ void expectLastSave(const Path& folder, int savedStamp)
     EXPECT_GE(stampRecord().getInt("value"), savedStamp);
     if (pilot.isShown("continue")) {
         pilot.continueGame();
-        EXPECT_TRUE(Scenes::require("Level").find("floor_1"));
+        // A hero who was saved as he died goes straight on to the death screen.
+        EXPECT_TRUE(Scenes::currentName() == "Death" || Scenes::require("Level").find("floor_1"));
     }
     EXPECT_THAT(pilot.takeProblems(), testing::IsEmpty());
 }

@@ -4,7 +4,8 @@
 
 namespace vantor {
 
-/// Raises `content` by wheel or drag, on its own collider or on any under it. A Clip beside it hides the overflow.
+/// Raises `content` by wheel or drag, on its own collider or on any under it, or by its scrollbar.
+/// A Clip beside it hides the overflow.
 class ScrollArea final : public Component {
 public:
     Ref<GameObject> content;
@@ -21,7 +22,9 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    void onCreated() override { scrollTo(scrolled); }
+    void onCreated() override;
+    void makeScrollbarDraggable();
+    Routine followPointer();
 
     Ref<GameObject> scrollbar; ///< Optional; shown only while there is something to scroll.
     Ref<GameObject> thumb; ///< Optional; slides down from local y 0 by up to `thumbTravel`.
