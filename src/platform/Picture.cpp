@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace vantor {
 
@@ -34,6 +35,10 @@ Picture::Picture(PixelSize size, std::uint32_t fill)
 
 Picture Picture::load(const Path& file)
 {
+    // Left to itself, the allocator keeps the megabytes that decoding needs for a moment.
+    constexpr int returnedWhenFreed = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, returnedWhenFreed);
+
     const SdlPointer<SDL_Surface> stored(IMG_Load(file.c_str()));
     const SdlPointer<SDL_Surface> surface(
         stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);

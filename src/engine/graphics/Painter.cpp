@@ -44,13 +44,17 @@ std::array<float, 4> bands(float length, float first, float last)
 }
 
 /// The 1x page serves where it is copied pixel for pixel, and where the 2x one would shrink so much that it sparkles.
+/// It also serves scenery that is not magnified, which would gain little for four times the memory.
 int densityFor(const Quad& quad, Vec2 units)
 {
     constexpr float smallScale = 0.7f;
+    constexpr float plainScale = 1.15f;
+    constexpr float sceneryExtent = 200;
     const Vec2 pixels{quad.place.xAxis.length(), quad.place.yAxis.length()};
     const bool isCopy = quad.isUpright() && pixels == units && quad.place.origin == nearestPixel(quad.place.origin);
     const bool isSmall = pixels.x < units.x * smallScale && pixels.y < units.y * smallScale;
-    return isCopy || isSmall ? 1 : SpriteLibrary::get().finestDensity();
+    const bool isPlainScenery = units.length() > sceneryExtent && pixels.x <= units.x * plainScale;
+    return isCopy || isSmall || isPlainScenery ? 1 : SpriteLibrary::get().finestDensity();
 }
 
 } // namespace
