@@ -7,6 +7,7 @@
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/hero/Character.h"
+#include "hotel/progression/Perks.h"
 #include "pilot/play/Player.h"
 #include "pilot/play/Sight.h"
 #include "pilot/play/Watchdog.h"
@@ -42,7 +43,7 @@ void Monkey::dropHero()
         body.addInventoryItem(random.pick(items).getDataValue("identity"), random.next(1, 4));
 
     // A sturdy hero sees more of the late monsters' tricks.
-    if (random.next(2) == 0) {
+    if (random.next(2) == 0 && !Perks::has(Perks::depthHealth)) {
         body.setMaxHealth(sturdyHealth);
         body.setHealth(sturdyHealth);
     }
@@ -96,8 +97,11 @@ void Monkey::clickButton()
 
 void Monkey::clickNearby()
 {
-    if (Sight::isInHouse())
-        hands.clickAnyButton(Sight::window() ? Sight::window() : &Sight::herosRoom());
+    if (!Sight::isInHouse())
+        return;
+    GameObject* window = Sight::window();
+    if (!hands.clickAnyButton(window ? window : &Sight::herosRoom()))
+        hands.clickAnyButton(Scenes::at("House"));
 }
 
 void Monkey::clickRoom()

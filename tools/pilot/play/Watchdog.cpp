@@ -15,7 +15,12 @@ namespace vantor {
 namespace {
 
 constexpr int framesBetweenInspections = 30;
-constexpr int bossFloor = -4;
+
+/// That floor is never stored, and the boss holds the hero there by rules of its own.
+bool isAtBoss()
+{
+    return hero().pathfinder->currentWayPoint->parent()->name() == "floor_-4";
+}
 
 /// What a player would miss if the save lost it.
 std::string belongings()
@@ -79,7 +84,7 @@ void Watchdog::checkRest()
 {
     constexpr float settlingSeconds = 8;
     const Character& character = hero();
-    const bool isAtRest = !Sight::isHeroBusy() && !Sight::window() && Sight::floor() != bossFloor;
+    const bool isAtRest = !Sight::isHeroBusy() && !Sight::window() && !isAtBoss();
     const bool isAlone = isAtRest && !Sight::foe();
     const std::string weapon = hero().model().currentWeapon();
     const std::pair<std::string_view, bool> states[] = {
@@ -106,7 +111,7 @@ void Watchdog::checkBag()
 
 void Watchdog::checkPlace()
 {
-    if (Sight::isHeroBusy() || Sight::floor() == bossFloor)
+    if (Sight::isHeroBusy() || isAtBoss())
         return;
     const GameObject& room = Sight::herosRoom();
     const Vec2 offset = hero().object().position().xy() - room.child(standingPointName).position().xy();
