@@ -1,0 +1,134 @@
+#include "core/saves/CutscenesManager.h"
+#include "engine/graphics/View.h"
+#include "hotel/boss/Boss.h"
+#include "support/HouseTest.h"
+
+namespace vantor {
+namespace {
+
+const std::string winningOrder = "clcrcr";
+
+class BasementTest : public HouseTest {
+protected:
+    void startBelow(int floor)
+    {
+        emptyTower();
+        CutscenesManager::getI().unlockCutscene("end_3");
+        placeHero(floor);
+        loadHouse();
+    }
+
+    static Boss::BossState bossState() { return room(-4).require<Boss>().state(); }
+    static std::string unlockOf(std::string_view ending)
+    {
+        return db().require("cutscenes", "name", ending).getDataValue("is_unlocked");
+    }
+
+    void clickWhenOffered(const std::string& path, const std::string& sign = "")
+    {
+        ASSERT_TRUE(pilot.stepUntil([&] { return pilot.isShown(path + sign) && pilot.reach(pilot.object(path)); }))
+            << path;
+        pilot.click(path);
+    }
+
+    /// A letter for each step: left, center or right.
+    void dance(std::string_view steps)
+    {
+        for (const char step : steps)
+            clickWhenOffered(step == 'l' ? "left_area" : step == 'r' ? "right_area" : "center_area");
+    }
+
+    /// Sits through the ending that a click has just begun, and looks at what it left on disk.
+    void expectEnding(const std::string& ending)
+    {
+        EXPECT_EQ(CutscenesManager::getI().cutsceneForShow, ending);
+        ASSERT_TRUE(pilot.stepUntil([] { return Scenes::currentName().find("main_menu") != std::string::npos; }, 60));
+        pilot.restart();
+        EXPECT_FALSE(RandomDataGenerator::isTowerStored());
+        EXPECT_EQ(db().first("character").getDataValue("floor_name"), homeName);
+        EXPECT_EQ(countInBag("knife"), 0);
+    }
+};
+
+TEST_F(BasementTest, EveryWrongStepStartsTheDanceAgain)
+{
+    startBelow(-3);
+    clickWhenOffered("boss_door", "/hint");
+    ASSERT_TRUE(pilot.stepUntil([] { return bossState() == Boss::BossState::revealed; }));
+    pilot.wait(3);
+    const float depth = room(-4).localPosition.z;
+    for (const std::string_view order : {"cr", "clcl", "clcrcl"}) {
+        dance(order);
+        ASSERT_TRUE(pilot.stepUntil([] { return hero().state() == Character::ActionState::death_battle; })) << order;
+        pilot.wait(2.7f);
+        EXPECT_EQ(bossState(), Boss::BossState::revealed);
+        EXPECT_EQ(hero().pathfinder->currentWayPoint->name(), "left_waypoint");
+        EXPECT_EQ(room(-4).child<SkeletonAnimation>("body/head").skin(), "2_heads");
+    }
+    EXPECT_EQ(room(-4).localPosition.z, depth);
+
+    // Neither the door nor a click on the next floor gets him past.
+    dance("c");
+    waitUntilHeroStands();
+    room(-4).child<BaseInteractiveComponent>("items/boss_exit").action();
+    hero().goToRoom(&room(-5));
+    EXPECT_FALSE(hero().pathfinder->isMoving);
+
+    quitAndContinue();
+    clickWhenOffered("boss_door", "/hint");
+    dance(winningOrder);
+    EXPECT_EQ(bossState(), Boss::BossState::death);
+}
+
+TEST_F(BasementTest, TheWayFromTheLobbyToTheLastEndingSurvivesQuittingOnEveryFloor)
+{
+    giveItem("knife");
+    startBelow(groundFloorNumber);
+    for (const int floor : {-2, -3}) {
+        walkTo(floor);
+        quitAndContinue();
+    }
+    clickWhenOffered("boss_door", "/hint");
+    dance(winningOrder);
+    clickWhenOffered("boss_exit", "/hint");
+    waitUntilHeroStands();
+    pilot.wait(2);
+    EXPECT_TRUE(View::get().visible().contains(room(-5).child("items/storage_locker").position().xy()));
+    quitAndContinue();
+
+    walkTo(-6);
+    EXPECT_FALSE(pilot.reach(room(-7)));
+    quitAndContinue();
+    walkTo(-5);
+    pilot.click("storage_locker");
+    walkTo(-6);
+    quitAndContinue();
+    walkTo(-7);
+    quitAndContinue();
+    pilot.wait(1);
+    pilot.click("switchboard");
+    expectEnding("end_4");
+    EXPECT_EQ(unlockOf("end_3"), "Truely");
+}
+
+class FrontDoorTest : public BasementTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FrontDoorTest, PlaysTheCurrentEndingAndUnlocksIt)
+{
+    emptyTower();
+    giveItem("knife");
+    CutscenesManager::getI().setCurrentCutscene(GetParam());
+    placeHero(2);
+    loadHouse();
+    EXPECT_FALSE(pilot.isShown("secret_door"));
+    walkTo(groundFloorNumber);
+    pilot.click("exit_door");
+    expectEnding(GetParam());
+    for (const std::string ending : {"end_1", "end_2", "end_3"})
+        EXPECT_EQ(unlockOf(ending), ending == GetParam() ? "True" : "False") << ending;
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, FrontDoorTest, testing::Values("end_1", "end_2", "end_3"));
+
+} // namespace
+} // namespace vantor

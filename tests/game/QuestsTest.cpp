@@ -1,0 +1,308 @@
+#include "core/saves/CutscenesManager.h"
+#include "core/services/AchievementsManager.h"
+#include "hotel/quests/QuestsManager.h"
+#include "support/HouseTest.h"
+#include "ui/quests/SpecialQuest_ChangeMan.h"
+
+namespace vantor {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+constexpr int startFloor = 60;
+
+class QuestsTest : public HouseTest {
+protected:
+    void SetUp() override
+    {
+        HouseTest::SetUp();
+        AchievementsManager::getI().authenticate();
+        emptyTower();
+        placeHero(startFloor, "left");
+    }
+
+    static bool isUnlocked(int achievement)
+    {
+        return db().require("achievements", "id", fmt::format("achievement_{}", achievement)).getBool("is_unlocked");
+    }
+
+    static std::pair<int, int> experience()
+    {
+        const DbObject specs = db().first("character_specs");
+        return {specs.getInt("level_num"), specs.getInt("experience_points")};
+    }
+
+    static bool isUsed(const std::string& thing)
+    {
+        return db().require("room_objects", "name", thing).getDataValue("state") == "used";
+    }
+
+    /// Clicks a thing in the hero's room, and gives a computer the time to start.
+    void open(const std::string& thing)
+    {
+        pilot.click(fmt::format("{}/items/{}", heroPlace(), thing));
+        pilot.wait(1.2f);
+    }
+
+    void startAt(const std::string& thing)
+    {
+        putObject(startFloor, "left", thing);
+        loadHouse();
+        open(thing);
+    }
+
+    /// Gives whatever has dropped the time to reach the bag.
+    void collect() { pilot.wait(3); }
+
+    void enter(const std::string& line)
+    {
+        ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("console/input"); }));
+        pilot.type(line);
+        pilot.key(Key::Enter);
+    }
+
+    std::string console() const { return pilot.text("console/page/text"); }
+};
+
+TEST_F(QuestsTest, TheTraderSwapsOnlyWithAHeroWhoCanPay)
+{
+    startAt("change_man");
+    const auto& trader = pilot.object("Modal/change_man").require<SpecialQuest_ChangeMan>();
+    const std::string price = trader.needItem.getDataValue("identity");
+    const std::string ware = trader.haveItem.getDataValue("identity");
+    ASSERT_NE(price, ware);
+    pilot.click("change_man/ask");
+    EXPECT_FALSE(pilot.isShown("offer/yes"));
+    pilot.click("offer/have_not");
+
+    giveItem(price, 2);
+    open("change_man");
+    pilot.click("change_man/ask");
+    pilot.click("offer/no");
+    EXPECT_FALSE(isUsed("change_man"));
+
+    open("change_man");
+    pilot.click("change_man/ask");
+    pilot.click("offer/yes");
+    collect();
+    EXPECT_EQ(countInBag(price), 1);
+    EXPECT_EQ(countInBag(ware), 1);
+    EXPECT_TRUE(isUsed("change_man"));
+    EXPECT_TRUE(isUnlocked(15));
+}
+
+TEST_F(QuestsTest, TheFallenManCannotBeLeftUnsearched)
+{
+    startAt("dead_man");
+    pilot.click("dead_man/sitting");
+    EXPECT_TRUE(isUnlocked(28));
+    pilot.key(Key::Escape);
+    pilot.click("dead_man/fallen");
+    collect();
+    EXPECT_TRUE(isUsed("dead_man"));
+    EXPECT_EQ(db().count("character_inventory") + db().count("journal"), 1u);
+}
+
+TEST_F(QuestsTest, TheGuardRoomCanBeLookedAtAgain)
+{
+    startAt("guard_room");
+    pilot.click("guard_room/close");
+    EXPECT_TRUE(isUnlocked(27));
+    open("guard_room");
+    EXPECT_TRUE(pilot.isShown("Modal/guard_room"));
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(pilot.isShown("Modal"));
+}
+
+TEST_F(QuestsTest, TheFrontDeskTakesOnlyItsChoicesAndPaysInExperience)
+{
+    startAt("pc_dialog");
+    EXPECT_EQ(pilot.text("document/name"), "CHECKOUT.BAT");
+    pilot.click("pc_dialog/document");
+    enter("1");
+    for (const std::string line : {"3", "0", "", "11", "yes"}) {
+        enter(line);
+        EXPECT_THAT(console(), EndsWith("That isn't my bill.\n?")) << line;
+    }
+
+    // Looking away starts the talk over.
+    pilot.click("pc_dialog/close");
+    open("pc_dialog");
+    pilot.click("pc_dialog/document");
+    for (const std::string line : {"1", "1", "1"})
+        enter(line);
+    ASSERT_TRUE(pilot.stepUntil([this] { return console().ends_with("PRESS ANY KEY."); }));
+    EXPECT_THAT(console(), HasSubstr("FIND THE PHOTOGRAPH"));
+    const auto before = experience();
+    pilot.key(Key::Space);
+    collect();
+    EXPECT_GT(experience(), before);
+    EXPECT_EQ(db().count("character_inventory"), 0u);
+    EXPECT_TRUE(isUsed("pc_dialog"));
+    EXPECT_TRUE(isUnlocked(12));
+}
+
+TEST_F(QuestsTest, OnlyTheExactPassPhraseChangesTheEnding)
+{
+    startAt("last_pc");
+    pilot.click("last_pc/document");
+    for (const std::string line : {"", "KP.UVZRNALF", "kp.uvzrnal", "kp.uvzrnalf "})
+        enter(line);
+    EXPECT_EQ(CutscenesManager::getI().getCurrentCutscene(), "end_1");
+
+    enter("kp.uvzrnalf");
+    EXPECT_EQ(CutscenesManager::getI().getCurrentCutscene(), "end_3");
+    EXPECT_THAT(console(), HasSubstr("Pell here."));
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(pilot.isShown("Modal"));
+    collect();
+    EXPECT_EQ(countInBag("master_key"), 1);
+}
+
+TEST_F(QuestsTest, KeysMeantForThePhoneDoNotReachTheConsoleUnderIt)
+{
+    startAt("last_pc");
+    pilot.click("last_pc/document");
+    QuestsManager::getI().startNextQuest(startFloor);
+    pilot.step();
+    pilot.type("junk");
+    pilot.key(Key::Escape);
+    enter("kp.uvzrnalf");
+    EXPECT_EQ(CutscenesManager::getI().getCurrentCutscene(), "end_3");
+
+    QuestsManager::getI().startNextQuest(startFloor);
+    pilot.step();
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(pilot.isShown("Modal/phone"));
+    EXPECT_TRUE(pilot.isShown("Modal/last_pc"));
+}
+
+TEST_F(QuestsTest, TheRestoredReportSurvivesACrashAndIsPrinted)
+{
+    startAt("windows95");
+    EXPECT_FALSE(pilot.isShown("windows95/document"));
+    pilot.click("windows95/basket");
+    pilot.click("windows95/start");
+    pilot.wait(1.1f);
+    EXPECT_FALSE(pilot.isShown("Modal"));
+
+    open("windows95");
+    pilot.click("windows95/document");
+    pilot.click("print/cancel_btn");
+    EXPECT_FALSE(isUsed("windows95"));
+    pilot.click("windows95/document");
+    pilot.click("print/print_btn");
+    collect();
+    EXPECT_GE(hero().model().checkJournalContainsItem("EXPERIMENT_NOTE_1"), 0);
+    EXPECT_TRUE(isUnlocked(31));
+}
+
+TEST_F(QuestsTest, PrintingAReportThatHeHasCrashesTheComputer)
+{
+    DbObject note("journal");
+    note.setDataValue("identity", "EXPERIMENT_NOTE_1");
+    db().insert(note);
+    startAt("windows95");
+    pilot.click("windows95/basket");
+    pilot.click("windows95/document");
+    pilot.wait(1.1f);
+    EXPECT_FALSE(pilot.isShown("Modal"));
+    EXPECT_FALSE(isUsed("windows95"));
+}
+
+/// Plays one quest, from the ringing phone to its last message.
+class WholeQuestTest : public QuestsTest, public testing::WithParamInterface<std::string> {
+protected:
+    /// A special quest is renamed when it starts, but it is the only one here.
+    static DbObject quest() { return db().first("quests"); }
+    static std::string code(int step) { return quest().getDataValue(fmt::format("a{}", step)); }
+
+    void readMessage()
+    {
+        ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("Modal/phone"); }, 10));
+        pilot.click("new_message/open");
+        EXPECT_THAT(pilot.text("message/body"), testing::Not(testing::AnyOf(HasSubstr("XXX"), HasSubstr("Quest SMS"))));
+        pilot.click("message/close");
+    }
+
+    /// Quits, continues in the hall of the floor that a code such as "goto_l_54" names, and walks into its room.
+    void travel(const std::string& code)
+    {
+        const int floor = std::stoi(code.substr(7));
+        pilot.restart();
+        placeHero(floor);
+        loadHouse();
+        walkTo(floor, code[5] == 'l' ? "left" : "right");
+    }
+
+    void fight()
+    {
+        const auto clickIfShown = [this](const GameObject* button) {
+            if (button && pilot.reach(*button))
+                pilot.click(*button);
+        };
+        pilot.stepUntil(
+            [&] {
+                if (pilot.isShown("Modal/attack_zones")) {
+                    const auto layouts = pilot.object("attack_zones/zones_container").children();
+                    clickIfShown(
+                        (*std::ranges::find_if(layouts, &GameObject::isActive))->child("zones").children().back());
+                } else if (const auto panels = pilot.object("UI/enemies").children(); !panels.empty()) {
+                    clickIfShown(panels.front()->find("avatar"));
+                }
+                return pilot.isShown("Modal/phone");
+            },
+            300);
+    }
+
+    void takeStep()
+    {
+        const int step = quest().getInt("state");
+        const std::string wanted = code(step);
+        travel(wanted.starts_with("goto") ? wanted : code(step - 1));
+        if (wanted.starts_with("enemy")) {
+            fight();
+        } else if (wanted == "dead_man") {
+            open(wanted);
+            pilot.click("dead_man/sitting");
+            pilot.click("dead_man/fallen");
+            collect();
+        } else if (wanted.starts_with("special_")) {
+            open(wanted.substr(8));
+        }
+    }
+};
+
+TEST_P(WholeQuestTest, IsFinishedAcrossRestartsAndPays)
+{
+    for (DbObject& other : db().fetch("quests")) {
+        if (other.getDataValue("name") != GetParam())
+            db().remove(other);
+    }
+    if (GetParam().starts_with("special_"))
+        putObject(startFloor - 3, "left", GetParam().substr(8));
+    putObject(startFloor, "left", "qh_phone", 60, 60);
+    DbObject character = db().first("character");
+    character.setDataValue("max_health", 100'000);
+    character.saveValue("health", 100'000);
+    loadHouse();
+    open("qh_phone");
+
+    for (int messages = 1; quest().getDataValue("state") != "finished"; ++messages) {
+        ASSERT_LT(messages, 5) << "Stuck at step " << quest().getDataValue("state");
+        ASSERT_NO_FATAL_FAILURE(readMessage());
+        takeStep();
+    }
+    const auto before = experience();
+    readMessage();
+    EXPECT_GT(experience(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, WholeQuestTest,
+    testing::Values("quest_1", "quest_2", "quest_3", "quest_4", "quest_5", "quest_6", "quest_7", "quest_8",
+        "special_change_man", "special_dead_man", "special_pc_dialog", "special_last_pc", "special_windows95"),
+    [](const auto& test) { return test.param; });
+
+} // namespace
+} // namespace vantor
