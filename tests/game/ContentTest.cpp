@@ -76,7 +76,9 @@ protected:
 TEST_F(Content, EverySceneAndTemplateNamesOnlyWhatExists)
 {
     for (const std::string& scene : filesWithRoot("scenes", "scene"))
-        guarded([&] { expectKeysIn(*SceneReader::read(readFile(*Resources::locate("scenes", scene, ".xml")).value(), scene)); });
+        guarded([&] {
+            expectKeysIn(*SceneReader::read(readFile(*Resources::locate("scenes", scene, ".xml")).value(), scene));
+        });
     for (const std::string& path : filesWithRoot("resources", "object"))
         guarded([&] { expectKeysIn(*SceneReader::readTemplate(path)); });
 }

@@ -27,10 +27,7 @@ protected:
         pilot.wait(0.6f);
     }
 
-    void clickBed()
-    {
-        pilot.click("Home/items/bed");
-    }
+    void clickBed() { pilot.click("Home/items/bed"); }
 
     static bool isModal() { return Scenes::require("UI").require<GameUI_PC>()._isModal; }
 };

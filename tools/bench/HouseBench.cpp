@@ -111,7 +111,7 @@ double residentMebibytes()
 {
     std::ifstream status("/proc/self/status");
     std::string word;
-    while (status >> word && word != "VmRSS:") { }
+    while (status >> word && word != "VmRSS:") {}
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes / 1024;

@@ -181,9 +181,8 @@ void GameData::placeHero()
 
     const std::string floorName = model.floorName();
     const GameObject& floor = level->child(floorName);
-    GameObject* waypoint = floorName == homeName
-        ? &floor.child(standingPointName)
-        : floor.require<Floor>().getWaypointByRoomName(model.roomName());
+    GameObject* waypoint = floorName == homeName ? &floor.child(standingPointName)
+                                                 : floor.require<Floor>().getWaypointByRoomName(model.roomName());
     if (!waypoint)
         waypoint = floor.require<Floor>().centerWaypoint;
     hero().pathfinder->teleport(*waypoint);

@@ -15,7 +15,8 @@ void report(std::string_view what, std::string_view name)
     logWarning("The save names an unknown {}, \"{}\"; going on without it", what, name);
 }
 
-void dropUnknown(std::string_view table, std::string_view field, std::string_view what, bool (*isKnown)(const std::string&))
+void dropUnknown(
+    std::string_view table, std::string_view field, std::string_view what, bool (*isKnown)(const std::string&))
 {
     for (DbObject& record : db().fetch(table)) {
         if (const std::string name = record.getDataValue(field); !isKnown(name)) {
@@ -25,7 +26,8 @@ void dropUnknown(std::string_view table, std::string_view field, std::string_vie
     }
 }
 
-void replaceUnknown(std::string_view table, std::string_view field, std::string_view what, bool (*isKnown)(const std::string&), std::string_view replacement)
+void replaceUnknown(std::string_view table, std::string_view field, std::string_view what,
+    bool (*isKnown)(const std::string&), std::string_view replacement)
 {
     DbObject record = db().first(table);
     if (const std::string name = record.getDataValue(field); !isKnown(name)) {

@@ -42,7 +42,8 @@ void UI_PC_DifficultyLevelMenu::switchTutorial()
 
 void UI_PC_DifficultyLevelMenu::showTutorialSwitch()
 {
-    tutorialCheckbox->object().child<Label>("text").text = switchText("Tutorial", SettingsManager::getI().isTutorialOn());
+    tutorialCheckbox->object().child<Label>("text").text
+        = switchText("Tutorial", SettingsManager::getI().isTutorialOn());
 }
 
 } // namespace vantor

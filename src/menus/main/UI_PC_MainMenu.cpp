@@ -66,7 +66,8 @@ void UI_PC_MainMenu::onStart()
 
 void UI_PC_MainMenu::hookButtons()
 {
-    const auto clicks = [this](std::string_view button) -> auto& {
+    const auto clicks = [this](std::string_view button) -> auto&
+    {
         return object().child("buttons").child<UiItem>(button).onClick;
     };
     clicks("continue").add(this, &UI_PC_MainMenu::onContinueButtonClicked);
@@ -123,7 +124,8 @@ void UI_PC_MainMenu::newGame()
     preferences().setString(doctorWearPreference, "False");
     object().child("buttons").setActive(false);
 
-    SavesManager::getI().difficultyLevelChanged(window<UI_PC_DifficultyLevelMenu>(difficultyWindow).selectedDifficultyLevel);
+    SavesManager::getI().difficultyLevelChanged(
+        window<UI_PC_DifficultyLevelMenu>(difficultyWindow).selectedDifficultyLevel);
     SavesManager::getI().beginNewGame();
     UI_PreloadOverlay::add(UI_PreloadOverlayTypes::LOADING).onBlackShowed_evnt.add(this, &UI_PC_MainMenu::openingIsDue);
 }
@@ -140,7 +142,8 @@ void UI_PC_MainMenu::openingIsDue()
 
 void UI_PC_MainMenu::onContinueButtonClicked()
 {
-    UI_PreloadOverlay::add(UI_PreloadOverlayTypes::LOADING).onBlackShowed_evnt.add(this, &UI_PC_MainMenu::loadGameplayScene);
+    UI_PreloadOverlay::add(UI_PreloadOverlayTypes::LOADING)
+        .onBlackShowed_evnt.add(this, &UI_PC_MainMenu::loadGameplayScene);
 }
 
 void UI_PC_MainMenu::loadGameplayScene(UI_PreloadOverlay& overlay)

@@ -13,7 +13,8 @@ bool isUnlocked(std::string_view cutscene)
 {
     // The fourth ending has no record: it marks the third's.
     const bool isFourth = cutscene == "end_4";
-    const std::string mark = db().require("cutscenes", "name", isFourth ? "end_3" : cutscene).getDataValue("is_unlocked");
+    const std::string mark
+        = db().require("cutscenes", "name", isFourth ? "end_3" : cutscene).getDataValue("is_unlocked");
     return mark == "Truely" || (mark == "True" && !isFourth);
 }
 

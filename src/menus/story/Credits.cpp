@@ -17,7 +17,8 @@ void Credits::describe(Fields& fields)
 void Credits::onStart()
 {
     textLabel->text = Resources::text(text).value_or("");
-    startRoutine(roll(textLabel->bounds().size().y + std::abs(textLabel->object().localPosition.y) + object().position().y));
+    startRoutine(
+        roll(textLabel->bounds().size().y + std::abs(textLabel->object().localPosition.y) + object().position().y));
 }
 
 void Credits::update()

@@ -93,7 +93,8 @@ void CutscenesShowcase::onCutsceneEnded()
     Audio::get().setPaused(false);
     const auto& cutscenes = CutscenesManager::getI();
     if (!cutscenes.isShowcaseMode && !cutscenes.isEnd) {
-        UI_PreloadOverlay::add(UI_PreloadOverlayTypes::LOADING).onShowed_evnt.add(this, &CutscenesShowcase::overlayShowed);
+        UI_PreloadOverlay::add(UI_PreloadOverlayTypes::LOADING)
+            .onShowed_evnt.add(this, &CutscenesShowcase::overlayShowed);
         return;
     }
     if (!cutscenes.isShowcaseMode)

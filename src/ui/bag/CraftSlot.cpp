@@ -5,9 +5,9 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/UiItem.h"
-#include "ui/common/Palette.h"
 #include "ui/bag/ItemDetails.h"
 #include "ui/bag/Items.h"
+#include "ui/common/Palette.h"
 
 namespace vantor {
 

@@ -4,8 +4,8 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "hotel/progression/WeaponsChecker.h"
-#include "ui/common/Palette.h"
 #include "ui/bag/Items.h"
+#include "ui/common/Palette.h"
 
 namespace vantor {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/widgets/UiItem.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/Talker.h"
-#include "ui/common/Palette.h"
 #include "ui/bag/UI_PC_JournalItem.h"
+#include "ui/common/Palette.h"
 
 namespace vantor {
 

@@ -10,8 +10,8 @@
 #include "engine/widgets/UiItem.h"
 #include "hotel/hero/Character.h"
 #include "hotel/progression/Perks.h"
-#include "ui/common/Palette.h"
 #include "ui/bag/Items.h"
+#include "ui/common/Palette.h"
 
 namespace vantor {
 namespace {

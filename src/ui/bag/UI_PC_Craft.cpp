@@ -11,12 +11,12 @@
 #include "hotel/building/Places.h"
 #include "hotel/hero/Character.h"
 #include "hotel/progression/VipUpgradesManager.h"
-#include "ui/common/Palette.h"
 #include "ui/bag/CraftSlot.h"
 #include "ui/bag/Items.h"
 #include "ui/bag/Recipes.h"
 #include "ui/bag/UI_PC_JournalShowcase.h"
 #include "ui/bag/UI_PC_Recipes.h"
+#include "ui/common/Palette.h"
 
 namespace vantor {
 namespace {
