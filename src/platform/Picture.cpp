@@ -8,6 +8,19 @@
 
 namespace vantor {
 
+namespace {
+
+/// Once, before pictures are read on several threads.
+bool prepareDecoding()
+{
+    // Left to itself, the allocator keeps the megabytes that decoding needs for a moment.
+    constexpr int returnedWhenFreed = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, returnedWhenFreed);
+    return IMG_Init(IMG_INIT_PNG) != 0;
+}
+
+} // namespace
+
 PixelRect PixelRect::nearest(const Rect& rect)
 {
     const auto whole = [](float edge) {
@@ -35,20 +48,19 @@ Picture::Picture(PixelSize size, std::uint32_t fill)
 
 Picture Picture::load(const Path& file)
 {
-    // Left to itself, the allocator keeps the megabytes that decoding needs for a moment.
-    constexpr int returnedWhenFreed = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, returnedWhenFreed);
+    [[maybe_unused]] static const bool isReady = prepareDecoding();
 
     const SdlPointer<SDL_Surface> stored(IMG_Load(file.c_str()));
-    const SdlPointer<SDL_Surface> surface(
-        stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-    if (!surface)
+    Picture picture(stored ? PixelSize{stored->w, stored->h} : PixelSize{});
+    const bool isRead = stored
+        && SDL_ConvertPixels(stored->w, stored->h, stored->format->format, stored->pixels, stored->pitch,
+               SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), picture.pitch())
+            == 0;
+    if (!isRead)
         throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
 
-    Picture picture({surface->w, surface->h});
-    const auto* straight = static_cast<const std::uint32_t*>(surface->pixels);
-    std::transform(straight, straight + picture.pixels.size(), picture.pixels.begin(),
-        [](std::uint32_t pixel) { return fadePixel(pixel | 0xff000000, pixel >> 24); });
+    for (std::uint32_t& pixel : picture.pixels)
+        pixel = fadePixel(pixel | 0xff000000, pixel >> 24);
     return picture;
 }
 

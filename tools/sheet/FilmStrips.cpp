@@ -1,6 +1,7 @@
 #include "FilmStrips.h"
 
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/text/Label.h"
 #include "platform/SoftwareCanvas.h"
 
@@ -32,14 +33,16 @@ FilmStrips::FilmStrips(SkeletonAnimation& figure, const std::vector<std::string>
 Picture FilmStrips::draw(float zoom)
 {
     SoftwareCanvas canvas({static_cast<int>(pageSize.x * zoom), static_cast<int>(pageSize.y * zoom)});
-    canvas.beginFrame(paper, false);
-    Painter painter(canvas, Affine::placing({}, 0, {zoom, -zoom}));
-    float top = 0;
-    for (const Row& row : rows) {
-        drawRow(painter, row, top);
-        top -= row.cell.size().y + captionHeight;
-    }
-    canvas.endFrame();
+    do {
+        canvas.beginFrame(paper, false);
+        Painter painter(canvas, Affine::placing({}, 0, {zoom, -zoom}));
+        float top = 0;
+        for (const Row& row : rows) {
+            drawRow(painter, row, top);
+            top -= row.cell.size().y + captionHeight;
+        }
+        canvas.endFrame();
+    } while (SpriteLibrary::get().finishLoading());
     return canvas.picture();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/FilmGrain.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/View.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/LineCache.h"
@@ -66,13 +67,16 @@ void drawScene(Canvas& canvas)
     std::ranges::stable_sort(items, std::greater(), [](const Item& item) { return item.surroundings.depth; });
 
     const View& view = View::get();
-    canvas.beginFrame({0, 0, 0}, view.isGrayscale);
-    Painter painter(canvas, view.toPixels());
-    for (const Item& item : items)
-        guarded([&] { draw(item, painter); });
-    if (view.isNoisy)
-        service<FilmGrain>().draw(canvas);
-    canvas.endFrame();
+    // A picture that lacked some of its pages has set them all loading at once, and is drawn again with them.
+    do {
+        canvas.beginFrame({0, 0, 0}, view.isGrayscale);
+        Painter painter(canvas, view.toPixels());
+        for (const Item& item : items)
+            guarded([&] { draw(item, painter); });
+        if (view.isNoisy)
+            service<FilmGrain>().draw(canvas);
+        canvas.endFrame();
+    } while (SpriteLibrary::get().finishLoading());
     LineCache::get().age();
 }
 

@@ -66,16 +66,25 @@ SharedPicture SpriteLibrary::pixelsOf(AtlasPage& page, int density)
 {
     SharedPicture& picture = page.pictures.at(density - 1);
     page.lastDrawn = Time::frame();
-    if (picture || page.isBroken)
-        return picture;
-    try {
-        picture
-            = std::make_shared<const Picture>(Picture::load(page.stem.string() + (density == 1 ? ".png" : "@2x.png")));
-    } catch (const std::runtime_error& error) {
-        page.isBroken = true;
-        logError("{}", error.what());
+    const auto isThis = [&](const Load& load) { return load.page == &page && load.density == density; };
+    if (!picture && !page.isBroken && std::ranges::none_of(loads, isThis)) {
+        const Path file = page.stem.string() + (density == 1 ? ".png" : "@2x.png");
+        loads.push_back({&page, density, std::async(std::launch::async, &Picture::load, file)});
     }
     return picture;
+}
+
+bool SpriteLibrary::finishLoading()
+{
+    for (Load& load : loads) {
+        try {
+            load.page->pictures.at(load.density - 1) = std::make_shared<const Picture>(load.picture.get());
+        } catch (const std::runtime_error& error) {
+            load.page->isBroken = true;
+            logError("{}", error.what());
+        }
+    }
+    return !std::exchange(loads, {}).empty();
 }
 
 const SpriteLibrary::Collection& SpriteLibrary::collectionNamed(std::string_view name)

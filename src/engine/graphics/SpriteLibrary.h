@@ -3,6 +3,7 @@
 #include "platform/Picture.h"
 
 #include <array>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,17 +52,27 @@ public:
 
     /// The most pixels to a unit that the resolution set has.
     int finestDensity() const;
-    /// The page at 1 or 2 pixels to a unit. Null, with an error logged once, when it cannot be read.
+    /// The page at 1 or 2 pixels to a unit. Null while it is being read, which the first asking starts, and null,
+    /// with an error logged once, when it cannot be.
     SharedPicture pixelsOf(AtlasPage& page, int density);
+    /// Waits for the pages that are being read, side by side. False when there were none.
+    bool finishLoading();
 
 private:
     using Collection = std::map<std::string, SpriteImage, std::less<>>;
+
+    struct Load {
+        AtlasPage* page;
+        int density;
+        std::future<Picture> picture;
+    };
 
     const Collection& collectionNamed(std::string_view name);
     Collection readIndex(const Path& file);
 
     std::map<std::string, Collection, std::less<>> collections;
     std::map<std::string, AtlasPage> pages;
+    std::vector<Load> loads;
     std::string setName = "desktop";
 };
 
