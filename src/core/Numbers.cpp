@@ -46,7 +46,7 @@ int roundToInt(double value)
 
 float roundToTenth(double value)
 {
-    return static_cast<float>(std::nearbyint(value * 10) / 10);
+    return std::nearbyint(static_cast<float>(value) * 10) / 10;
 }
 
 std::string floatText(float value)

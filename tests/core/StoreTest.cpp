@@ -12,6 +12,7 @@ TEST(Numbers, RoundToEvenAndReadBackExactly)
     EXPECT_THAT((std::array{roundToInt(0.5), roundToInt(1.5), roundToInt(2.5), roundToInt(-2.5), roundToInt(2.51)}),
         ElementsAre(0, 2, 2, -2, 3));
     EXPECT_EQ(roundToTenth(7.25), 7.2f);
+    EXPECT_EQ(roundToTenth(17 * 0.35f), 6.f) << "ten times the value is taken in single precision";
     EXPECT_THAT((std::array{floatText(12), floatText(0.1f), floatText(-0.f), floatText(1e-5f)}),
         ElementsAre("12", "0.1", "0", "0.00001"));
     for (const char* text : {"", "1,5", "12abc", "nan", "inf", "1e99"})

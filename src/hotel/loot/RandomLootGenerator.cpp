@@ -46,11 +46,12 @@ void sayEmpty()
         searcher->talker->talk("EMPTY_PHRASE", 4);
 }
 
-void learnPhotoRecipeIfComplete(std::string_view found)
+/// What this search has found is not in the bag yet, and may be more than one piece.
+void learnPhotoRecipeIfComplete(const std::vector<std::string>& found)
 {
     for (const std::string_view piece :
         {"piece_of_photo_1", "piece_of_photo_2", "piece_of_photo_3", "piece_of_photo_4"}) {
-        if (piece != found && !isIn("character_inventory", piece))
+        if (std::ranges::count(found, piece) == 0 && !isIn("character_inventory", piece))
             return;
     }
     db().require("craft", "result_identity", "maniac_photo").saveValue("is_known", true);
@@ -88,10 +89,10 @@ std::vector<std::string> RandomLootGenerator::getLootForObject(std::string_view 
     for (int left = rollCount(); left > 0; --left) {
         int redraws = 0;
         const std::string name = getRandomLootName(drawCategory(), objName, floorNum, redraws);
-        if (name.starts_with("piece_of_photo"))
-            learnPhotoRecipeIfComplete(name);
         if (!name.empty())
             loot.push_back(name);
+        if (name.starts_with("piece_of_photo"))
+            learnPhotoRecipeIfComplete(loot);
     }
     return loot;
 }

@@ -89,7 +89,9 @@ void CutscenesShowcase::onApplicationFocus(bool hasFocus)
 
 void CutscenesShowcase::onCutsceneEnded()
 {
-    hasEnded = true;
+    // A skip on the last frame is followed by the animation's own end.
+    if (std::exchange(hasEnded, true))
+        return;
     Audio::get().setPaused(false);
     const auto& cutscenes = CutscenesManager::getI();
     if (!cutscenes.isShowcaseMode && !cutscenes.isEnd) {

@@ -35,7 +35,8 @@ void SpecialQuest_DeadMan::pushOver()
 void SpecialQuest_DeadMan::search()
 {
     complete();
-    callAfter(1, [] { QuestsManager::getI().deadManUsed(); });
+    // At once: he can be searched only once, so a quit before a later call would leave the quest open for ever.
+    QuestsManager::getI().deadManUsed();
 }
 
 void SpecialQuest_DeadMan::describe(Fields& fields)
