@@ -1,6 +1,7 @@
 #include "core/saves/CutscenesManager.h"
 #include "engine/graphics/View.h"
 #include "hotel/boss/Boss.h"
+#include "hotel/objects/DoctorWearContainer.h"
 #include "support/HouseTest.h"
 
 namespace vantor {
@@ -83,6 +84,7 @@ TEST_F(BasementTest, EveryWrongStepStartsTheDanceAgain)
 TEST_F(BasementTest, TheWayFromTheLobbyToTheLastEndingSurvivesQuittingOnEveryFloor)
 {
     giveItem("knife");
+    db().first("settings").saveValue("difficulty", "3");
     startBelow(groundFloorNumber);
     for (const int floor : {-2, -3}) {
         walkTo(floor);
@@ -109,6 +111,17 @@ TEST_F(BasementTest, TheWayFromTheLobbyToTheLastEndingSurvivesQuittingOnEveryFlo
     pilot.click("switchboard");
     expectEnding("end_4");
     EXPECT_EQ(unlockOf("end_3"), "Truely");
+    EXPECT_FALSE(db().first("settings").getBool("is_hc_available"));
+    EXPECT_EQ(preferences().getString(doctorWearPreference), "False");
+}
+
+TEST_F(BasementTest, AHeroStoredOnTheBossFloorWakesBeforeItsDoor)
+{
+    startBelow(-4);
+    EXPECT_EQ(heroPlace(), "floor_-3/floor_-3");
+    clickWhenOffered("boss_door", "/hint");
+    dance(winningOrder);
+    EXPECT_EQ(bossState(), Boss::BossState::death);
 }
 
 class FrontDoorTest : public BasementTest, public testing::WithParamInterface<std::string> {};
@@ -117,6 +130,7 @@ TEST_P(FrontDoorTest, PlaysTheCurrentEndingAndUnlocksIt)
 {
     emptyTower();
     giveItem("knife");
+    db().first("settings").saveValue("difficulty", "3");
     CutscenesManager::getI().setCurrentCutscene(GetParam());
     placeHero(2);
     loadHouse();
@@ -124,6 +138,7 @@ TEST_P(FrontDoorTest, PlaysTheCurrentEndingAndUnlocksIt)
     walkTo(groundFloorNumber);
     pilot.click("exit_door");
     expectEnding(GetParam());
+    EXPECT_TRUE(db().first("settings").getBool("is_hc_available"));
     for (const std::string ending : {"end_1", "end_2", "end_3"})
         EXPECT_EQ(unlockOf(ending), ending == GetParam() ? "True" : "False") << ending;
 }

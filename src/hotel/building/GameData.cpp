@@ -28,7 +28,7 @@ namespace {
 
 constexpr float floorHeight = 217;
 constexpr Vec3 homePlace{45, 235, -20};
-constexpr int firstFloorBeyondBoss = -5;
+constexpr int bossFloor = -4;
 const std::string decorTemplate = "StaticDecor";
 
 bool showsSpriteOfItsName(std::string_view templateName)
@@ -177,6 +177,10 @@ void GameData::placeHero()
         logWarning("The save names an unknown floor, \"{}\"; going home", model.floorName());
         model.setFloorName(homeName);
         model.setRoomName("");
+    } else if (model.floorName() == floorNameOf(bossFloor)) {
+        // The encounter is not stored, and begins only by the door on the floor before.
+        model.setFloorName(floorNameOf(bossFloor + 1));
+        model.setRoomName(model.floorName());
     }
 
     const std::string floorName = model.floorName();
@@ -187,7 +191,7 @@ void GameData::placeHero()
         waypoint = floor.require<Floor>().centerWaypoint;
     hero().pathfinder->teleport(*waypoint);
 
-    if (floorNumberOf(floorName) <= firstFloorBeyondBoss)
+    if (floorNumberOf(floorName) < bossFloor)
         Scenes::require("LevelViewer").require<LevelViewer>().levelX = LevelViewer::levelXBeyondBoss;
 }
 
