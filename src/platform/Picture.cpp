@@ -19,6 +19,11 @@ bool prepareDecoding()
     return IMG_Init(IMG_INIT_PNG) != 0;
 }
 
+/// SDL keeps a buffer for each thread's errors, and frees it by itself only for the threads that it made.
+struct SdlThreadData {
+    ~SdlThreadData() { SDL_TLSCleanup(); }
+};
+
 } // namespace
 
 PixelRect PixelRect::nearest(const Rect& rect)
@@ -49,6 +54,7 @@ Picture::Picture(PixelSize size, std::uint32_t fill)
 Picture Picture::load(const Path& file)
 {
     [[maybe_unused]] static const bool isReady = prepareDecoding();
+    const SdlThreadData threadData;
 
     const SdlPointer<SDL_Surface> stored(IMG_Load(file.c_str()));
     Picture picture(stored ? PixelSize{stored->w, stored->h} : PixelSize{});

@@ -104,8 +104,7 @@ GameObject& Hands::open(const GameObject& opener, std::string_view window)
 
 void Hands::setSpeed(int times)
 {
-    pilot.click(
-        open(pilot.object("corner/pause"), "SystemMenu").child(fmt::format("speed_switcher/{}x", times)));
+    pilot.click(open(pilot.object("corner/pause"), "SystemMenu").child(fmt::format("speed_switcher/{}x", times)));
     pilot.key(Key::Escape);
 }
 

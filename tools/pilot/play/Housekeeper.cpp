@@ -151,7 +151,8 @@ bool Housekeeper::heal()
     const bool isBadlyHurt = body.health() < body.maxHealth() * hurtBelowShare / 2;
     const float wounds = body.maxHealth() - body.health();
     if (!isBadlyHurt)
-        std::erase_if(medicines, [wounds](const auto& each) { return nameOf(each) == "antidote" || goodOf(each) > wounds; });
+        std::erase_if(
+            medicines, [wounds](const auto& each) { return nameOf(each) == "antidote" || goodOf(each) > wounds; });
     if (medicines.empty() || (!Sight::foe() && body.health() >= body.maxHealth() * hurtBelowShare))
         return false;
     hands.use(nameOf(bestFit(medicines, wounds)));

@@ -34,7 +34,8 @@ float healthShare()
 float expectedDamage(const BaseEnemy& foe, size_t zone)
 {
     const float damage = Sight::damageWith(hero().model().currentWeapon()) * foe.zonesDamageMods[zone];
-    return std::min(damage, foe.health) * FightRules::hitChance(hero().model().getSpecs(), foe.zonesPercents[zone]) / 100;
+    return std::min(damage, foe.health) * FightRules::hitChance(hero().model().getSpecs(), foe.zonesPercents[zone])
+        / 100;
 }
 
 size_t bestZone(const BaseEnemy& foe)
