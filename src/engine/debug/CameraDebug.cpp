@@ -12,6 +12,13 @@ void CameraDebug::describe(Fields& fields)
     fields("depth", depth);
 }
 
+Rect CameraDebug::bounds() const
+{
+    // Both ends count, so that the far one is drawn while the near one is out of sight.
+    const Rect nearEnd{{}, {resolutionWidth, resolutionHeight}};
+    return nearEnd.enclosing({nearEnd.min + depth.xy(), nearEnd.max + depth.xy()});
+}
+
 void CameraDebug::draw(Painter& painter)
 {
     const std::array<Vec2, 4> corners{

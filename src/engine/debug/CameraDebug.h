@@ -8,7 +8,7 @@ namespace vantor {
 class CameraDebug final : public Drawable {
 public:
     void describe(Fields& fields) override;
-    Rect bounds() const override { return {{}, {resolutionWidth, resolutionHeight}}; }
+    Rect bounds() const override;
     void draw(Painter& painter) override;
 
 private:
