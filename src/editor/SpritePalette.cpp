@@ -15,7 +15,7 @@ namespace {
 
 constexpr int columns = 5;
 constexpr float cellPitch = 80;
-constexpr Vec2 pictureRoom{64, 48};
+constexpr Vec2 pictureRoom{62, 46};
 
 } // namespace
 
