@@ -99,7 +99,7 @@ void RandomRulesMaker::showBackground()
     if (!isGlobalMode)
         bg->setSprite("");
     else if (currentRoomMode == centerRoomMode)
-        bg->setSprite("hall");
+        bg->setSprite("hall"); // A hall keeps its main var's bg in the rules, but the game never draws one there.
     else
         bg->setSprite(RulesFile::bgVars().at(std::max(root().bg, 1)));
 }
@@ -195,6 +195,7 @@ void RandomRulesMaker::savePoint()
     RulesFile::write(data());
 }
 
+// Both removals save the whole tree with them, so that the file never holds half of what the editor shows as saved.
 void RandomRulesMaker::removePoint(Point& point)
 {
     if (!point.above())
