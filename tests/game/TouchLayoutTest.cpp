@@ -171,6 +171,9 @@ TEST_F(TouchLayout, PickingAZoneStartsNoFight)
         EXPECT_FALSE(pilot.isShown(fmt::format("WeaponsChanger/{}", arrow))) << "bare hands are all he has";
     EXPECT_EQ(spriteOf("weapon_icon/item_icon"), "hands");
     pilot.click("WeaponsChanger/zones");
+    pilot.click("attack_zones/close_btn");
+    EXPECT_FALSE(pilot.isShown("UI/Modal")) << "he may put off choosing";
+    pilot.click("WeaponsChanger/zones");
     const auto& picker = pilot.object("attack_zones").require<AttackZones>();
     EXPECT_EQ(pilot.text("zone_2/card/percents_num"),
         db().require("enemies", "name", "enemy_1").getDataValue("zone_3_prcnt") + "%");
