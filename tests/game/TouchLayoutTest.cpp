@@ -143,6 +143,24 @@ TEST_F(TouchLayout, CraftingTakesExactlyWhatLiesInTheSlots)
     EXPECT_EQ(pilot.text("items/wood/counter/text"), "2");
 }
 
+TEST_F(TouchLayout, ABladeMadeIntoAnotherLeavesHisHandEmpty)
+{
+    for (const char* identity : {"knife", "wood", "scotch"})
+        giveItem(identity);
+    loadWithTouchHub();
+    pilot.click("CharacterInfo/Bag");
+    pilot.click("list/items/knife");
+    pilot.click("UseButton");
+    ASSERT_EQ(hero().model().currentWeapon(), "knife");
+    putInSlot("knife", 1);
+    putInSlot("wood", 2);
+    putInSlot("scotch", 3);
+    pilot.click("CraftButton");
+    EXPECT_EQ(countInBag("spear"), 1);
+    EXPECT_EQ(hero().model().currentWeapon(), "hands");
+    EXPECT_EQ(hero().weaponsControl->currentWeaponName(), "hands");
+}
+
 TEST_F(TouchLayout, TheCyclerWrapsRoundTheWeaponsAndBareHands)
 {
     for (const char* identity : {"knife", "wood", "mop"})
