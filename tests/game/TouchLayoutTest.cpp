@@ -1,5 +1,6 @@
 #include "core/events/NotificationCenter.h"
 #include "engine/graphics/Sprite.h"
+#include "hotel/fight/FightingManager.h"
 #include "hotel/hero/WeaponsControl.h"
 #include "support/HouseTest.h"
 #include "ui/touch/AttackZones.h"
@@ -26,9 +27,9 @@ protected:
         pilot.step(2);
     }
 
-    void meetMonster()
+    void meetMonster(const std::string& kind = "enemy_1")
     {
-        putMonster(99, "left", "enemy_1");
+        putMonster(99, "left", kind);
         placeHero(99);
         loadWithTouchHub();
         walkTo(99, "left");
@@ -142,6 +143,24 @@ TEST_F(TouchLayout, CraftingTakesExactlyWhatLiesInTheSlots)
     EXPECT_EQ(pilot.text("items/wood/counter/text"), "2");
 }
 
+TEST_F(TouchLayout, ABladeMadeIntoAnotherLeavesHisHandEmpty)
+{
+    for (const char* identity : {"knife", "wood", "scotch"})
+        giveItem(identity);
+    loadWithTouchHub();
+    pilot.click("CharacterInfo/Bag");
+    pilot.click("list/items/knife");
+    pilot.click("UseButton");
+    ASSERT_EQ(hero().model().currentWeapon(), "knife");
+    putInSlot("knife", 1);
+    putInSlot("wood", 2);
+    putInSlot("scotch", 3);
+    pilot.click("CraftButton");
+    EXPECT_EQ(countInBag("spear"), 1);
+    EXPECT_EQ(hero().model().currentWeapon(), "hands");
+    EXPECT_EQ(hero().weaponsControl->currentWeaponName(), "hands");
+}
+
 TEST_F(TouchLayout, TheCyclerWrapsRoundTheWeaponsAndBareHands)
 {
     for (const char* identity : {"knife", "wood", "mop"})
@@ -154,20 +173,64 @@ TEST_F(TouchLayout, TheCyclerWrapsRoundTheWeaponsAndBareHands)
         EXPECT_EQ(spriteOf("weapon_icon/item_icon"), weapon);
         EXPECT_EQ(hero().weaponsControl->currentWeaponName(), weapon);
     }
+
+    // A blow under way keeps his weapon, and the store must say the same.
+    hero().fightingManager->fightingIterationIsInProgress = true;
+    pilot.click("WeaponsChanger/right");
+    EXPECT_EQ(spriteOf("weapon_icon/item_icon"), "mop");
+    EXPECT_EQ(hero().model().currentWeapon(), "mop");
+    hero().fightingManager->fightingIterationIsInProgress = false;
 }
 
 TEST_F(TouchLayout, PickingAZoneStartsNoFight)
 {
     meetMonster();
-    EXPECT_FALSE(pilot.isShown("WeaponsChanger/left")) << "with bare hands there is nothing to cycle through";
+    for (const char* arrow : {"left", "right"})
+        EXPECT_FALSE(pilot.isShown(fmt::format("WeaponsChanger/{}", arrow))) << "bare hands are all he has";
+    EXPECT_EQ(spriteOf("weapon_icon/item_icon"), "hands");
+    pilot.click("WeaponsChanger/zones");
+    pilot.click("attack_zones/close_btn");
+    EXPECT_FALSE(pilot.isShown("UI/Modal")) << "he may put off choosing";
     pilot.click("WeaponsChanger/zones");
     const auto& picker = pilot.object("attack_zones").require<AttackZones>();
     EXPECT_EQ(pilot.text("zone_2/card/percents_num"),
         db().require("enemies", "name", "enemy_1").getDataValue("zone_3_prcnt") + "%");
+    EXPECT_EQ(pilot.text("zone_0/card/damage_num"), "5.1 - 8.5")
+        << "bare hands deal 3 - 5, and the head takes 1.7 times that";
     pilot.click("zone_2/card");
     EXPECT_EQ(picker.result, 2);
     EXPECT_FALSE(pilot.isShown("UI/Modal"));
     EXPECT_FALSE(hero().isInExchange());
+}
+
+TEST_F(TouchLayout, ThePickerShowsTheLayoutThatTheMonsterNames)
+{
+    // The eighth monster's kind has no layout of its own: a whole one and a wounded one.
+    meetMonster("enemy_8");
+    pilot.click("WeaponsChanger/zones");
+    const auto& picker = pilot.object("attack_zones").require<AttackZones>();
+    EXPECT_TRUE(pilot.isShown("figures/enemy_8_1"));
+    pilot.click("zone_1/card");
+    EXPECT_EQ(picker.result, 1);
+}
+
+TEST_F(TouchLayout, FurnitureIsNotMadeInTheBag)
+{
+    for (const char* identity : {"wood", "rag", "feathers"})
+        giveItem(identity);
+    loadWithTouchHub();
+    pilot.click("CharacterInfo/Bag");
+    putInSlot("wood", 1);
+    putInSlot("rag", 2);
+    putInSlot("feathers", 3);
+    pilot.click("CraftButton");
+    EXPECT_EQ(countInBag("wood"), 1) << "a bed is built at the bench, and is no thing to carry";
+    EXPECT_EQ(countInBag("bed_2"), 0);
+
+    pilot.click("CloseInvButton");
+    pilot.click("CharacterInfo/Bag");
+    EXPECT_TRUE(pilot.isShown("list/items/wood")) << "what lay in the slots is back in the bag";
+    EXPECT_TRUE(pilot.isShown("ingredient_1/number"));
 }
 
 } // namespace
