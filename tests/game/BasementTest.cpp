@@ -124,6 +124,20 @@ TEST_F(BasementTest, AHeroStoredOnTheBossFloorWakesBeforeItsDoor)
     EXPECT_EQ(bossState(), Boss::BossState::death);
 }
 
+TEST_F(BasementTest, FloorsWalkedThroughStayClearAfterAContinue)
+{
+    startBelow(-6);
+    const auto isFogged = [](int floor) { return room(floor).find("unknown") != nullptr; };
+    for (const int floor : {groundFloorNumber, -2, -3, -5, -6})
+        EXPECT_FALSE(isFogged(floor)) << floor;
+    EXPECT_TRUE(isFogged(-7));
+    EXPECT_TRUE(isFogged(-4)) << "the boss keeps his dark layer until he is met";
+
+    placeHero(2);
+    quitAndContinue();
+    EXPECT_TRUE(isFogged(groundFloorNumber));
+}
+
 class FrontDoorTest : public BasementTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(FrontDoorTest, PlaysTheCurrentEndingAndUnlocksIt)
