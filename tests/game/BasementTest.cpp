@@ -122,6 +122,10 @@ TEST_F(BasementTest, AHeroStoredOnTheBossFloorWakesBeforeItsDoor)
     clickWhenOffered("boss_door", "/hint");
     dance(winningOrder);
     EXPECT_EQ(bossState(), Boss::BossState::death);
+    waitUntilHeroStands();
+    pilot.wait(2);
+    const auto depthOf = [](const char* path) { return room(-4).child(path).position().z; };
+    EXPECT_LT(depthOf("items/boss_exit"), depthOf("body/head")) << "the dead body hides the way out";
 }
 
 TEST_F(BasementTest, FloorsWalkedThroughStayClearAfterAContinue)
