@@ -44,6 +44,8 @@ protected:
     {
         EXPECT_EQ(CutscenesManager::getI().cutsceneForShow, ending);
         ASSERT_TRUE(pilot.stepUntil([] { return Scenes::currentName().find("main_menu") != std::string::npos; }, 60));
+        pilot.step();
+        EXPECT_THAT(pilot.text("ending_card/title"), testing::EndsWith(fmt::format("{} of 4", ending.back())));
         pilot.restart();
         EXPECT_FALSE(RandomDataGenerator::isTowerStored());
         EXPECT_EQ(db().first("character").getDataValue("floor_name"), homeName);
