@@ -44,6 +44,8 @@ protected:
     {
         EXPECT_EQ(CutscenesManager::getI().cutsceneForShow, ending);
         ASSERT_TRUE(pilot.stepUntil([] { return Scenes::currentName().find("main_menu") != std::string::npos; }, 60));
+        pilot.step();
+        EXPECT_THAT(pilot.text("ending_card/title"), testing::EndsWith(fmt::format("{} of 4", ending.back())));
         pilot.restart();
         EXPECT_FALSE(RandomDataGenerator::isTowerStored());
         EXPECT_EQ(db().first("character").getDataValue("floor_name"), homeName);
@@ -122,6 +124,24 @@ TEST_F(BasementTest, AHeroStoredOnTheBossFloorWakesBeforeItsDoor)
     clickWhenOffered("boss_door", "/hint");
     dance(winningOrder);
     EXPECT_EQ(bossState(), Boss::BossState::death);
+    waitUntilHeroStands();
+    pilot.wait(2);
+    const auto depthOf = [](const char* path) { return room(-4).child(path).position().z; };
+    EXPECT_LT(depthOf("items/boss_exit"), depthOf("body/head")) << "the dead body hides the way out";
+}
+
+TEST_F(BasementTest, FloorsWalkedThroughStayClearAfterAContinue)
+{
+    startBelow(-6);
+    const auto isFogged = [](int floor) { return room(floor).find("unknown") != nullptr; };
+    for (const int floor : {groundFloorNumber, -2, -3, -5, -6})
+        EXPECT_FALSE(isFogged(floor)) << floor;
+    EXPECT_TRUE(isFogged(-7));
+    EXPECT_TRUE(isFogged(-4)) << "the boss keeps his dark layer until he is met";
+
+    placeHero(2);
+    quitAndContinue();
+    EXPECT_TRUE(isFogged(groundFloorNumber));
 }
 
 class FrontDoorTest : public BasementTest, public testing::WithParamInterface<std::string> {};

@@ -144,12 +144,27 @@ TEST_F(Menus, TheCreditsTheTipAndTheEndingCardLeadBackToTheMenu)
     pilot.waitForScene("Credits");
     pilot.waitForScene("main_menu");
 
-    CutscenesManager::getI().cutsceneForShow = "end_2";
+    EXPECT_FALSE(pilot.isShown("ending_card"));
+
+    // As after an ending: the menu names it once.
+    auto& cutscenes = CutscenesManager::getI();
+    cutscenes.cutsceneForShow = "end_2";
+    cutscenes.isEnd = true;
     Scenes::load("ending_card");
     pilot.step();
     EXPECT_THAT(pilot.text("card/header"), testing::EndsWith("2 of 4"));
     pilot.click("card/main_menu");
     pilot.waitForScene("main_menu");
+    pilot.step();
+    EXPECT_EQ(pilot.text("ending_card/title"), "Ending 2 of 4");
+    EXPECT_EQ(pilot.text("ending_card/name"), localize("cutscene_name: end_2"));
+    pilot.click("ending_card/ok");
+    EXPECT_FALSE(pilot.isShown("ending_card"));
+    pilot.click("credits");
+    pilot.waitForScene("Credits");
+    pilot.waitForScene("main_menu");
+    pilot.step();
+    EXPECT_FALSE(pilot.isShown("ending_card"));
 }
 
 } // namespace

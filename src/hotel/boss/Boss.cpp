@@ -19,6 +19,8 @@ constexpr float windUpSeconds = 0.5f;
 constexpr float blowSeconds = 1.5f;
 constexpr float lyingSeconds = 1;
 constexpr float darknessSeconds = 1;
+// The dead body falls across the way out, so the door is then drawn in front of all of it.
+constexpr float exitDepthOverBody = -9;
 
 } // namespace
 
@@ -193,6 +195,7 @@ Routine Boss::heroStrikes()
     hero().changeState(Character::ActionState::idle);
     if (isFatal) {
         hero().eventSounds->send("gameplay");
+        dourFromBoss->object().localPosition.z = exitDepthOverBody;
         co_return;
     }
     head->setSkin("1_head");

@@ -45,6 +45,24 @@ constexpr Link links[] = {
     {"floor_-6/waypoint_out", 1, "floor_-7/waypoint"},
 };
 
+// The way down from the lobby. It has no branches, so a hero stored on one of these floors has walked through
+// every one before it. The boss's floor is left out: its dark layer belongs to the fight.
+constexpr int wayDown[] = {groundFloorNumber, -2, -3, -5, -6, -7};
+
+/// Floors of one room have no record to remember their fog in, so it is cleared again from where the hero is.
+void clearFogBehindHero(GameObject& level)
+{
+    const int heroFloor = floorNumberOf(db().first("character").getDataValue("floor_name"));
+    if (heroFloor > groundFloorNumber)
+        return;
+    for (const int number : wayDown) {
+        if (number < heroFloor)
+            return;
+        if (GameObject* fog = level.child(floorNameOf(number)).find("unknown"))
+            fog->destroy();
+    }
+}
+
 } // namespace
 
 void openBasementIfUnlocked(GameObject& groundFloor)
@@ -54,7 +72,7 @@ void openBasementIfUnlocked(GameObject& groundFloor)
         return;
 
     groundFloor.child("secret_door").setActive(true);
-    const GameObject& level = *groundFloor.parent();
+    GameObject& level = *groundFloor.parent();
     for (const auto& [sceneName, number, place] : basementFloors) {
         GameObject& floor = level.child(sceneName);
         floor.setName(floorNameOf(number));
@@ -64,6 +82,7 @@ void openBasementIfUnlocked(GameObject& groundFloor)
     }
     for (const auto& [waypoint, entry, neighbour] : links)
         WayPoint::link(level.child(waypoint), entry, level.child(neighbour));
+    clearFogBehindHero(level);
 }
 
 } // namespace vantor

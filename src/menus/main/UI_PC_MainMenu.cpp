@@ -19,6 +19,7 @@
 #include "menus/main/UI_PC_SureMenu.h"
 #include "menus/settings/UI_PC_CutscenesMenu.h"
 #include "menus/settings/UI_PC_PrefsMenu.h"
+#include "menus/story/UI_TweetAboutEnding.h"
 #include "ui/common/CustomURLButton.h"
 #include "ui/common/UI_PreloadOverlay.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 constexpr std::string_view noWindow;
 constexpr std::string_view achievementsWindow = "achievements_menu";
+constexpr std::string_view endingWindow = "ending_card";
 constexpr std::string_view difficultyWindow = "hard_level_menu";
 constexpr std::string_view galleryWindow = "cutscenes_menu";
 constexpr std::string_view perksWindow = "mods";
@@ -62,6 +64,7 @@ void UI_PC_MainMenu::onStart()
     object().child("buttons/continue").setActive(isCanContinue);
     hookButtons();
     hookWindows();
+    showEndingCard();
 }
 
 void UI_PC_MainMenu::hookButtons()
@@ -92,6 +95,19 @@ void UI_PC_MainMenu::hookWindows()
     window<UI_PC_CutscenesMenu>(galleryWindow).onBack_evnt.add(this, showing(noWindow));
     AchievementsManager::getI().onShowScreen.add(this, showing(achievementsWindow));
     window<UiItem>(fmt::format("{}/close", achievementsWindow)).onClick.add(this, showing(noWindow));
+    window<UiItem>(fmt::format("{}/ok", endingWindow)).onClick.add(this, showing(noWindow));
+}
+
+/// Back from an ending, the player is told which of the four it was, once.
+void UI_PC_MainMenu::showEndingCard()
+{
+    auto& cutscenes = CutscenesManager::getI();
+    if (!cutscenes.isEnd || cutscenes.isShowcaseMode || !cutscenes.cutsceneForShow.starts_with("end_"))
+        return;
+    cutscenes.isEnd = false;
+    window<Label>(fmt::format("{}/title", endingWindow)).text = endingHeader();
+    window<Label>(fmt::format("{}/name", endingWindow)).text = localize("cutscene_name: " + cutscenes.cutsceneForShow);
+    showWindow(endingWindow);
 }
 
 void UI_PC_MainMenu::syncCommunityButtons()

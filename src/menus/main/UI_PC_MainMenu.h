@@ -14,6 +14,7 @@ private:
     void hookButtons();
     void hookWindows();
     void syncCommunityButtons();
+    void showEndingCard();
 
     /// Shows that one window; "" shows none.
     void showWindow(std::string_view name);

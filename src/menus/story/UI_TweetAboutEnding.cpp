@@ -9,14 +9,17 @@
 
 namespace vantor {
 
-void UI_TweetAboutEnding::onStart()
+std::string endingHeader()
 {
     constexpr int endingCount = 4;
-
-    object().child<UiItem>("main_menu").onClick.add(this, [] { Scenes::loadInBackground(SceneNames::mainMenuLoader); });
     const char numOfCurrentEnding = CutscenesManager::getI().cutsceneForShow.back();
-    object().child<Label>("header").text
-        = fmt::format("{} {} {} {}", localize("ending"), numOfCurrentEnding, localize("of"), endingCount);
+    return fmt::format("{} {} {} {}", localize("ending"), numOfCurrentEnding, localize("of"), endingCount);
+}
+
+void UI_TweetAboutEnding::onStart()
+{
+    object().child<UiItem>("main_menu").onClick.add(this, [] { Scenes::loadInBackground(SceneNames::mainMenuLoader); });
+    object().child<Label>("header").text = endingHeader();
 }
 
 } // namespace vantor
