@@ -9,6 +9,8 @@
 #include "engine/text/Label.h"
 #include "platform/SoftwareCanvas.h"
 
+#include <chrono>
+
 namespace vantor {
 
 Pilot::Pilot(PilotOptions pilotOptions)
@@ -57,8 +59,12 @@ void Pilot::restart()
 
 void Pilot::step(int count)
 {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
     for (int i = 0; i < count; ++i) {
+        const auto began = std::chrono::steady_clock::now();
         runtime->step();
+        if (const Milliseconds took = std::chrono::steady_clock::now() - began; took.count() > slowest.milliseconds)
+            slowest = {took.count(), frames, std::string(Scenes::currentName())};
         ++frames;
         if (afterFrame)
             afterFrame();

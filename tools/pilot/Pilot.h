@@ -8,6 +8,13 @@ namespace vantor {
 
 class SoftwareCanvas;
 
+/// The longest frame of logic, and the scene that it ended in.
+struct SlowFrame {
+    double milliseconds = 0;
+    std::int64_t frame = 0;
+    std::string scene;
+};
+
 struct PilotOptions {
     Path userFolder;
     std::uint64_t seed = 1;
@@ -29,6 +36,8 @@ public:
     void step(int count = 1);
     /// Since the pilot was made, through every restart.
     std::int64_t framesPlayed() const { return frames; }
+    /// Since the pilot was made, through every restart; measured on the wall clock, so for reading and not for tests.
+    const SlowFrame& slowestFrame() const { return slowest; }
     void wait(float seconds);
     /// Steps until the answer is yes; false if it is still no after `seconds`.
     bool stepUntil(const std::function<bool()>& isDone, float seconds = 30);
@@ -81,6 +90,7 @@ private:
 
     PilotOptions options;
     std::int64_t frames = 0;
+    SlowFrame slowest;
     std::vector<LogLine> log;
     std::vector<std::string> problems;
     LogListener listener;
