@@ -37,8 +37,9 @@ std::unique_ptr<GameObject> Copier::copyShape(const GameObject& source)
 
 void Copier::copyFields(Component& source, Component& target)
 {
-    Fields from;
-    Fields to;
+    // Cleared rather than made anew, so that the lists keep their room from one component to the next.
+    from.list.clear();
+    to.list.clear();
     source.describe(from);
     target.describe(to);
     for (size_t i = 0; i < from.list.size(); ++i) {
