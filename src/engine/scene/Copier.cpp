@@ -22,6 +22,9 @@ std::unique_ptr<GameObject> Copier::copyShape(const GameObject& source)
     object->activeSelf = source.activeSelf;
     copies[&source] = object.get();
 
+    object->ownedComponents.reserve(source.components().size());
+    object->componentList.reserve(source.components().size());
+    object->ownedChildren.reserve(source.ownedChildren.size());
     for (Component* original : source.components()) {
         Component& copy = object->attach(original->factory);
         copy.enabled = original->enabled;
