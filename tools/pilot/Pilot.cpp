@@ -63,8 +63,12 @@ void Pilot::step(int count)
     for (int i = 0; i < count; ++i) {
         const auto began = std::chrono::steady_clock::now();
         runtime->step();
-        if (const Milliseconds took = std::chrono::steady_clock::now() - began; took.count() > slowest.milliseconds)
-            slowest = {took.count(), frames, std::string(Scenes::currentName())};
+        const Milliseconds took = std::chrono::steady_clock::now() - began;
+        auto scene = slowest.find(Scenes::currentName());
+        if (scene == slowest.end())
+            scene = slowest.emplace(Scenes::currentName(), SlowFrame{}).first;
+        if (took.count() > scene->second.milliseconds)
+            scene->second = {took.count(), frames};
         ++frames;
         if (afterFrame)
             afterFrame();

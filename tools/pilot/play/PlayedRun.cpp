@@ -55,7 +55,7 @@ public:
         report.frames = pilot.framesPlayed();
         std::ranges::move(watchdog.problems(), std::back_inserter(report.problems));
         if (options.timesFrames)
-            report.slowest = pilot.slowestFrame();
+            report.slowest = pilot.slowestFrames();
         return report;
     }
 
@@ -135,8 +135,9 @@ std::string RunReport::toJson() const
         {"difficulty", difficulty}, {"perks", perks}, {"problems", problems}};
     if (slowest) {
         constexpr double hundredths = 100;
-        line["slowest"] = {{"ms", std::round(slowest->milliseconds * hundredths) / hundredths},
-            {"frame", slowest->frame}, {"scene", slowest->scene}};
+        Json& scenes = line["slowest"] = Json::object();
+        for (const auto& [scene, frame] : *slowest)
+            scenes[scene] = {{"ms", std::round(frame.milliseconds * hundredths) / hundredths}, {"frame", frame.frame}};
     }
     return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -16,7 +16,7 @@ struct RunOptions {
     int difficulty = 0; ///< From 1 to 4; by default the seeds take turns.
     std::int64_t frames = 0; ///< By default, as many as suit the policy.
     Path shot; ///< Where to write a picture of the last frame, if anywhere.
-    bool timesFrames = false; ///< Whether the report names the slowest frame.
+    bool timesFrames = false; ///< Whether the report gives the slowest frame of each scene.
 };
 
 struct RunReport {
@@ -28,7 +28,7 @@ struct RunReport {
     int difficulty = 0;
     std::vector<std::string> perks;
     std::vector<std::string> problems;
-    std::optional<SlowFrame> slowest;
+    std::optional<SlowFrames> slowest;
 
     std::string toJson() const;
 };
