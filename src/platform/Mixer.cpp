@@ -59,8 +59,17 @@ bool Mixer::openDevice()
     device = std::make_unique<Device>();
     if (device->audio.isRunning)
         device->id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (device->id == 0) {
+        // Shutting the sound system down can wait a tenth of a second for ALSA's watch on the sound cards to end,
+        // which the first picture need not wait for.
+        shutdown = std::jthread([failed = std::move(device)]() mutable {
+            failed.reset();
+            SDL_TLSCleanup(); // SDL frees its error buffer by itself only on the threads that it made.
+        });
+        return false;
+    }
     SDL_PauseAudioDevice(device->id, 0);
-    return device->id != 0;
+    return true;
 }
 
 void Mixer::play(VoiceId id, SoundStream stream, float gain)

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace vantor {
 
@@ -15,7 +16,8 @@ public:
     Mixer();
     ~Mixer();
 
-    /// Starts to feed the sound device. False when there is none.
+    /// Starts to feed the sound device. False when there is none; the mixer should then be kept until the game ends,
+    /// for it lets go of the sound system in the background.
     bool openDevice();
 
     void play(VoiceId id, SoundStream stream, float gain);
@@ -36,7 +38,8 @@ private:
 
     std::mutex mutex;
     std::map<VoiceId, Voice> voices;
-    std::unique_ptr<Device> device; ///< Last, so that its thread ends before the voices do.
+    std::unique_ptr<Device> device; ///< After the voices, so that its thread ends before they do.
+    std::jthread shutdown; ///< Of a device that did not open.
 };
 
 } // namespace vantor

@@ -9,6 +9,8 @@
 #include "engine/text/Label.h"
 #include "platform/SoftwareCanvas.h"
 
+#include <chrono>
+
 namespace vantor {
 
 Pilot::Pilot(PilotOptions pilotOptions)
@@ -57,8 +59,16 @@ void Pilot::restart()
 
 void Pilot::step(int count)
 {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
     for (int i = 0; i < count; ++i) {
+        const auto began = std::chrono::steady_clock::now();
         runtime->step();
+        const Milliseconds took = std::chrono::steady_clock::now() - began;
+        auto scene = slowest.find(Scenes::currentName());
+        if (scene == slowest.end())
+            scene = slowest.emplace(Scenes::currentName(), SlowFrame{}).first;
+        if (took.count() > scene->second.milliseconds)
+            scene->second = {took.count(), frames};
         ++frames;
         if (afterFrame)
             afterFrame();

@@ -4,9 +4,18 @@
 #include "platform/InputEvent.h"
 #include "platform/Log.h"
 
+#include <map>
+
 namespace vantor {
 
 class SoftwareCanvas;
+
+struct SlowFrame {
+    double milliseconds = 0;
+    std::int64_t frame = 0;
+};
+/// By the scene that the frame ended in, so that a scene's first frame, which builds it, counts as its own.
+using SlowFrames = std::map<std::string, SlowFrame, std::less<>>;
 
 struct PilotOptions {
     Path userFolder;
@@ -29,6 +38,9 @@ public:
     void step(int count = 1);
     /// Since the pilot was made, through every restart.
     std::int64_t framesPlayed() const { return frames; }
+    /// The longest frame of logic of each scene, since the pilot was made and through every restart. Measured on the
+    /// wall clock, so for reading and not for tests.
+    const SlowFrames& slowestFrames() const { return slowest; }
     void wait(float seconds);
     /// Steps until the answer is yes; false if it is still no after `seconds`.
     bool stepUntil(const std::function<bool()>& isDone, float seconds = 30);
@@ -81,6 +93,7 @@ private:
 
     PilotOptions options;
     std::int64_t frames = 0;
+    SlowFrames slowest;
     std::vector<LogLine> log;
     std::vector<std::string> problems;
     LogListener listener;

@@ -34,6 +34,7 @@ int main(int argc, char** argv)
     play.add_option("--frames", run.frames, "The most that a run may take")->check(CLI::PositiveNumber);
     play.add_option("--jobs", jobs, "How many runs at a time")->check(CLI::PositiveNumber);
     play.add_option("--shot", run.shot, "Write the last frame to this PNG");
+    play.add_flag("--times", run.timesFrames, "Give the slowest frame of logic of each scene");
     CLI11_PARSE(arguments, argc, argv);
 
     if (play.parsed()) {

@@ -50,10 +50,14 @@ void NotificationCenter::clearCallbacks()
 
 void NotificationCenter::add(std::string_view name, Callback callback)
 {
-    auto& callbacks = callback_storage[std::string(name)];
+    auto found = callback_storage.find(name);
+    if (found == callback_storage.end())
+        found = callback_storage.emplace(std::string(name), nullptr).first;
+    auto& callbacks = found->second;
     if (!callbacks)
         callbacks = std::make_shared<Callbacks>();
-    if (std::ranges::find(*callbacks, callback) == callbacks->end())
+    // Hundreds of click zones listen with functions, which equal no other handler: no need to look for a twin.
+    if (!callback.isMethod() || std::ranges::find(*callbacks, callback) == callbacks->end())
         callbacks->push_back(std::move(callback));
 }
 

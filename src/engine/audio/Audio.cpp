@@ -21,9 +21,11 @@ Audio::Audio()
 {
     if (!Runtime::current().options().hasSound)
         return;
-    mixer = std::make_unique<Mixer>();
-    if (!mixer->openDevice()) {
-        mixer.reset();
+    auto candidate = std::make_unique<Mixer>();
+    if (candidate->openDevice()) {
+        mixer = std::move(candidate);
+    } else {
+        silentMixer = std::move(candidate);
         logInfo("There is no sound device; the game will be silent");
     }
 }

@@ -63,6 +63,7 @@ private:
 
     SoundBank bank;
     std::unique_ptr<Mixer> mixer; ///< Null without a sound device.
+    std::unique_ptr<Mixer> silentMixer; ///< One whose device did not open, kept while it shuts down.
     std::vector<Voice> voices;
     std::map<std::string, float, std::less<>> groupVolumes;
     std::map<const SoundEvent*, size_t> lastClips;

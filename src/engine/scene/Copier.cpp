@@ -22,6 +22,9 @@ std::unique_ptr<GameObject> Copier::copyShape(const GameObject& source)
     object->activeSelf = source.activeSelf;
     copies[&source] = object.get();
 
+    object->ownedComponents.reserve(source.components().size());
+    object->componentList.reserve(source.components().size());
+    object->ownedChildren.reserve(source.ownedChildren.size());
     for (Component* original : source.components()) {
         Component& copy = object->attach(original->factory);
         copy.enabled = original->enabled;
@@ -37,8 +40,9 @@ std::unique_ptr<GameObject> Copier::copyShape(const GameObject& source)
 
 void Copier::copyFields(Component& source, Component& target)
 {
-    Fields from;
-    Fields to;
+    // Cleared rather than made anew, so that the lists keep their room from one component to the next.
+    from.list.clear();
+    to.list.clear();
     source.describe(from);
     target.describe(to);
     for (size_t i = 0; i < from.list.size(); ++i) {

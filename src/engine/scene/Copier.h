@@ -25,6 +25,8 @@ private:
     }
 
     std::unordered_map<const Object*, Object*> copies;
+    Fields from;
+    Fields to;
     std::vector<std::pair<Component*, Component*>> components;
 };
 

@@ -29,6 +29,8 @@ public:
     }
 
     bool isAlive() const { return owner; }
+    /// Made of a target and a method, and so able to equal another handler.
+    bool isMethod() const { return method != Method{}; }
     bool belongsTo(const Object* target) const { return owner.get() == target; }
     bool operator==(const Handler& other) const
     {

@@ -23,6 +23,12 @@ class GameObject;
 ///     }
 class Fields {
 public:
+    Fields()
+    {
+        constexpr size_t usualFields = 16; // Growing the list costs more than a little room to spare.
+        list.reserve(usualFields);
+    }
+
     /// An enumeration whose values count up from 0, written by name.
     struct Choice {
         std::vector<std::string_view> names;

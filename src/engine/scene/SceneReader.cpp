@@ -40,9 +40,17 @@ void choose(const Fields::Choice& choice, std::string_view text)
 
 } // namespace
 
+SceneReader::Source::Source(std::string fileName, std::string_view text)
+    : fileName(std::move(fileName))
+    , wholeText(text)
+{
+    for (size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', end + 1))
+        lineEnds.push_back(static_cast<std::ptrdiff_t>(end));
+}
+
 std::string SceneReader::Source::placeOf(std::ptrdiff_t offset) const
 {
-    return fmt::format("{}:{}", fileName, 1 + std::ranges::count(text.substr(0, static_cast<size_t>(offset)), '\n'));
+    return fmt::format("{}:{}", fileName, 1 + (std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin()));
 }
 
 std::unique_ptr<GameObject> SceneReader::read(std::string_view text, const std::string& fileName)
@@ -66,7 +74,7 @@ std::unique_ptr<GameObject> SceneReader::readTemplate(std::string_view path)
 void SceneReader::readFile(GameObject& object, const Source& source)
 {
     pugi::xml_document document;
-    const auto result = document.load_buffer(source.text.data(), source.text.size());
+    const auto result = document.load_buffer(source.text().data(), source.text().size());
     if (!result)
         throw PlacedError(fmt::format("{}: {}", source.placeOf(result.offset), result.description()));
     readObject(object, document.document_element(), source);
@@ -136,21 +144,21 @@ void SceneReader::readComponent(GameObject& object, pugi::xml_node node, const S
 
     const auto inherited = std::ranges::find(object.components(), factory, &Component::factory);
     Component& component = inherited != object.components().end() ? **inherited : object.attach(factory);
+    Fields fields;
+    fields("enabled", component.enabled);
+    component.describe(fields);
     placeErrors(place, [&] {
         for (const auto attribute : node.attributes())
-            readField(component, attribute.name(), attribute.value(), place);
+            readField(component, fields, attribute.name(), attribute.value(), place);
         if (node.text())
-            readField(component, "text", node.text().get(), place);
+            readField(component, fields, "text", node.text().get(), place);
     });
     componentPlaces.emplace_back(&component, place);
 }
 
 void SceneReader::readField(
-    Component& component, std::string_view name, std::string_view text, const std::string& place)
+    Component& component, const Fields& fields, std::string_view name, std::string_view text, const std::string& place)
 {
-    Fields fields;
-    fields("enabled", component.enabled);
-    component.describe(fields);
     const auto field = std::ranges::find(fields.list, name, &Fields::Field::name);
     if (field == fields.list.end())
         throw GameError(fmt::format("{} has no field \"{}\"", component.className(), name));

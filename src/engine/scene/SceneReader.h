@@ -18,11 +18,16 @@ public:
     static std::unique_ptr<GameObject> readTemplate(std::string_view path);
 
 private:
-    struct Source {
-        std::string fileName;
-        std::string_view text;
-
+    class Source {
+    public:
+        Source(std::string fileName, std::string_view text);
         std::string placeOf(std::ptrdiff_t offset) const;
+        std::string_view text() const { return wholeText; }
+
+    private:
+        std::string fileName;
+        std::string_view wholeText;
+        std::vector<std::ptrdiff_t> lineEnds; ///< Where each line's '\n' is, so that a place costs no count.
     };
 
     /// Paths are followed last, when everything that they can name exists.
@@ -39,7 +44,8 @@ private:
     void readObject(GameObject& object, pugi::xml_node node, const Source& source);
     void readAttribute(GameObject& object, std::string_view name, std::string_view text);
     void readComponent(GameObject& object, pugi::xml_node node, const Source& source);
-    void readField(Component& component, std::string_view name, std::string_view text, const std::string& place);
+    void readField(Component& component, const Fields& fields, std::string_view name, std::string_view text,
+        const std::string& place);
     void finish(GameObject& top);
     static Object* follow(const Link& link, std::string_view path, GameObject& top);
 

@@ -148,12 +148,17 @@ void SkeletonAnimation::validate()
         throw GameError(fmt::format("the skeleton {} has no animation '{}'", skeleton, currentAnimation));
     if (!currentSkin.empty() && SkeletonData::indexOf(data().skins, currentSkin) == none)
         throw GameError(fmt::format("the skeleton {} has no skin '{}'", skeleton, currentSkin));
+    // Every copy of a room object checks itself, and they are many.
+    SkeletonLibrary& library = SkeletonLibrary::get();
+    if (library.hasFoundPictures(skeleton))
+        return;
     for (const auto& each : data().attachments)
         imageOf(each.picture, skeleton);
     for (const auto& each : data().skins) {
         for (const auto& [replaced, picture] : each.replacements)
             imageOf(picture, skeleton);
     }
+    library.setFoundPictures(skeleton);
 }
 
 Rect SkeletonAnimation::bounds() const

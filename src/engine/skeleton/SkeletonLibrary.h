@@ -3,6 +3,7 @@
 #include "engine/skeleton/SkeletonData.h"
 
 #include <functional>
+#include <set>
 
 namespace vantor {
 
@@ -14,11 +15,17 @@ public:
     /// Throws a GameError when there is no such skeleton, or a mistake in it. Stays valid as long as the runtime.
     const SkeletonData& load(const std::string& name);
 
+    /// Whether every picture of the skeleton was found among the sprites before; the data and the sprites stay as they
+    /// are for the runtime, so once is enough.
+    bool hasFoundPictures(const std::string& name) const { return foundPictures.contains(name); }
+    void setFoundPictures(const std::string& name) { foundPictures.insert(name); }
+
     /// The text of a caption's key in the player's language; installed by whoever knows the languages.
     std::function<std::string(const std::string&)> translate = [](const std::string& key) { return key; };
 
 private:
     std::map<std::string, SkeletonData> skeletons;
+    std::set<std::string> foundPictures;
 };
 
 } // namespace vantor

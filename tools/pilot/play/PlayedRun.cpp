@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace vantor {
 namespace {
 
@@ -52,6 +54,8 @@ public:
         report.floor = watchdog.lowestFloor();
         report.frames = pilot.framesPlayed();
         std::ranges::move(watchdog.problems(), std::back_inserter(report.problems));
+        if (options.timesFrames)
+            report.slowest = pilot.slowestFrames();
         return report;
     }
 
@@ -127,8 +131,14 @@ private:
 std::string RunReport::toJson() const
 {
     using Json = nlohmann::ordered_json;
-    const Json line{{"seed", seed}, {"outcome", outcome}, {"cause", cause}, {"floor", floor}, {"frames", frames},
+    Json line{{"seed", seed}, {"outcome", outcome}, {"cause", cause}, {"floor", floor}, {"frames", frames},
         {"difficulty", difficulty}, {"perks", perks}, {"problems", problems}};
+    if (slowest) {
+        constexpr double hundredths = 100;
+        Json& scenes = line["slowest"] = Json::object();
+        for (const auto& [scene, frame] : *slowest)
+            scenes[scene] = {{"ms", std::round(frame.milliseconds * hundredths) / hundredths}, {"frame", frame.frame}};
+    }
     return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

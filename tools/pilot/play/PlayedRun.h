@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Files.h"
+#include "pilot/Pilot.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +16,7 @@ struct RunOptions {
     int difficulty = 0; ///< From 1 to 4; by default the seeds take turns.
     std::int64_t frames = 0; ///< By default, as many as suit the policy.
     Path shot; ///< Where to write a picture of the last frame, if anywhere.
+    bool timesFrames = false; ///< Whether the report gives the slowest frame of each scene.
 };
 
 struct RunReport {
@@ -27,6 +28,7 @@ struct RunReport {
     int difficulty = 0;
     std::vector<std::string> perks;
     std::vector<std::string> problems;
+    std::optional<SlowFrames> slowest;
 
     std::string toJson() const;
 };
