@@ -64,6 +64,18 @@ TEST_F(Interface, SleepTurnsFoodIntoHealthAfterAPreviewThatChangesNothing)
     EXPECT_FALSE(isModal()) << "too hungry to sleep";
 }
 
+TEST_F(Interface, TheSummaryShowsWhatTheWeaponInHandDoes)
+{
+    loadHouse();
+    pilot.click("CharacterInfo/avatar");
+    EXPECT_EQ(pilot.text("PersInfo/damage_num_txt"), "3 - 5") << "bare hands, not the record's unused damage of 4";
+    pilot.click("PersInfo/close");
+
+    hero().model().setCurrentWeapon("knife");
+    pilot.click("CharacterInfo/avatar");
+    EXPECT_EQ(pilot.text("PersInfo/damage_num_txt"), "4 - 6") << "a third off 6 - 9: the knife needs more dexterity";
+}
+
 TEST_F(Interface, TheChosenSpeedYieldsToMonstersAndOutlastsARestart)
 {
     emptyTower();

@@ -30,9 +30,14 @@ std::string nameOf(const ItemConfig& item)
     return localize("InventoryItemName: " + item.getDataValue("display_name"));
 }
 
+std::string damageRange(float lowest, float highest)
+{
+    return fmt::format("{} - {}", floatText(lowest), floatText(highest));
+}
+
 std::string damageLine(float lowest, float highest)
 {
-    return fmt::format("{}: {} - {}", localize("Damage"), floatText(lowest), floatText(highest));
+    return fmt::format("{}: {}", localize("Damage"), damageRange(lowest, highest));
 }
 
 bool isSpoiled(const ItemConfig& item)

@@ -13,6 +13,8 @@ constexpr int poisonChance = 50;
 ItemConfig configOf(std::string_view identity);
 /// In the player's language.
 std::string nameOf(const ItemConfig& item);
+/// Such as "4 - 7.5".
+std::string damageRange(float lowest, float highest);
 /// Such as "Damage: 4 - 7.5".
 std::string damageLine(float lowest, float highest);
 bool isSpoiled(const ItemConfig& item);

@@ -2,14 +2,19 @@
 
 #include "engine/text/Label.h"
 #include "hotel/hero/Character.h"
+#include "hotel/progression/WeaponsChecker.h"
+#include "ui/bag/Items.h"
 
 namespace vantor {
 
 void CharacterAllInfoUI::updateStats()
 {
     const CharacterData& model = hero().model();
+    // The record's own damage field is a leftover that no blow uses: show what the weapon in hand does, as the hand
+    // slots and the zone window do.
+    const WeaponDamage damage = WeaponsChecker::getDamageForWeapon(model.currentWeapon());
     object().child<Label>("health_num_txt").text = floatText(model.health());
-    object().child<Label>("damage_num_txt").text = floatText(model.damage());
+    object().child<Label>("damage_num_txt").text = Items::damageRange(damage.damage_min, damage.damage_max);
     object().child<Label>("food_num_txt").text = floatText(model.food());
 }
 

@@ -4,7 +4,7 @@
 
 namespace vantor {
 
-/// The hero's summary: health, damage and food as plain numbers.
+/// The hero's summary: health and food as plain numbers, and the damage range of the weapon in hand.
 class CharacterAllInfoUI final : public Component {
 public:
     void updateStats();
