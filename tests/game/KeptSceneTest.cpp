@@ -31,7 +31,7 @@ TEST_F(KeptScenes, AKeptHouseIsBuiltAsOneReadAfresh)
     loadHouse();
     ASSERT_EQ(outlineOfScene(), read);
 
-    Templates::get().keepsScenes = true;
+    Templates::get().keepsEverything = true;
     for (int load = 0; load < 2; ++load) {
         loadHouse();
         EXPECT_EQ(outlineOfScene(), read) << "load " << load;

@@ -19,7 +19,7 @@ namespace {
 void readAllContent()
 {
     Templates& templates = Templates::get();
-    templates.keepsScenes = true;
+    templates.keepsEverything = true;
     const Path resources = dataFolder() / "resources";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
         if (entry.path().extension() == ".xml" && readFile(entry.path()).value_or("").starts_with("<object"))

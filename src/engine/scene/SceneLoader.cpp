@@ -67,7 +67,7 @@ const GameObject& Templates::prototype(std::string_view path)
 std::unique_ptr<GameObject> Templates::scene(std::string_view name, const std::string& text)
 {
     const std::string file = fmt::format("scenes/{}.xml", name);
-    if (!keepsScenes)
+    if (!keepsEverything)
         return SceneReader::read(text, file);
     ReadScene& kept = scenes[std::string(name)];
     if (!kept.top || kept.text != text)

@@ -8,13 +8,14 @@
 
 namespace vantor {
 
-/// The templates that have been read, and the scenes when asked to keep them. They hold only the game's own content.
+/// The templates that have been read, and the scenes too when everything is kept. They hold only the game's own
+/// content.
 class Templates {
 public:
     static Templates& get();
 
     const GameObject& prototype(std::string_view path);
-    /// The scene read from this text, or a copy of it when it is kept: for tools that load one scene many times.
+    /// The scene read from this text, or a copy of it when everything is kept.
     std::unique_ptr<GameObject> scene(std::string_view name, const std::string& text);
     void forget()
     {
@@ -22,7 +23,8 @@ public:
         scenes.clear();
     }
 
-    bool keepsScenes = false;
+    /// For tools that load the same scenes many times: every template and scene is read once, and kept for good.
+    bool keepsEverything = false;
 
 private:
     struct ReadScene {
