@@ -4,7 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
-int main(int argc, char** argv)
+// Only a failure to allocate, before the game starts, can leave it.
+int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
 {
     using namespace vantor;
 

@@ -29,12 +29,7 @@ Runtime::~Runtime()
 {
     sceneTree->clearAll();
     service<SceneLoader>().forgetTemplates();
-    while (!servicesByAge.empty()) {
-        auto [slot, latest] = std::move(servicesByAge.back());
-        servicesByAge.pop_back();
-        latest.reset();
-        services[slot] = nullptr;
-    }
+    endServices({});
     running = nullptr;
 }
 
@@ -82,6 +77,36 @@ void Runtime::quit()
 {
     sceneTree->notifyQuit();
     sceneTree->clearAll();
+}
+
+void Runtime::restartKeeping(const std::vector<size_t>& kept)
+{
+    sceneTree->clearAll();
+    // As at the end: the templates go before the services that their objects may use.
+    if (std::ranges::find(kept, slotOf<Templates>()) == kept.end())
+        Templates::get().forget();
+    endServices(kept);
+    sceneTree = std::make_unique<SceneTree>();
+    storedPreferences = Preferences(settings.userFolder / "preferences.json");
+    seeds = Random(settings.seed);
+    frameCount = 0;
+}
+
+void Runtime::endServices(const std::vector<size_t>& kept)
+{
+    // Latest first, since a service may use those that were there before it; the kept ones stay in their order.
+    std::vector<std::pair<size_t, std::shared_ptr<void>>> keptByAge;
+    while (!servicesByAge.empty()) {
+        auto [slot, latest] = std::move(servicesByAge.back());
+        servicesByAge.pop_back();
+        if (std::ranges::find(kept, slot) != kept.end()) {
+            keptByAge.emplace_back(slot, std::move(latest));
+            continue;
+        }
+        latest.reset();
+        services[slot] = nullptr;
+    }
+    servicesByAge.assign(std::make_move_iterator(keptByAge.rbegin()), std::make_move_iterator(keptByAge.rend()));
 }
 
 size_t Runtime::newServiceSlot()

@@ -44,20 +44,36 @@ public:
     void setFocused(bool hasFocus);
     /// Tells every component that the application quits, and ends the scene.
     void quit();
+    /// Starts again on the same files and seed, as a new runtime would, but keeps the services named. Those may only
+    /// hold the game's own content, such as pictures and catalogs, so that a tool that starts many games reads it only
+    /// once.
+    template <typename... Kept>
+    void restart()
+    {
+        restartKeeping({slotOf<Kept>()...});
+    }
 
     /// The run's one T, made on first use and destroyed, latest first, with the runtime.
     template <typename T>
     T& service()
     {
-        static const size_t slot = newServiceSlot();
+        const size_t slot = slotOf<T>();
         if (slot >= services.size() || !services[slot])
             keepService(slot, std::make_shared<T>());
         return *static_cast<T*>(services[slot]);
     }
 
 private:
+    template <typename T>
+    static size_t slotOf()
+    {
+        static const size_t slot = newServiceSlot();
+        return slot;
+    }
     static size_t newServiceSlot();
     void keepService(size_t slot, std::shared_ptr<void> service);
+    void endServices(const std::vector<size_t>& kept);
+    void restartKeeping(const std::vector<size_t>& kept);
 
     RuntimeOptions settings;
     Preferences storedPreferences;

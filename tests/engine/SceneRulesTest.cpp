@@ -274,5 +274,25 @@ TEST_F(SceneRules, ASceneChangeSparesOnlyWhatIsKept)
     EXPECT_NE(Scenes::find("kept"), nullptr);
 }
 
+TEST_F(SceneRules, ARestartKeepsOnlyTheNamedServicesAndStartsAfresh)
+{
+    struct Content {
+        int reads = 0;
+    };
+    ++service<Content>().reads;
+    addProbe("lost");
+    note("before");
+    runtime.nextSeed();
+    std::ignore = replaceFile(folder.path() / "preferences.json", R"({"volume": 3})");
+
+    runtime.restart<Content>();
+    EXPECT_EQ(service<Content>().reads, 1);
+    EXPECT_THAT(takeNotes(), IsEmpty());
+    EXPECT_EQ(Scenes::find("lost"), nullptr);
+    EXPECT_EQ(runtime.frame(), 0);
+    EXPECT_EQ(runtime.nextSeed(), Random(1).nextSeed());
+    EXPECT_EQ(preferences().getInt("volume"), 3);
+}
+
 } // namespace
 } // namespace vantor

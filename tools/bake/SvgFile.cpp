@@ -132,7 +132,8 @@ void SvgFile::setSpriteIdsApart()
         if (!partsById.contains(id))
             spriteIds.insert("#" + id);
     }
-    walk(xml, [&](pugi::xml_node node) {
+    // A document is a node by pugixml's design; only the handle to its root is passed.
+    walk(xml, [&](pugi::xml_node node) { // NOLINT(cppcoreguidelines-slicing)
         for (auto link : {node.attribute("href"), node.attribute("xlink:href")}) {
             if (isA(node, "use") && spriteIds.contains(link.value()))
                 link = fmt::format("#{}{}", spritePrefix, link.value() + 1).c_str();

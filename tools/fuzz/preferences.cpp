@@ -1,10 +1,11 @@
+#include "fuzz/FreshGame.h"
 #include "fuzz/Fuzzer.h"
-#include "pilot/Pilot.h"
 
 /// The preferences, through to the main menu.
 void vantor::fuzz(std::string_view input)
 {
-    const TemporaryFolder folder;
-    std::ignore = replaceFile(folder.path() / "preferences.json", input);
-    Pilot({.userFolder = folder.path()}).waitForScene("main_menu");
+    // Kept across inputs, as libFuzzer calls this in one process.
+    static FreshGame game("boot");
+    game.play([input](const Path& userFolder) { std::ignore = replaceFile(userFolder / "preferences.json", input); },
+        [](Pilot& pilot) { pilot.waitForScene("main_menu"); });
 }

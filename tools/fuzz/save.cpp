@@ -1,13 +1,14 @@
-#include "engine/scene/Scenes.h"
+#include "fuzz/FreshGame.h"
 #include "fuzz/Fuzzer.h"
-#include "pilot/Pilot.h"
 
 /// A save file, through to a built hotel and the bag.
 void vantor::fuzz(std::string_view input)
 {
-    const TemporaryFolder folder;
-    std::ignore = replaceFile(folder.path() / "Savegames/Db.xml", input);
-    Pilot pilot({.userFolder = folder.path(), .scene = "house"});
-    pilot.step(3);
-    pilot.key(Key::I);
+    // Kept across inputs, as libFuzzer calls this in one process.
+    static FreshGame game("house");
+    game.play([input](const Path& userFolder) { std::ignore = replaceFile(userFolder / "Savegames/Db.xml", input); },
+        [](Pilot& pilot) {
+            pilot.step(3);
+            pilot.key(Key::I);
+        });
 }

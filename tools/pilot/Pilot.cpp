@@ -36,6 +36,11 @@ void Pilot::start()
         .components = allComponents(),
         .seed = options.seed,
         .screen = options.screen});
+    loadScene();
+}
+
+void Pilot::loadScene()
+{
     if (!options.scene.empty()) {
         Scenes::load(options.scene);
         step();

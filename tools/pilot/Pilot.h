@@ -34,6 +34,15 @@ public:
 
     /// Quits and starts the game again on the same files.
     void restart();
+    /// Quits and starts the game again on the same files and seed, as a new pilot would, keeping the services named
+    /// (see `Runtime::restart`).
+    template <typename... Kept>
+    void reopen()
+    {
+        runtime->quit();
+        runtime->restart<Kept...>();
+        loadScene();
+    }
 
     void step(int count = 1);
     /// Since the pilot was made, through every restart.
@@ -87,6 +96,7 @@ public:
 
 private:
     void start();
+    void loadScene();
     void stop();
     void choosePerk(std::string_view row, std::string_view perk);
     GameObject* find(std::string_view path) const;

@@ -5,7 +5,8 @@
 
 #include <iostream>
 
-int main(int argc, char** argv)
+// What escapes, such as a folder that cannot be made, ends the tool with its message, as it should.
+int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
 {
     using namespace vantor;
 

@@ -61,7 +61,8 @@
 
 namespace vantor {
 
-void addHotelComponents(ComponentTable& table)
+// One line for each class; a longer list is no harder to read.
+void addHotelComponents(ComponentTable& table) // NOLINT(readability-function-size)
 {
     table.add<AreaClick>();
     table.add<AreaObjects>();

@@ -105,12 +105,17 @@ LocalizationService::Table LocalizationService::loadTable(std::string_view code)
 {
     if (!settings)
         return {};
-    const auto text = Resources::text(fmt::format("{}/{}", settings->resourcesDataFolder, code));
-    const auto document = nlohmann::json::parse(text.value_or(""), nullptr, false);
-    if (!document.contains("entries"))
-        return {};
+    return service<LanguageTables>().table(fmt::format("{}/{}", settings->resourcesDataFolder, code));
+}
 
-    Table table;
+const LanguageTables::Table& LanguageTables::table(const std::string& path)
+{
+    if (const auto found = read.find(path); found != read.end())
+        return found->second;
+    Table& table = read[path];
+    const auto document = nlohmann::json::parse(Resources::text(path).value_or(""), nullptr, false);
+    if (!document.contains("entries"))
+        return table;
     for (const auto& entry : document["entries"]) {
         if (const std::string key = textAt(entry, "key"); !key.empty())
             table[key] = textAt(entry, "value");

@@ -8,6 +8,19 @@
 
 namespace vantor {
 
+/// The language tables as read from the game's files, by resource path. Only content: a tool that starts many games
+/// may keep them.
+class LanguageTables {
+public:
+    using Table = std::map<std::string, std::string, std::less<>>;
+
+    /// Empty when there is no usable table.
+    const Table& table(const std::string& path);
+
+private:
+    std::map<std::string, Table, std::less<>> read;
+};
+
 /// The language tables: answers a key in the current language, then in the fallback one, then with the key itself.
 class LocalizationService final : public Object {
 public:
@@ -27,7 +40,7 @@ public:
     Event<const std::string&> LanguageChanged;
 
 private:
-    using Table = std::map<std::string, std::string, std::less<>>;
+    using Table = LanguageTables::Table;
 
     /// Empty when there is no usable table.
     Table loadTable(std::string_view code) const;

@@ -62,7 +62,8 @@ std::vector<std::string> list(std::string_view folder)
 
 void releaseUnused()
 {
-    SceneLoader::get().forgetTemplates();
+    if (!Templates::get().keepsEverything)
+        SceneLoader::get().forgetTemplates();
     SpriteLibrary::get().releaseUnused();
 }
 

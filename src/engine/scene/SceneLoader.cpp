@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/graphics/View.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Copier.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/SceneTree.h"
 
@@ -35,7 +36,7 @@ void SceneLoader::replaceScene(Load load)
     const auto text = load.text.get();
     if (!text)
         throw GameError(fmt::format("There is no scene \"{}\"", load.name));
-    const auto scene = SceneReader::read(*text, fmt::format("scenes/{}.xml", load.name));
+    const auto scene = Templates::get().scene(load.name, *text);
 
     SceneTree& tree = SceneTree::get();
     tree.clearScene();
@@ -50,12 +51,28 @@ void SceneLoader::replaceScene(Load load)
     tree.destroyDoomed();
 }
 
-const GameObject& SceneLoader::prototype(std::string_view path)
+Templates& Templates::get()
 {
-    auto found = templates.find(path);
-    if (found == templates.end())
-        found = templates.emplace(path, SceneReader::readTemplate(path)).first;
+    return service<Templates>();
+}
+
+const GameObject& Templates::prototype(std::string_view path)
+{
+    auto found = read.find(path);
+    if (found == read.end())
+        found = read.emplace(path, SceneReader::readTemplate(path)).first;
     return *found->second;
+}
+
+std::unique_ptr<GameObject> Templates::scene(std::string_view name, const std::string& text)
+{
+    const std::string file = fmt::format("scenes/{}.xml", name);
+    if (!keepsEverything)
+        return SceneReader::read(text, file);
+    ReadScene& kept = scenes[std::string(name)];
+    if (!kept.top || kept.text != text)
+        kept = {text, SceneReader::read(text, file)};
+    return Copier::copy(*kept.top);
 }
 
 } // namespace vantor

@@ -8,6 +8,34 @@
 
 namespace vantor {
 
+/// The templates that have been read, and the scenes too when everything is kept. They hold only the game's own
+/// content.
+class Templates {
+public:
+    static Templates& get();
+
+    const GameObject& prototype(std::string_view path);
+    /// The scene read from this text, or a copy of it when everything is kept.
+    std::unique_ptr<GameObject> scene(std::string_view name, const std::string& text);
+    void forget()
+    {
+        read.clear();
+        scenes.clear();
+    }
+
+    /// For tools that load the same scenes many times: every template and scene is read once, and kept for good.
+    bool keepsEverything = false;
+
+private:
+    struct ReadScene {
+        std::string text;
+        std::unique_ptr<GameObject> top;
+    };
+
+    std::map<std::string, std::unique_ptr<GameObject>, std::less<>> read;
+    std::map<std::string, ReadScene, std::less<>> scenes;
+};
+
 /// Carries out scene loads at the end of the frame, and keeps the templates that have been read.
 class SceneLoader {
 public:
@@ -19,8 +47,8 @@ public:
     /// A scene that is missing or broken is logged, and the current one plays on.
     void finishFrame();
 
-    const GameObject& prototype(std::string_view path);
-    void forgetTemplates() { templates.clear(); }
+    const GameObject& prototype(std::string_view path) { return Templates::get().prototype(path); }
+    void forgetTemplates() { Templates::get().forget(); }
 
 private:
     struct Load {
@@ -33,7 +61,6 @@ private:
 
     std::string current;
     std::optional<Load> pending;
-    std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates;
 };
 
 } // namespace vantor

@@ -14,6 +14,7 @@ template <class Named>
 std::vector<std::string> namesOf(const std::vector<Named>& list)
 {
     std::vector<std::string> names;
+    names.reserve(list.size());
     for (const Named& each : list)
         names.push_back(each.name);
     return names;

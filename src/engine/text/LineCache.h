@@ -17,7 +17,8 @@ public:
         float size = 0;
         float outline = 0;
 
-        auto operator<=>(const Key&) const = default;
+        // clang-tidy 14 takes the 0 that a defaulted <=> compares with for a null pointer.
+        auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr)
     };
 
     struct Line {

@@ -69,7 +69,7 @@ std::string EnemyEight::woundedForm(std::string_view stateName)
         return "wounded";
     }
     const std::string_view action = stateName == "idle2" ? "idle" : stateName.starts_with("attack") ? "hit" : stateName;
-    const std::string animation = fmt::format("wounded_{}", action);
+    std::string animation = fmt::format("wounded_{}", action);
     if (stateName != "idle" && stateName != "hurt")
         ownSound("_" + animation);
     return animation;

@@ -53,7 +53,7 @@ std::string RandomEnemiesGenerator::getRandomEnemy(int floorNum, int roomMode)
     auto& assistant = RandomGenerationAssistant::getI();
     const std::string category = assistant.categoryNameByFloorID(floorNum);
     for (int pick = 0; pick < mostPicks; ++pick) {
-        const std::string name = assistant.getRandomItemFromCategory("enemies", category).getDataValue("enemy_name");
+        std::string name = assistant.getRandomItemFromCategory("enemies", category).getDataValue("enemy_name");
         const DbObject& kind = EnemiesManager::getI().require(name);
         if (roomMode != centerRoomMode || kind.getDataValue("can_be_in_center") != "False")
             return name;
