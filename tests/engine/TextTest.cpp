@@ -31,6 +31,7 @@ TEST_F(TextTest, WrapsByTheRulesOfEachScript)
         {"one\n\ntwo", {U"one", U"", U"two"}},
         {"abcdefghijk", {U"abcdefgh", U"ijk"}},
         {"扉が開いた。誰もいない", {U"扉が開い", U"た。誰もい", U"ない"}}, // No line begins with a full stop.
+        {"문이 열렸습니다", {U"문이", U"열렸습니다"}}, // Korean breaks between words only.
         {"bad \xff", {U"bad \uFFFD"}},
         {"", {}},
     };

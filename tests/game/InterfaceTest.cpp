@@ -1,5 +1,6 @@
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
+#include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
 #include "hotel/enemies/EnemiesManager.h"
 #include "hotel/quests/QuestsManager.h"
@@ -135,6 +136,17 @@ TEST_F(Interface, ThePhoneGivesTheScreenBackToTheWindowUnderIt)
     pilot.click("lift_menu/close");
     EXPECT_FALSE(isModal());
     EXPECT_FALSE(hero().isLockedForMoving);
+}
+
+TEST_F(Interface, ThePhoneNamesTheSenderInTheLanguageOfTheGame)
+{
+    emptyTower();
+    standIn(90);
+    LanguageManager::Instance().ChangeLanguage("de");
+    QuestsManager::getI().tempSms = {"Odile", "Bist du da?"};
+    post(Notifications::SHOW_QUEST_PHONE);
+    pilot.click("phone/new_message/open");
+    EXPECT_EQ(pilot.text("phone/message/from"), "von: Odile");
 }
 
 TEST_F(Interface, AnImprovisedRepairCostsFoodThenHealthButNeverTheHerosLife)

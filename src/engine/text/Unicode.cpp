@@ -7,6 +7,15 @@
 #include <memory>
 
 namespace vantor {
+namespace {
+
+bool isHangul(char32_t character)
+{
+    return (character >= U'\uAC00' && character <= U'\uD7A3') || (character >= U'\u1100' && character <= U'\u11FF')
+        || (character >= U'\u3130' && character <= U'\u318F');
+}
+
+} // namespace
 
 int countCharacters(std::string_view text)
 {
@@ -44,6 +53,12 @@ std::vector<bool> findLineBreaks(std::u32string_view text)
     rules->setText(wide);
     for (int i = 0, offset = 0; offset < wide.length(); ++i, offset = wide.moveIndex32(offset, 1))
         breaks[i] = rules->isBoundary(offset);
+    // Korean puts spaces between its words and breaks lines only there, though the general rules would split
+    // a word between any two syllables.
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (isHangul(text[i - 1]) && isHangul(text[i]))
+            breaks[i] = false;
+    }
     return breaks;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
+#include "core/localization/LanguageManager.h"
 #include "core/services/AchievementsManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/View.h"
@@ -45,7 +46,7 @@ void SpecialQuest_Phone::showSms(const Sms& sms)
 
     showMessage(false);
     newMessageNameTxt->text = sms.from;
-    messageFromTxt->text = "from: " + sms.from;
+    messageFromTxt->text = localize("sms_from") + sms.from;
     messageBodyTxt->text = sms.body;
     if (AchievementsManager::getI().countUp("sms_count") >= messagesForAchievement)
         unlockAchievement(32);
