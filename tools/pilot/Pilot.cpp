@@ -7,6 +7,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
+#include "hotel/building/GameData.h"
 #include "platform/SoftwareCanvas.h"
 
 #include <chrono>
@@ -100,6 +101,20 @@ void Pilot::waitForScene(std::string_view name)
     constexpr float longestCutscene = 60;
     if (!stepUntil([name] { return Scenes::currentName() == name; }, longestCutscene))
         throw GameError(fmt::format("The scene is still \"{}\", not \"{}\"", Scenes::currentName(), name));
+}
+
+void Pilot::waitForHouse()
+{
+    constexpr float longestBuild = 10;
+    waitForScene("house");
+    // A hero saved as he died leaves for the death screen at once.
+    const auto isBuiltOrLeft = [] {
+        const GameObject* builder = Scenes::find("GameData");
+        return Scenes::currentName() != "house" || (builder && builder->require<GameData>().isReady());
+    };
+    if (!stepUntil(isBuiltOrLeft, longestBuild))
+        throw GameError("The hotel is still being built");
+    step(2);
 }
 
 GameObject* Pilot::find(std::string_view path) const
@@ -218,8 +233,7 @@ void Pilot::newGame(int difficulty, std::string_view passivePerk, std::string_vi
     waitForScene("cutscenes_showcase");
     wait(untilSkippable);
     key(Key::Space);
-    waitForScene("house");
-    step(2);
+    waitForHouse();
 }
 
 void Pilot::choosePerk(std::string_view row, std::string_view perk)
@@ -234,8 +248,7 @@ void Pilot::continueGame()
 {
     waitForScene("main_menu");
     click("continue");
-    waitForScene("house");
-    step(2);
+    waitForHouse();
 }
 
 void Pilot::draw()

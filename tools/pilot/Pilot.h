@@ -53,6 +53,8 @@ public:
     void wait(float seconds);
     /// Steps until the answer is yes; false if it is still no after `seconds`.
     bool stepUntil(const std::function<bool()>& isDone, float seconds = 30);
+    /// Returns once the hero stands in a built tower.
+    void waitForHouse();
     void waitForScene(std::string_view name);
 
     /// By a whole path, or by the end of the path of an active object: "SleepMenu/plus".
