@@ -30,8 +30,8 @@ constexpr float floorHeight = 217;
 constexpr Vec3 homePlace{45, 235, -20};
 constexpr int bossFloor = -4;
 const std::string decorTemplate = "StaticDecor";
-// Enough for a frame's share of the work to stay well under a frame's budget on a slow machine.
-constexpr size_t floorsPerFrame = 6;
+// A frame's share: about three milliseconds on a slow machine.
+constexpr size_t floorsPerFrame = 12;
 // In front of everything in view, to hide the half-built tower and keep the pointer from it.
 constexpr Vec3 curtainPlace{568, 320, -400};
 constexpr Vec3 heroWaitingPlace{-100000, 0, 0};
@@ -83,8 +83,6 @@ Routine GameData::build()
 
     const std::vector<DbObject> floors = db().fetch("floors");
     auto objects = roomObjectsByFloor();
-    // Reading the scene is the first frame's work already.
-    co_await nextFrame();
     Ref<GameObject> upperExit = level->child("Home/waypoint_out");
 
     // The first record is the penthouse's.
