@@ -65,7 +65,8 @@ void SceneLoader::request(std::string_view name, bool isInBackground)
         = [file = Resources::locate("scenes", name, ".xml")] { return file ? readFile(*file) : std::nullopt; };
     pending = Load{std::string(name), std::async(isInBackground ? std::launch::async : std::launch::deferred, read),
         Time::frame() + (isInBackground ? 1 : 0), isInBackground};
-    if (isInBackground)
+    // A scene read ahead for later, such as the house behind its loader, is not dropped for this one.
+    if (isInBackground && !ahead)
         prepare(name);
 }
 

@@ -60,7 +60,7 @@ public:
     const std::string& currentName() const { return current; }
     bool isLoading() const { return pending.has_value(); }
     void request(std::string_view name, bool isInBackground);
-    /// Starts reading the scene ahead, unless it is being read already.
+    /// Starts reading the scene ahead, in place of any other.
     void prepare(std::string_view name);
     /// A scene that is missing or broken is logged, and the current one plays on.
     void finishFrame();
