@@ -195,13 +195,48 @@ TEST_F(SceneRules, ACopyPointsItsInnerReferencesAtItself)
     EXPECT_EQ(copy.child<Probe>("b").friendObject->path(), "outside");
 }
 
+/// The names, places and references of a tree, as text.
+std::string outline(const GameObject& object)
+{
+    std::string text = fmt::format("{} at {} {}", object.name(), object.localPosition.x, object.localPosition.y);
+    if (const Probe* probe = object.get<Probe>(); probe && probe->friendObject)
+        text += " friend " + probe->friendObject->name();
+    for (const GameObject* child : object.children())
+        text += " (" + outline(*child) + ")";
+    return text;
+}
+
+/// Reads the scene a step a frame; the count of frames that it took.
+int readStepByStep(SceneReader& reader)
+{
+    for (int frames = 1;; ++frames) {
+        int budget = 1;
+        if (reader.advance(budget))
+            return frames;
+    }
+}
+
+TEST_F(SceneRules, ASceneReadAStepAtATimeIsTheSceneReadAtOnce)
+{
+    const std::string text = R"(<scene><object name="a" at="1 2"><Probe friend="b/c"/>
+        <object name="b"><object name="c" at="3 4"><Probe friend="/d"/></object></object></object>
+        <object name="d"/><object name="d" at="5 6"/></scene>)";
+    const auto reader = SceneReader::startScene(text, "s.xml");
+    EXPECT_GT(readStepByStep(*reader), 8);
+    const std::string expected = outline(*SceneReader::read(text, "s.xml"));
+    EXPECT_EQ(outline(*reader->take()), expected);
+    EXPECT_THAT(expected, HasSubstr("(a at 1 2 friend c (b at 0 0 (c at 3 4 friend d))) (d at 0 0) (d at 5 6)"));
+}
+
 TEST_F(SceneRules, MistakesNameTheFileAndLine)
 {
     for (const std::string mistake : {"<Ghost/>", "<Probe colour='red'/>", "<Probe friend='nobody'/>",
              "<object at='1 x'/>", "<object template='../secret'/>", "<object></wrong>"}) {
-        const auto read
-            = [&] { SceneReader::read("<scene>\n<object name='a'>\n" + mistake + "</object></scene>", "f.xml"); };
+        const std::string text = "<scene>\n<object name='a'>\n" + mistake + "</object></scene>";
+        const auto read = [&] { SceneReader::read(text, "f.xml"); };
         EXPECT_THAT(read, testing::ThrowsMessage<GameError>(HasSubstr("f.xml:3: "))) << mistake;
+        const auto readInSteps = [&] { readStepByStep(*SceneReader::startScene(text, "f.xml")); };
+        EXPECT_THAT(readInSteps, testing::ThrowsMessage<GameError>(HasSubstr("f.xml:3: "))) << mistake;
     }
 }
 

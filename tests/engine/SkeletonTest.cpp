@@ -1,6 +1,8 @@
 #include "engine/Runtime.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonLibrary.h"
 #include "engine/skeleton/SkeletonParser.h"
 
 #include <gmock/gmock.h>
@@ -130,6 +132,31 @@ protected:
     SkeletonAnimation& figure = Scenes::create("doll").add<SkeletonAnimation>();
     std::vector<std::string> heard;
 };
+
+TEST_F(SkeletonPlayTest, ASkeletonReadAheadIsTheOneReadOnDemandAndMistakesStillSurface)
+{
+    EXPECT_FALSE(replaceFile(folder.path() / "skeletons/broken.skel", "bone a nowhere 0 0"));
+    EXPECT_FALSE(replaceFile(folder.path() / "skeletons/parts/arm.skel", "bone arm root 1 2"));
+    SkeletonLibrary& library = SkeletonLibrary::get();
+    library.readAllAhead();
+
+    EXPECT_EQ(library.load("doll").animations.size(), 2);
+    EXPECT_EQ(library.load("parts/arm").bones.size(), parseSkeleton("arm", "bone arm root 1 2").bones.size());
+    EXPECT_THAT([&] { library.load("broken"); }, ThrowsMessage<GameError>(HasSubstr("broken.skel:1: unknown bone")));
+    EXPECT_THAT([&] { library.load("nobody"); }, ThrowsMessage<GameError>(HasSubstr("there is no skeleton 'nobody'")));
+}
+
+TEST(ReadingAhead, EachPieceIsTakenOnceInItsOwnRightWhateverTheOthersDid)
+{
+    Prefetch<int> ahead;
+    ahead.start(
+        {{"one", [] { return 1; }}, {"bad", []() -> int { throw GameError("no"); }}, {"three", [] { return 3; }}});
+    EXPECT_EQ(ahead.take("three"), 3);
+    EXPECT_THROW(ahead.take("bad"), GameError);
+    EXPECT_EQ(ahead.take("one"), 1);
+    EXPECT_EQ(ahead.take("one"), std::nullopt);
+    EXPECT_EQ(ahead.take("never"), std::nullopt);
+}
 
 TEST_F(SkeletonPlayTest, EveryPassRaisesItsEventsAndCompletesAndOnlyASinglePassEnds)
 {

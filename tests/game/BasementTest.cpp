@@ -43,7 +43,7 @@ protected:
     void expectEnding(const std::string& ending)
     {
         EXPECT_EQ(CutscenesManager::getI().cutsceneForShow, ending);
-        ASSERT_TRUE(pilot.stepUntil([] { return Scenes::currentName().find("main_menu") != std::string::npos; }, 60));
+        ASSERT_TRUE(pilot.stepUntil([] { return Scenes::currentName() == "main_menu"; }, 60));
         pilot.step();
         EXPECT_THAT(pilot.text("ending_card/title"), testing::EndsWith(fmt::format("{} of 4", ending.back())));
         pilot.restart();

@@ -1,8 +1,10 @@
+#include "core/boot/SceneNames.h"
 #include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "hotel/hero/Character.h"
@@ -57,6 +59,19 @@ TEST_F(Menus, ARunGoesFromTheMenuToStarvationAndUnlocksPerksForTheNext)
     pilot.click("DeathMenu/main_menu");
     pilot.waitForScene("main_menu");
     EXPECT_FALSE(pilot.isShown("continue"));
+}
+
+TEST_F(Menus, ContinueReadsTheHouseWhileTheScreenFadesAndItsLoaderKeepsWhatItWillCopy)
+{
+    pilot.newGame(1);
+    restartAtMenu();
+    EXPECT_FALSE(Templates::get().has("Character"));
+    pilot.click("continue");
+    ASSERT_TRUE(pilot.stepUntil([] { return Scenes::currentName() == SceneNames::houseLoader; }));
+    EXPECT_TRUE(Templates::get().has("Character"));
+    EXPECT_TRUE(Templates::get().has("Object_prefabs/enemy_8"));
+    pilot.step();
+    EXPECT_EQ(Scenes::currentName(), SceneNames::house);
 }
 
 TEST_F(Menus, OnlyUnlockedPerksAndLevelsCanBeChosen)

@@ -1,5 +1,6 @@
 #include "engine/graphics/View.h"
 #include "hotel/building/AreaClick.h"
+#include "hotel/building/GameData.h"
 #include "hotel/building/LevelViewer.h"
 #include "hotel/building/RoomTrigger.h"
 #include "support/BareHouseTest.h"
@@ -47,6 +48,31 @@ TEST_F(WalkingTest, EveryRoomEnteredIsDiscoveredCostsFoodAndIsThereAfterContinue
     EXPECT_EQ(hero().model().food(), foodLeft);
     EXPECT_FALSE(room(99, "right").find("unknown"));
     EXPECT_TRUE(room(99, "left").find("unknown"));
+}
+
+TEST_F(WalkingTest, TheHouseWaitsBehindACurtainUntilTheWholeTowerStands)
+{
+    placeHero(40, "left");
+    Scenes::load("house");
+    pilot.step(2);
+    const int& readyPosts = countPosts(Notifications::GAME_DATA_READY);
+    const GameData& builder = Scenes::require("GameData").require<GameData>();
+
+    int framesBuilding = 0;
+    for (; !builder.isReady(); ++framesBuilding) {
+        ASSERT_LT(framesBuilding, 60);
+        EXPECT_THROW(pilot.click("CharacterInfo/Bag"), GameError);
+        EXPECT_THAT(litRooms(), IsEmpty());
+        EXPECT_EQ(readyPosts, 0);
+        pilot.step();
+    }
+    EXPECT_GT(framesBuilding, 1);
+    pilot.wait(0.5f);
+    EXPECT_EQ(readyPosts, 1);
+    EXPECT_TRUE(Scenes::require("Level").find(floorNameOf(groundFloorNumber)));
+    EXPECT_TRUE(standsIn(room(40, "left")));
+    EXPECT_THAT(litRooms(), ElementsAre(room(40, "left").path()));
+    EXPECT_NO_THROW(pilot.click("CharacterInfo/Bag"));
 }
 
 TEST_F(WalkingTest, TheStairsLeadBothWaysAtBothEndsOfTheTower)

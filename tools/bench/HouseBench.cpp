@@ -32,6 +32,8 @@ struct House {
     {
         Scenes::load(scene);
         pilot.step(2);
+        if (scene == "house")
+            pilot.waitForHouse();
     }
 
     TemporaryFolder folder;

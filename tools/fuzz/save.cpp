@@ -8,7 +8,7 @@ void vantor::fuzz(std::string_view input)
     static FreshGame game("house");
     game.play([input](const Path& userFolder) { std::ignore = replaceFile(userFolder / "Savegames/Db.xml", input); },
         [](Pilot& pilot) {
-            pilot.step(3);
+            pilot.waitForHouse();
             pilot.key(Key::I);
         });
 }

@@ -7,9 +7,16 @@
 #include "engine/input/Pointer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
+#include "hotel/building/GameData.h"
 #include "platform/SoftwareCanvas.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 
 namespace vantor {
 
@@ -62,18 +69,49 @@ void Pilot::restart()
     start();
 }
 
+namespace {
+
+#if __has_include(<valgrind/callgrind.h>)
+/// Under callgrind started with `--instr-atstart=no`, VANTOR_CALLGRIND_FROM=N measures only from the pilot's frame N.
+void measureFromFrame(std::int64_t frame)
+{
+    static const char* const from = std::getenv("VANTOR_CALLGRIND_FROM");
+    if (from && frame == std::atoll(from))
+        CALLGRIND_START_INSTRUMENTATION;
+}
+#else
+void measureFromFrame(std::int64_t) {}
+#endif
+
+double threadProcessorMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    constexpr double perSecond = 1000;
+    constexpr double perNanosecond = 1e-6;
+    return static_cast<double>(now.tv_sec) * perSecond + static_cast<double>(now.tv_nsec) * perNanosecond;
+}
+
+} // namespace
+
 void Pilot::step(int count)
 {
     using Milliseconds = std::chrono::duration<double, std::milli>;
     for (int i = 0; i < count; ++i) {
+        measureFromFrame(frames);
         const auto began = std::chrono::steady_clock::now();
+        const double processorBegan = threadProcessorMilliseconds();
         runtime->step();
         const Milliseconds took = std::chrono::steady_clock::now() - began;
+        const double processorTook = threadProcessorMilliseconds() - processorBegan;
         auto scene = slowest.find(Scenes::currentName());
         if (scene == slowest.end())
             scene = slowest.emplace(Scenes::currentName(), SlowFrame{}).first;
         if (took.count() > scene->second.milliseconds)
-            scene->second = {took.count(), frames};
+            std::tie(scene->second.milliseconds, scene->second.frame) = std::pair(took.count(), frames);
+        if (processorTook > scene->second.processorMilliseconds)
+            std::tie(scene->second.processorMilliseconds, scene->second.processorFrame)
+                = std::pair(processorTook, frames);
         ++frames;
         if (afterFrame)
             afterFrame();
@@ -100,6 +138,20 @@ void Pilot::waitForScene(std::string_view name)
     constexpr float longestCutscene = 60;
     if (!stepUntil([name] { return Scenes::currentName() == name; }, longestCutscene))
         throw GameError(fmt::format("The scene is still \"{}\", not \"{}\"", Scenes::currentName(), name));
+}
+
+void Pilot::waitForHouse()
+{
+    constexpr float longestBuild = 10;
+    waitForScene("house");
+    // A hero saved as he died leaves for the death screen at once.
+    const auto isBuiltOrLeft = [] {
+        const GameObject* builder = Scenes::find("GameData");
+        return Scenes::currentName() != "house" || (builder && builder->require<GameData>().isReady());
+    };
+    if (!stepUntil(isBuiltOrLeft, longestBuild))
+        throw GameError("The hotel is still being built");
+    step(2);
 }
 
 GameObject* Pilot::find(std::string_view path) const
@@ -218,8 +270,7 @@ void Pilot::newGame(int difficulty, std::string_view passivePerk, std::string_vi
     waitForScene("cutscenes_showcase");
     wait(untilSkippable);
     key(Key::Space);
-    waitForScene("house");
-    step(2);
+    waitForHouse();
 }
 
 void Pilot::choosePerk(std::string_view row, std::string_view perk)
@@ -234,8 +285,7 @@ void Pilot::continueGame()
 {
     waitForScene("main_menu");
     click("continue");
-    waitForScene("house");
-    step(2);
+    waitForHouse();
 }
 
 void Pilot::draw()

@@ -10,9 +10,13 @@ namespace vantor {
 
 class SoftwareCanvas;
 
+/// The slowest frame by the clock, and the one that took the most of this thread's processor time, which other
+/// programs on a busy machine do not lengthen.
 struct SlowFrame {
     double milliseconds = 0;
     std::int64_t frame = 0;
+    double processorMilliseconds = 0;
+    std::int64_t processorFrame = 0;
 };
 /// By the scene that the frame ended in, so that a scene's first frame, which builds it, counts as its own.
 using SlowFrames = std::map<std::string, SlowFrame, std::less<>>;
@@ -53,6 +57,8 @@ public:
     void wait(float seconds);
     /// Steps until the answer is yes; false if it is still no after `seconds`.
     bool stepUntil(const std::function<bool()>& isDone, float seconds = 30);
+    /// Returns once the hero stands in a built tower.
+    void waitForHouse();
     void waitForScene(std::string_view name);
 
     /// By a whole path, or by the end of the path of an active object: "SleepMenu/plus".

@@ -13,7 +13,7 @@ void LoaderOfScenes::describe(Fields& fields)
 void LoaderOfScenes::onStart()
 {
     Resources::releaseUnused();
-    Scenes::load(sceneName);
+    Scenes::loadInBackground(sceneName);
 }
 
 } // namespace vantor

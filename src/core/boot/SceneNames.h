@@ -8,5 +8,7 @@ namespace vantor::SceneNames {
 constexpr std::string_view mainMenuLoader = "load_main_menu_scene";
 constexpr std::string_view houseLoader = "load_house_scene";
 constexpr std::string_view cutscenesLoader = "load_cutscenes_showcase_scene";
+/// The gameplay scene, which the house's loader loads.
+constexpr std::string_view house = "house";
 
 } // namespace vantor::SceneNames

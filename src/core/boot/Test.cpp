@@ -8,6 +8,7 @@
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/View.h"
 #include "engine/scene/Scenes.h"
+#include "engine/skeleton/SkeletonLibrary.h"
 #include "platform/Device.h"
 
 namespace vantor {
@@ -31,6 +32,8 @@ void checkLanguage()
 void Test::onCreated()
 {
     SpriteLibrary::get().setResolutionSet(View::get().screen().width > widestSmallScreen ? "desktop" : "1x");
+    SpriteLibrary::get().readAllAhead();
+    SkeletonLibrary::get().readAllAhead();
     AnaliticsManager::Initialize();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/SpriteLibrary.h"
 
 #include "engine/Runtime.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "platform/Log.h"
@@ -14,7 +15,36 @@ namespace {
 constexpr auto artFolder = "art";
 constexpr auto indexExtension = ".json";
 
+nlohmann::json parseIndex(const Path& file)
+{
+    return nlohmann::json::parse(readFile(file).value_or(""));
+}
+
 } // namespace
+
+struct SpriteLibrary::IndexesAhead {
+    Prefetch<nlohmann::json> indexes;
+};
+
+SpriteLibrary::SpriteLibrary()
+    : ahead(std::make_unique<IndexesAhead>())
+{
+}
+
+SpriteLibrary::~SpriteLibrary() = default;
+
+void SpriteLibrary::readAllAhead()
+{
+    const Path folder = Runtime::current().options().dataFolder / artFolder;
+    Prefetch<nlohmann::json>::Work work;
+    std::error_code noArt;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, noArt)) {
+        const std::string collection = entry.path().stem();
+        if (entry.path().extension() == indexExtension && !collections.contains(collection))
+            work.emplace_back(collection, [file = entry.path()] { return parseIndex(file); });
+    }
+    ahead->indexes.start(std::move(work));
+}
 
 SpriteLibrary& SpriteLibrary::get()
 {
@@ -94,7 +124,8 @@ const SpriteLibrary::Collection& SpriteLibrary::collectionNamed(std::string_view
     Collection& collection = collections[std::string(name)];
     if (const auto file = Resources::locate(artFolder, name, indexExtension)) {
         try {
-            collection = readIndex(*file);
+            auto index = ahead->indexes.take(std::string(name));
+            collection = readIndex(*file, index ? *index : parseIndex(*file));
         } catch (const nlohmann::json::exception& error) {
             logError("{}: {}", file->string(), error.what());
         }
@@ -102,16 +133,18 @@ const SpriteLibrary::Collection& SpriteLibrary::collectionNamed(std::string_view
     return collection;
 }
 
-SpriteLibrary::Collection SpriteLibrary::readIndex(const Path& file)
+SpriteLibrary::Collection SpriteLibrary::readIndex(const Path& file, const nlohmann::json& index)
 {
     Collection collection;
-    const auto index = nlohmann::json::parse(readFile(file).value_or(""));
     for (const auto& [name, entry] : index.items()) {
         const auto [x, y, width, height] = entry.at("area").get<std::array<int, 4>>();
         const auto [pivotX, pivotY] = entry.at("pivot").get<std::array<float, 2>>();
         const auto [left, top, right, bottom] = entry.value("slice", std::array<float, 4>{});
         const auto pageName = entry.at("page").get<std::string>();
-        AtlasPage& page = pages.try_emplace(pageName, AtlasPage{file.parent_path() / pageName}).first->second;
+        auto known = pages.find(pageName);
+        if (known == pages.end())
+            known = pages.emplace(pageName, AtlasPage{file.parent_path() / pageName}).first;
+        AtlasPage& page = known->second;
         const Rect bounds{{-pivotX, pivotY - float(height)}, {float(width) - pivotX, pivotY}};
         collection[name] = {name, bounds, {left, top, right, bottom}, &page, {x, y, width, height}};
     }

@@ -2,6 +2,8 @@
 
 #include "platform/Picture.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <future>
 #include <map>
@@ -38,7 +40,11 @@ struct SpriteImage {
 /// The baked sprite collections. Indexes are read when first asked for, and pixels when first drawn.
 class SpriteLibrary {
 public:
+    SpriteLibrary();
+    ~SpriteLibrary();
     static SpriteLibrary& get();
+    /// Starts reading every index on a thread, so that no frame waits long for one.
+    void readAllAhead();
 
     /// Null when the collection has no such sprite.
     const SpriteImage* find(std::string_view collection, std::string_view name);
@@ -67,13 +73,16 @@ private:
         std::future<Picture> picture;
     };
 
+    struct IndexesAhead;
+
     const Collection& collectionNamed(std::string_view name);
-    Collection readIndex(const Path& file);
+    Collection readIndex(const Path& file, const nlohmann::json& index);
 
     std::map<std::string, Collection, std::less<>> collections;
     std::map<std::string, AtlasPage> pages;
     std::vector<Load> loads;
     std::string setName = "desktop";
+    std::unique_ptr<IndexesAhead> ahead;
 };
 
 } // namespace vantor

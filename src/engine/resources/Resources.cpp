@@ -7,14 +7,19 @@
 namespace vantor::Resources {
 namespace {
 
-std::optional<Path> inside(std::string_view folder, std::string_view name)
+std::optional<Path> inside(const Path& dataFolder, std::string_view folder, std::string_view name)
 {
     const Path relative(name);
     const bool escapes = relative.is_absolute() || name.find('\0') != std::string_view::npos
         || std::ranges::any_of(relative, [](const Path& step) { return step == ".."; });
     if (escapes)
         return std::nullopt;
-    return Runtime::current().options().dataFolder / folder / relative;
+    return dataFolder / folder / relative;
+}
+
+std::optional<Path> inside(std::string_view folder, std::string_view name)
+{
+    return inside(Runtime::current().options().dataFolder, folder, name);
 }
 
 std::optional<Path> locateResource(std::string_view path)
@@ -30,7 +35,13 @@ std::optional<Path> locateResource(std::string_view path)
 
 std::optional<Path> locate(std::string_view folder, std::string_view name, std::string_view extension)
 {
-    auto file = inside(folder, name);
+    return locateIn(Runtime::current().options().dataFolder, folder, name, extension);
+}
+
+std::optional<Path> locateIn(
+    const Path& dataFolder, std::string_view folder, std::string_view name, std::string_view extension)
+{
+    auto file = inside(dataFolder, folder, name);
     std::error_code error;
     if (!file || !std::filesystem::is_regular_file(*file += extension, error))
         return std::nullopt;

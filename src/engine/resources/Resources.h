@@ -15,6 +15,9 @@ std::vector<std::string> list(std::string_view folder);
 
 /// The file `<data folder>/<folder>/<name><extension>`, if it exists and `name` stays inside the folder.
 std::optional<Path> locate(std::string_view folder, std::string_view name, std::string_view extension);
+/// The same in the given data folder, on any thread.
+std::optional<Path> locateIn(
+    const Path& dataFolder, std::string_view folder, std::string_view name, std::string_view extension);
 
 /// Frees the templates and pictures that are not in use; they load again when next needed.
 void releaseUnused();

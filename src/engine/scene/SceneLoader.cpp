@@ -5,10 +5,52 @@
 #include "engine/graphics/View.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Copier.h"
+#include "engine/scene/FieldText.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/SceneTree.h"
 
+#include <pugixml.hpp>
+
+#include <limits>
+
 namespace vantor {
+
+namespace {
+
+/// What the root of the scene names in `instantiates`, each folder's templates in order.
+std::vector<std::string> templatesInstantiatedBy(const std::string& text)
+{
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size()))
+        return {};
+    std::vector<std::string> paths;
+    for (const std::string_view entry :
+        FieldText::split(document.document_element().attribute("instantiates").value(), ",")) {
+        if (!entry.ends_with('/')) {
+            paths.emplace_back(entry);
+            continue;
+        }
+        for (const std::string& name : Resources::list(entry))
+            paths.push_back(fmt::format("{}{}", entry, name));
+    }
+    return paths;
+}
+
+} // namespace
+
+struct SceneLoader::ReadAhead {
+    std::string name;
+    std::string text;
+    std::unique_ptr<SceneReader> reader; ///< The scene's, then each template's in turn.
+    std::unique_ptr<GameObject> scene;
+    std::vector<std::string> templates; ///< Those still to read, the next one last.
+    std::set<std::string, std::less<>> named;
+
+    bool isDone() const { return scene && !reader && templates.empty(); }
+};
+
+SceneLoader::SceneLoader() = default;
+SceneLoader::~SceneLoader() = default;
 
 SceneLoader& SceneLoader::get()
 {
@@ -22,13 +64,93 @@ void SceneLoader::request(std::string_view name, bool isInBackground)
     const auto read
         = [file = Resources::locate("scenes", name, ".xml")] { return file ? readFile(*file) : std::nullopt; };
     pending = Load{std::string(name), std::async(isInBackground ? std::launch::async : std::launch::deferred, read),
-        Time::frame() + (isInBackground ? 1 : 0)};
+        Time::frame() + (isInBackground ? 1 : 0), isInBackground};
+    // A scene read ahead for later, such as the house behind its loader, is not dropped for this one.
+    if (isInBackground && !ahead)
+        prepare(name);
+}
+
+void SceneLoader::prepare(std::string_view name)
+{
+    if (Templates::get().keepsEverything || (ahead && ahead->name == name))
+        return;
+    ahead.reset();
+    const auto file = Resources::locate("scenes", name, ".xml");
+    auto text = file ? readFile(*file) : std::nullopt;
+    // The load itself says what is wrong.
+    if (!text)
+        return;
+
+    ahead = std::make_unique<ReadAhead>();
+    ahead->name = name;
+    ahead->text = std::move(*text);
+    ahead->reader = SceneReader::startScene(ahead->text, fmt::format("scenes/{}.xml", name));
+    ahead->templates = templatesInstantiatedBy(ahead->text);
+    ahead->named = {ahead->templates.begin(), ahead->templates.end()};
+    std::ranges::reverse(ahead->templates);
+}
+
+void SceneLoader::readAhead(int steps)
+{
+    if (!ahead)
+        return;
+    try {
+        while (steps > 0 && !ahead->isDone()) {
+            if (!ahead->scene) {
+                if (ahead->reader->advance(steps))
+                    ahead->scene = std::exchange(ahead->reader, nullptr)->take();
+                continue;
+            }
+            if (!ahead->reader) {
+                if (Templates::get().has(ahead->templates.back())) {
+                    ahead->templates.pop_back();
+                    continue;
+                }
+                ahead->reader = SceneReader::startTemplate(ahead->templates.back());
+            }
+            if (ahead->reader->advance(steps)) {
+                Templates::get().adopt(ahead->templates.back(), std::exchange(ahead->reader, nullptr)->take());
+                ahead->templates.pop_back();
+            }
+        }
+    } catch (const GameError&) {
+        // Read again when it is needed, which reports the mistake where it matters.
+        if (ahead->scene) {
+            ahead->reader.reset();
+            ahead->templates.pop_back();
+        } else {
+            ahead.reset();
+        }
+    }
+}
+
+bool SceneLoader::isDue(const Load& load) const
+{
+    if (load.dueFrame > Time::frame())
+        return false;
+    return !load.isInBackground || !ahead || ahead->name != load.name || ahead->isDone();
 }
 
 void SceneLoader::finishFrame()
 {
-    if (pending && pending->dueFrame <= Time::frame())
+    readAhead(stepsPerFrame);
+    if (pending && isDue(*pending))
         guarded([this] { replaceScene(*std::exchange(pending, std::nullopt)); });
+}
+
+void SceneLoader::forgetTemplates()
+{
+    Templates::get().forget(ahead ? ahead->named : std::set<std::string, std::less<>>{});
+}
+
+std::unique_ptr<GameObject> SceneLoader::readScene(const std::string& name, const std::string& text)
+{
+    if (!ahead || ahead->name != name || ahead->text != text)
+        return Templates::get().scene(name, text);
+    readAhead(std::numeric_limits<int>::max());
+    if (!ahead || !ahead->scene)
+        return Templates::get().scene(name, text);
+    return std::move(std::exchange(ahead, nullptr)->scene);
 }
 
 void SceneLoader::replaceScene(Load load)
@@ -36,7 +158,7 @@ void SceneLoader::replaceScene(Load load)
     const auto text = load.text.get();
     if (!text)
         throw GameError(fmt::format("There is no scene \"{}\"", load.name));
-    const auto scene = Templates::get().scene(load.name, *text);
+    const auto scene = readScene(load.name, *text);
 
     SceneTree& tree = SceneTree::get();
     tree.clearScene();

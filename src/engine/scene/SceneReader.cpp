@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <limits>
 #include <set>
 
 namespace vantor {
@@ -53,66 +54,154 @@ std::string SceneReader::Source::placeOf(std::ptrdiff_t offset) const
     return fmt::format("{}:{}", fileName, 1 + (std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin()));
 }
 
+struct SceneReader::Document {
+    Document(std::string fileName, std::string wholeText, int depth)
+        : text(std::move(wholeText))
+        , source(std::move(fileName), text)
+        , depth(depth)
+    {
+    }
+
+    std::string text;
+    Source source;
+    pugi::xml_document xml;
+    int depth; ///< How many templates hold it.
+};
+
+SceneReader::SceneReader(std::unique_ptr<GameObject> top)
+    : top(std::move(top))
+{
+}
+
+SceneReader::~SceneReader() = default;
+
 std::unique_ptr<GameObject> SceneReader::read(std::string_view text, const std::string& fileName)
 {
-    SceneReader reader;
-    auto top = std::make_unique<GameObject>("");
-    reader.readFile(*top, {fileName, text});
-    reader.finish(*top);
-    return top;
+    const auto reader = startScene(std::string(text), fileName);
+    int unlimited = std::numeric_limits<int>::max();
+    reader->advance(unlimited);
+    return reader->take();
 }
 
 std::unique_ptr<GameObject> SceneReader::readTemplate(std::string_view path)
 {
-    SceneReader reader;
-    auto top = std::make_unique<GameObject>(Path(path).filename());
-    reader.readTemplate(*top, path);
-    reader.finish(*top);
-    return top;
+    const auto reader = startTemplate(path);
+    int unlimited = std::numeric_limits<int>::max();
+    reader->advance(unlimited);
+    return reader->take();
 }
 
-void SceneReader::readFile(GameObject& object, const Source& source)
+std::unique_ptr<SceneReader> SceneReader::startScene(std::string text, std::string fileName)
 {
-    pugi::xml_document document;
-    const auto result = document.load_buffer(source.text().data(), source.text().size());
+    std::unique_ptr<SceneReader> reader(new SceneReader(std::make_unique<GameObject>("")));
+    GameObject& top = *reader->top;
+    reader->steps.emplace_back([&reader = *reader, &top, text = std::move(text), fileName = std::move(fileName)] {
+        reader.queueFile(top, text, fileName, 0);
+    });
+    return reader;
+}
+
+std::unique_ptr<SceneReader> SceneReader::startTemplate(std::string_view path)
+{
+    std::unique_ptr<SceneReader> reader(new SceneReader(std::make_unique<GameObject>(Path(path).filename())));
+    GameObject& top = *reader->top;
+    reader->steps.emplace_back(
+        [&reader = *reader, &top, path = std::string(path)] { reader.queueTemplate(top, path, 0); });
+    return reader;
+}
+
+bool SceneReader::advance(int& budget)
+{
+    for (; budget > 0; --budget) {
+        if (steps.empty() && !isFinishing)
+            queueFinish();
+        if (steps.empty())
+            return true;
+        const std::function<void()> step = std::move(steps.back());
+        steps.pop_back();
+        try {
+            step();
+        } catch (...) {
+            steps.clear();
+            throw;
+        }
+    }
+    return steps.empty() && isFinishing;
+}
+
+std::unique_ptr<GameObject> SceneReader::take()
+{
+    if (!steps.empty() || !isFinishing)
+        throw GameError("The scene is still being read");
+    documents.clear();
+    return std::move(top);
+}
+
+void SceneReader::queueFile(GameObject& object, std::string text, std::string fileName, int depth)
+{
+    Document& document = documents.emplace_back(std::move(fileName), std::move(text), depth);
+    const auto result = document.xml.load_buffer(document.text.data(), document.text.size());
     if (!result)
-        throw PlacedError(fmt::format("{}: {}", source.placeOf(result.offset), result.description()));
-    readObject(object, document.document_element(), source);
+        throw PlacedError(fmt::format("{}: {}", document.source.placeOf(result.offset), result.description()));
+    queueObject(object, document.xml.document_element(), document);
 }
 
-void SceneReader::readTemplate(GameObject& object, std::string_view path)
+void SceneReader::queueTemplate(GameObject& object, std::string_view path, int depth)
 {
-    const auto text = Resources::text(path);
+    auto text = Resources::text(path);
     if (!text)
         throw GameError(fmt::format("there is no template \"{}\"", path));
-    if (++templateDepth > deepestTemplate)
+    if (depth + 1 > deepestTemplate)
         throw GameError(fmt::format("the template \"{}\" holds itself", path));
-    readFile(object, {fmt::format("resources/{}.xml", path), *text});
-    --templateDepth;
+    queueFile(object, std::move(*text), fmt::format("resources/{}.xml", path), depth + 1);
 }
 
-void SceneReader::readObject(GameObject& object, pugi::xml_node node, const Source& source)
+// The steps go on a stack, so they are pushed last first: the template, then the object's own attributes, then what
+// it holds in order.
+void SceneReader::queueObject(GameObject& object, pugi::xml_node node, const Document& document)
 {
-    placeErrors(source.placeOf(node.offset_debug()), [&] {
-        if (const auto path = node.attribute("template"))
-            readTemplate(object, path.value());
-        for (const auto attribute : node.attributes())
-            readAttribute(object, attribute.name(), attribute.value());
-    });
-
     // A name adjusts the child that a template brought; used again here, it makes another.
-    std::set<std::string_view> namedHere;
+    auto namedHere = std::make_shared<std::set<std::string_view>>();
+    std::vector<pugi::xml_node> elements;
     for (const auto element : node.children()) {
-        if (element.type() != pugi::node_element)
-            continue;
-        if (std::string_view(element.name()) != "object") {
-            readComponent(object, element, source);
+        if (element.type() == pugi::node_element)
+            elements.push_back(element);
+    }
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+        if (std::string_view(element->name()) != "object") {
+            steps.emplace_back(
+                [this, &object, node = *element, &document] { readComponent(object, node, document.source); });
             continue;
         }
-        const std::string_view name = element.attribute("name").value();
-        GameObject* inherited = namedHere.insert(name).second ? object.find(name) : nullptr;
-        readObject(inherited ? *inherited : object.createChild(std::string(name)), element, source);
+        steps.emplace_back([this, &object, node = *element, &document, namedHere] {
+            const std::string_view name = node.attribute("name").value();
+            GameObject* inherited = namedHere->insert(name).second ? object.find(name) : nullptr;
+            queueObject(inherited ? *inherited : object.createChild(std::string(name)), node, document);
+        });
     }
+
+    const std::string place = document.source.placeOf(node.offset_debug());
+    steps.emplace_back([this, &object, node, place] {
+        placeErrors(place, [&] {
+            for (const auto attribute : node.attributes())
+                readAttribute(object, attribute.name(), attribute.value());
+        });
+    });
+    if (const auto path = node.attribute("template")) {
+        steps.emplace_back([this, &object, path = std::string(path.value()), place, depth = document.depth] {
+            placeErrors(place, [&] { queueTemplate(object, path, depth); });
+        });
+    }
+}
+
+void SceneReader::queueFinish()
+{
+    isFinishing = true;
+    // Latest first: where a template's component was adjusted, the adjustment is the likelier culprit.
+    for (const auto& [component, place] : componentPlaces)
+        steps.emplace_back([component, place] { placeErrors(place, [component] { component->validate(); }); });
+    for (auto link = links.rbegin(); link != links.rend(); ++link)
+        steps.emplace_back([this, &link = *link] { follow(link); });
 }
 
 void SceneReader::readAttribute(GameObject& object, std::string_view name, std::string_view text)
@@ -131,6 +220,8 @@ void SceneReader::readAttribute(GameObject& object, std::string_view name, std::
         FieldText::read(text, object.activeSelf);
     else if (name == "tag")
         object.tag = text;
+    else if (name == "instantiates" && &object == top.get())
+        return; // For whoever loads the scene.
     else if (name != "template")
         throw GameError(fmt::format("an object has no \"{}\"", name));
 }
@@ -178,21 +269,16 @@ void SceneReader::readField(
         field->value);
 }
 
-void SceneReader::finish(GameObject& top)
+void SceneReader::follow(const Link& link)
 {
-    for (const Link& link : links) {
-        placeErrors(link.place, [&] {
-            std::vector<Object*> targets;
-            for (const std::string_view path : FieldText::split(link.paths, ","))
-                targets.push_back(follow(link, path, top));
-            if (!link.references.isList && targets.size() != 1)
-                throw GameError(fmt::format("\"{}\" takes one path", link.field));
-            link.references.set(targets);
-        });
-    }
-    // Latest first: where a template's component was adjusted, the adjustment is the likelier culprit.
-    for (auto entry = componentPlaces.rbegin(); entry != componentPlaces.rend(); ++entry)
-        placeErrors(entry->second, [&] { entry->first->validate(); });
+    placeErrors(link.place, [&] {
+        std::vector<Object*> targets;
+        for (const std::string_view path : FieldText::split(link.paths, ","))
+            targets.push_back(follow(link, path, *top));
+        if (!link.references.isList && targets.size() != 1)
+            throw GameError(fmt::format("\"{}\" takes one path", link.field));
+        link.references.set(targets);
+    });
 }
 
 Object* SceneReader::follow(const Link& link, std::string_view path, GameObject& top)

@@ -20,6 +20,11 @@ void loadInBackground(std::string_view name)
     SceneLoader::get().request(name, true);
 }
 
+void prepare(std::string_view name)
+{
+    SceneLoader::get().prepare(name);
+}
+
 bool isLoading()
 {
     return SceneLoader::get().isLoading();

@@ -11,6 +11,8 @@ const std::string& currentName();
 void load(std::string_view name);
 /// Reads the scene while this one plays on, and replaces it a frame later.
 void loadInBackground(std::string_view name);
+/// Starts reading the scene ahead, a few steps a frame, for a load that is to come.
+void prepare(std::string_view name);
 /// Whether a load has been asked for and is not done yet.
 bool isLoading();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/resources/Prefetch.h"
 #include "engine/skeleton/SkeletonData.h"
 
 #include <functional>
@@ -14,6 +15,8 @@ public:
 
     /// Throws a GameError when there is no such skeleton, or a mistake in it. Stays valid as long as the runtime.
     const SkeletonData& load(const std::string& name);
+    /// Starts reading every skeleton on a thread, so that no frame waits long for one.
+    void readAllAhead();
 
     /// Whether every picture of the skeleton was found among the sprites before; the data and the sprites stay as they
     /// are for the runtime, so once is enough.
@@ -25,6 +28,7 @@ public:
 
 private:
     std::map<std::string, SkeletonData> skeletons;
+    Prefetch<SkeletonData> ahead;
     std::set<std::string> foundPictures;
 };
 

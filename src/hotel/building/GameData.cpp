@@ -30,6 +30,11 @@ constexpr float floorHeight = 217;
 constexpr Vec3 homePlace{45, 235, -20};
 constexpr int bossFloor = -4;
 const std::string decorTemplate = "StaticDecor";
+// A frame's share: about three milliseconds on a slow machine.
+constexpr size_t floorsPerFrame = 12;
+// In front of everything in view, to hide the half-built tower and keep the pointer from it.
+constexpr Vec3 curtainPlace{568, 320, -400};
+constexpr Vec3 heroWaitingPlace{-100000, 0, 0};
 
 bool showsSpriteOfItsName(std::string_view templateName)
 {
@@ -64,19 +69,21 @@ void GameData::onStart()
 {
     level = Scenes::require("Level");
     Scenes::instantiate("Character", &level->child("Character_container"), "Character");
-    buildFloors();
-    placeHero();
-
-    post(Notifications::GAME_DATA_READY, this);
-    PerksManager::getI().startWithPerks();
-    VipUpgradesManager::getI().loadCraftData();
+    startRoutine(build());
 }
 
-void GameData::buildFloors()
+// The tower is raised a few floors a frame, so that no frame stalls; play begins only once it all stands.
+Routine GameData::build()
 {
+    const Ref<GameObject> curtain = &Scenes::instantiate("UI/shade", nullptr, "building_curtain");
+    curtain->localPosition = curtainPlace;
+    curtain->require<Sprite>().color.a = 1;
+    // Out of every room's reach until he has his place, so that no room takes him for a visitor.
+    hero().object().localPosition = heroWaitingPlace;
+
     const std::vector<DbObject> floors = db().fetch("floors");
     auto objects = roomObjectsByFloor();
-    GameObject* upperExit = &level->child("Home/waypoint_out");
+    Ref<GameObject> upperExit = level->child("Home/waypoint_out");
 
     // The first record is the penthouse's.
     for (size_t i = 1; i < floors.size(); ++i) {
@@ -88,10 +95,19 @@ void GameData::buildFloors()
             break;
         }
         joinStairs(*upperExit, floor.child("other_waypoints/point_hall_top"));
-        upperExit = &floor.child("other_waypoints/point_hall_out_down");
+        upperExit = floor.child("other_waypoints/point_hall_out_down");
         furnish(floor, floors[i], objects[number]);
+        if (i % floorsPerFrame == 0)
+            co_await nextFrame();
     }
     level->child("Floor").destroy();
+    placeHero();
+    curtain->destroy();
+    ready = true;
+
+    post(Notifications::GAME_DATA_READY, this);
+    PerksManager::getI().startWithPerks();
+    VipUpgradesManager::getI().loadCraftData();
 }
 
 GameObject& GameData::raiseFloor(int number)

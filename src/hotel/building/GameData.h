@@ -12,6 +12,9 @@ public:
     GameObject& addRoomObject(
         GameObject& floorObj, const DbObject& objData, int needleIndex, const DbObject* currentFloorData = nullptr);
 
+    /// True once the whole tower stands and the hero has his place.
+    bool isReady() const { return ready; }
+
 private:
     void onCreated() override;
     void onStart() override;
@@ -19,13 +22,14 @@ private:
     void onApplicationPause(bool isPaused) override;
     void onApplicationQuit() override;
 
-    void buildFloors();
+    Routine build();
     GameObject& raiseFloor(int number);
     void furnish(GameObject& floor, const DbObject& floorData, const std::vector<DbObject>& objects);
     bool isBuilt(std::string_view floorName) const;
     void placeHero();
 
     Ref<GameObject> level;
+    bool ready = false;
 };
 
 } // namespace vantor

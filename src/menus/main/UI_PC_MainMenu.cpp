@@ -158,6 +158,8 @@ void UI_PC_MainMenu::openingIsDue()
 
 void UI_PC_MainMenu::onContinueButtonClicked()
 {
+    // While the screen fades.
+    Scenes::prepare(SceneNames::house);
     UI_PreloadOverlay::add(UI_PreloadOverlayTypes::LOADING)
         .onBlackShowed_evnt.add(this, &UI_PC_MainMenu::loadGameplayScene);
 }

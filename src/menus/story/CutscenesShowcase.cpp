@@ -108,6 +108,8 @@ void CutscenesShowcase::overlayShowed(UI_PreloadOverlay& overlay)
 {
     loadingText = overlay.loadingText;
     onFloorGenerated(1);
+    // While the tower is generated.
+    Scenes::prepare(SceneNames::house);
 
     auto& generator = RandomDataGenerator::instance();
     generator.generateData(topFloorNumber);

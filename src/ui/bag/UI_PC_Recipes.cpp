@@ -9,6 +9,7 @@
 #include "engine/widgets/UiItem.h"
 #include "hotel/hero/Character.h"
 #include "hotel/objects/UI_PC_ClickZone.h"
+#include "hotel/progression/VipUpgradesManager.h"
 #include "ui/bag/ItemDetails.h"
 #include "ui/bag/Items.h"
 #include "ui/bag/Recipes.h"
@@ -54,25 +55,55 @@ void UI_PC_Recipes::onTabPressed(UiItem& tab)
     object().child<ScrollArea>("ScrollableArea").scrollTo(0);
 }
 
+// Opening the bag asks for this several times over, so the cards are made again only when one would look different.
 void UI_PC_Recipes::layout()
 {
     deselect();
-    for (UI_PC_Recipe* card : std::exchange(currentRecipesList, {}))
-        card->object().destroy();
     refreshTabs();
 
     const std::vector<DbObject> inventory = hero().model().getInventory();
+    std::vector<std::tuple<DbObject, bool, bool>> cards;
     std::vector<DbObject> locked;
-    for (const DbObject& recipe : hero().model().getRecipes()) {
+    for (DbObject& recipe : hero().model().getRecipes()) {
         if (recipe.getDataValue("is_known") == "False" || recipe.getDataValue("category") != currentCategory)
             continue;
-        if (Recipes::isUnlocked(recipe))
-            place(recipe, false, Recipes::isAffordable(recipe, inventory));
-        else
-            locked.push_back(recipe);
+        if (Recipes::isUnlocked(recipe)) {
+            const bool isAffordable = Recipes::isAffordable(recipe, inventory);
+            cards.emplace_back(std::move(recipe), false, isAffordable);
+        } else {
+            locked.push_back(std::move(recipe));
+        }
     }
-    for (const DbObject& recipe : locked)
-        place(recipe, true, true);
+    for (DbObject& recipe : locked)
+        cards.emplace_back(std::move(recipe), true, true);
+
+    std::vector<CardLook> looks;
+    for (const auto& [recipe, isUnknown, isAvailable] : cards)
+        looks.push_back(lookOf(recipe, isUnknown, isAvailable));
+    const bool isAsLaidOut = laidOutCategory == currentCategory && looks == laidOut
+        && std::ranges::all_of(currentRecipesList, [](const Ref<UI_PC_Recipe>& card) { return card.get(); });
+    if (isAsLaidOut)
+        return;
+
+    for (UI_PC_Recipe* card : std::exchange(currentRecipesList, {})) {
+        if (card)
+            card->object().destroy();
+    }
+    for (const auto& [recipe, isUnknown, isAvailable] : cards)
+        place(recipe, isUnknown, isAvailable);
+    laidOut = std::move(looks);
+    laidOutCategory = currentCategory;
+}
+
+UI_PC_Recipes::CardLook UI_PC_Recipes::lookOf(const DbObject& recipe, bool isUnknown, bool isAvailable)
+{
+    const std::string result = recipe.getDataValue("result_identity");
+    int upgradeStep = 0;
+    if (recipe.getDataValue("category") == "upgrades") {
+        const VipUpgradesManager& upgrades = VipUpgradesManager::getI();
+        upgradeStep = upgrades.getNextLevelByUpgradeName(upgrades.getUpgradeNameByRecipeIdentity(result));
+    }
+    return {result, isUnknown, isAvailable, upgradeStep};
 }
 
 void UI_PC_Recipes::refreshTabs()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "core/db/DbObject.h"
 #include "engine/scene/Component.h"
 
@@ -24,6 +26,9 @@ private:
 
     void layout();
     void refreshTabs();
+    /// What a card shows: its recipe's result, whether it is unknown and whether it can be made, and an upgrade's step.
+    using CardLook = std::tuple<std::string, bool, bool, int>;
+    static CardLook lookOf(const DbObject& recipe, bool isUnknown, bool isAvailable);
     void place(const DbObject& recipe, bool isUnknown, bool isAvailable);
     void setScrollLength();
     void choose(UI_PC_Recipe& card);
@@ -34,6 +39,9 @@ private:
     Ref<Label> title;
     std::string currentCategory = "weapons";
     std::vector<Ref<UI_PC_Recipe>> currentRecipesList;
+    /// Of the cards laid out last, in the category that they were laid out for.
+    std::vector<CardLook> laidOut;
+    std::string laidOutCategory;
 };
 
 } // namespace vantor

@@ -137,7 +137,9 @@ std::string RunReport::toJson() const
         constexpr double hundredths = 100;
         Json& scenes = line["slowest"] = Json::object();
         for (const auto& [scene, frame] : *slowest)
-            scenes[scene] = {{"ms", std::round(frame.milliseconds * hundredths) / hundredths}, {"frame", frame.frame}};
+            scenes[scene] = {{"ms", std::round(frame.milliseconds * hundredths) / hundredths}, {"frame", frame.frame},
+                {"cpu", std::round(frame.processorMilliseconds * hundredths) / hundredths},
+                {"cpuFrame", frame.processorFrame}};
     }
     return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

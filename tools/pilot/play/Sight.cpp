@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Floor.h"
+#include "hotel/building/GameData.h"
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/hero/Character.h"
@@ -31,7 +32,8 @@ std::vector<T*> inHerosRoom()
 
 bool isInHouse()
 {
-    return Scenes::currentName() == "house" && Character::getInstance();
+    const GameObject* builder = Scenes::currentName() == "house" ? Scenes::find("GameData") : nullptr;
+    return builder && builder->require<GameData>().isReady();
 }
 
 GameObject* window()
