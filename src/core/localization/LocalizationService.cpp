@@ -101,11 +101,22 @@ bool LocalizationService::switchTo(std::string_view code)
     return true;
 }
 
+void LocalizationService::prepare(std::string_view code) const
+{
+    if (settings)
+        service<LanguageTables>().table(tablePath(code));
+}
+
 LocalizationService::Table LocalizationService::loadTable(std::string_view code) const
 {
     if (!settings)
         return {};
-    return service<LanguageTables>().table(fmt::format("{}/{}", settings->resourcesDataFolder, code));
+    return service<LanguageTables>().table(tablePath(code));
+}
+
+std::string LocalizationService::tablePath(std::string_view code) const
+{
+    return fmt::format("{}/{}", settings->resourcesDataFolder, code);
 }
 
 const LanguageTables::Table& LanguageTables::table(const std::string& path)
