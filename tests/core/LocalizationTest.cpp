@@ -1,5 +1,6 @@
 #include "CoreTest.h"
 #include "core/localization/LanguageManager.h"
+#include "core/localization/LocalizationService.h"
 #include "core/localization/LocalizedLabelText.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
@@ -51,6 +52,27 @@ TEST_F(LocalizationTest, OnlyAnotherUsableLanguageChangesAnything)
     }
     EXPECT_EQ(languages.language(), "en");
     EXPECT_EQ(localize("door"), "Door");
+}
+
+TEST_F(LocalizationTest, ATableTakesOnlyTheTopEntriesAndTheirTexts)
+{
+    using Table = LanguageTables::Table;
+    const std::vector<std::pair<std::string_view, Table>> cases = {
+        {R"({"entries": [{"key": "a", "value": 5}, {"key": "b", "value": {"x": "y"}}, {"key": "c"}]})",
+            {{"a", ""}, {"b", ""}, {"c", ""}}},
+        {R"({"entries": [{"key": 3, "value": "x"}, {"key": {"key": "d"}, "value": "x"}, [{"key": "e"}], 7]})", {}},
+        {R"({"entries": [{"key": "a", "value": "A", "key": "b", "n": {"key": "c", "value": "C"}}]})", {{"b", "A"}}},
+        {R"({"entries": [{"key": "a", "value": "A"}], "entries": [{"key": "b", "value": "B"}]})", {{"b", "B"}}},
+        {R"({"entries": [{"key": "a", "value": "A"}], "entries": 1})", {}},
+        {R"({"other": [{"key": "a", "value": "A"}], "deeper": {"entries": [{"key": "b", "value": "B"}]}})", {}},
+        {R"([{"key": "a", "value": "A"}])", {}},
+        {R"({"entries": [{"key": "a", "value": "A"}]} and more)", {}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = fmt::format("Data/case_{}", i);
+        write(name, cases[i].first);
+        EXPECT_EQ(service<LanguageTables>().table("Localization/" + name), cases[i].second) << cases[i].first;
+    }
 }
 
 TEST_F(LocalizationTest, ALabelFollowsTheLanguageEvenIfItWasHiddenAtTheTime)

@@ -9,6 +9,9 @@ class Test final : public Component {
 private:
     void onCreated() override;
     void onStart() override;
+
+    /// One slow step a frame, so that the game stays responsive while it reads its files.
+    Routine boot();
 };
 
 } // namespace vantor

@@ -41,6 +41,11 @@ void LanguageManager::ChangeLanguage(std::string_view code)
     LocalizationService::Instance().ChangeLanguage(code);
 }
 
+void LanguageManager::prepare(std::string_view code) const
+{
+    LocalizationService::Instance().prepare(code);
+}
+
 std::vector<std::string> LanguageManager::AvailableLanguages() const
 {
     return LocalizationService::Instance().availableLanguages();

@@ -15,6 +15,8 @@ public:
     const std::string& language() const;
     std::string GetTextValue(std::string_view key) const;
     void ChangeLanguage(std::string_view code);
+    /// Reads that language's texts now, so that changing to it later takes no time; the current language stays.
+    void prepare(std::string_view code) const;
 
     std::vector<std::string> AvailableLanguages() const;
     bool IsLanguageSupported(std::string_view code) const;

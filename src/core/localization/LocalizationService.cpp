@@ -20,11 +20,104 @@ bool isSameCode(std::string_view one, std::string_view other)
     return std::ranges::equal(one, other, {}, small, small);
 }
 
-std::string textAt(const nlohmann::json& entry, const char* name)
-{
-    const auto found = entry.find(name);
-    return found != entry.end() && found->is_string() ? found->get<std::string>() : "";
-}
+/// Takes the "key" and "value" texts of each object in the top object's "entries" straight from the text, without
+/// building the document first, which took longer than the rest of reading a language. An entry with no key, and a
+/// key or value that is not a text, count as the document would have them: as "". On a mistake, nothing is taken.
+class EntriesReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    struct Entry {
+        std::string key;
+        std::string value;
+    };
+
+    std::vector<Entry> entries;
+
+    bool null() override { return scalar(nullptr); }
+    bool boolean(bool /*value*/) override { return scalar(nullptr); }
+    bool number_integer(number_integer_t /*value*/) override { return scalar(nullptr); }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return scalar(nullptr); }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return scalar(nullptr); }
+    bool string(string_t& text) override { return scalar(&text); }
+    bool binary(binary_t& /*value*/) override { return scalar(nullptr); }
+    bool start_object(std::size_t /*size*/) override { return open(true); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t /*size*/) override { return open(false); }
+    bool end_array() override { return close(); }
+    bool key(string_t& name) override
+    {
+        member = name;
+        return true;
+    }
+    bool parse_error(
+        std::size_t /*place*/, const std::string& /*token*/, const nlohmann::detail::exception& /*error*/) override
+    {
+        return false;
+    }
+
+private:
+    // How deep the reader is: 1 in the top object, 2 in the list of entries, 3 in an entry.
+    static constexpr int inTop = 1;
+    static constexpr int inList = 2;
+    static constexpr int inEntryObject = 3;
+
+    /// Where a later "entries" replaces an earlier one, as in the document.
+    bool isEntriesMember() const { return depth == inTop && isTopAnObject && member == "entries"; }
+
+    /// The entry's text that the value at this depth sets, if any.
+    std::string* entryText()
+    {
+        if (depth != inEntryObject || !isInEntry)
+            return nullptr;
+        return member == "key" ? &entry.key : member == "value" ? &entry.value : nullptr;
+    }
+
+    bool scalar(const std::string* text)
+    {
+        if (isEntriesMember())
+            entries.clear();
+        else if (std::string* field = entryText())
+            *field = text ? *text : "";
+        return true;
+    }
+
+    bool open(bool isObject)
+    {
+        if (std::string* field = entryText())
+            *field = "";
+        if (isEntriesMember()) {
+            entries.clear();
+            isInList = true;
+        }
+        ++depth;
+        if (depth == inTop)
+            isTopAnObject = isObject;
+        else if (depth == inEntryObject && isInList && isObject) {
+            entry = {};
+            isInEntry = true;
+        }
+        return true;
+    }
+
+    bool close()
+    {
+        if (depth == inEntryObject && isInEntry) {
+            if (!entry.key.empty())
+                entries.push_back(std::move(entry));
+            isInEntry = false;
+        } else if (depth == inList) {
+            isInList = false;
+        }
+        --depth;
+        return true;
+    }
+
+    int depth = 0;
+    bool isTopAnObject = false;
+    bool isInList = false;
+    bool isInEntry = false;
+    std::string member;
+    Entry entry;
+};
 
 } // namespace
 
@@ -101,11 +194,22 @@ bool LocalizationService::switchTo(std::string_view code)
     return true;
 }
 
+void LocalizationService::prepare(std::string_view code) const
+{
+    if (settings)
+        service<LanguageTables>().table(tablePath(code));
+}
+
 LocalizationService::Table LocalizationService::loadTable(std::string_view code) const
 {
     if (!settings)
         return {};
-    return service<LanguageTables>().table(fmt::format("{}/{}", settings->resourcesDataFolder, code));
+    return service<LanguageTables>().table(tablePath(code));
+}
+
+std::string LocalizationService::tablePath(std::string_view code) const
+{
+    return fmt::format("{}/{}", settings->resourcesDataFolder, code);
 }
 
 const LanguageTables::Table& LanguageTables::table(const std::string& path)
@@ -113,13 +217,11 @@ const LanguageTables::Table& LanguageTables::table(const std::string& path)
     if (const auto found = read.find(path); found != read.end())
         return found->second;
     Table& table = read[path];
-    const auto document = nlohmann::json::parse(Resources::text(path).value_or(""), nullptr, false);
-    if (!document.contains("entries"))
+    EntriesReader reader;
+    if (!nlohmann::json::sax_parse(Resources::text(path).value_or(""), &reader))
         return table;
-    for (const auto& entry : document["entries"]) {
-        if (const std::string key = textAt(entry, "key"); !key.empty())
-            table[key] = textAt(entry, "value");
-    }
+    for (auto& [key, value] : reader.entries)
+        table.insert_or_assign(std::move(key), std::move(value));
     return table;
 }
 

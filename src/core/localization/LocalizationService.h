@@ -36,6 +36,8 @@ public:
     /// A language without a table logs a warning and changes nothing.
     void ChangeLanguage(std::string_view code);
     bool SetLanguageWithoutNotify(std::string_view code);
+    /// Reads a language's table ahead of need, so that changing to it later is quick. Changes nothing else.
+    void prepare(std::string_view code) const;
 
     Event<const std::string&> LanguageChanged;
 
@@ -44,6 +46,7 @@ private:
 
     /// Empty when there is no usable table.
     Table loadTable(std::string_view code) const;
+    std::string tablePath(std::string_view code) const;
     bool switchTo(std::string_view code);
 
     std::optional<LocalizationSettings> settings;

@@ -58,6 +58,11 @@ const SpriteImage* SpriteLibrary::find(std::string_view collection, std::string_
     return found == sprites.end() ? nullptr : &found->second;
 }
 
+void SpriteLibrary::prepare(std::string_view collection)
+{
+    collectionNamed(collection);
+}
+
 std::vector<std::string> SpriteLibrary::names()
 {
     std::vector<std::string> all;

@@ -48,6 +48,8 @@ public:
 
     /// Null when the collection has no such sprite.
     const SpriteImage* find(std::string_view collection, std::string_view name);
+    /// Reads a collection's index ahead of need, so that the frame that first shows one of its sprites need not.
+    void prepare(std::string_view collection);
     /// Every sprite, as "collection/name".
     std::vector<std::string> names();
 
