@@ -69,6 +69,7 @@ void Pilot::step(int count)
         const auto began = std::chrono::steady_clock::now();
         runtime->step();
         const Milliseconds took = std::chrono::steady_clock::now() - began;
+        lastFrame = took.count();
         auto scene = slowest.find(Scenes::currentName());
         if (scene == slowest.end())
             scene = slowest.emplace(Scenes::currentName(), SlowFrame{}).first;
