@@ -33,6 +33,18 @@ protected:
         return isWritten;
     }
 
+    static bool saveMarkedOnAFullDisk(int number)
+    {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{4096, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool isWritten = saveMarked(number);
+        setrlimit(RLIMIT_FSIZE, &usual);
+        return isWritten;
+    }
+
     /// Leaves 1 in Db.xml and the newer 2 in Db_bak.xml.
     void saveTwice()
     {
@@ -177,13 +189,7 @@ TEST_F(SaveFilesTest, AFullDiskLeavesBothSavesAndTheGameGoesOn)
     const auto onDisk = [this] { return read("Db.xml") + read("Db_bak.xml") + read("../preferences.json"); };
     const std::string before = onDisk();
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{4096, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const bool isWritten = saveMarked(4);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    const bool isWritten = saveMarkedOnAFullDisk(4);
 
     EXPECT_FALSE(isWritten);
     EXPECT_TRUE(onDisk() == before);
@@ -191,6 +197,25 @@ TEST_F(SaveFilesTest, AFullDiskLeavesBothSavesAndTheGameGoesOn)
     EXPECT_TRUE(saveMarked(5));
     restart();
     EXPECT_EQ(mark(), 5);
+}
+
+TEST_F(SaveFilesTest, AFlushRewritesNothingThatTheLastCompletedWriteHolds)
+{
+    saveTwice();
+    saveMarked(3);
+    const std::string older = read("Db.xml");
+    EXPECT_TRUE(db().flush());
+    db().Update();
+    EXPECT_EQ(read("Db.xml"), older) << "nothing had changed";
+    restart();
+    EXPECT_EQ(mark(), 3);
+
+    EXPECT_FALSE(saveMarkedOnAFullDisk(4));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Could not write")));
+
+    EXPECT_TRUE(db().flush()) << "the failed write is tried again";
+    restart();
+    EXPECT_EQ(mark(), 4);
 }
 
 TEST_F(SaveFilesTest, AKillAtAnyInstantKeepsTheLastCompletedSave)

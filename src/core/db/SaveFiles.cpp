@@ -48,8 +48,9 @@ bool writeOrLog(const Path& file, std::string_view contents)
 
 } // namespace
 
-SaveFiles::SaveFiles(const DbScheme& gameScheme)
+SaveFiles::SaveFiles(const DbScheme& gameScheme, const CustomXMLStorage& initialData)
     : scheme(gameScheme)
+    , initial(initialData)
     , savedScheme(gameScheme)
     , folder(Runtime::current().options().userFolder / "Savegames")
     , suffix(preferences().getString(suffixPreference) == backupSuffix ? backupSuffix : "")
@@ -90,12 +91,12 @@ Path SaveFiles::dataFile(std::string_view fileSuffix) const
 
 std::optional<SaveFiles::Save> SaveFiles::read(const Path& file)
 {
-    // Outside the `try`: a fault in the game's own data must never be taken for damage to a save.
-    CustomXMLStorage initial = GameTables::initialData(scheme);
+    // The game's own data were read apart, so that a fault in them is never taken for damage to a save.
+    CustomXMLStorage filled = initial.copy();
     std::optional<Save> save;
     try {
         if (auto xml = readFile(file))
-            save = Save{GameTables::readSave(*xml, std::move(initial), savedScheme, scheme), std::move(*xml)};
+            save = Save{GameTables::readSave(*xml, std::move(filled), savedScheme, scheme), std::move(*xml)};
         else if (isThere(file))
             throw GameError("it cannot be read");
     } catch (const GameError& damage) {

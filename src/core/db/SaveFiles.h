@@ -16,7 +16,8 @@ public:
         std::string xml;
     };
 
-    explicit SaveFiles(const DbScheme& scheme);
+    /// `initial` is the game's own data, which a save fills in.
+    SaveFiles(const DbScheme& scheme, const CustomXMLStorage& initial);
 
     /// The named file, else the other; nothing when neither is usable.
     std::optional<Save> load();
@@ -33,6 +34,7 @@ private:
     void writeScheme();
 
     const DbScheme& scheme;
+    const CustomXMLStorage& initial;
     DbScheme savedScheme;
     bool isSchemeFileStale = false;
     Path folder;
