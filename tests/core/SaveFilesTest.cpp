@@ -28,7 +28,7 @@ protected:
     static bool saveMarked(int number)
     {
         db().first("character").saveValue("food", number);
-        const bool isWritten = db().flush();
+        const bool isWritten = db().flush() && db().finishWriting();
         db().Update();
         return isWritten;
     }
@@ -204,7 +204,7 @@ TEST_F(SaveFilesTest, AFlushRewritesNothingThatTheLastCompletedWriteHolds)
     saveTwice();
     saveMarked(3);
     const std::string older = read("Db.xml");
-    EXPECT_TRUE(db().flush());
+    EXPECT_TRUE(db().flush() && db().finishWriting());
     db().Update();
     EXPECT_EQ(read("Db.xml"), older) << "nothing had changed";
     restart();
@@ -213,9 +213,24 @@ TEST_F(SaveFilesTest, AFlushRewritesNothingThatTheLastCompletedWriteHolds)
     EXPECT_FALSE(saveMarkedOnAFullDisk(4));
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Could not write")));
 
-    EXPECT_TRUE(db().flush()) << "the failed write is tried again";
+    EXPECT_TRUE(db().flush() && db().finishWriting()) << "the failed write is tried again";
     restart();
     EXPECT_EQ(mark(), 4);
+}
+
+TEST_F(SaveFilesTest, ASaveIsNamedOnlyOnceItsFileIsComplete)
+{
+    saveTwice();
+    saveMarked(3);
+    db().first("character").saveValue("food", 7);
+    ASSERT_TRUE(db().flush());
+    EXPECT_EQ(preferences().getString("end_save_name"), "_bak");
+    EXPECT_THAT(db().savedDocument(), HasSubstr(R"(food="3")"));
+
+    ASSERT_TRUE(db().finishWriting());
+    EXPECT_EQ(preferences().getString("end_save_name"), "");
+    EXPECT_THAT(db().savedDocument(), HasSubstr(R"(food="7")"));
+    EXPECT_THAT(read("Db.xml"), HasSubstr(R"(food="7")"));
 }
 
 TEST_F(SaveFilesTest, AKillAtAnyInstantKeepsTheLastCompletedSave)
@@ -226,6 +241,7 @@ TEST_F(SaveFilesTest, AKillAtAnyInstantKeepsTheLastCompletedSave)
         for (;;) {
             addItem("journal", "note");
             SavesManager::getI().beginNewGame();
+            db().finishWriting();
             db().Update();
             if (::write(reports, "+", 1) != 1)
                 _exit(1);

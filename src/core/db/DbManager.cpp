@@ -200,8 +200,16 @@ bool DbManager::flush()
     return isWritten;
 }
 
+bool DbManager::finishWriting()
+{
+    const bool isSound = state->files.settle(true);
+    state->isWrittenAsIs &= isSound;
+    return isSound;
+}
+
 void DbManager::Update()
 {
+    state->isWrittenAsIs &= state->files.settle(false);
     if (std::exchange(state->isSaveEnd, false))
         state->files.switchFile();
 }
@@ -214,6 +222,11 @@ const std::string& DbManager::endName() const
 const std::string& DbManager::storage() const
 {
     return state->document;
+}
+
+const std::string& DbManager::savedDocument() const
+{
+    return state->files.completed();
 }
 
 void DbManager::loadWithOutsideSaves(std::string_view document)
