@@ -60,7 +60,10 @@ void houseFrame(benchmark::State& state)
 void autosaveFrame(benchmark::State& state)
 {
     House house(topFloorNumber);
+    int food = 0;
     for (auto _ : state) {
+        // A store that did not change is not written again.
+        db().first("character").saveValue("food", ++food % 100);
         db().flush();
         house.pilot.step();
     }

@@ -14,7 +14,7 @@ public:
     static SceneTree& get();
 
     /// Ended objects are freed at most this many a frame, so that ending a large scene does not stall the one frame.
-    static constexpr size_t freedPerFrame = 1000;
+    static constexpr size_t freedPerFrame = 500;
 
     /// The unnamed parent of the objects at the top of the scene.
     GameObject& root() { return hiddenRoot; }
