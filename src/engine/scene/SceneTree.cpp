@@ -143,11 +143,13 @@ void SceneTree::release(GameObject& top)
         object.expire();
         for (Component* component : object.componentList)
             component->expire();
-        // Apart, so that each is freed on its own and a frame frees no more than its share.
-        for (auto& child : std::exchange(object.ownedChildren, {})) {
+        // Apart, so that each is freed on its own and a frame frees no more than its share. The list keeps its room,
+        // which is freed with the object.
+        for (auto& child : object.ownedChildren) {
             child->holder = nullptr;
             released.push_back(std::move(child));
         }
+        object.ownedChildren.clear();
     }
 }
 
