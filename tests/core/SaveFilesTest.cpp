@@ -28,8 +28,20 @@ protected:
     static bool saveMarked(int number)
     {
         db().first("character").saveValue("food", number);
-        const bool isWritten = db().flush();
+        const bool isWritten = db().flush() && db().finishWriting();
         db().Update();
+        return isWritten;
+    }
+
+    static bool saveMarkedOnAFullDisk(int number)
+    {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{4096, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool isWritten = saveMarked(number);
+        setrlimit(RLIMIT_FSIZE, &usual);
         return isWritten;
     }
 
@@ -177,13 +189,7 @@ TEST_F(SaveFilesTest, AFullDiskLeavesBothSavesAndTheGameGoesOn)
     const auto onDisk = [this] { return read("Db.xml") + read("Db_bak.xml") + read("../preferences.json"); };
     const std::string before = onDisk();
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{4096, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const bool isWritten = saveMarked(4);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    const bool isWritten = saveMarkedOnAFullDisk(4);
 
     EXPECT_FALSE(isWritten);
     EXPECT_TRUE(onDisk() == before);
@@ -191,6 +197,40 @@ TEST_F(SaveFilesTest, AFullDiskLeavesBothSavesAndTheGameGoesOn)
     EXPECT_TRUE(saveMarked(5));
     restart();
     EXPECT_EQ(mark(), 5);
+}
+
+TEST_F(SaveFilesTest, AFlushRewritesNothingThatTheLastCompletedWriteHolds)
+{
+    saveTwice();
+    saveMarked(3);
+    const std::string older = read("Db.xml");
+    EXPECT_TRUE(db().flush() && db().finishWriting());
+    db().Update();
+    EXPECT_EQ(read("Db.xml"), older) << "nothing had changed";
+    restart();
+    EXPECT_EQ(mark(), 3);
+
+    EXPECT_FALSE(saveMarkedOnAFullDisk(4));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Could not write")));
+
+    EXPECT_TRUE(db().flush() && db().finishWriting()) << "the failed write is tried again";
+    restart();
+    EXPECT_EQ(mark(), 4);
+}
+
+TEST_F(SaveFilesTest, ASaveIsNamedOnlyOnceItsFileIsComplete)
+{
+    saveTwice();
+    saveMarked(3);
+    db().first("character").saveValue("food", 7);
+    ASSERT_TRUE(db().flush());
+    EXPECT_EQ(preferences().getString("end_save_name"), "_bak");
+    EXPECT_THAT(db().savedDocument(), HasSubstr(R"(food="3")"));
+
+    ASSERT_TRUE(db().finishWriting());
+    EXPECT_EQ(preferences().getString("end_save_name"), "");
+    EXPECT_THAT(db().savedDocument(), HasSubstr(R"(food="7")"));
+    EXPECT_THAT(read("Db.xml"), HasSubstr(R"(food="7")"));
 }
 
 TEST_F(SaveFilesTest, AKillAtAnyInstantKeepsTheLastCompletedSave)
@@ -201,6 +241,7 @@ TEST_F(SaveFilesTest, AKillAtAnyInstantKeepsTheLastCompletedSave)
         for (;;) {
             addItem("journal", "note");
             SavesManager::getI().beginNewGame();
+            db().finishWriting();
             db().Update();
             if (::write(reports, "+", 1) != 1)
                 _exit(1);

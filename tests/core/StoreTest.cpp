@@ -51,6 +51,7 @@ TEST_F(StoreTest, ACopyChangesNothingUntilSavedAndKeepsOnlyTheSchemesFields)
 
 TEST_F(StoreTest, ACopyFollowsItsOwnRecordAndWritesNowhereOnceThatIsGone)
 {
+    const auto initialJournal = column("journal", "identity");
     DbObject first = addItem("journal", "a");
     DbObject second = addItem("journal", "b");
     addItem("journal", "c");
@@ -70,6 +71,12 @@ TEST_F(StoreTest, ACopyFollowsItsOwnRecordAndWritesNowhereOnceThatIsGone)
     db().deleteAllUserData();
     oldHero.saveValue("health", 1);
     EXPECT_EQ(db().first("character").getInt("health"), 100);
+
+    db().first("character").saveValue("health", 5);
+    addItem("journal", "after");
+    db().deleteAllUserData();
+    EXPECT_EQ(db().first("character").getInt("health"), 100) << "every new game starts from the same data";
+    EXPECT_EQ(column("journal", "identity"), initialJournal);
 }
 
 TEST_F(StoreTest, ACopyInsertedTwiceKeepsItsFirstRecord)

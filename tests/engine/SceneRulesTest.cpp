@@ -309,6 +309,41 @@ TEST_F(SceneRules, ASceneChangeSparesOnlyWhatIsKept)
     EXPECT_NE(Scenes::find("kept"), nullptr);
 }
 
+TEST_F(SceneRules, AnEndedSceneIsEmptiedAtOnceAndFreedOverTheNextFrames)
+{
+    struct Freed {
+        int count = 0;
+    };
+    struct Counted final : Component {
+        ~Counted() override { ++service<Freed>().count; }
+    };
+    constexpr int perFrame = static_cast<int>(SceneTree::freedPerFrame);
+    constexpr int scenery = 2 * perFrame + 10;
+    Probe& probe = addProbe("lost");
+    const Ref<Probe> component = &probe;
+    const Ref<GameObject> top = &probe.object();
+    Ref<GameObject> deepest = top;
+    for (int i = 0; i < scenery; ++i) {
+        deepest = &deepest->createChild("below");
+        deepest->add<Counted>();
+    }
+
+    SceneTree::get().clearScene();
+    EXPECT_THAT(takeNotes(), ElementsAre("destroyed lost"));
+    EXPECT_EQ(component.get(), nullptr);
+    EXPECT_EQ(top.get(), nullptr);
+    EXPECT_EQ(deepest.get(), nullptr);
+    EXPECT_EQ(Scenes::find("lost"), nullptr);
+    EXPECT_EQ(service<Freed>().count, 0);
+
+    for (int frame = 1; frame <= 3; ++frame) {
+        const int freed = service<Freed>().count;
+        step(1);
+        EXPECT_LE(service<Freed>().count - freed, perFrame);
+    }
+    EXPECT_EQ(service<Freed>().count, scenery);
+}
+
 TEST_F(SceneRules, ARestartKeepsOnlyTheNamedServicesAndStartsAfresh)
 {
     struct Content {

@@ -33,7 +33,7 @@ struct Witness final : Component {
     void update() override
     {
         constexpr std::string_view mark = R"("laborant_count" value=")";
-        const std::string& saved = db().storage();
+        const std::string& saved = db().savedDocument();
         if (const size_t place = saved.find(mark); place != std::string::npos)
             *savedStamp = std::atoi(saved.c_str() + place + mark.size());
         stampRecord().saveValue("value", Time::frame());

@@ -1,8 +1,10 @@
 #include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
 #include "core/saves/SavesManager.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Places.h"
 #include "hotel/generation/RandomDataGenerator.h"
+#include "hotel/hero/Character.h"
 #include "pilot/Pilot.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +17,7 @@ namespace {
 
 /// A game in the house, with the hero in a hall that holds a shield and so no monster.
 struct House {
-    explicit House(int floors)
+    explicit House(int floors, int heroFloor = 90)
     {
         SavesManager::getI().beginNewGame();
         db().first("settings").saveValue("tutorial", false);
@@ -23,7 +25,7 @@ struct House {
         pilot.step(floors);
 
         DbObject character = db().first("character");
-        character.setDataValue("floor_name", floorNameOf(90));
+        character.setDataValue("floor_name", floorNameOf(heroFloor));
         character.saveValue("room_name", centerRoomName);
         enter("house");
     }
@@ -60,7 +62,10 @@ void houseFrame(benchmark::State& state)
 void autosaveFrame(benchmark::State& state)
 {
     House house(topFloorNumber);
+    int food = 0;
     for (auto _ : state) {
+        // A store that did not change is not written again.
+        db().first("character").saveValue("food", ++food % 100);
         db().flush();
         house.pilot.step();
     }
@@ -109,6 +114,42 @@ void continueGame(benchmark::State& state)
     }
 }
 
+/// The slowest frame of logic from the player's leaving the house to a second after the next scene: should stay under
+/// 8 ms. Freeing the house may go on in the frames after it.
+template <void (*leave)(Pilot&)>
+void leaveHouse(benchmark::State& state)
+{
+    for (auto _ : state) {
+        House house(topFloorNumber, groundFloorNumber);
+        double slowest = 0;
+        house.pilot.afterFrame = [&] { slowest = std::max(slowest, house.pilot.lastFrameMilliseconds()); };
+        leave(house.pilot);
+        house.pilot.wait(1);
+        house.pilot.afterFrame = nullptr;
+        state.SetIterationTime(slowest / 1000);
+    }
+}
+
+void byTheExit(Pilot& pilot)
+{
+    pilot.click("exit_door");
+    pilot.waitForScene("cutscenes_showcase");
+}
+
+void byDeath(Pilot& pilot)
+{
+    hero().model().setHealth(0);
+    post(Notifications::UPDATE_CHARACTER_STATS);
+    pilot.waitForScene("Death");
+}
+
+void byThePauseMenu(Pilot& pilot)
+{
+    pilot.key(Key::Escape);
+    pilot.click("controls/main_menu");
+    pilot.waitForScene("main_menu");
+}
+
 double residentMebibytes()
 {
     std::ifstream status("/proc/self/status");
@@ -137,6 +178,13 @@ void newGames(benchmark::State& state)
 
 BENCHMARK(newGames)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(continueGame)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(leaveHouse<byTheExit>)->Name("endingFrames")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(leaveHouse<byDeath>)->Name("deathFrames")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(leaveHouse<byThePauseMenu>)
+    ->Name("quitToMenuFrames")
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(autosaveFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(drawHouse)->Unit(benchmark::kMillisecond);
 BENCHMARK(drawMenu)->Unit(benchmark::kMillisecond);

@@ -36,8 +36,12 @@ struct FullStore {
 void storeFlush(benchmark::State& state)
 {
     const FullStore store;
+    int food = 0;
     for (auto _ : state) {
+        // A store that did not change is not written again.
+        db().first("character").saveValue("food", ++food % 100);
         db().flush();
+        db().finishWriting();
         db().Update();
     }
 }

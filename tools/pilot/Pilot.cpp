@@ -104,6 +104,7 @@ void Pilot::step(int count)
         runtime->step();
         const Milliseconds took = std::chrono::steady_clock::now() - began;
         const double processorTook = threadProcessorMilliseconds() - processorBegan;
+        lastFrame = took.count();
         auto scene = slowest.find(Scenes::currentName());
         if (scene == slowest.end())
             scene = slowest.emplace(Scenes::currentName(), SlowFrame{}).first;

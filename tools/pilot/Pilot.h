@@ -54,6 +54,8 @@ public:
     /// The longest frame of logic of each scene, since the pilot was made and through every restart. Measured on the
     /// wall clock, so for reading and not for tests.
     const SlowFrames& slowestFrames() const { return slowest; }
+    /// The logic of the frame stepped last, on the wall clock.
+    double lastFrameMilliseconds() const { return lastFrame; }
     void wait(float seconds);
     /// Steps until the answer is yes; false if it is still no after `seconds`.
     bool stepUntil(const std::function<bool()>& isDone, float seconds = 30);
@@ -110,6 +112,7 @@ private:
     PilotOptions options;
     std::int64_t frames = 0;
     SlowFrames slowest;
+    double lastFrame = 0;
     std::vector<LogLine> log;
     std::vector<std::string> problems;
     LogListener listener;

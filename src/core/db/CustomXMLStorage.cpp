@@ -66,6 +66,15 @@ void writeNode(std::string& xml, const CustomXMLNode& node, size_t level)
     xml.append(level, '\t').append("</").append(node.nodeName).append(">\n");
 }
 
+std::shared_ptr<CustomXMLNode> copyNode(const CustomXMLNode& node)
+{
+    auto copy = std::make_shared<CustomXMLNode>(CustomXMLNode{node.nodeName, node.attributes, {}});
+    copy->childNodes.reserve(node.childNodes.size());
+    for (const auto& child : node.childNodes)
+        copy->childNodes.push_back(copyNode(*child));
+    return copy;
+}
+
 } // namespace
 
 CustomXMLStorage::CustomXMLStorage(std::string_view xml)
@@ -100,6 +109,15 @@ std::string CustomXMLStorage::getXML() const
         writeNode(xml, *table, 1);
     xml += "</root>\n";
     return xml;
+}
+
+CustomXMLStorage CustomXMLStorage::copy() const
+{
+    CustomXMLStorage copied;
+    copied.tables.reserve(tables.size());
+    for (const auto& table : tables)
+        copied.tables.push_back(copyNode(*table));
+    return copied;
 }
 
 CustomXMLNode* CustomXMLStorage::find(std::string_view table) const

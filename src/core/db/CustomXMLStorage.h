@@ -14,6 +14,8 @@ public:
     static CustomXMLStorage fromResource(std::string_view name);
 
     std::string getXML() const;
+    /// A tree of its own, which shares only the attributes: those are replaced, never changed.
+    CustomXMLStorage copy() const;
 
     /// Null when there is no such table.
     CustomXMLNode* find(std::string_view table) const;

@@ -12,12 +12,16 @@ namespace vantor {
 
 struct DbManager::State {
     DbScheme scheme{CustomXMLStorage::fromResource("DbScheme")};
-    SaveFiles files{scheme};
+    /// Read once: every new game starts from a copy.
+    const CustomXMLStorage initial = GameTables::initialData(scheme);
+    SaveFiles files{scheme, initial};
     CustomXMLStorage data;
     std::string document;
     Attributes criteria;
     std::string distinctField;
     bool isSaveEnd = false;
+    /// The working tree is exactly what the last completed write put on disk, in the file that the preference names.
+    bool isWrittenAsIs = false;
 
     std::shared_ptr<const Attributes> storable(const DbObject& copy) const
     {
@@ -32,7 +36,7 @@ DbManager::DbManager()
         state->data = std::move(save->data);
         state->document = std::move(save->xml);
     } else {
-        state->data = GameTables::initialData(state->scheme);
+        state->data = state->initial.copy();
         state->document = state->data.getXML();
         state->files.write(state->document);
     }
@@ -124,6 +128,7 @@ void DbManager::insert(DbObject& copy, bool toEnd)
 {
     CustomXMLNode& table = state->data.require(copy.table);
     const auto record = std::make_shared<CustomXMLNode>(CustomXMLNode{"record", state->storable(copy), {}});
+    state->isWrittenAsIs = false;
     if (toEnd)
         table.appendChild(record);
     else
@@ -139,8 +144,10 @@ void DbManager::insert(DbObject& copy, bool toEnd)
 
 void DbManager::save(const DbObject& copy)
 {
-    if (const auto record = copy.record.lock())
+    if (const auto record = copy.record.lock()) {
         record->attributes = state->storable(copy);
+        state->isWrittenAsIs = false;
+    }
 }
 
 void DbManager::remove(DbObject& copy)
@@ -150,13 +157,16 @@ void DbManager::remove(DbObject& copy)
     if (!record)
         return;
     CustomXMLNode& table = state->data.require(copy.table);
-    if (const auto found = std::ranges::find(table.childNodes, record); found != table.childNodes.end())
+    if (const auto found = std::ranges::find(table.childNodes, record); found != table.childNodes.end()) {
         table.removeChildAt(static_cast<size_t>(found - table.childNodes.begin()));
+        state->isWrittenAsIs = false;
+    }
 }
 
 void DbManager::clearTable(std::string_view table)
 {
     state->data.require(table).childNodes.clear();
+    state->isWrittenAsIs = false;
 }
 
 std::vector<std::string> DbManager::getTables() const
@@ -180,14 +190,26 @@ const std::vector<std::string>& DbManager::getTableFields(std::string_view table
 
 bool DbManager::flush()
 {
+    // Ending a scene flushes more than once; the same text need not be built and synced to disk again.
+    if (state->isWrittenAsIs)
+        return true;
     state->document = state->data.getXML();
     const bool isWritten = state->files.write(state->document);
     state->isSaveEnd |= isWritten;
+    state->isWrittenAsIs = isWritten;
     return isWritten;
+}
+
+bool DbManager::finishWriting()
+{
+    const bool isSound = state->files.settle(true);
+    state->isWrittenAsIs &= isSound;
+    return isSound;
 }
 
 void DbManager::Update()
 {
+    state->isWrittenAsIs &= state->files.settle(false);
     if (std::exchange(state->isSaveEnd, false))
         state->files.switchFile();
 }
@@ -202,16 +224,23 @@ const std::string& DbManager::storage() const
     return state->document;
 }
 
+const std::string& DbManager::savedDocument() const
+{
+    return state->files.completed();
+}
+
 void DbManager::loadWithOutsideSaves(std::string_view document)
 {
-    state->data = GameTables::readSave(document, GameTables::initialData(state->scheme), state->scheme, state->scheme);
+    state->data = GameTables::readSave(document, state->initial.copy(), state->scheme, state->scheme);
+    state->isWrittenAsIs = false;
     flush();
 }
 
 void DbManager::deleteAllUserData(const std::function<void()>& carryOver)
 {
     state->criteria.clear();
-    CustomXMLStorage previous = std::exchange(state->data, GameTables::initialData(state->scheme));
+    CustomXMLStorage previous = std::exchange(state->data, state->initial.copy());
+    state->isWrittenAsIs = false;
     try {
         if (carryOver)
             carryOver();

@@ -41,14 +41,19 @@ public:
     bool hasTable(std::string_view table) const;
     const std::vector<std::string>& getTableFields(std::string_view table) const;
 
-    /// Writes the whole store. A failure is logged, and leaves the saves on disk as they were.
+    /// Writes the whole store, on a thread of its own. False when the save file may not be replaced. A failure is
+    /// logged, and leaves the saves on disk as they were.
     bool flush();
-    /// Once a frame: after a flush, turns to the other save file.
+    /// Waits until every flush is on disk and named. False when one of them failed.
+    bool finishWriting();
+    /// Once a frame: names the saves that are on disk, and after a flush, turns to the other save file.
     void Update();
     /// The suffix of the save file that the next flush writes: "" or "_bak".
     const std::string& endName() const;
-    /// The document last loaded or written.
+    /// The document last loaded or flushed.
     const std::string& storage() const;
+    /// The document last loaded, or last written whole and named as the newest save.
+    const std::string& savedDocument() const;
 
     /// Replaces the store with a whole data document, and writes it. A damaged one is a GameError.
     void loadWithOutsideSaves(std::string_view document);

@@ -38,9 +38,8 @@ bool setAside(const Path& file, std::string_view damage)
     return !error;
 }
 
-bool writeOrLog(const Path& file, std::string_view contents)
+bool logged(const Path& file, std::error_code error)
 {
-    const auto error = replaceFile(file, contents);
     if (error)
         logError("Could not write {}: {}", file.string(), error.message());
     return !error;
@@ -48,8 +47,9 @@ bool writeOrLog(const Path& file, std::string_view contents)
 
 } // namespace
 
-SaveFiles::SaveFiles(const DbScheme& gameScheme)
+SaveFiles::SaveFiles(const DbScheme& gameScheme, const CustomXMLStorage& initialData)
     : scheme(gameScheme)
+    , initial(initialData)
     , savedScheme(gameScheme)
     , folder(Runtime::current().options().userFolder / "Savegames")
     , suffix(preferences().getString(suffixPreference) == backupSuffix ? backupSuffix : "")
@@ -57,25 +57,58 @@ SaveFiles::SaveFiles(const DbScheme& gameScheme)
     readScheme();
 }
 
-std::optional<SaveFiles::Save> SaveFiles::load()
+SaveFiles::~SaveFiles()
 {
-    if (auto named = read(dataFile(suffix)))
-        return named;
-    return read(dataFile(otherSuffix(suffix)));
+    settle(true);
 }
 
-bool SaveFiles::write(std::string_view xml)
+std::optional<SaveFiles::Save> SaveFiles::load()
+{
+    auto save = read(dataFile(suffix));
+    if (!save)
+        save = read(dataFile(otherSuffix(suffix)));
+    if (save)
+        completedXml = save->xml;
+    return save;
+}
+
+bool SaveFiles::write(std::string xml)
 {
     const Path file = dataFile(suffix);
     if (!replaceable.contains(file))
         read(file);
-    if (!replaceable.contains(file) || !writeOrLog(file, xml))
+    if (!replaceable.contains(file))
         return false;
 
-    const bool isNamed = preferences().setString(suffixPreference, suffix);
-    if (isNamed && isSchemeFileStale)
-        writeScheme();
-    return isNamed;
+    auto text = std::make_shared<const std::string>(std::move(xml));
+    std::shared_future<std::error_code> before
+        = writing.empty() ? std::shared_future<std::error_code>() : writing.back().done;
+    auto done = std::async(std::launch::async, [file, text, before] {
+        if (before.valid())
+            before.wait();
+        return replaceFile(file, *text);
+    });
+    writing.push_back({suffix, std::move(text), done.share()});
+    return true;
+}
+
+bool SaveFiles::settle(bool toTheLast)
+{
+    using namespace std::chrono_literals;
+    bool isSound = true;
+    while (!writing.empty() && (toTheLast || writing.front().done.wait_for(0s) == std::future_status::ready)) {
+        const Writing written = std::move(writing.front());
+        writing.pop_front();
+        if (!logged(dataFile(written.suffix), written.done.get())
+            || !preferences().setString(suffixPreference, written.suffix)) {
+            isSound = false;
+            continue;
+        }
+        completedXml = *written.xml;
+        if (isSchemeFileStale)
+            writeScheme();
+    }
+    return isSound;
 }
 
 void SaveFiles::switchFile()
@@ -90,12 +123,12 @@ Path SaveFiles::dataFile(std::string_view fileSuffix) const
 
 std::optional<SaveFiles::Save> SaveFiles::read(const Path& file)
 {
-    // Outside the `try`: a fault in the game's own data must never be taken for damage to a save.
-    CustomXMLStorage initial = GameTables::initialData(scheme);
+    // The game's own data were read apart, so that a fault in them is never taken for damage to a save.
+    CustomXMLStorage filled = initial.copy();
     std::optional<Save> save;
     try {
         if (auto xml = readFile(file))
-            save = Save{GameTables::readSave(*xml, std::move(initial), savedScheme, scheme), std::move(*xml)};
+            save = Save{GameTables::readSave(*xml, std::move(filled), savedScheme, scheme), std::move(*xml)};
         else if (isThere(file))
             throw GameError("it cannot be read");
     } catch (const GameError& damage) {
@@ -119,7 +152,8 @@ void SaveFiles::readScheme()
 
 void SaveFiles::writeScheme()
 {
-    isSchemeFileStale = !writeOrLog(folder / schemeFileName, Resources::text("DbScheme").value_or(""));
+    const Path file = folder / schemeFileName;
+    isSchemeFileStale = !logged(file, replaceFile(file, Resources::text("DbScheme").value_or("")));
 }
 
 } // namespace vantor

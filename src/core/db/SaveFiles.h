@@ -3,12 +3,16 @@
 #include "core/db/DbScheme.h"
 #include "platform/Files.h"
 
+#include <deque>
+#include <future>
 #include <set>
 
 namespace vantor {
 
 /// The store on disk: two data files written in turn, and the scheme that they were written with.
 /// A preference names the data file that was last completed. A damaged file is set aside, never overwritten.
+/// The files are written and synced on threads of their own, one after another, so that a frame never waits for the
+/// disk; the main thread names each file once it is complete.
 class SaveFiles {
 public:
     struct Save {
@@ -16,12 +20,24 @@ public:
         std::string xml;
     };
 
-    explicit SaveFiles(const DbScheme& scheme);
+    /// `initial` is the game's own data, which a save fills in.
+    SaveFiles(const DbScheme& scheme, const CustomXMLStorage& initial);
 
     /// The named file, else the other; nothing when neither is usable.
     std::optional<Save> load();
-    /// Replaces the current file and makes the preference name it. False, with an error logged, when that failed.
-    bool write(std::string_view xml);
+    /// Waits for the writes still under way, as `settle` does.
+    ~SaveFiles();
+    SaveFiles(const SaveFiles&) = delete;
+    SaveFiles& operator=(const SaveFiles&) = delete;
+
+    /// Starts replacing the current file, behind any write still under way. False, with an error logged, when the
+    /// file may not be replaced.
+    bool write(std::string xml);
+    /// Makes the preference name each file whose write is complete, in order; with `toTheLast`, after waiting for
+    /// every write. False, with an error logged, when one of them failed.
+    bool settle(bool toTheLast);
+    /// The text of the save that was completed and named last; before any, that which was loaded.
+    const std::string& completed() const { return completedXml; }
 
     const std::string& endName() const { return suffix; }
     void switchFile();
@@ -33,11 +49,20 @@ private:
     void writeScheme();
 
     const DbScheme& scheme;
+    const CustomXMLStorage& initial;
     DbScheme savedScheme;
     bool isSchemeFileStale = false;
     Path folder;
     std::string suffix;
     std::set<Path> replaceable; ///< Known to be sound, or not there.
+
+    struct Writing {
+        std::string suffix;
+        std::shared_ptr<const std::string> xml;
+        std::shared_future<std::error_code> done;
+    };
+    std::deque<Writing> writing;
+    std::string completedXml;
 };
 
 } // namespace vantor

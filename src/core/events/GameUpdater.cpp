@@ -41,13 +41,16 @@ void GameUpdater::onDestroyed()
 void GameUpdater::onApplicationPause(bool)
 {
     logInfo("ON APP PAUSED");
+    // A paused game may be ended without a word.
     db().flush();
+    db().finishWriting();
 }
 
 void GameUpdater::onApplicationQuit()
 {
     logInfo("ON APP QUIT");
     db().flush();
+    db().finishWriting();
 }
 
 } // namespace vantor

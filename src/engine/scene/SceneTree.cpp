@@ -107,6 +107,9 @@ void SceneTree::destroyDoomed()
         }
         end(std::exchange(doomedObjects, {}));
     }
+    // Once a frame, by the frame's number and never by the clock, so that a seed replays alike.
+    if (std::exchange(lastFreeingFrame, Time::frame()) != Time::frame())
+        freeReleased(freedPerFrame);
 }
 
 void SceneTree::end(const std::vector<Ref<GameObject>>& objects)
@@ -126,9 +129,34 @@ void SceneTree::end(const std::vector<Ref<GameObject>>& objects)
         component->endLife();
     for (const auto& object : objects) {
         if (object)
-            object->release();
+            release(*object);
     }
     touch();
+}
+
+void SceneTree::release(GameObject& top)
+{
+    const size_t first = released.size();
+    released.push_back(top.release());
+    for (size_t i = first; i < released.size(); ++i) {
+        GameObject& object = *released[i];
+        object.expire();
+        for (Component* component : object.componentList)
+            component->expire();
+        // Apart, so that each is freed on its own and a frame frees no more than its share. The list keeps its room,
+        // which is freed with the object.
+        for (auto& child : object.ownedChildren) {
+            child->holder = nullptr;
+            released.push_back(std::move(child));
+        }
+        object.ownedChildren.clear();
+    }
+}
+
+void SceneTree::freeReleased(size_t count)
+{
+    const size_t kept = released.size() - std::min(count, released.size());
+    released.erase(released.begin() + static_cast<std::ptrdiff_t>(kept), released.end());
 }
 
 void SceneTree::clearScene()
@@ -151,6 +179,7 @@ void SceneTree::clearAll()
             object->isPersistent = false;
         clearScene();
     }
+    freeReleased(released.size());
 }
 
 void SceneTree::enter(GameObject& scene)

@@ -13,6 +13,9 @@ public:
     SceneTree();
     static SceneTree& get();
 
+    /// Ended objects are freed at most this many a frame, so that ending a large scene does not stall the one frame.
+    static constexpr size_t freedPerFrame = 500;
+
     /// The unnamed parent of the objects at the top of the scene.
     GameObject& root() { return hiddenRoot; }
 
@@ -52,6 +55,8 @@ private:
     void runPhase(const std::vector<Component*>& list, bool Component::*isWanted, void (Component::*phase)());
     void notifyAwake(const std::function<void(Component&)>& notice);
     void end(const std::vector<Ref<GameObject>>& objects);
+    void release(GameObject& top);
+    void freeReleased(size_t count);
 
     GameObject hiddenRoot{""};
     std::uint64_t currentRevision = 1;
@@ -64,6 +69,9 @@ private:
     std::multimap<std::int64_t, DelayedCall> delayedCalls; ///< By the frame they are due in.
     std::vector<Ref<GameObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
+    /// Ended, their Refs empty and out of the tree, each without children: nothing can reach them any more.
+    std::vector<std::unique_ptr<GameObject>> released;
+    std::int64_t lastFreeingFrame = -1;
 };
 
 /// The active, enabled components of one class, in tree order, found again only when the scene has changed.

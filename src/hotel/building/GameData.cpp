@@ -219,13 +219,16 @@ void GameData::onDestroyed()
 
 void GameData::onApplicationPause(bool)
 {
+    // A paused game may be ended without a word.
     db().flush();
+    db().finishWriting();
 }
 
 void GameData::onApplicationQuit()
 {
     logInfo("application quit");
     db().flush();
+    db().finishWriting();
     logInfo("end save");
 }
 
