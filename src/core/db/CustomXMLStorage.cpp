@@ -37,13 +37,16 @@ bool needsEscape(char letter)
     return letter == '&' || letter == '<' || letter == '"' || static_cast<unsigned char>(letter) < ' ';
 }
 
+// A run of plain letters goes in at once: the store is written whenever the game saves.
 void writeEscaped(std::string& xml, std::string_view text)
 {
-    for (const char letter : text) {
-        if (needsEscape(letter))
-            xml += fmt::format("&#{};", static_cast<int>(letter));
-        else
-            xml += letter;
+    while (!text.empty()) {
+        const size_t plain = static_cast<size_t>(std::ranges::find_if(text, needsEscape) - text.begin());
+        xml.append(text.substr(0, plain));
+        if (plain == text.size())
+            return;
+        xml += fmt::format("&#{};", static_cast<int>(text[plain]));
+        text.remove_prefix(plain + 1);
     }
 }
 
@@ -104,7 +107,10 @@ CustomXMLStorage CustomXMLStorage::fromResource(std::string_view name)
 
 std::string CustomXMLStorage::getXML() const
 {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
+    constexpr size_t usualSize = 256 * 1024;
+    std::string xml;
+    xml.reserve(usualSize);
+    xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
     for (const auto& table : tables)
         writeNode(xml, *table, 1);
     xml += "</root>\n";

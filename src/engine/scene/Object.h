@@ -14,14 +14,30 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    std::weak_ptr<void> lifetime() const { return life; }
+    /// Empty once the object has been retired.
+    std::weak_ptr<void> lifetime() const
+    {
+        if (isRetired)
+            return {};
+        isWatched = true;
+        return life;
+    }
 
 protected:
     /// Empties every Ref to this object ahead of its destructor.
     void expire() { life.reset(); }
+    /// The same, where there can be a Ref to empty: a scene's end retires ten thousand objects at once.
+    void retire()
+    {
+        isRetired = true;
+        if (isWatched)
+            expire();
+    }
 
 private:
     std::shared_ptr<void> life = std::make_shared<char>();
+    mutable bool isWatched = false;
+    bool isRetired = false;
 };
 
 /// Content or code asked for something that is not there. The engine logs it and goes on with the frame.

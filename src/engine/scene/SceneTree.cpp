@@ -140,9 +140,9 @@ void SceneTree::release(GameObject& top)
     released.push_back(top.release());
     for (size_t i = first; i < released.size(); ++i) {
         GameObject& object = *released[i];
-        object.expire();
+        object.retire();
         for (Component* component : object.componentList)
-            component->expire();
+            component->retire();
         // Apart, so that each is freed on its own and a frame frees no more than its share. The list keeps its room,
         // which is freed with the object.
         for (auto& child : object.ownedChildren) {
