@@ -327,12 +327,17 @@ TEST_F(SceneRules, AnEndedSceneIsEmptiedAtOnceAndFreedOverTheNextFrames)
         deepest = &deepest->createChild("below");
         deepest->add<Counted>();
     }
+    // Nothing holds these until the scene has ended.
+    GameObject* const unheld = &top->createChild("unheld");
+    Counted* const unheldComponent = &unheld->add<Counted>();
 
     SceneTree::get().clearScene();
     EXPECT_THAT(takeNotes(), ElementsAre("destroyed lost"));
     EXPECT_EQ(component.get(), nullptr);
     EXPECT_EQ(top.get(), nullptr);
     EXPECT_EQ(deepest.get(), nullptr);
+    EXPECT_EQ(Ref<GameObject>(unheld).get(), nullptr);
+    EXPECT_EQ(Ref<Counted>(unheldComponent).get(), nullptr);
     EXPECT_EQ(Scenes::find("lost"), nullptr);
     EXPECT_EQ(service<Freed>().count, 0);
 
@@ -341,7 +346,7 @@ TEST_F(SceneRules, AnEndedSceneIsEmptiedAtOnceAndFreedOverTheNextFrames)
         step(1);
         EXPECT_LE(service<Freed>().count - freed, perFrame);
     }
-    EXPECT_EQ(service<Freed>().count, scenery);
+    EXPECT_EQ(service<Freed>().count, scenery + 1);
 }
 
 TEST_F(SceneRules, ARestartKeepsOnlyTheNamedServicesAndStartsAfresh)
