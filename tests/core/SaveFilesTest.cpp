@@ -153,6 +153,21 @@ TEST_F(SaveFilesTest, ADamagedOlderSaveIsNotOverwrittenEither)
     EXPECT_EQ(takeProblems().size(), 1u);
 }
 
+TEST_F(SaveFilesTest, AnOlderSaveDamagedBeforeTheStartIsSetAsideAtItsFirstWrite)
+{
+    saveTwice();
+    runtime.reset();
+    write("Db.xml", "<root><broken");
+    restart();
+    EXPECT_EQ(mark(), 2);
+    saveMarked(3);
+    EXPECT_EQ(read("Db.xml"), "<root><broken");
+    saveMarked(4);
+    EXPECT_EQ(read("Db.damaged-1.xml"), "<root><broken");
+    EXPECT_THAT(read("Db.xml"), HasSubstr("food=\"4\""));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("is damaged")));
+}
+
 TEST_F(SaveFilesTest, ALostSchemeIsWrittenAnewAndCostsNothing)
 {
     saveTwice();

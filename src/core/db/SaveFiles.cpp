@@ -5,6 +5,8 @@
 #include "engine/resources/Resources.h"
 #include "platform/Log.h"
 
+#include <utility>
+
 namespace vantor {
 namespace {
 
@@ -69,7 +71,25 @@ std::optional<SaveFiles::Save> SaveFiles::load()
         save = read(dataFile(otherSuffix(suffix)));
     if (save)
         completedXml = save->xml;
+    readAhead(dataFile(otherSuffix(suffix)));
     return save;
+}
+
+void SaveFiles::readAhead(const Path& file)
+{
+    if (replaceable.contains(file))
+        return;
+    ahead = ReadAhead{file, std::async(std::launch::async, [this, file, filled = initial.copy()]() mutable {
+                          Parsed parsed{.xml = readFile(file)};
+                          try {
+                              if (parsed.xml)
+                                  parsed.data
+                                      = GameTables::readSave(*parsed.xml, std::move(filled), savedScheme, scheme);
+                          } catch (const GameError& damage) {
+                              parsed.damage = damage.what();
+                          }
+                          return parsed;
+                      })};
 }
 
 bool SaveFiles::write(std::string xml)
@@ -127,8 +147,19 @@ std::optional<SaveFiles::Save> SaveFiles::read(const Path& file)
     CustomXMLStorage filled = initial.copy();
     std::optional<Save> save;
     try {
-        if (auto xml = readFile(file))
-            save = Save{GameTables::readSave(*xml, std::move(filled), savedScheme, scheme), std::move(*xml)};
+        Parsed parsed{.xml = readFile(file)};
+        // What was read ahead counts only if the file is still as it was then.
+        if (ahead && ahead->file == file) {
+            if (Parsed early = std::exchange(ahead, std::nullopt)->parsed.get(); early.xml == parsed.xml)
+                parsed = std::move(early);
+        }
+        if (!parsed.damage.empty())
+            throw GameError(parsed.damage);
+        if (parsed.data)
+            save = Save{std::move(*parsed.data), std::move(*parsed.xml)};
+        else if (parsed.xml)
+            save = Save{
+                GameTables::readSave(*parsed.xml, std::move(filled), savedScheme, scheme), std::move(*parsed.xml)};
         else if (isThere(file))
             throw GameError("it cannot be read");
     } catch (const GameError& damage) {

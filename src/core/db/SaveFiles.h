@@ -63,6 +63,20 @@ private:
     };
     std::deque<Writing> writing;
     std::string completedXml;
+
+    /// The other data file, read on a thread of its own after the load, since the first write to it must first make
+    /// sure that it is not a damaged save. That reading touches nothing but its own data and the schemes.
+    struct Parsed {
+        std::optional<std::string> xml;
+        std::optional<CustomXMLStorage> data;
+        std::string damage;
+    };
+    struct ReadAhead {
+        Path file;
+        std::future<Parsed> parsed;
+    };
+    void readAhead(const Path& file);
+    std::optional<ReadAhead> ahead;
 };
 
 } // namespace vantor

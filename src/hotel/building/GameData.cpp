@@ -83,6 +83,8 @@ Routine GameData::build()
 
     const std::vector<DbObject> floors = db().fetch("floors");
     auto objects = roomObjectsByFloor();
+    // The scene's own start fills the first frame.
+    co_await nextFrame();
     Ref<GameObject> upperExit = level->child("Home/waypoint_out");
 
     // The first record is the penthouse's.
