@@ -100,18 +100,23 @@ void drawMenu(benchmark::State& state)
 }
 
 /// Should stay under 300 ms: from the click on Continue to the first picture of play, in a game just started.
-/// The frames of the fade are stepped, not waited for.
+/// The frames of the fade are stepped, not waited for; "frames" counts them all, from the click to the first of play,
+/// for what they take at sixty a second.
 void continueGame(benchmark::State& state)
 {
     House house(topFloorNumber);
+    std::int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         house.pilot.restart();
         house.enter("main_menu");
         state.ResumeTiming();
+        const std::int64_t before = house.pilot.framesPlayed();
         house.pilot.continueGame();
         house.pilot.draw();
+        frames = house.pilot.framesPlayed() - before;
     }
+    state.counters["frames"] = static_cast<double>(frames);
 }
 
 /// The slowest frame of logic from the player's leaving the house to a second after the next scene: should stay under
