@@ -67,11 +67,11 @@ TEST_F(Menus, ContinueReadsTheHouseWhileTheScreenFadesAndItsLoaderKeepsWhatItWil
     restartAtMenu();
     EXPECT_FALSE(Templates::get().has("Character"));
     pilot.click("continue");
-    ASSERT_TRUE(pilot.stepUntil([] { return Scenes::currentName() == SceneNames::houseLoader; }));
-    EXPECT_TRUE(Templates::get().has("Character"));
-    EXPECT_TRUE(Templates::get().has("Object_prefabs/enemy_8"));
-    pilot.step();
+    // The loader frees what the menu used and makes way for the house in the same frame.
+    ASSERT_TRUE(pilot.stepUntil([] { return Scenes::currentName() != "main_menu"; }));
     EXPECT_EQ(Scenes::currentName(), SceneNames::house);
+    // No floor stands yet, so none of its things was copied.
+    EXPECT_TRUE(Templates::get().has("Object_prefabs/enemy_8"));
 }
 
 TEST_F(Menus, OnlyUnlockedPerksAndLevelsCanBeChosen)

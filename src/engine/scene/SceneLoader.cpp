@@ -61,6 +61,13 @@ void SceneLoader::request(std::string_view name, bool isInBackground)
 {
     if (pending)
         return;
+    if (isInBackground && ahead && ahead->name == name && ahead->isDone()) {
+        // Read already, so it can follow at the end of this very frame.
+        pending = Load{std::string(name),
+            std::async(std::launch::deferred, [text = ahead->text] { return std::optional<std::string>(text); }),
+            Time::frame(), true};
+        return;
+    }
     const auto read
         = [file = Resources::locate("scenes", name, ".xml")] { return file ? readFile(*file) : std::nullopt; };
     pending = Load{std::string(name), std::async(isInBackground ? std::launch::async : std::launch::deferred, read),
@@ -134,7 +141,8 @@ bool SceneLoader::isDue(const Load& load) const
 void SceneLoader::finishFrame()
 {
     readAhead(stepsPerFrame);
-    if (pending && isDue(*pending))
+    // A loader scene asks for its target as it starts, which may then follow at once.
+    for (int loads = 0; loads < 2 && pending && isDue(*pending); ++loads)
         guarded([this] { replaceScene(*std::exchange(pending, std::nullopt)); });
 }
 
