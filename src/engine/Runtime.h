@@ -18,6 +18,9 @@ struct RuntimeOptions {
     PixelSize screen{1136, 640};
     double startTime = 1'800'000'000; ///< Seconds since 1970.
     bool hasSound = false;
+    /// For tests and tools: whatever keeps a result to save work also works it out afresh, and logs an error where the
+    /// two differ.
+    bool checksKeptResults = false;
 };
 
 /// One run of the game: its clock, its scene and all of its services. One exists at a time.

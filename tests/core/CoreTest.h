@@ -18,7 +18,8 @@ protected:
     void restart()
     {
         runtime.reset();
-        runtime.emplace(RuntimeOptions{.dataFolder = dataFolder(), .userFolder = folder.path(), .components = {}});
+        runtime.emplace(RuntimeOptions{
+            .dataFolder = dataFolder(), .userFolder = folder.path(), .components = {}, .checksKeptResults = true});
     }
 
     Path saveFile(std::string_view name) const { return folder.path() / "Savegames" / name; }

@@ -39,7 +39,7 @@ struct House {
     }
 
     TemporaryFolder folder;
-    Pilot pilot{{.userFolder = folder.path(), .scene = ""}};
+    Pilot pilot{{.userFolder = folder.path(), .scene = "", .checksKeptResults = false}};
 };
 
 /// Should stay under 150 ms. It includes ending the house before it, and the save that goes with that.

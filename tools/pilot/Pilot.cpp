@@ -42,7 +42,8 @@ void Pilot::start()
         .userFolder = options.userFolder,
         .components = allComponents(),
         .seed = options.seed,
-        .screen = options.screen});
+        .screen = options.screen,
+        .checksKeptResults = options.checksKeptResults});
     loadScene();
 }
 

@@ -26,6 +26,8 @@ struct PilotOptions {
     std::uint64_t seed = 1;
     PixelSize screen{1136, 640};
     std::string scene = "boot"; ///< "" for an empty one.
+    /// Off where frames are timed, since the checks cost time of their own.
+    bool checksKeptResults = true;
 };
 
 /// The real game with no display and a simulated clock, steered through real input.

@@ -107,12 +107,25 @@ CustomXMLStorage CustomXMLStorage::fromResource(std::string_view name)
 
 std::string CustomXMLStorage::getXML() const
 {
+    TableTexts none;
+    return getXML(none);
+}
+
+std::string CustomXMLStorage::getXML(TableTexts& kept) const
+{
     constexpr size_t usualSize = 256 * 1024;
     std::string xml;
     xml.reserve(usualSize);
     xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
-    for (const auto& table : tables)
-        writeNode(xml, *table, 1);
+    for (const auto& table : tables) {
+        auto known = kept.find(table->nodeName);
+        if (known == kept.end()) {
+            std::string text;
+            writeNode(text, *table, 1);
+            known = kept.emplace(table->nodeName, std::move(text)).first;
+        }
+        xml += known->second;
+    }
     xml += "</root>\n";
     return xml;
 }

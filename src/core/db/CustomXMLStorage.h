@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/db/CustomXMLNode.h"
 
 namespace vantor {
@@ -14,6 +16,10 @@ public:
     static CustomXMLStorage fromResource(std::string_view name);
 
     std::string getXML() const;
+    /// The text of each table, by its name.
+    using TableTexts = std::map<std::string, std::string, std::less<>>;
+    /// The same, taking a table's text from `kept` where it is there, and keeping there that of every other table.
+    std::string getXML(TableTexts& kept) const;
     /// A tree of its own, which shares only the attributes: those are replaced, never changed.
     CustomXMLStorage copy() const;
 

@@ -22,6 +22,20 @@ struct DbManager::State {
     bool isSaveEnd = false;
     /// The working tree is exactly what the last completed write put on disk, in the file that the preference names.
     bool isWrittenAsIs = false;
+    /// The text of each table that has not changed since it was last written.
+    CustomXMLStorage::TableTexts tableTexts;
+
+    void changed(std::string_view table)
+    {
+        isWrittenAsIs = false;
+        if (const auto found = tableTexts.find(table); found != tableTexts.end())
+            tableTexts.erase(found);
+    }
+    void changedAll()
+    {
+        isWrittenAsIs = false;
+        tableTexts.clear();
+    }
 
     std::shared_ptr<const Attributes> storable(const DbObject& copy) const
     {
@@ -128,7 +142,7 @@ void DbManager::insert(DbObject& copy, bool toEnd)
 {
     CustomXMLNode& table = state->data.require(copy.table);
     const auto record = std::make_shared<CustomXMLNode>(CustomXMLNode{"record", state->storable(copy), {}});
-    state->isWrittenAsIs = false;
+    state->changed(copy.table);
     if (toEnd)
         table.appendChild(record);
     else
@@ -146,7 +160,7 @@ void DbManager::save(const DbObject& copy)
 {
     if (const auto record = copy.record.lock()) {
         record->attributes = state->storable(copy);
-        state->isWrittenAsIs = false;
+        state->changed(copy.table);
     }
 }
 
@@ -159,14 +173,14 @@ void DbManager::remove(DbObject& copy)
     CustomXMLNode& table = state->data.require(copy.table);
     if (const auto found = std::ranges::find(table.childNodes, record); found != table.childNodes.end()) {
         table.removeChildAt(static_cast<size_t>(found - table.childNodes.begin()));
-        state->isWrittenAsIs = false;
+        state->changed(copy.table);
     }
 }
 
 void DbManager::clearTable(std::string_view table)
 {
     state->data.require(table).childNodes.clear();
-    state->isWrittenAsIs = false;
+    state->changed(table);
 }
 
 std::vector<std::string> DbManager::getTables() const
@@ -193,7 +207,9 @@ bool DbManager::flush()
     // Ending a scene flushes more than once; the same text need not be built and synced to disk again.
     if (state->isWrittenAsIs)
         return true;
-    state->document = state->data.getXML();
+    state->document = state->data.getXML(state->tableTexts);
+    if (Runtime::current().options().checksKeptResults && state->document != state->data.getXML())
+        logError("The store's kept text differs from the store");
     const bool isWritten = state->files.write(state->document);
     state->isSaveEnd |= isWritten;
     state->isWrittenAsIs = isWritten;
@@ -232,7 +248,7 @@ const std::string& DbManager::savedDocument() const
 void DbManager::loadWithOutsideSaves(std::string_view document)
 {
     state->data = GameTables::readSave(document, state->initial.copy(), state->scheme, state->scheme);
-    state->isWrittenAsIs = false;
+    state->changedAll();
     flush();
 }
 
@@ -240,12 +256,13 @@ void DbManager::deleteAllUserData(const std::function<void()>& carryOver)
 {
     state->criteria.clear();
     CustomXMLStorage previous = std::exchange(state->data, state->initial.copy());
-    state->isWrittenAsIs = false;
+    state->changedAll();
     try {
         if (carryOver)
             carryOver();
     } catch (...) {
         state->data = std::move(previous);
+        state->changedAll();
         throw;
     }
     flush();

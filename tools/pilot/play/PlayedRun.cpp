@@ -27,7 +27,7 @@ public:
     explicit PlayedRun(const RunOptions& options)
         : options(options)
         , random(options.seed)
-        , pilot({.userFolder = folder.path(), .seed = options.seed})
+        , pilot({.userFolder = folder.path(), .seed = options.seed, .checksKeptResults = !options.timesFrames})
     {
     }
 
