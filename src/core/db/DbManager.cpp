@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <future>
 #include <utility>
 
 namespace vantor {
@@ -24,6 +25,12 @@ struct DbManager::State {
     bool isWrittenAsIs = false;
     /// The text of each table that has not changed since it was last written.
     CustomXMLStorage::TableTexts tableTexts;
+    /// Those of the initial data, written on a thread of their own, for the first save of every new game.
+    std::shared_future<CustomXMLStorage::TableTexts> initialTexts = std::async(std::launch::async, [this] {
+        CustomXMLStorage::TableTexts texts;
+        initial.getXML(texts);
+        return texts;
+    });
 
     void changed(std::string_view table)
     {
@@ -257,6 +264,7 @@ void DbManager::deleteAllUserData(const std::function<void()>& carryOver)
     state->criteria.clear();
     CustomXMLStorage previous = std::exchange(state->data, state->initial.copy());
     state->changedAll();
+    state->tableTexts = state->initialTexts.get();
     try {
         if (carryOver)
             carryOver();
