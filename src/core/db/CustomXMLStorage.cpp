@@ -69,6 +69,33 @@ void writeNode(std::string& xml, const CustomXMLNode& node, size_t level)
     xml.append(level, '\t').append("</").append(node.nodeName).append(">\n");
 }
 
+/// A table at the top of the document, with the text of each record that has one kept.
+void writeTable(std::string& xml, const CustomXMLNode& table, CustomXMLStorage::RecordTexts& keptRecords)
+{
+    constexpr size_t recordLevel = 2;
+    if (table.childNodes.empty()) {
+        writeNode(xml, table, recordLevel - 1);
+        return;
+    }
+    xml.append("\t<").append(table.nodeName);
+    for (const auto& [name, text] : *table.attributes) {
+        xml.append(" ").append(name).append("=\"");
+        writeEscaped(xml, text);
+        xml += '"';
+    }
+    xml += ">\n";
+    for (const auto& record : table.childNodes) {
+        auto known = keptRecords.find(record.get());
+        if (known == keptRecords.end()) {
+            std::string text;
+            writeNode(text, *record, recordLevel);
+            known = keptRecords.emplace(record.get(), std::move(text)).first;
+        }
+        xml += known->second;
+    }
+    xml.append("\t</").append(table.nodeName).append(">\n");
+}
+
 std::shared_ptr<CustomXMLNode> copyNode(const CustomXMLNode& node)
 {
     auto copy = std::make_shared<CustomXMLNode>(CustomXMLNode{node.nodeName, node.attributes, {}});
@@ -108,10 +135,11 @@ CustomXMLStorage CustomXMLStorage::fromResource(std::string_view name)
 std::string CustomXMLStorage::getXML() const
 {
     TableTexts none;
-    return getXML(none);
+    RecordTexts noRecords;
+    return getXML(none, noRecords);
 }
 
-std::string CustomXMLStorage::getXML(TableTexts& kept) const
+std::string CustomXMLStorage::getXML(TableTexts& kept, RecordTexts& keptRecords) const
 {
     constexpr size_t usualSize = 256 * 1024;
     std::string xml;
@@ -121,7 +149,7 @@ std::string CustomXMLStorage::getXML(TableTexts& kept) const
         auto known = kept.find(table->nodeName);
         if (known == kept.end()) {
             std::string text;
-            writeNode(text, *table, 1);
+            writeTable(text, *table, keptRecords);
             known = kept.emplace(table->nodeName, std::move(text)).first;
         }
         xml += known->second;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 
 #include "core/db/CustomXMLNode.h"
 
@@ -18,8 +19,11 @@ public:
     std::string getXML() const;
     /// The text of each table, by its name.
     using TableTexts = std::map<std::string, std::string, std::less<>>;
-    /// The same, taking a table's text from `kept` where it is there, and keeping there that of every other table.
-    std::string getXML(TableTexts& kept) const;
+    /// The text of each record, by its node.
+    using RecordTexts = std::unordered_map<const CustomXMLNode*, std::string>;
+    /// The same, taking a table's text from `kept` where it is there, and keeping there that of every other table; and
+    /// so for the records of those tables in `keptRecords`.
+    std::string getXML(TableTexts& kept, RecordTexts& keptRecords) const;
     /// A tree of its own, which shares only the attributes: those are replaced, never changed.
     CustomXMLStorage copy() const;
 

@@ -17,18 +17,21 @@ struct DbManager::State {
     const CustomXMLStorage initial = GameTables::initialData(scheme);
     SaveFiles files{scheme, initial};
     CustomXMLStorage data;
-    std::string document;
+    /// The text last serialised, shared with the thread that writes it.
+    std::shared_ptr<const std::string> document = std::make_shared<const std::string>();
     Attributes criteria;
     std::string distinctField;
     bool isSaveEnd = false;
     /// The working tree is exactly what the last completed write put on disk, in the file that the preference names.
     bool isWrittenAsIs = false;
-    /// The text of each table that has not changed since it was last written.
+    /// The text of each table, and of each record, that has not changed since it was last written.
     CustomXMLStorage::TableTexts tableTexts;
+    CustomXMLStorage::RecordTexts recordTexts;
     /// Those of the initial data, written on a thread of their own, for the first save of every new game.
     std::shared_future<CustomXMLStorage::TableTexts> initialTexts = std::async(std::launch::async, [this] {
         CustomXMLStorage::TableTexts texts;
-        initial.getXML(texts);
+        CustomXMLStorage::RecordTexts records; // Of the initial data's own records, which no game shares.
+        initial.getXML(texts, records);
         return texts;
     });
 
@@ -38,10 +41,17 @@ struct DbManager::State {
         if (const auto found = tableTexts.find(table); found != tableTexts.end())
             tableTexts.erase(found);
     }
+    /// Before the record changes or leaves its table, since another may take its place in memory.
+    void changed(std::string_view table, const CustomXMLNode& record)
+    {
+        changed(table);
+        recordTexts.erase(&record);
+    }
     void changedAll()
     {
         isWrittenAsIs = false;
         tableTexts.clear();
+        recordTexts.clear();
     }
 
     std::shared_ptr<const Attributes> storable(const DbObject& copy) const
@@ -55,10 +65,10 @@ DbManager::DbManager()
 {
     if (auto save = state->files.load()) {
         state->data = std::move(save->data);
-        state->document = std::move(save->xml);
+        state->document = std::make_shared<const std::string>(std::move(save->xml));
     } else {
         state->data = state->initial.copy();
-        state->document = state->data.getXML();
+        state->document = std::make_shared<const std::string>(state->data.getXML());
         state->files.write(state->document);
     }
 }
@@ -166,8 +176,8 @@ void DbManager::insert(DbObject& copy, bool toEnd)
 void DbManager::save(const DbObject& copy)
 {
     if (const auto record = copy.record.lock()) {
+        state->changed(copy.table, *record);
         record->attributes = state->storable(copy);
-        state->changed(copy.table);
     }
 }
 
@@ -179,15 +189,17 @@ void DbManager::remove(DbObject& copy)
         return;
     CustomXMLNode& table = state->data.require(copy.table);
     if (const auto found = std::ranges::find(table.childNodes, record); found != table.childNodes.end()) {
+        state->changed(copy.table, *record);
         table.removeChildAt(static_cast<size_t>(found - table.childNodes.begin()));
-        state->changed(copy.table);
     }
 }
 
 void DbManager::clearTable(std::string_view table)
 {
-    state->data.require(table).childNodes.clear();
-    state->changed(table);
+    CustomXMLNode& records = state->data.require(table);
+    for (const auto& record : records.childNodes)
+        state->changed(table, *record);
+    records.childNodes.clear();
 }
 
 std::vector<std::string> DbManager::getTables() const
@@ -214,8 +226,8 @@ bool DbManager::flush()
     // Ending a scene flushes more than once; the same text need not be built and synced to disk again.
     if (state->isWrittenAsIs)
         return true;
-    state->document = state->data.getXML(state->tableTexts);
-    if (Runtime::current().options().checksKeptResults && state->document != state->data.getXML())
+    state->document = std::make_shared<const std::string>(state->data.getXML(state->tableTexts, state->recordTexts));
+    if (Runtime::current().options().checksKeptResults && *state->document != state->data.getXML())
         logError("The store's kept text differs from the store");
     const bool isWritten = state->files.write(state->document);
     state->isSaveEnd |= isWritten;
@@ -244,7 +256,7 @@ const std::string& DbManager::endName() const
 
 const std::string& DbManager::storage() const
 {
-    return state->document;
+    return *state->document;
 }
 
 const std::string& DbManager::savedDocument() const

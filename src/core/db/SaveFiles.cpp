@@ -70,7 +70,7 @@ std::optional<SaveFiles::Save> SaveFiles::load()
     if (!save)
         save = read(dataFile(otherSuffix(suffix)));
     if (save)
-        completedXml = save->xml;
+        completedXml = std::make_shared<const std::string>(save->xml);
     readAhead(dataFile(otherSuffix(suffix)));
     return save;
 }
@@ -92,7 +92,7 @@ void SaveFiles::readAhead(const Path& file)
                       })};
 }
 
-bool SaveFiles::write(std::string xml)
+bool SaveFiles::write(std::shared_ptr<const std::string> xml)
 {
     const Path file = dataFile(suffix);
     if (!replaceable.contains(file))
@@ -100,7 +100,7 @@ bool SaveFiles::write(std::string xml)
     if (!replaceable.contains(file))
         return false;
 
-    auto text = std::make_shared<const std::string>(std::move(xml));
+    auto text = std::move(xml);
     std::shared_future<std::error_code> before
         = writing.empty() ? std::shared_future<std::error_code>() : writing.back().done;
     auto done = std::async(std::launch::async, [file, text, before] {
@@ -124,7 +124,7 @@ bool SaveFiles::settle(bool toTheLast)
             isSound = false;
             continue;
         }
-        completedXml = *written.xml;
+        completedXml = written.xml;
         if (isSchemeFileStale)
             writeScheme();
     }

@@ -32,12 +32,12 @@ public:
 
     /// Starts replacing the current file, behind any write still under way. False, with an error logged, when the
     /// file may not be replaced.
-    bool write(std::string xml);
+    bool write(std::shared_ptr<const std::string> xml);
     /// Makes the preference name each file whose write is complete, in order; with `toTheLast`, after waiting for
     /// every write. False, with an error logged, when one of them failed.
     bool settle(bool toTheLast);
     /// The text of the save that was completed and named last; before any, that which was loaded.
-    const std::string& completed() const { return completedXml; }
+    const std::string& completed() const { return *completedXml; }
 
     const std::string& endName() const { return suffix; }
     void switchFile();
@@ -62,7 +62,7 @@ private:
         std::shared_future<std::error_code> done;
     };
     std::deque<Writing> writing;
-    std::string completedXml;
+    std::shared_ptr<const std::string> completedXml = std::make_shared<const std::string>();
 
     /// The other data file, read on a thread of its own after the load, since the first write to it must first make
     /// sure that it is not a damaged save. That reading touches nothing but its own data and the schemes.
