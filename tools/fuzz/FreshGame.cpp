@@ -51,8 +51,8 @@ void FreshGame::play(const std::function<void(const Path& userFolder)>& write, c
     pilot->step();
     play(*pilot);
 
-    // Whatever the input made is freed before it ends, so that libFuzzer does not take it for a leak. The game's end waits
-    // for the saves that it is still writing, which the files must outlast.
+    // Whatever the input made is freed before it ends, so that libFuzzer does not take it for a leak. The game's end
+    // waits for the saves that it is still writing, which the files must outlast.
     restart();
     emptyFolder();
     pilot->takeLog();
