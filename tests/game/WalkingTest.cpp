@@ -164,6 +164,21 @@ TEST_F(WalkingTest, AMonsterInAHallStopsHimAndBarsTheWayOnButNotTheWayBack)
     EXPECT_TRUE(pilot.stepUntil([] { return standsIn(room(50)); }));
 }
 
+TEST_F(WalkingTest, ClimbingToAMonstersHallStoresThatHallAndNotTheRoomLeftBelow)
+{
+    putObject(50, "center", "door_locker_2_left", 0);
+    putMonster(50, "center", "enemy_1");
+    startAt(49, "left");
+    clickRoom(50);
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().model().floorName() == floorNameOf(50); }));
+    ASSERT_TRUE(hero().pathfinder->isMoving);
+    EXPECT_EQ(heroPlace(), "floor_50/room_center");
+
+    quitAndContinue();
+    EXPECT_TRUE(standsIn(room(50)));
+    EXPECT_TRUE(room(50, "left").require<AreaClick>().isLocked);
+}
+
 TEST_F(WalkingTest, TurningBackBeforeHeIsOutOfAMonstersRoomBeginsTheFightAgain)
 {
     putMonster(49, "left", "enemy_1");
