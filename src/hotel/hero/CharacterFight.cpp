@@ -48,8 +48,8 @@ void Character::enemyInRoom(Object* sender)
         post(UI_SHOW_TUTORIAL_ATTACK, this);
     shadowRoutine.stop();
     shadowRoutine = startRoutine(WallShadow::grow(shadow()));
-    // On the stairs he reaches the monster's floor before any of its rooms. The room that he left is on the floor that he
-    // left: stored with this floor, it would name a place where he never was, perhaps behind a locked door.
+    // On the stairs he reaches the monster's floor before any of its rooms. The room that he left is on the floor that
+    // he left: stored with this floor, it would name a place where he never was, perhaps behind a locked door.
     const std::string& floorName = room.parent()->name();
     if (model().floorName() != floorName)
         model().setRoomName(room.name());
