@@ -122,13 +122,9 @@ void Runtime::keepService(size_t slot, std::shared_ptr<void> service)
     servicesByAge.emplace_back(slot, std::move(service));
 }
 
-void guarded(const std::function<void()>& action)
+void logFailure(const std::exception& error)
 {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        logError("{}", error.what());
-    }
+    logError("{}", error.what());
 }
 
 } // namespace vantor

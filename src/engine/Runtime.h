@@ -4,6 +4,7 @@
 #include "engine/time/Random.h"
 #include "platform/Preferences.h"
 
+#include <exception>
 #include <functional>
 
 namespace vantor {
@@ -99,7 +100,18 @@ inline Preferences& preferences()
     return Runtime::current().preferences();
 }
 
+void logFailure(const std::exception& error);
+
 /// Runs game code, logging a failure in place of passing it on: one broken handler must not end the player's run.
-void guarded(const std::function<void()>& action);
+/// A template, since it wraps every hook of every object, ten thousand at a scene's end.
+template <typename Action>
+void guarded(Action&& action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        logFailure(error);
+    }
+}
 
 } // namespace vantor

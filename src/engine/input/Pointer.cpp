@@ -35,6 +35,11 @@ Pointer& Pointer::get()
     return service<Pointer>();
 }
 
+UiItem* Pointer::hovered() const
+{
+    return hoveredItem;
+}
+
 BoxCollider* Pointer::pick(Vec2 place)
 {
     BoxCollider* nearest = nullptr;

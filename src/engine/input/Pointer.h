@@ -15,7 +15,7 @@ public:
 
     /// The nearest enabled collider at that place in the view, or null.
     BoxCollider* pick(Vec2 place);
-    UiItem* hovered() const { return hoveredItem; }
+    UiItem* hovered() const;
 
     void dispatch();
 

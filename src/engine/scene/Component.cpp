@@ -65,6 +65,8 @@ RoutineHandle Component::startRoutine(Routine routine)
 
 void Component::stopAllRoutines()
 {
+    if (routines.empty())
+        return;
     // Whoever is stepping one of them holds it until that step is over.
     for (const auto& running : std::exchange(routines, {}))
         running->isStopped = true;

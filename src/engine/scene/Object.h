@@ -17,27 +17,22 @@ public:
     /// Empty once the object has been retired.
     std::weak_ptr<void> lifetime() const
     {
-        if (isRetired)
+        if (retired)
             return {};
-        isWatched = true;
         return life;
     }
+    /// Its scene has ended: every Ref to it reads empty, though it is freed only later.
+    bool isRetired() const { return retired; }
 
 protected:
     /// Empties every Ref to this object ahead of its destructor.
     void expire() { life.reset(); }
-    /// The same, where there can be a Ref to empty: a scene's end retires ten thousand objects at once.
-    void retire()
-    {
-        isRetired = true;
-        if (isWatched)
-            expire();
-    }
+    /// The same, for a scene's end, which retires ten thousand objects at once: it frees nothing.
+    void retire() { retired = true; }
 
 private:
     std::shared_ptr<void> life = std::make_shared<char>();
-    mutable bool isWatched = false;
-    bool isRetired = false;
+    bool retired = false;
 };
 
 /// Content or code asked for something that is not there. The engine logs it and goes on with the frame.
@@ -64,14 +59,16 @@ public:
     {
     }
 
-    T* get() const { return life.expired() ? nullptr : target; }
+    /// Its life lasts until it is freed, so while that holds it can be asked whether it is retired.
+    T* get() const { return life.expired() || target->isRetired() ? nullptr : target; }
     operator T*() const { return get(); }
     T* operator->() const { return &**this; }
     T& operator*() const
     {
-        if (life.expired())
+        T* object = get();
+        if (!object)
             throwEmptyRef();
-        return *target;
+        return *object;
     }
 
 private:

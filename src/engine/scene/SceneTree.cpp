@@ -116,6 +116,7 @@ void SceneTree::end(const std::vector<Ref<GameObject>>& objects)
 {
     // Every hook runs before anything is freed, so that they still find each other.
     std::vector<Component*> components;
+    components.reserve(componentsEnded);
     for (GameObject* top : objects) {
         if (!top)
             continue;
@@ -125,6 +126,7 @@ void SceneTree::end(const std::vector<Ref<GameObject>>& objects)
             return true;
         });
     }
+    componentsEnded = std::max(componentsEnded, components.size());
     for (Component* component : components)
         component->endLife();
     for (const auto& object : objects) {

@@ -72,6 +72,8 @@ private:
     /// Ended, their Refs empty and out of the tree, each without children: nothing can reach them any more.
     std::vector<std::unique_ptr<GameObject>> released;
     std::int64_t lastFreeingFrame = -1;
+    /// The most that one end has met, which the next reserves room for.
+    size_t componentsEnded = 0;
 };
 
 /// The active, enabled components of one class, in tree order, found again only when the scene has changed.

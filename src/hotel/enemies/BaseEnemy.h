@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/input/BoxCollider.h"
 #include "engine/time/Random.h"
 #include "hotel/objects/BaseInteractiveComponent.h"
 
 namespace vantor {
 
 class BaseSkeletonAnimation;
-class BoxCollider;
 class RoomTrigger;
 
 /// What a monster's record may say of it.
