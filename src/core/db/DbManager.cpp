@@ -54,6 +54,29 @@ struct DbManager::State {
         recordTexts.clear();
     }
 
+    /// A new game's tables and their texts.
+    struct Fresh {
+        CustomXMLStorage data;
+        CustomXMLStorage::TableTexts texts;
+    };
+    /// What a new game leaves of the last one.
+    struct Leftovers {
+        CustomXMLStorage data;
+        CustomXMLStorage::TableTexts tableTexts;
+        CustomXMLStorage::RecordTexts recordTexts;
+    };
+    /// Made on a thread ahead of the new game that takes it, as the last one's leftovers are freed there: a game's end
+    /// has enough to do in its frame.
+    std::future<Fresh> fresh = prepareFresh({});
+
+    std::future<Fresh> prepareFresh(Leftovers leftovers)
+    {
+        return std::async(std::launch::async, [this, texts = initialTexts, leftovers = std::move(leftovers)]() mutable {
+            leftovers = {};
+            return Fresh{initial.copy(), texts.get()};
+        });
+    }
+
     std::shared_ptr<const Attributes> storable(const DbObject& copy) const
     {
         return GameTables::withSoundNumbers(copy.table, scheme.fit(copy.table, copy.fields));
@@ -274,17 +297,20 @@ void DbManager::loadWithOutsideSaves(std::string_view document)
 void DbManager::deleteAllUserData(const std::function<void()>& carryOver)
 {
     state->criteria.clear();
-    CustomXMLStorage previous = std::exchange(state->data, state->initial.copy());
-    state->changedAll();
-    state->tableTexts = state->initialTexts.get();
+    State::Fresh fresh = state->fresh.get();
+    State::Leftovers last{std::exchange(state->data, std::move(fresh.data)),
+        std::exchange(state->tableTexts, std::move(fresh.texts)), std::exchange(state->recordTexts, {})};
+    state->isWrittenAsIs = false;
     try {
         if (carryOver)
             carryOver();
     } catch (...) {
-        state->data = std::move(previous);
+        state->data = std::move(last.data);
         state->changedAll();
+        state->fresh = state->prepareFresh({});
         throw;
     }
+    state->fresh = state->prepareFresh(std::move(last));
     flush();
 }
 

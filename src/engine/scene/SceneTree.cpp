@@ -116,13 +116,14 @@ void SceneTree::end(const std::vector<Ref<GameObject>>& objects)
 {
     // Every hook runs before anything is freed, so that they still find each other.
     std::vector<Component*> components;
-    components.reserve(componentsEnded);
+    components.reserve(std::max(componentsEnded, awake.size()));
     for (GameObject* top : objects) {
         if (!top)
             continue;
         top->walk([&components](GameObject& object) {
             object.doomed = true;
-            components.insert(components.end(), object.components().begin(), object.components().end());
+            for (Component* component : object.components())
+                components.push_back(component);
             return true;
         });
     }
