@@ -186,6 +186,20 @@ Templates& Templates::get()
     return service<Templates>();
 }
 
+void Templates::forget(const std::set<std::string, std::less<>>& kept)
+{
+    for (auto entry = read.begin(); entry != read.end();) {
+        if (kept.contains(entry->first)) {
+            ++entry;
+            continue;
+        }
+        SceneTree::get().discard(std::move(entry->second));
+        entry = read.erase(entry);
+    }
+    for (auto& [name, scene] : std::exchange(scenes, {}))
+        SceneTree::get().discard(std::move(scene.top));
+}
+
 const GameObject& Templates::prototype(std::string_view path)
 {
     auto found = read.find(path);

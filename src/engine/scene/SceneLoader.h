@@ -25,11 +25,7 @@ public:
     /// The scene read from this text, or a copy of it when everything is kept.
     std::unique_ptr<GameObject> scene(std::string_view name, const std::string& text);
     /// Forgets every template but these.
-    void forget(const std::set<std::string, std::less<>>& kept = {})
-    {
-        std::erase_if(read, [&kept](const auto& entry) { return !kept.contains(entry.first); });
-        scenes.clear();
-    }
+    void forget(const std::set<std::string, std::less<>>& kept = {});
 
     /// For tools that load the same scenes many times: every template and scene is read once, and kept for good.
     bool keepsEverything = false;

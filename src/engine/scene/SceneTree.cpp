@@ -139,8 +139,15 @@ void SceneTree::end(const std::vector<Ref<GameObject>>& objects)
 
 void SceneTree::release(GameObject& top)
 {
+    discard(top.release());
+}
+
+void SceneTree::discard(std::unique_ptr<GameObject> top)
+{
+    if (!top)
+        return;
     const size_t first = released.size();
-    released.push_back(top.release());
+    released.push_back(std::move(top));
     for (size_t i = first; i < released.size(); ++i) {
         GameObject& object = *released[i];
         object.retire();

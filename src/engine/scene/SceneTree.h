@@ -37,6 +37,9 @@ public:
     /// Moves the children of a freshly read scene in, and wakes them.
     void enter(GameObject& scene);
 
+    /// Frees objects outside the tree, such as forgotten templates, a share a frame with the ended ones.
+    void discard(std::unique_ptr<GameObject> top);
+
     void notifyPause(bool isPaused);
     void notifyFocus(bool hasFocus);
     void notifyQuit();
