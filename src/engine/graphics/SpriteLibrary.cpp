@@ -130,7 +130,9 @@ const SpriteLibrary::Collection& SpriteLibrary::collectionNamed(std::string_view
     if (const auto file = Resources::locate(artFolder, name, indexExtension)) {
         try {
             auto index = ahead->indexes.take(std::string(name));
-            collection = readIndex(*file, index ? *index : parseIndex(*file));
+            if (!index)
+                index = parseIndex(*file);
+            collection = readIndex(*file, *index);
         } catch (const nlohmann::json::exception& error) {
             logError("{}: {}", file->string(), error.what());
         }
