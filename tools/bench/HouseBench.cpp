@@ -1,7 +1,9 @@
 #include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/saves/SavesManager.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/scene/Scenes.h"
+#include "engine/skeleton/SkeletonLibrary.h"
 #include "hotel/building/Places.h"
 #include "hotel/generation/RandomDataGenerator.h"
 #include "hotel/hero/Character.h"
@@ -19,6 +21,9 @@ namespace {
 struct House {
     explicit House(int floors, int heroFloor = 90)
     {
+        // As the boot does, or the first frame of each later scene reads its pictures' indexes.
+        SpriteLibrary::get().readAllAhead();
+        SkeletonLibrary::get().readAllAhead();
         SavesManager::getI().beginNewGame();
         db().first("settings").saveValue("tutorial", false);
         RandomDataGenerator::instance().generateData(floors);
