@@ -4,6 +4,7 @@
 #include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
+#include "core/services/PlayerNotices.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -148,6 +149,29 @@ TEST_F(Menus, TheGalleryPlaysOnlyWhatWasSeenAndKeepsTheRun)
     pilot.waitForScene("main_menu");
     EXPECT_TRUE(pilot.isShown("continue"));
     EXPECT_FALSE(db().require("achievements", "id", "achievement_8").getBool("is_unlocked"));
+}
+
+TEST_F(Menus, NoticesTakeTurnsAndOutlastASceneChange)
+{
+    auto showsNotice = [this] { return pilot.stepUntil([this] { return pilot.isShown("notification"); }, 1); };
+    PlayerNotices::get().tell("The first");
+    PlayerNotices::get().tell("The second");
+    PlayerNotices::get().tell("The first");
+    ASSERT_TRUE(showsNotice());
+    EXPECT_EQ(pilot.text("notification/header"), "The first");
+
+    // Unanswered when its scene ends, so it is shown again in the next.
+    Scenes::load(SceneNames::mainMenuLoader);
+    pilot.step();
+    pilot.waitForScene("main_menu");
+    ASSERT_TRUE(showsNotice());
+    EXPECT_EQ(pilot.text("notification/header"), "The first");
+    pilot.click("notification/ok");
+    ASSERT_TRUE(showsNotice());
+    EXPECT_EQ(pilot.text("notification/header"), "The second");
+    pilot.click("notification/ok");
+    pilot.step(2);
+    EXPECT_FALSE(pilot.isShown("notification"));
 }
 
 TEST_F(Menus, TheCreditsTheTipAndTheEndingCardLeadBackToTheMenu)

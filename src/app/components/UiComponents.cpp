@@ -3,6 +3,7 @@
 #include "ui/common/ClickSound.h"
 #include "ui/common/CustomURLButton.h"
 #include "ui/common/LocalizationText.h"
+#include "ui/common/NoticeBoard.h"
 #include "ui/common/UICursor.h"
 #include "ui/common/UI_LockOverlay.h"
 #include "ui/common/UI_PC_HoverButton.h"
@@ -77,6 +78,7 @@ void addUiComponents(ComponentTable& table)
     table.add<UI_PC_HoverButton>();
     table.add<UI_PC_LiftMenu>();
     table.add<UI_PC_NotificationWindow>();
+    table.add<NoticeBoard>();
     table.add<UI_PC_PerksGameplay>();
     table.add<UI_PC_ScrollAreaExtension>();
     table.add<UI_PC_SleepScreen>();
