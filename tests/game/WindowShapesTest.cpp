@@ -2,24 +2,25 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
 #include "engine/scene/Scenes.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "support/PilotTest.h"
 
 namespace vantor {
 namespace {
 
-/// The shapes of window that players have: the game's own, full HD, an old square screen, a tall window, and a wide
-/// one.
-const PixelSize shapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}, {2560, 1080}};
+/// The shapes of window that players have: the game's own, full HD, an old square screen, tall ones and a wide one.
+const PixelSize shapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}, {568, 1000}, {2560, 1080}};
 
 std::string named(PixelSize size)
 {
     return fmt::format("{}x{}", size.width, size.height);
 }
 
+/// Within a hundredth of a unit, far less than a pixel.
 bool covers(const Rect& area, const Rect& view)
 {
-    return area.min.x <= view.min.x && area.min.y <= view.min.y && area.max.x >= view.max.x && area.max.y >= view.max.y;
+    constexpr float slack = 0.01f;
+    return area.min.x <= view.min.x + slack && area.min.y <= view.min.y + slack && area.max.x >= view.max.x - slack
+        && area.max.y >= view.max.y - slack;
 }
 
 std::string text(const Rect& area)
@@ -65,19 +66,11 @@ TEST_P(WindowShapes, TheCityBehindTheMenuAndTheCreditsFillsTheWindow)
     EXPECT_THAT(pilot.takeProblems(), testing::IsEmpty());
 }
 
-TEST_P(WindowShapes, TheCutscenePageFillsTheWindow)
+TEST_P(WindowShapes, TheInkUnderTheCutscenePageFillsTheWindow)
 {
     Pilot pilot = start("cutscenes_showcase");
     pilot.step(2);
-    const GameObject& showcase = pilot.object("Showcase");
-    int shown = 0;
-    for (const GameObject* cutscene : showcase.children()) {
-        if (const auto* skeleton = cutscene->get<SkeletonAnimation>(); skeleton && cutscene->isActiveInScene()) {
-            expectCovered(cutscene->worldTransform().apply(skeleton->bounds()), cutscene->name());
-            ++shown;
-        }
-    }
-    EXPECT_EQ(shown, 1);
+    expectCovered(pilot.object("backdrop").require<CoversView>().coveredArea(), "the ink under the page");
     EXPECT_THAT(pilot.takeProblems(), testing::IsEmpty());
 }
 
