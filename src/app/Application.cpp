@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/Components.h"
+#include "core/saves/SettingsManager.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/View.h"
 #include "engine/input/Input.h"
@@ -39,9 +40,10 @@ RuntimeOptions playerOptions(PixelSize screen)
 } // namespace
 
 Application::Application(std::string_view firstScene)
-    : window("Vantor", {static_cast<int>(View::stage.x), static_cast<int>(View::stage.y)})
-    , runtime(playerOptions(window.canvas().size()))
+    : runtime(playerOptions({static_cast<int>(View::stage.x), static_cast<int>(View::stage.y)}))
+    , window("Vantor", SettingsManager::getI().windowPlacement())
 {
+    View::get().setScreen(window.canvas().size());
     if (!Resources::locate("scenes", firstScene, ".xml"))
         throw GameError(fmt::format("There is no scene \"{}\" in {}", firstScene, dataFolder().string()));
     Scenes::load(firstScene);
@@ -60,6 +62,7 @@ void Application::run()
         window.present();
         std::this_thread::sleep_until(nextStep - earlyAllowance);
     }
+    SettingsManager::getI().keepWindowPlacement(window.placement());
     runtime.quit();
 }
 

@@ -22,8 +22,10 @@ private:
     bool takeEvents();
     void stepDueFrames();
 
-    Window window;
+    // The window's place is a preference, which the runtime reads; the window goes first at the end, so that
+    // nothing that the runtime ends finds it half closed.
     Runtime runtime;
+    Window window;
     Clock::time_point nextStep = Clock::now();
     bool isMinimised = false;
 };

@@ -12,6 +12,9 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr PixelSize smallestWindow{568, 320};
+/// A first window takes this much of the screen, at the stage's shape, and leaves room for the rest of the desktop.
+constexpr float firstShareOfScreen = 0.8f;
+constexpr Uint32 fullScreenMode = SDL_WINDOW_FULLSCREEN_DESKTOP;
 
 SDL_Window* theWindow = nullptr;
 
@@ -20,6 +23,59 @@ SdlSubsystem startVideo()
 {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     return SdlSubsystem(SDL_INIT_VIDEO);
+}
+
+/// The display that shows that point, or none.
+std::optional<int> displayAt(PixelPoint point)
+{
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        const SDL_Point place{point.x, point.y};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&place, &bounds))
+            return display;
+    }
+    return std::nullopt;
+}
+
+/// What the desktop leaves for windows, short of its panels.
+SDL_Rect usableArea(int display)
+{
+    SDL_Rect area{0, 0, smallestWindow.width, smallestWindow.height};
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0)
+        SDL_GetDisplayBounds(display, &area);
+    return area;
+}
+
+PixelSize firstSize(const SDL_Rect& area)
+{
+    const float aspect = float(smallestWindow.width) / float(smallestWindow.height);
+    const float height = std::min(float(area.h), float(area.w) / aspect) * firstShareOfScreen;
+    return {std::clamp(int(height * aspect), smallestWindow.width, std::max(area.w, smallestWindow.width)),
+        std::clamp(int(height), smallestWindow.height, std::max(area.h, smallestWindow.height))};
+}
+
+/// A window that would not fit the screen it stood on, or whose screen is gone, starts afresh.
+WindowPlacement fitted(WindowPlacement placement)
+{
+    const std::optional<int> display = placement.position ? displayAt(*placement.position) : std::nullopt;
+    if (!display)
+        placement.position.reset();
+    const SDL_Rect area = usableArea(display.value_or(0));
+    const PixelSize size = placement.size;
+    const bool fits = size.width >= smallestWindow.width && size.height >= smallestWindow.height && size.width <= area.w
+        && size.height <= area.h;
+    if (!fits) {
+        placement.size = firstSize(area);
+        placement.position.reset();
+    }
+    return placement;
+}
+
+/// F11, and Alt+Enter, as desktop games have it.
+bool isFullScreenSwitch(const SDL_KeyboardEvent& event)
+{
+    return event.keysym.sym == SDLK_F11
+        || ((event.keysym.mod & KMOD_ALT) && (event.keysym.sym == SDLK_RETURN || event.keysym.sym == SDLK_KP_ENTER));
 }
 
 /// Letters go by their place on the keyboard too, so that they work under a Russian layout.
@@ -61,12 +117,15 @@ void noteWindowEvent(const SDL_WindowEvent& event, WindowEvents& events)
 
 struct Window::Parts {
     InputEvent pointerAt(int x, int y) const;
-    void note(const SDL_Event& event, WindowEvents& events) const;
+    void note(const SDL_Event& event, WindowEvents& events);
+    void switchFullScreen();
+    void noteNormalPlacement();
 
     SdlSubsystem video = startVideo();
     SdlPointer<SDL_Window> window;
     std::unique_ptr<GpuCanvas> gpu;
     SoftwareCanvas software{{1, 1}};
+    WindowPlacement normal;
 };
 
 /// On a dense display the window's points are larger than its pixels.
@@ -81,8 +140,29 @@ InputEvent Window::Parts::pointerAt(int x, int y) const
     return {.kind = Kind::PointerMoved, .pixel = Vec2{float(x), float(y)} * density};
 }
 
+void Window::Parts::switchFullScreen()
+{
+    const bool isFullScreen = SDL_GetWindowFlags(window.get()) & fullScreenMode;
+    SDL_SetWindowFullscreen(window.get(), isFullScreen ? 0 : fullScreenMode);
+}
+
+/// Maximised or full screen, the window's own size and place are the ones it had before.
+void Window::Parts::noteNormalPlacement()
+{
+    if (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))
+        return;
+    SDL_GetWindowSize(window.get(), &normal.size.width, &normal.size.height);
+    PixelPoint position;
+    SDL_GetWindowPosition(window.get(), &position.x, &position.y);
+    // A new window is placed by its frame, which the desktop draws around the place that SDL reports.
+    int top = 0;
+    int left = 0;
+    SDL_GetWindowBordersSize(window.get(), &top, &left, nullptr, nullptr);
+    normal.position = PixelPoint{position.x - left, position.y - top};
+}
+
 /// SDL reports touches as the left mouse button by itself.
-void Window::Parts::note(const SDL_Event& event, WindowEvents& events) const
+void Window::Parts::note(const SDL_Event& event, WindowEvents& events)
 {
     switch (event.type) {
     case SDL_MOUSEMOTION:
@@ -98,7 +178,10 @@ void Window::Parts::note(const SDL_Event& event, WindowEvents& events) const
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (const Key key = keyOf(event.key.keysym); !event.key.repeat || key == Key::Backspace)
+        if (isFullScreenSwitch(event.key)) {
+            if (event.type == SDL_KEYDOWN && !event.key.repeat)
+                switchFullScreen();
+        } else if (const Key key = keyOf(event.key.keysym); !event.key.repeat || key == Key::Backspace)
             events.input.push_back({pressOrRelease(event.key.state), key});
         break;
     case SDL_TEXTINPUT:
@@ -119,15 +202,20 @@ void Window::Parts::note(const SDL_Event& event, WindowEvents& events) const
     }
 }
 
-Window::Window(const std::string& title, PixelSize size)
+Window::Window(const std::string& title, WindowPlacement placement)
     : parts(std::make_unique<Parts>())
 {
     if (!parts->video.isRunning)
         throw std::runtime_error("There is no display to open a window on.");
 
+    placement = fitted(placement);
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const PixelPoint position = placement.position.value_or(PixelPoint{centred, centred});
+    const Uint32 state
+        = (placement.isMaximised ? SDL_WINDOW_MAXIMIZED : 0) | (placement.isFullScreen ? fullScreenMode : 0);
     const auto create = [&](Uint32 flags) {
-        parts->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-            size.height, flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
+        parts->window.reset(SDL_CreateWindow(title.c_str(), position.x, position.y, placement.size.width,
+            placement.size.height, flags | state | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
         return parts->window.get();
     };
     if (create(SDL_WINDOW_ALLOW_HIGHDPI))
@@ -142,6 +230,8 @@ Window::Window(const std::string& title, PixelSize size)
     theWindow = parts->window.get();
     SDL_SetWindowMinimumSize(theWindow, smallestWindow.width, smallestWindow.height);
     SDL_ShowWindow(theWindow);
+    parts->normal = placement;
+    parts->noteNormalPlacement();
 }
 
 Window::~Window()
@@ -154,7 +244,17 @@ WindowEvents Window::poll()
     WindowEvents events;
     for (SDL_Event event; SDL_PollEvent(&event);)
         parts->note(event, events);
+    parts->noteNormalPlacement();
     return events;
+}
+
+WindowPlacement Window::placement() const
+{
+    WindowPlacement now = parts->normal;
+    const Uint32 flags = SDL_GetWindowFlags(parts->window.get());
+    now.isMaximised = flags & SDL_WINDOW_MAXIMIZED;
+    now.isFullScreen = flags & SDL_WINDOW_FULLSCREEN;
+    return now;
 }
 
 Canvas& Window::canvas()

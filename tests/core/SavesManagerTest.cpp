@@ -59,6 +59,26 @@ TEST_F(SavesManagerTest, OnlyAVersionTooOldResetsTheStoreAndPreferencesOutliveIt
     EXPECT_EQ(SettingsManager::getI().soundsLevel(), 40);
 }
 
+TEST_F(SavesManagerTest, TheWindowIsKeptInTheResolutionAndTheWindowMode)
+{
+    EXPECT_EQ(SettingsManager::getI().windowPlacement(), WindowPlacement{}) << "a first run chooses its own";
+    const WindowPlacement left{.size = {1000, 700}, .position = PixelPoint{-20, 90}, .isFullScreen = true};
+    SettingsManager::getI().keepWindowPlacement(left);
+    restart();
+    EXPECT_EQ(SettingsManager::getI().windowPlacement(), left);
+    EXPECT_EQ(preferences().getString("settings_resol_w"), "1000");
+    EXPECT_EQ(preferences().getString("settings_resol_h"), "700");
+    EXPECT_FALSE(SettingsManager::getI().isWindowed());
+
+    preferences().setString("settings_resol_w", "wide");
+    preferences().setString("settings_window_y", "");
+    SettingsManager::getI().setIsWindowed(true);
+    const WindowPlacement damaged = SettingsManager::getI().windowPlacement();
+    EXPECT_EQ(damaged.size.width, 0);
+    EXPECT_FALSE(damaged.position);
+    EXPECT_FALSE(damaged.isFullScreen);
+}
+
 TEST_F(SavesManagerTest, SavesByItselfDuringPlayAndOnPauseAndQuit)
 {
     const auto isSavedAfter = [this](const std::string& note, const std::function<void()>& action) {

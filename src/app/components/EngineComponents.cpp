@@ -6,6 +6,7 @@
 #include "engine/debug/VisualConsole.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Clip.h"
+#include "engine/graphics/CoversView.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/ScreenAnchor.h"
 #include "engine/graphics/Sprite.h"
@@ -26,6 +27,7 @@ void addEngineComponents(ComponentTable& table)
     table.add<Animator>();
     table.add<BoxCollider>();
     table.add<CameraDebug>();
+    table.add<CoversView>();
     table.add<Clip>();
     table.add<EventSounds>();
     table.add<Label>();

@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "ui/common/AchievementNotice.h"
 #include "ui/common/ClickSound.h"
 #include "ui/common/CustomURLButton.h"
 #include "ui/common/LocalizationText.h"
@@ -58,6 +59,7 @@ void addUiComponents(ComponentTable& table)
     table.add<CustomURLButton>();
     table.add<GameUI_PC>();
     table.add<LocalizationText>();
+    table.add<AchievementNotice>();
     table.add<NotificationButton>();
     table.add<SpecialQuest_ChangeMan>();
     table.add<SpecialQuest_DeadMan>();

@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace vantor {
@@ -22,6 +23,10 @@ constexpr Option markersOption{"settings_markers", "markers"};
 constexpr Option windowedOption{"settings_is_windowed", "is_windowed"};
 constexpr Option widthOption{"settings_resol_w", "resol_w"};
 constexpr Option heightOption{"settings_resol_h", "resol_h"};
+// The window's place and maximised state have no seed in the store.
+constexpr std::string_view windowXKey = "settings_window_x";
+constexpr std::string_view windowYKey = "settings_window_y";
+constexpr std::string_view maximisedKey = "settings_is_maximised";
 
 constexpr int fullLevel = 100;
 constexpr size_t tutorialCount = 4;
@@ -36,6 +41,16 @@ int levelOf(const Option& option)
     if (!preferences().has(option.key))
         preferences().setInt(option.key, settings().getInt(option.seedField));
     return std::clamp(preferences().getInt(option.key, fullLevel), 0, fullLevel);
+}
+
+std::optional<int> pixelsOf(std::string_view key)
+{
+    const std::string text = preferences().getString(key);
+    int pixels = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pixels);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return pixels;
 }
 
 std::string textOf(const Option& option)
@@ -151,6 +166,29 @@ void SettingsManager::resetResolution()
         return std::to_string(size.width) == resolutionWidth() && std::to_string(size.height) == resolutionHeight();
     });
     device::setResolution(stored == offered.end() ? offered.back() : *stored, isWindowed());
+}
+
+WindowPlacement SettingsManager::windowPlacement() const
+{
+    WindowPlacement placement;
+    placement.size = {pixelsOf(widthOption.key).value_or(0), pixelsOf(heightOption.key).value_or(0)};
+    if (const auto x = pixelsOf(windowXKey), y = pixelsOf(windowYKey); x && y)
+        placement.position = PixelPoint{*x, *y};
+    placement.isMaximised = preferences().getString(maximisedKey) == boolText(true);
+    placement.isFullScreen = preferences().getString(windowedOption.key) == boolText(false);
+    return placement;
+}
+
+void SettingsManager::keepWindowPlacement(const WindowPlacement& placement)
+{
+    setResolutionWidth(std::to_string(placement.size.width));
+    setResolutionHeight(std::to_string(placement.size.height));
+    setIsWindowed(!placement.isFullScreen);
+    preferences().setString(maximisedKey, boolText(placement.isMaximised));
+    if (placement.position) {
+        preferences().setString(windowXKey, std::to_string(placement.position->x));
+        preferences().setString(windowYKey, std::to_string(placement.position->y));
+    }
 }
 
 bool SettingsManager::letMeShowTutorial(int id)

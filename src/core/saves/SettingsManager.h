@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Window.h"
+
 #include <string>
 
 namespace vantor {
@@ -33,6 +35,11 @@ public:
     void setResolutionHeight(std::string_view pixels);
     /// Applies the stored resolution if the screen offers it, and else the largest.
     void resetResolution();
+    /// The window as the player left it: its size in the resolution, full screen when not windowed, and its place
+    /// and maximised state in preferences of their own. Read before the store is loaded, so a key not stored yet
+    /// counts as its first value: a windowed window of the size that suits the screen.
+    WindowPlacement windowPlacement() const;
+    void keepWindowPlacement(const WindowPlacement& placement);
 
     std::string passivePerk() const;
     void setPassivePerk(std::string_view name);

@@ -19,8 +19,11 @@ constexpr std::string_view table = "achievements";
 } // namespace
 
 AchievementsManager::AchievementsManager()
-    : platform(std::make_unique<LocalAchievements>(
-        Runtime::current().options().userFolder / "achievements.json", Dictionary::identifiers()))
+    : platform(std::make_unique<LocalAchievements>(Runtime::current().options().userFolder / "achievements.json",
+        Dictionary::identifiers(), [this](const std::string& id) {
+            if (const auto key = Dictionary::keyOfIdentifier(id))
+                onUnlockNotice.raise(*key);
+        }))
 {
 }
 

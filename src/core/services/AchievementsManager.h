@@ -35,6 +35,8 @@ public:
     /// Every achievement, in order, for the screen.
     std::vector<Progress> progress();
     Event<> onShowScreen;
+    /// The desktop's service would show its notice of an achievement first unlocked, by key; the interface does.
+    Event<std::string> onUnlockNotice;
 
 private:
     void onSignInAnswered(bool isSuccess);

@@ -26,6 +26,15 @@ std::optional<std::string> identifierOf(std::string_view key)
     return std::nullopt;
 }
 
+std::optional<std::string> keyOfIdentifier(std::string_view identifier)
+{
+    for (int number = 1; number <= achievementCount; ++number) {
+        if (identifierOfNumber(number) == identifier)
+            return keyOf(number);
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> identifiers()
 {
     std::vector<std::string> all;

@@ -11,7 +11,8 @@ struct PlatformAchievement {
     bool isCompleted = false;
 };
 
-/// Where the platform keeps a player's achievements. Each request is answered once, on the main thread.
+/// Where the platform keeps a player's achievements. Each request is answered once, on the main thread. A service
+/// shows the player its own notice when an achievement is completed for the first time.
 class AchievementsService {
 public:
     virtual ~AchievementsService() = default;

@@ -7,9 +7,10 @@ constexpr int complete = 100;
 
 } // namespace
 
-LocalAchievements::LocalAchievements(const Path& file, std::vector<std::string> knownIds)
+LocalAchievements::LocalAchievements(const Path& file, std::vector<std::string> knownIds, Notice notice)
     : percents(file)
     , ids(std::move(knownIds))
+    , notice(std::move(notice))
 {
 }
 
@@ -21,7 +22,11 @@ void LocalAchievements::signIn(std::function<void(bool)> answer)
 
 void LocalAchievements::reportCompleted(const std::string& id, std::function<void(bool)> answer)
 {
-    answer(hasSignedIn && percents.setInt(id, complete));
+    const bool isFirst = percents.getInt(id) < complete;
+    const bool isKept = hasSignedIn && percents.setInt(id, complete);
+    if (isKept && isFirst && notice)
+        notice(id);
+    answer(isKept);
 }
 
 void LocalAchievements::loadAchievements(std::function<void(const std::vector<PlatformAchievement>&)> answer)

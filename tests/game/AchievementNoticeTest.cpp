@@ -1,0 +1,69 @@
+#include "core/db/DbManager.h"
+#include "core/localization/LanguageManager.h"
+#include "core/services/AchievementsManager.h"
+#include "hotel/hero/Character.h"
+#include "hotel/navigation/Pathfinder.h"
+#include "support/PilotTest.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::string_view plate = "AchievementNotice/plate";
+
+class AchievementNoticeTest : public PilotTest {
+protected:
+    void SetUp() override
+    {
+        pilot.waitForScene("main_menu");
+        db().first("settings").saveValue("tutorial", false);
+    }
+
+    /// The names that the notice shows, one after another, until it is gone.
+    std::vector<std::string> namesShown()
+    {
+        std::vector<std::string> names;
+        while (pilot.stepUntil([this] { return pilot.isShown(plate); }, 1)) {
+            names.push_back(pilot.text("AchievementNotice/plate/name"));
+            EXPECT_TRUE(pilot.stepUntil(
+                [this, &names] {
+                    return !pilot.isShown(plate) || pilot.text("AchievementNotice/plate/name") != names.back();
+                },
+                6));
+        }
+        return names;
+    }
+};
+
+TEST_F(AchievementNoticeTest, EachFirstUnlockIsNamedInTurnInThePlayersLanguageAndOnlyOnce)
+{
+    unlockAchievement(5);
+    unlockAchievement(1);
+    unlockAchievement(5);
+    EXPECT_THAT(namesShown(), testing::ElementsAre("Tools of the Trade", "Manual Labour"));
+    unlockAchievement(1);
+    EXPECT_THAT(namesShown(), testing::IsEmpty()) << "it was unlocked already";
+
+    pilot.restart();
+    pilot.waitForScene("main_menu");
+    LanguageManager::Instance().ChangeLanguage("de");
+    unlockAchievement(2);
+    EXPECT_THAT(namesShown(), testing::ElementsAre(localize("achievement_name: achievement_2")));
+    EXPECT_EQ(pilot.text("AchievementNotice/plate/heading"), "Erfolg freigeschaltet");
+}
+
+TEST_F(AchievementNoticeTest, PlayGoesOnUnderTheNoticeInTheHouse)
+{
+    pilot.newGame();
+    unlockAchievement(3);
+    pilot.step();
+    ASSERT_TRUE(pilot.isShown(plate));
+    pilot.click("floor_99/room_center");
+    pilot.step(10);
+    EXPECT_TRUE(hero().pathfinder->isMoving);
+    EXPECT_TRUE(pilot.isShown(plate)) << "the hero walks while it is shown";
+    EXPECT_TRUE(pilot.stepUntil([] { return !hero().pathfinder->isMoving; }));
+    EXPECT_EQ(hero().model().floorName(), "floor_99");
+}
+
+} // namespace
+} // namespace vantor
