@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/Achievement.h"
 #include "engine/scene/Event.h"
 #include "platform/services/AchievementsService.h"
 
@@ -45,7 +46,5 @@ private:
     bool openAchievementsUiAfterAuth = false;
 };
 
-/// Short for `AchievementsManager::getI().achievementUnlocked("achievement_<number>")`.
-void unlockAchievement(int number);
 
 } // namespace vantor

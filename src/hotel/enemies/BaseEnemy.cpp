@@ -274,9 +274,9 @@ void BaseEnemy::addInfoText(std::string_view text)
 void BaseEnemy::death()
 {
     if (hero().model().currentWeapon() == bareHands)
-        unlockAchievement(1);
+        unlockAchievement(Achievement::BareHandedKill);
     if (hero().fightingManager->isFirstPunch && enemyType == newbornKind)
-        unlockAchievement(10);
+        unlockAchievement(Achievement::PlusOneKilledAtFirstBlow);
 
     post(REMOVE_ENEMY_UI, this);
     isActive = false;

@@ -60,7 +60,7 @@ void Bird::action()
     if (!isUsable() || state() == notArrivedState)
         return;
 
-    unlockAchievement(9);
+    unlockAchievement(Achievement::BirdPickedUp);
     clickZone->cursorState = "arrow";
     giveLoot();
     useUp();

@@ -82,7 +82,7 @@ void InteractiveElectricityShield::powerFloors()
         floor.require<Floor>().checkElectrecity();
     }
     if (isWholeTowerPowered())
-        unlockAchievement(2);
+        unlockAchievement(Achievement::EveryFloorPowered);
 }
 
 void InteractiveElectricityShield::sleep(bool isSleep)

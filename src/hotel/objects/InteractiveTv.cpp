@@ -57,7 +57,7 @@ void InteractiveTv::action()
     playSound(turnedOn);
     tvAnimation->play(turnedOn, true);
     useUp();
-    unlockAchievement(30);
+    unlockAchievement(Achievement::TelevisionOn);
 }
 
 } // namespace vantor

@@ -243,7 +243,7 @@ void QuestsManager::addSms(DbObject& quest, const std::string& code)
 void QuestsManager::finishQuest(DbObject& quest)
 {
     if (contains(quest.getDataValue("name"), "quest_7"))
-        unlockAchievement(38);
+        unlockAchievement(Achievement::DancingTeacherSatisfied);
     quest.setDataValue("state", finished);
     listen(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::setExperienceForQuest);
 }

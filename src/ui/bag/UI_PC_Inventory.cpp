@@ -51,14 +51,11 @@ constexpr auto nonVeganFoods
 constexpr auto trashMaterials
     = std::to_array<std::string_view>({"wood", "glandules", "nails", "mechanism", "scotch", "copper_wires"});
 
-constexpr int antidoteAchievement = 3;
-constexpr int foodPoisoningAchievement = 13;
-
 void takeMedicine(std::string_view identity)
 {
     hero().useMedical(identity);
     if (identity == "antidote") {
-        unlockAchievement(antidoteAchievement);
+        unlockAchievement(Achievement::AntidoteTaken);
         hero().model().setIsPoison(false);
     }
 }
@@ -242,7 +239,7 @@ void UI_PC_Inventory::eat(const ItemConfig& food)
     const bool isPoison
         = Items::isSpoiled(food) && !Perks::has(Perks::ironStomach) && random.next(drawBound) < Items::poisonChance;
     if (isPoison)
-        unlockAchievement(foodPoisoningAchievement);
+        unlockAchievement(Achievement::SpoiledFoodSickness);
     if (std::ranges::count(nonVeganFoods, identity) > 0)
         db().require("achievement_vars", "name", "vegan_flag").saveValue("value", false);
     hero().eat(identity, isPoison);

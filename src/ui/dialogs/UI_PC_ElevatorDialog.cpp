@@ -61,7 +61,7 @@ void UI_PC_ElevatorDialog::SureAction()
     payForWork(model, static_cast<float>(cost));
     if (isRepaired) {
         shield->repair(lost);
-        unlockAchievement(39);
+        unlockAchievement(Achievement::FuseBoxBodged);
     } else if (!lost.empty()) {
         model.removeInventoryItem(lost);
         hero().addLostItemInfo(lost);

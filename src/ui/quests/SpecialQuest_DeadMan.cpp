@@ -29,7 +29,7 @@ void SpecialQuest_DeadMan::pushOver()
     upMan->object().setActive(false);
     closeBtn->object().setActive(false);
     downMan->object().setActive(true);
-    unlockAchievement(28);
+    unlockAchievement(Achievement::DeadManPushed);
 }
 
 void SpecialQuest_DeadMan::search()
