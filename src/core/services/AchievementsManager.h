@@ -46,5 +46,4 @@ private:
     bool openAchievementsUiAfterAuth = false;
 };
 
-
 } // namespace vantor

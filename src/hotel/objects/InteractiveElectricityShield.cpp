@@ -14,6 +14,8 @@ namespace vantor {
 
 namespace {
 
+constexpr std::string_view offSound = "el_shield_off";
+constexpr std::string_view onSound = "el_shield_on";
 constexpr std::array spareParts{"wires", "scotch", "copper_wires", "mechanism", "generator"};
 /// A broken shield's state is this and the part that it needs.
 const std::string needsPrefix = "not_used_";
@@ -68,7 +70,7 @@ void InteractiveElectricityShield::repair(const std::string& itemName)
     nonActive();
     setState(usedState);
     powerFloors();
-    playSound("el_shield_off");
+    playSound(offSound);
 }
 
 void InteractiveElectricityShield::powerFloors()
@@ -89,9 +91,15 @@ void InteractiveElectricityShield::sleep(bool isSleep)
 {
     BaseInteractiveComponent::sleep(isSleep);
     if (isSleep)
-        playSound("el_shield_off");
+        playSound(offSound);
     else if (state() != usedState)
-        playSound("el_shield_on");
+        playSound(onSound);
+}
+
+void InteractiveElectricityShield::listNeeds(ContentNeeds& needs) const
+{
+    BaseInteractiveComponent::listNeeds(needs);
+    needsSounds(needs, {offSound, onSound});
 }
 
 } // namespace vantor

@@ -13,6 +13,7 @@ public:
     void repair(const std::string& itemName);
 
     void action() override;
+    void listNeeds(ContentNeeds& needs) const override;
     void configurate(const DbObject& dbObject, bool isKnownRoom) override;
     void sleep(bool isSleep) override;
 
