@@ -156,10 +156,10 @@ bool FightingManager::spendSureKill()
 
 float FightingManager::rollHeroDamage(bool isSureKill)
 {
-    const WeaponDamage weapon = WeaponsChecker::getDamageForWeapon(hero().model().currentWeapon());
+    const FightRules::DamageRange weapon = FightRules::blowRange(hero().model().currentWeapon());
     const FightRules::HeroStrike strike{
-        .weaponMin = weapon.damage_min,
-        .weaponMax = weapon.damage_max,
+        .weaponMin = weapon.lowest,
+        .weaponMax = weapon.highest,
         .criticalChance = heroChance("strength"),
         .zoneMod = currentEnemy->zonesDamageMods[currentAttackZone],
         .roomMod = roomMod(),
