@@ -12,6 +12,7 @@
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/enemies/EnemiesManager.h"
+#include "hotel/loot/JournalManager.h"
 #include "hotel/progression/ExperienceManager.h"
 
 namespace vantor {
@@ -181,6 +182,14 @@ void QuestsManager::enemyKilled(const BaseEnemy& enemy)
         if (room.floor == enemy.floorNum && contains(enemy.object().child("../..").name(), room.word))
             nextStepForQuest(quest);
     }
+}
+
+std::string QuestsManager::deadMansPocket()
+{
+    constexpr std::string_view anyNote = "any_storyline";
+    constexpr std::string_view pockets[] = {"chocolate", "door_locker_2_item", anyNote, "knuckles", "coin"};
+    const std::string_view found = Random().pick(pockets);
+    return found == anyNote ? JournalManager::getI().getNextJournalItem() : std::string(found);
 }
 
 void QuestsManager::deadManUsed()
