@@ -25,8 +25,8 @@ protected:
 TEST_F(ServicesTest, AchievementsCountOnceSignedInAndOutliveEveryNewGame)
 {
     db().require("achievements", "id", "achievement_3").saveValue("is_unlocked", true);
-    unlockAchievement(1); // Only signs in, which reports the third.
-    unlockAchievement(12);
+    unlockAchievement(Achievement::BareHandedKill); // Only signs in, which reports the third.
+    unlockAchievement(Achievement::FrontDeskTalkFinished);
     SavesManager::getI().beginNewGame();
 
     restart();

@@ -1,11 +1,13 @@
 #include "core/db/DbManager.h"
 #include "core/localization/LocalizationService.h"
 #include "core/localization/LocalizedLabelText.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Unicode.h"
+#include "hotel/objects/BaseInteractiveComponent.h"
 #include "support/PilotTest.h"
 
 #include <nlohmann/json.hpp>
@@ -62,6 +64,80 @@ protected:
         EXPECT_TRUE(SpriteLibrary::get().find(collection, name)) << collection << "/" << name;
     }
 
+    /// What the kind's class needs and its template or the content lacks, each as "<kind of need> <name>".
+    static std::vector<std::string> missingPiecesOf(const DbObject& kind)
+    {
+        const std::string templatePath = "Object_prefabs/" + kind.getDataValue("prefab");
+        if (!Resources::exists(templatePath))
+            return {"template " + templatePath};
+        std::unique_ptr<GameObject> made = SceneReader::readTemplate(templatePath);
+        made->setName(kind.getDataValue("name"));
+        const std::string behaviour = kind.getDataValue("interactive_component");
+        auto* component = dynamic_cast<BaseInteractiveComponent*>(made->add(behaviour));
+        if (!component)
+            return {"class " + behaviour};
+        ContentNeeds needs;
+        component->listNeeds(needs);
+
+        std::vector<std::string> missing;
+        for (const auto& [need, name] : needs.needs) {
+            if (!isThere(need, name, *made))
+                missing.push_back(fmt::format("{} {}", needNames.at(need), name));
+        }
+        return missing;
+    }
+
+    static bool isThere(ContentNeeds::Kind need, const std::string& name, const GameObject& made)
+    {
+        using enum ContentNeeds::Kind;
+        const auto [folder, leaf] = splitAtSlash(name);
+        switch (need) {
+        case Component: {
+            const size_t colon = name.find(':');
+            const GameObject* holder = made.find(name.substr(0, colon));
+            return holder && std::ranges::any_of(holder->components(), [&](const vantor::Component* part) {
+                return part->className() == name.substr(colon + 1);
+            });
+        }
+        case Sprite:
+            return SpriteLibrary::get().find(folder, leaf) != nullptr;
+        case Sound:
+            return Audio::get().hasEvent(name);
+        case Text:
+            return LocalizationService::Instance().hasText(name);
+        case Record:
+            return db().getDataFromTable(folder, "name", leaf).has_value();
+        case Resource:
+            return Resources::exists(name);
+        case ZoneLayout:
+            return zoneFigures().find(name + "/zones") != nullptr;
+        }
+        return false;
+    }
+
+    static std::pair<std::string, std::string> splitAtSlash(const std::string& name)
+    {
+        const size_t slash = name.find('/');
+        return slash == std::string::npos ? std::pair{std::string(), name}
+                                          : std::pair{name.substr(0, slash), name.substr(slash + 1)};
+    }
+
+    static const GameObject& zoneFigures()
+    {
+        static const std::unique_ptr<GameObject> figures = SceneReader::readTemplate("UI/attack/figures");
+        return *figures;
+    }
+
+    static inline const std::map<ContentNeeds::Kind, std::string_view> needNames{
+        {ContentNeeds::Kind::Component, "component"},
+        {ContentNeeds::Kind::Sprite, "sprite"},
+        {ContentNeeds::Kind::Sound, "sound"},
+        {ContentNeeds::Kind::Text, "text"},
+        {ContentNeeds::Kind::Record, "record"},
+        {ContentNeeds::Kind::Resource, "resource"},
+        {ContentNeeds::Kind::ZoneLayout, "zone layout"},
+    };
+
     static void expectKeysIn(GameObject& top)
     {
         top.walk([](GameObject& object) {
@@ -83,19 +159,26 @@ TEST_F(Content, EverySceneAndTemplateNamesOnlyWhatExists)
         guarded([&] { expectKeysIn(*SceneReader::readTemplate(path)); });
 }
 
-TEST_F(Content, EveryKindOfRoomObjectHasItsTemplateClassAndPictures)
+TEST_F(Content, EveryKindOfRoomObjectHasAllThatItsClassNeeds)
 {
-    for (const DbObject& kind : db().fetch("object_storage")) {
-        const std::string name = kind.getDataValue("name");
-        const std::string behaviour = kind.getDataValue("interactive_component");
-        EXPECT_TRUE(Resources::exists("Object_prefabs/" + kind.getDataValue("prefab"))) << name;
-        EXPECT_TRUE(Runtime::current().options().components.find(behaviour)) << name;
-        if (behaviour == "InteractiveContainer")
-            expectSprite("objects", name + "_used");
-        if (behaviour == "QuestBeginer") {
-            EXPECT_TRUE(Resources::exists("quests/" + name)) << name;
-        }
-    }
+    for (const DbObject& kind : db().fetch("object_storage"))
+        EXPECT_THAT(missingPiecesOf(kind), testing::IsEmpty()) << kind.getDataValue("name");
+}
+
+TEST_F(Content, AMonsterMissingAPieceFailsTheCheckBeforeItIsPlayed)
+{
+    const std::string newcomer = "enemy_9";
+    DbObject kind = *db().getDataFromTable("object_storage", "name", "enemy_1");
+    kind.setDataValue("name", newcomer);
+    EXPECT_THAT(missingPiecesOf(kind),
+        testing::UnorderedElementsAre("record enemies/enemy_9", "text enemy_name: enemy_9",
+            "sprite faces/avatar_enemy_9", "sound enemy_9_idle", "sound enemy_9_hit", "sound enemy_9_hurt",
+            "sound enemy_9_death", "zone layout enemy_9"));
+
+    // A container put on the template that cannot give loot.
+    kind = *db().getDataFromTable("object_storage", "interactive_component", "InteractiveContainer");
+    kind.setDataValue("prefab", "AnyInteractiveObject");
+    EXPECT_THAT(missingPiecesOf(kind), testing::ElementsAre("component .:DropGeneragor"));
 }
 
 TEST_F(Content, TheRoomRulesNameOnlyKnownObjectsAndBackgrounds)

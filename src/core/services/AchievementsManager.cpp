@@ -145,9 +145,9 @@ std::vector<AchievementsManager::Progress> AchievementsManager::progress()
     return all;
 }
 
-void unlockAchievement(int number)
+void unlockAchievement(Achievement achievement)
 {
-    AchievementsManager::getI().achievementUnlocked(Dictionary::keyOf(number));
+    AchievementsManager::getI().achievementUnlocked(Dictionary::keyOf(static_cast<int>(achievement)));
 }
 
 } // namespace vantor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/Achievement.h"
 #include "engine/scene/Event.h"
 #include "platform/services/AchievementsService.h"
 
@@ -46,8 +47,5 @@ private:
     std::unique_ptr<AchievementsService> platform;
     bool openAchievementsUiAfterAuth = false;
 };
-
-/// Short for `AchievementsManager::getI().achievementUnlocked("achievement_<number>")`.
-void unlockAchievement(int number);
 
 } // namespace vantor

@@ -36,12 +36,6 @@ constexpr size_t floorsPerFrame = 12;
 constexpr Vec3 curtainPlace{568, 320, -400};
 constexpr Vec3 heroWaitingPlace{-100000, 0, 0};
 
-bool showsSpriteOfItsName(std::string_view templateName)
-{
-    return templateName == decorTemplate || templateName == "RoomObjectWithDrop"
-        || templateName == "AnyInteractiveObject";
-}
-
 std::map<int, std::vector<DbObject>> roomObjectsByFloor()
 {
     std::map<int, std::vector<DbObject>> byFloor;
@@ -161,7 +155,7 @@ GameObject& GameData::addRoomObject(
     placed.localPosition = {objData.getFloat("x"), objData.getFloat("y"), 0};
 
     RoomObject& picture = placed.require<RoomObject>();
-    if (showsSpriteOfItsName(templateName))
+    if (picture.isPictureOfItsName)
         picture.changeGraphix(name);
     if (templateName == decorTemplate)
         return placed;

@@ -18,6 +18,7 @@ void RoomObject::describe(Fields& fields)
 {
     fields("iconName", iconName);
     fields("interactiveComponentClass", interactiveComponentClass);
+    fields("pictureOfItsName", isPictureOfItsName);
 }
 
 } // namespace vantor

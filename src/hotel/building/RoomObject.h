@@ -12,6 +12,8 @@ public:
     std::string iconName;
     Ref<GameObject> existIcon; ///< The touch layout's icon for this object.
     std::string interactiveComponentClass;
+    /// Its template leaves the picture to the kind: the sprite of the object's name.
+    bool isPictureOfItsName = false;
     Ref<Sprite> sprite; ///< Null for an object that is drawn by a skeleton.
 
     virtual void configurate();

@@ -38,7 +38,7 @@ void checkAllRoomsKnown()
         db().addEqualCriteria(knownFieldOf(room), "True");
     if (db().fetch("floors").size() == floorsWithRooms) {
         logInfo("achievement_37");
-        unlockAchievement(37);
+        unlockAchievement(Achievement::EveryRoomDiscovered);
     }
 }
 

@@ -172,7 +172,7 @@ void BaseEnemy::getDrop()
 void BaseEnemy::changeState(std::string_view stateName, bool isLoop)
 {
     if (stateName == "idle")
-        ownSound("_idle");
+        ownSound(idleSound);
     if (const auto single = singleAnimations.find(stateName); single != singleAnimations.end())
         animationGraphix->changeAnimation(single->second, false, true);
     else
@@ -192,7 +192,7 @@ void BaseEnemy::attack(bool isNative)
     if (isNative) {
         damage = nativeDamage;
         changeState("attack", true);
-        ownSound("_hit");
+        ownSound(blowSound);
     }
     animationGraphix->onAnimationEvent_evnt.addUnique(this, &BaseEnemy::onAttackMoment);
     animationGraphix->onAnimationFinished_evnt.addUnique(this, &BaseEnemy::finishBlow);
@@ -202,7 +202,7 @@ void BaseEnemy::attackHard(float multiple)
 {
     damage = multiple * nativeDamage;
     changeState("attack_2", false);
-    ownSound("_hit2");
+    ownSound(hardBlowSound);
     BaseEnemy::attack(false);
 }
 
@@ -245,7 +245,7 @@ void BaseEnemy::showHurt()
     object().child<CharacterEffectsManager>("effects").playEffect(CharacterEffectsManager::blood);
     changeState("hurt", false);
     animationGraphix->onAnimationFinished_evnt.addUnique(this, &BaseEnemy::onAttackedByHeroComplete);
-    ownSound("_hurt");
+    ownSound(hurtSound);
 }
 
 void BaseEnemy::onAttackedByHeroComplete()
@@ -274,9 +274,9 @@ void BaseEnemy::addInfoText(std::string_view text)
 void BaseEnemy::death()
 {
     if (hero().model().currentWeapon() == bareHands)
-        unlockAchievement(1);
+        unlockAchievement(Achievement::BareHandedKill);
     if (hero().fightingManager->isFirstPunch && enemyType == newbornKind)
-        unlockAchievement(10);
+        unlockAchievement(Achievement::PlusOneKilledAtFirstBlow);
 
     post(REMOVE_ENEMY_UI, this);
     isActive = false;
@@ -292,7 +292,7 @@ void BaseEnemy::death()
     setState(EnemyState::corpse);
     postEventAboutDeath();
     animationGraphix->onAnimationFinished_evnt.add(this, &BaseEnemy::finishDying);
-    ownSound("_death");
+    ownSound(deathSound);
 }
 
 void BaseEnemy::postEventAboutDeath()
@@ -410,6 +410,29 @@ void BaseEnemy::CharacterChangeWeapon()
 void BaseEnemy::ownSound(std::string_view suffix)
 {
     playSound(enemyType + std::string(suffix));
+}
+
+void BaseEnemy::needsOwnSounds(ContentNeeds& needs, std::initializer_list<std::string_view> suffixes) const
+{
+    for (const std::string_view suffix : suffixes)
+        needs.sound(name() + std::string(suffix));
+}
+
+void BaseEnemy::listNeeds(ContentNeeds& needs) const
+{
+    BaseInteractiveComponent::listNeeds(needs);
+    needsLoot(needs);
+    needsSounds(needs, {muteSound});
+    needsOwnSounds(needs, {idleSound, blowSound, hurtSound, deathSound});
+    needs.record("enemies", name());
+    needs.text("enemy_name: " + name());
+    needs.sprite("faces", "avatar_" + name());
+    for (std::string layout : zoneLayouts())
+        needs.zoneLayout(std::move(layout));
+    for (const std::string_view part : {"UiItem", "BoxCollider", "EnemyAnimsAssistant"})
+        needs.component(part);
+    needs.component("BoxCollider", "touchzone_attack");
+    needs.component("BoxCollider", "touchzone_dead");
 }
 
 GameObject& BaseEnemy::room() const

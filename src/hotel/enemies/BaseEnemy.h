@@ -28,6 +28,7 @@ public:
     void configurate(const DbObject& record, bool isKnownRoom) override;
     void action() override;
     void sleep(bool isSleep) override;
+    void listNeeds(ContentNeeds& needs) const override;
 
     virtual void idle();
     /// One blow at the hero. For one that is not native, the kind has already started its animation.
@@ -55,6 +56,13 @@ public:
 protected:
     static constexpr std::string_view newbornKind = "enemy_3";
     static constexpr std::string_view muteSound = "enemy_mute";
+    // What each kind sends after its own name, as "enemy_1_hit".
+    static constexpr std::string_view idleSound = "_idle";
+    static constexpr std::string_view blowSound = "_hit";
+    static constexpr std::string_view hardBlowSound = "_hit2";
+    static constexpr std::string_view hurtSound = "_hurt";
+    static constexpr std::string_view deathSound = "_death";
+    static constexpr std::string_view entranceSound = "_appearance";
 
     void onCreated() override {} // Its template has the collider, and `configurate` does the rest.
     void createClickZone() override;
@@ -66,6 +74,8 @@ protected:
     virtual void death();
     virtual void postEventAboutDeath();
     virtual void afterDeath();
+    /// Its pictures in the attack window.
+    virtual std::vector<std::string> zoneLayouts() const { return {name()}; }
 
     /// Starts the kind's second blow, which does a multiple of its native damage.
     void attackHard(float multiple);
@@ -84,6 +94,8 @@ protected:
     void startShrinkingShadow();
     /// "_hit" sends "enemy_1_hit".
     void ownSound(std::string_view suffix);
+    /// For `listNeeds`: the events of `ownSound` with those suffixes.
+    void needsOwnSounds(ContentNeeds& needs, std::initializer_list<std::string_view> suffixes) const;
     /// True in `percent` of 101 cases.
     bool rolls(int percent) { return rnd.next(101) < percent; }
 

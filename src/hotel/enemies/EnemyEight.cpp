@@ -65,7 +65,7 @@ void EnemyEight::changeState(std::string_view stateName, bool isLoop)
 std::string EnemyEight::woundedForm(std::string_view stateName)
 {
     if (!animationGraphix->animationName().starts_with("wounded")) {
-        ownSound("_wounded");
+        ownSound(woundSound);
         return "wounded";
     }
     const std::string_view action = stateName == "idle2" ? "idle" : stateName.starts_with("attack") ? "hit" : stateName;
@@ -73,6 +73,17 @@ std::string EnemyEight::woundedForm(std::string_view stateName)
     if (stateName != "idle" && stateName != "hurt")
         ownSound("_" + animation);
     return animation;
+}
+
+void EnemyEight::listNeeds(ContentNeeds& needs) const
+{
+    BaseEnemy::listNeeds(needs);
+    needsOwnSounds(needs, {hardBlowSound, entranceSound, woundSound});
+}
+
+std::vector<std::string> EnemyEight::zoneLayouts() const
+{
+    return {std::string(wholeZones), std::string(woundedZones)};
 }
 
 } // namespace vantor

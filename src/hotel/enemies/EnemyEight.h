@@ -10,9 +10,13 @@ public:
     void configurate(const DbObject& record, bool isKnownRoom) override;
     void attack(bool isNative) override;
     bool attacked(float amount) override;
+    void listNeeds(ContentNeeds& needs) const override;
 
 private:
-    void onEntranceBegins() override { ownSound("_appearance"); }
+    static constexpr std::string_view woundSound = "_wounded";
+
+    void onEntranceBegins() override { ownSound(entranceSound); }
+    std::vector<std::string> zoneLayouts() const override;
     void changeState(std::string_view stateName, bool isLoop) override;
     void nextIdle() { changeState("idle", false); }
     std::string woundedForm(std::string_view stateName);

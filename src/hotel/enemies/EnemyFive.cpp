@@ -92,7 +92,7 @@ void EnemyFive::flee()
     post(HIDE_ICON_FOR_ITEM, &object());
     callAfter(secondsUntilRelease, &EnemyFive::release);
     startShrinkingShadow();
-    ownSound("_run");
+    ownSound(runSound);
     changeState("run", true);
 
     moveInto(refuge);

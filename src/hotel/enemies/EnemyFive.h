@@ -13,10 +13,17 @@ public:
     void action() override;
     void sleep(bool isSleep) override;
     void attack(bool isNative) override;
+    void listNeeds(ContentNeeds& needs) const override
+    {
+        BaseEnemy::listNeeds(needs);
+        needsOwnSounds(needs, {hardBlowSound, runSound});
+    }
 
     int goAwayChance = 30;
 
 private:
+    static constexpr std::string_view runSound = "_run";
+
     void onDisabled() override { arrive(); }
     void changeState(std::string_view stateName, bool isLoop) override;
     void onAttackComplete() override;

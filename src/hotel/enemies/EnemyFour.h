@@ -7,6 +7,11 @@ namespace vantor {
 /// Often strikes twice as hard.
 class EnemyFour final : public BaseEnemy {
 public:
+    void listNeeds(ContentNeeds& needs) const override
+    {
+        BaseEnemy::listNeeds(needs);
+        needsOwnSounds(needs, {hardBlowSound});
+    }
     void attack(bool) override { rolls(hardDamagePercents) ? attackHard(2) : BaseEnemy::attack(true); }
 
 private:

@@ -55,7 +55,7 @@ void EnemySecond::beginBirth()
     setState(EnemyState::searchedSecondCorpse);
     animationGraphix->changeAnimation("stomach", false, true);
     animationGraphix->onAnimationEvent_evnt.add(this, &EnemySecond::giveBirth);
-    ownSound("_stomach");
+    ownSound(birthSound);
 }
 
 void EnemySecond::giveBirth()

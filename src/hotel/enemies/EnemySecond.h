@@ -8,11 +8,17 @@ namespace vantor {
 class EnemySecond final : public BaseEnemy {
 public:
     void endAttackItaration() override;
+    void listNeeds(ContentNeeds& needs) const override
+    {
+        BaseEnemy::listNeeds(needs);
+        needsOwnSounds(needs, {birthSound});
+    }
 
 private:
     void death() override;
     void postEventAboutDeath() override {} // The fight hears of it once it is known what the corpse does.
     void afterDeath() override;
+    static constexpr std::string_view birthSound = "_stomach";
     void beginBirth();
     void giveBirth();
 

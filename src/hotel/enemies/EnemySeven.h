@@ -6,6 +6,13 @@ namespace vantor {
 
 /// May follow a blow with a second, harder one.
 class EnemySeven final : public EnemyWithEntrance {
+public:
+    void listNeeds(ContentNeeds& needs) const override
+    {
+        BaseEnemy::listNeeds(needs);
+        needsOwnSounds(needs, {hardBlowSound});
+    }
+
 private:
     void onEntranceBegins() override { logInfo("appearance"); }
     void onAttackComplete() override;

@@ -7,6 +7,11 @@ namespace vantor {
 /// The poisoner. Any blow but its first may be a poisoned one, of which it dies.
 class EnemySix final : public BaseEnemy {
 public:
+    void listNeeds(ContentNeeds& needs) const override
+    {
+        BaseEnemy::listNeeds(needs);
+        needsOwnSounds(needs, {hardBlowSound});
+    }
     void attack(bool isNative) override;
 
 private:

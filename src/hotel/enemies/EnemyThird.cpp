@@ -34,7 +34,7 @@ void EnemyThird::appear()
     switchClickZone(clickZoneAttack);
     changeState(appearance, false);
     animationGraphix->getSkeletonAnimation().state.onEnd.add(this, &EnemyThird::onAppeared);
-    ownSound("_appearance");
+    ownSound(entranceSound);
 
     // The room wakes it, and counts it into the fight.
     if (RoomTrigger& trigger = roomTrigger(); trigger.charIsHere)

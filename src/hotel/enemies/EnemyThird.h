@@ -10,6 +10,11 @@ public:
     void configurate(const DbObject& record, bool isKnownRoom) override;
     void action() override;
     void idle() override;
+    void listNeeds(ContentNeeds& needs) const override
+    {
+        BaseEnemy::listNeeds(needs);
+        needsOwnSounds(needs, {entranceSound});
+    }
 
 private:
     void onStart() override;

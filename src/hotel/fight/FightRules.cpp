@@ -38,6 +38,12 @@ bool HitRoller::roll(float chance, bool isSure, const Dice& dice)
     return isHit;
 }
 
+DamageRange blowRange(std::string_view weapon, float zoneMod)
+{
+    const WeaponDamage damage = WeaponsChecker::getDamageForWeapon(weapon);
+    return {.lowest = damage.damage_min * zoneMod, .highest = damage.damage_max * zoneMod};
+}
+
 Blow rollHeroBlow(const HeroStrike& strike, const Dice& dice)
 {
     Blow blow;

@@ -16,6 +16,16 @@ float skillChance(const DbObject& specs, std::string_view skill);
 /// In percent, for a body zone with that bonus.
 float hitChance(const DbObject& specs, float zonePercent);
 
+/// Of a blow of the hero's, before a critical hit, the room and the perks.
+struct DamageRange {
+    float lowest = 0;
+    float highest = 0;
+};
+
+/// What that weapon in the hero's hands does at a body zone with that factor: the range that every window shows, and
+/// that his blows are drawn from.
+DamageRange blowRange(std::string_view weapon, float zoneMod = 1);
+
 struct Blow {
     float damage = 0;
     bool isCritical = false;

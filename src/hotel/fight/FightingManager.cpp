@@ -46,7 +46,7 @@ void countMopKills()
     if (hero().weaponsControl->currentWeaponName() != "mop")
         db().require("achievement_vars", "name", counter).saveValue("value", 0);
     else if (AchievementsManager::getI().countUp(counter) >= killsInARow)
-        unlockAchievement(17);
+        unlockAchievement(Achievement::TenMopKillsInARow);
 }
 
 } // namespace
@@ -148,7 +148,7 @@ bool FightingManager::spendSureKill()
     PerksManager& perks = PerksManager::getI();
     if (!Perks::has(Perks::sureKill) || perks.getStateOfCurrentActivePerk() != Perks::prepared)
         return false;
-    unlockAchievement(42);
+    unlockAchievement(Achievement::CounterweightStrike);
     perks.setStateForCurrentActivePerk(sureKillRecharge);
     post(UI_UPDATE_PERKS, this);
     return true;
@@ -156,10 +156,10 @@ bool FightingManager::spendSureKill()
 
 float FightingManager::rollHeroDamage(bool isSureKill)
 {
-    const WeaponDamage weapon = WeaponsChecker::getDamageForWeapon(hero().model().currentWeapon());
+    const FightRules::DamageRange weapon = FightRules::blowRange(hero().model().currentWeapon());
     const FightRules::HeroStrike strike{
-        .weaponMin = weapon.damage_min,
-        .weaponMax = weapon.damage_max,
+        .weaponMin = weapon.lowest,
+        .weaponMax = weapon.highest,
         .criticalChance = heroChance("strength"),
         .zoneMod = currentEnemy->zonesDamageMods[currentAttackZone],
         .roomMod = roomMod(),
@@ -170,7 +170,7 @@ float FightingManager::rollHeroDamage(bool isSureKill)
     if (blow.isCritical)
         hero().addInfoText(localize("powerful_blow"));
     if (blow.isCrushing)
-        unlockAchievement(34);
+        unlockAchievement(Achievement::PowerfulBlow);
     return blow.damage;
 }
 
@@ -280,11 +280,11 @@ void FightingManager::checkEnemies()
     if (!liveEnemies().empty())
         return;
     if (std::exchange(numOfEnemies, 0) >= 2)
-        unlockAchievement(22);
+        unlockAchievement(Achievement::TwoKillsInOneFight);
     isFirstPunch = true;
     hero().fightingIsEnded();
     if (hero().model().health() < narrowEscapeHealth)
-        unlockAchievement(16);
+        unlockAchievement(Achievement::FightWonBelowFiveHealth);
     post(SHOW_BAG_BUTTON, this);
 }
 

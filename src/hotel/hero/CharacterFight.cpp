@@ -148,7 +148,7 @@ void Character::attacked(float damage)
     FloatingText::showDamage(object(), damage);
     enemyMissedCounter = damage == 0 ? enemyMissedCounter + 1 : 0;
     if (enemyMissedCounter >= dodgesForAchievement)
-        unlockAchievement(29);
+        unlockAchievement(Achievement::ThreeDodgesInARow);
     model().setHealth(model().health() - damage);
     post(UPDATE_CHARACTER_STATS, this);
     if (pathfinder->isMoving)

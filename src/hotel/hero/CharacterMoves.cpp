@@ -124,7 +124,7 @@ void Character::checkFloorAndWaypoint(const std::string& floorName, const std::s
     model().setFloorName(floorName);
     model().setRoomName(roomName);
     if (floorName == floorNameOf(halfwayFloor))
-        unlockAchievement(35);
+        unlockAchievement(Achievement::FloorFifty);
 }
 
 void Character::onMovingEnded()

@@ -93,6 +93,23 @@ void BaseInteractiveComponent::sleep(bool isSleep)
         removeIfSpentPaper();
 }
 
+void BaseInteractiveComponent::listNeeds(ContentNeeds& needs) const
+{
+    needs.component("RoomObject");
+}
+
+void BaseInteractiveComponent::needsLoot(ContentNeeds& needs)
+{
+    needs.component("DropGeneragor");
+}
+
+void BaseInteractiveComponent::needsSounds(ContentNeeds& needs, std::initializer_list<std::string_view> events)
+{
+    needs.component("EventSounds");
+    for (const std::string_view event : events)
+        needs.sound(std::string(event));
+}
+
 void BaseInteractiveComponent::removeIfSpentPaper()
 {
     if (name() != "paper" || db().count("journal") <= mostJournalRecordsForPaper)

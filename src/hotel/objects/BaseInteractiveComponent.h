@@ -2,6 +2,7 @@
 
 #include "core/db/DbObject.h"
 #include "engine/scene/Component.h"
+#include "hotel/objects/ContentNeeds.h"
 
 namespace vantor {
 
@@ -34,6 +35,8 @@ public:
     /// Makes its look follow its state.
     virtual void checkState() {}
     virtual void sleep(bool isSleep);
+    /// What a kind of this class needs of its template and of the content. An override adds to its base's list.
+    virtual void listNeeds(ContentNeeds& needs) const;
 
     void describe(Fields& fields) override;
 
@@ -49,8 +52,11 @@ protected:
     /// Makes `isActive` follow the states "not_used" and "used". True when it is used up.
     bool followUsedState();
     void playSound(std::string_view event);
-    /// Gives that item, or by default whatever the search turns up.
+    /// Gives that item, or by default whatever the search turns up. Its template needs a `DropGeneragor`.
     void giveLoot(std::string_view identity = "NOTHING");
+    /// For `listNeeds`: what `giveLoot` and `playSound` take.
+    static void needsLoot(ContentNeeds& needs);
+    static void needsSounds(ContentNeeds& needs, std::initializer_list<std::string_view> events);
     /// Takes one from the hero's bag, and shows him losing it.
     void takeFromHero(const std::string& identity);
     /// Shows "<sprite>_used" if there is such a picture.

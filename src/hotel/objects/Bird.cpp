@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view notArrivedState = "unknown";
 constexpr float arrivalSeconds = 1;
+constexpr std::string_view arrivalSound = "bird_in_window";
 
 } // namespace
 
@@ -51,7 +52,7 @@ void Bird::show()
     setState(notUsedState);
     anim->setEnabled(true);
     clickZone->cursorState = "hand";
-    playSound("bird_in_window");
+    playSound(arrivalSound);
 }
 
 void Bird::action()
@@ -60,11 +61,19 @@ void Bird::action()
     if (!isUsable() || state() == notArrivedState)
         return;
 
-    unlockAchievement(9);
+    unlockAchievement(Achievement::BirdPickedUp);
     clickZone->cursorState = "arrow";
     giveLoot();
     useUp();
     anim->setEnabled(false);
+}
+
+void Bird::listNeeds(ContentNeeds& needs) const
+{
+    BaseInteractiveComponent::listNeeds(needs);
+    needsLoot(needs);
+    needsSounds(needs, {arrivalSound});
+    needs.component("SkeletonAnimation");
 }
 
 } // namespace vantor

@@ -10,6 +10,7 @@ class SkeletonAnimation;
 class Bird final : public BaseInteractiveComponent {
 public:
     void action() override;
+    void listNeeds(ContentNeeds& needs) const override;
     void configurate(const DbObject& dbObject, bool isKnownRoom) override;
     void sleep(bool isSleep) override;
 

@@ -24,9 +24,9 @@ void endRun(const std::string& cutscene)
 {
     constexpr std::string_view hardcore = "4";
     if (db().first("settings").getDataValue("difficulty") == hardcore)
-        unlockAchievement(14);
+        unlockAchievement(Achievement::HardcoreFinished);
     if (db().require("achievement_vars", "name", "vegan_flag").getBool("value"))
-        unlockAchievement(25);
+        unlockAchievement(Achievement::FinishedWithoutAnimalFood);
     db().flush();
     PerksManager::getI().getNewPerks();
 

@@ -10,7 +10,7 @@ namespace vantor {
 void FinishGameObject::action()
 {
     BaseInteractiveComponent::action();
-    unlockAchievement(6);
+    unlockAchievement(Achievement::FrontDoorLeft);
 
     constexpr std::string_view hard = "3";
     if (DbObject settings = db().first("settings"); settings.getDataValue("difficulty") == hard)

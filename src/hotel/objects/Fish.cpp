@@ -32,4 +32,12 @@ void Fish::checkState()
     }
 }
 
+void Fish::listNeeds(ContentNeeds& needs) const
+{
+    BaseInteractiveComponent::listNeeds(needs);
+    needsLoot(needs);
+    needs.component("Sprite");
+    needs.component("SkeletonAnimation", "anim");
+}
+
 } // namespace vantor

@@ -29,4 +29,11 @@ void InteractiveContainer::checkState()
     }
 }
 
+void InteractiveContainer::listNeeds(ContentNeeds& needs) const
+{
+    BaseInteractiveComponent::listNeeds(needs);
+    needsLoot(needs);
+    needs.sprite("objects", name() + "_used");
+}
+
 } // namespace vantor

@@ -64,7 +64,7 @@ void InteractiveDoorLocker::action()
         openRoom();
     } else if (const std::string key = keyInBag(); !key.empty()) {
         if (needItemName.starts_with(keyLock))
-            unlockAchievement(18);
+            unlockAchievement(Achievement::DoorOpenedWithKey);
         takeFromHero(key);
         openRoom();
     } else {

@@ -1,5 +1,6 @@
 #include "hotel/objects/InteractiveElectricityShield.h"
 
+#include "core/catalogs/GameItemsDataManager.h"
 #include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/services/AchievementsManager.h"
@@ -13,6 +14,35 @@
 namespace vantor {
 
 namespace {
+
+constexpr std::string_view offSound = "el_shield_off";
+constexpr std::string_view onSound = "el_shield_on";
+constexpr int leastBodgeCost = 5;
+constexpr int mostBodgeCost = 15; // Drawn below it.
+constexpr int bodgeSuccessChance = 80;
+constexpr int bodgeLossChance = 30;
+
+/// "" when the bag holds neither a material nor a weapon.
+std::string itemToLose(CharacterData& model)
+{
+    for (const std::string_view type : {"material", "weapon"}) {
+        for (const DbObject& row : model.getInventory()) {
+            const DbObject* item = GameItemsDataManager::getI().getDataForItemWithName(row.getDataValue("identity"));
+            if (item && item->getDataValue("type") == type)
+                return row.getDataValue("identity");
+        }
+    }
+    return "";
+}
+
+/// What the stomach cannot pay, health does, though never with his life.
+void payForWork(CharacterData& model, float cost)
+{
+    const float unpaid = cost - model.food();
+    model.setFood(std::max(0.f, -unpaid));
+    if (unpaid > 0)
+        model.setHealth(model.health() > unpaid ? model.health() - unpaid : 1);
+}
 
 constexpr std::array spareParts{"wires", "scotch", "copper_wires", "mechanism", "generator"};
 /// A broken shield's state is this and the part that it needs.
@@ -68,7 +98,24 @@ void InteractiveElectricityShield::repair(const std::string& itemName)
     nonActive();
     setState(usedState);
     powerFloors();
-    playSound("el_shield_off");
+    playSound(offSound);
+}
+
+InteractiveElectricityShield::Bodge InteractiveElectricityShield::bodge(Random& dice)
+{
+    CharacterData& model = hero().model();
+    const int cost = dice.next(leastBodgeCost, mostBodgeCost);
+    Bodge outcome{.isRepaired = dice.next(101) < bodgeSuccessChance};
+    outcome.lostItem = dice.next(101) < bodgeLossChance ? itemToLose(model) : "";
+
+    payForWork(model, static_cast<float>(cost));
+    if (outcome.isRepaired) {
+        repair(outcome.lostItem);
+        unlockAchievement(Achievement::FuseBoxBodged);
+    } else if (!outcome.lostItem.empty()) {
+        takeFromHero(outcome.lostItem);
+    }
+    return outcome;
 }
 
 void InteractiveElectricityShield::powerFloors()
@@ -82,16 +129,22 @@ void InteractiveElectricityShield::powerFloors()
         floor.require<Floor>().checkElectrecity();
     }
     if (isWholeTowerPowered())
-        unlockAchievement(2);
+        unlockAchievement(Achievement::EveryFloorPowered);
 }
 
 void InteractiveElectricityShield::sleep(bool isSleep)
 {
     BaseInteractiveComponent::sleep(isSleep);
     if (isSleep)
-        playSound("el_shield_off");
+        playSound(offSound);
     else if (state() != usedState)
-        playSound("el_shield_on");
+        playSound(onSound);
+}
+
+void InteractiveElectricityShield::listNeeds(ContentNeeds& needs) const
+{
+    BaseInteractiveComponent::listNeeds(needs);
+    needsSounds(needs, {offSound, onSound});
 }
 
 } // namespace vantor

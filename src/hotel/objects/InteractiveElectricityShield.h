@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Random.h"
 #include "hotel/objects/BaseInteractiveComponent.h"
 
 namespace vantor {
@@ -12,7 +13,16 @@ public:
     /// Takes `itemName` from the hero, unless it is "".
     void repair(const std::string& itemName);
 
+    struct Bodge {
+        bool isRepaired = false;
+        std::string lostItem; ///< "" when he lost nothing.
+    };
+    /// Mends it without the part: hungry work, paid with health where food runs out, that may fail and may cost him a
+    /// material or a weapon either way. The dice are the dialog's, which offers it.
+    Bodge bodge(Random& dice);
+
     void action() override;
+    void listNeeds(ContentNeeds& needs) const override;
     void configurate(const DbObject& dbObject, bool isKnownRoom) override;
     void sleep(bool isSleep) override;
 

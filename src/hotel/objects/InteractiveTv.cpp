@@ -10,6 +10,7 @@ namespace {
 constexpr float lampSeconds = 0.5f;
 constexpr std::string_view turnedOn = "tv_on";
 constexpr std::string_view turnedOff = "tv_off";
+constexpr std::string_view lampSound = "lamp_broken";
 
 } // namespace
 
@@ -40,7 +41,7 @@ void InteractiveTv::sleep(bool isSleep)
 
 void InteractiveTv::crashLamp()
 {
-    playSound("lamp_broken");
+    playSound(lampSound);
     isLampCrashed = true;
     tvAnimation->setEnabled(true);
     // A quick hero may have turned it on already.
@@ -57,7 +58,14 @@ void InteractiveTv::action()
     playSound(turnedOn);
     tvAnimation->play(turnedOn, true);
     useUp();
-    unlockAchievement(30);
+    unlockAchievement(Achievement::TelevisionOn);
+}
+
+void InteractiveTv::listNeeds(ContentNeeds& needs) const
+{
+    BaseInteractiveComponent::listNeeds(needs);
+    needsSounds(needs, {turnedOn, turnedOff, lampSound});
+    needs.component("SkeletonAnimation", "tv_animation");
 }
 
 } // namespace vantor

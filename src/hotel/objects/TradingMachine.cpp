@@ -59,4 +59,11 @@ void TradingMachine::Pay()
     giveLoot(bought);
 }
 
+void TradingMachine::listNeeds(ContentNeeds& needs) const
+{
+    BaseInteractiveComponent::listNeeds(needs);
+    needsLoot(needs);
+    needs.component("Sprite");
+}
+
 } // namespace vantor

@@ -11,6 +11,7 @@ public:
     void Pay();
 
     void action() override;
+    void listNeeds(ContentNeeds& needs) const override;
 
 private:
     void onCreated() override;

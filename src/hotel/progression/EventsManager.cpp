@@ -76,6 +76,21 @@ EventsManager& EventsManager::getI()
     return service<EventsManager>();
 }
 
+EventsManager::Rested EventsManager::planSleep(int hours)
+{
+    const CharacterData& model = hero().model();
+    if (hours <= 0)
+        return {.food = model.food(), .health = model.health()};
+    const float healthPerFood = RandomGenerationAssistant::getI().number(
+        "hunger_to_hp_lvl_" + db().first("home_progress").getDataValue("bed"));
+    Rested rested;
+    rested.food = std::max(leastFood, model.food() - foodPerHour * static_cast<float>(hours));
+    rested.health = std::min(model.maxHealth(), model.health() + (model.food() - rested.food) * healthPerFood);
+    foodFactor = rested.food - model.food();
+    healthFactor = rested.health - model.health();
+    return rested;
+}
+
 void EventsManager::requestEvent()
 {
     int draws = 0;

@@ -11,6 +11,19 @@ class EventsManager final : public Object {
 public:
     static EventsManager& getI();
 
+    /// What he has after a sleep.
+    struct Rested {
+        float food = 0;
+        float health = 0;
+    };
+    static constexpr float foodPerHour = 10;
+    /// He is too hungry to sleep with no more than this, and no sleep takes him lower.
+    static constexpr float leastFood = 5;
+
+    /// What a sleep of that many hours leaves him, the bed healing him with what he digests. Planning one of an hour
+    /// or more makes it this sleep's.
+    Rested planSleep(int hours);
+
     /// When the sleep screen opens: draws the event and applies its first effects.
     void requestEvent();
     /// When it closes: applies the rest.

@@ -66,7 +66,7 @@ void ExperienceManager::levelUp(DbObject specs)
     raise(specs, skillPoints, Perks::has(Perks::randomSkills) ? 1 : skillPointsPerLevel);
     specs.saveValue(threshold, roundToInt(filled * thresholdGrowth));
     if (specs.getInt("level_num") >= veteranLevel)
-        unlockAchievement(33);
+        unlockAchievement(Achievement::LevelSeven);
     post(Notifications::NEW_EXPERIENCE_LEVEL, this);
 }
 

@@ -45,11 +45,11 @@ void Home::refresh()
     vase->setSprite("vase_" + levels.getDataValue("rose"));
 
     if (levels.getInt("table") == 4)
-        unlockAchievement(26);
+        unlockAchievement(Achievement::BestWorkbench);
     if (levels.getInt("bed") == 3)
-        unlockAchievement(21);
+        unlockAchievement(Achievement::BestBed);
     if (levels.getInt("door") == 3)
-        unlockAchievement(11);
+        unlockAchievement(Achievement::BestDoor);
 }
 
 } // namespace vantor

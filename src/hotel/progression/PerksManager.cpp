@@ -166,7 +166,7 @@ void PerksManager::startWithPerks()
         post(Notifications::UPDATE_CHARACTER_STATS, this);
     }
     if (Perks::has(Perks::oldFilm)) {
-        unlockAchievement(44);
+        unlockAchievement(Achievement::OpeningNightPlayed);
         View::get().isGrayscale = true;
         View::get().isNoisy = true;
     }
@@ -227,21 +227,21 @@ void PerksManager::useActivePerk()
         std::string_view newState;
         std::function<void()> effect{};
         bool changesStats = false;
-        int achievement = 0;
+        Achievement achievement = Achievement::None;
     };
     const std::string state = getStateOfCurrentActivePerk();
     const std::string_view toggled = state == Perks::prepared ? Perks::ready : Perks::prepared;
     const std::array<Power, 10> powers{{
-        {Perks::freeSteps, "100", {}, false, 45},
+        {Perks::freeSteps, "100", {}, false, Achievement::SleepwalkerUsed},
         {Perks::meal, Perks::used, [] { addFood(100); }, true},
         {Perks::firstAid, Perks::used, [] { addHealth(50); }, true},
         {Perks::homeUpgrade, Perks::used, [this] { upgradeHome(); }},
         {Perks::lockpick, toggled},
-        {Perks::revealFloors, "50", revealFloorsAround, false, 43},
-        {Perks::teleport, "100", teleportToMiddleFloor, false, 20},
+        {Perks::revealFloors, "50", revealFloorsAround, false, Achievement::FloorPlanUsed},
+        {Perks::teleport, "100", teleportToMiddleFloor, false, Achievement::ExpressCarUsed},
         {Perks::sureKill, toggled},
         {Perks::skillReset, Perks::used, resetSkills, true},
-        {Perks::magicBox, "50", [this] { openMagicBox(); }, true, 41},
+        {Perks::magicBox, "50", [this] { openMagicBox(); }, true, Achievement::LuckyDipUsed},
     }};
 
     const auto power = std::ranges::find(powers, SettingsManager::getI().activePerk(), &Power::perk);
@@ -252,7 +252,7 @@ void PerksManager::useActivePerk()
             power->effect();
         if (power->changesStats)
             post(Notifications::UPDATE_CHARACTER_STATS, this);
-        if (power->achievement)
+        if (power->achievement != Achievement::None)
             unlockAchievement(power->achievement);
     }
     post(Notifications::UI_UPDATE_PERKS, this);

@@ -57,4 +57,11 @@ void QuestBeginer::showState()
     }
 }
 
+void QuestBeginer::listNeeds(ContentNeeds& needs) const
+{
+    BaseInteractiveComponent::listNeeds(needs);
+    needsLoot(needs);
+    needs.resource("quests/" + name()); // The window that the interface opens for it.
+}
+
 } // namespace vantor

@@ -9,6 +9,7 @@ class QuestBeginer final : public BaseInteractiveComponent {
 public:
     void configurate(const DbObject& dbObject, bool isKnownRoom) override;
     void action() override;
+    void listNeeds(ContentNeeds& needs) const override;
     void checkState() override;
 
     /// The window, if there is one, decides the reward: see QuestResult.

@@ -5,6 +5,12 @@
 #include "platform/Device.h"
 
 namespace vantor {
+namespace {
+
+constexpr std::string_view ringingSound = "phone_vibro_on";
+constexpr std::string_view silentSound = "phone_vibro_off";
+
+} // namespace
 
 void QuestHolderPhone::createHoverHighlights()
 {
@@ -44,8 +50,14 @@ void QuestHolderPhone::action()
 
 void QuestHolderPhone::setRinging(bool isRinging)
 {
-    playSound(isRinging ? "phone_vibro_on" : "phone_vibro_off");
+    playSound(isRinging ? ringingSound : silentSound);
     object().child("anim").setActive(isRinging);
+}
+
+void QuestHolderPhone::listNeeds(ContentNeeds& needs) const
+{
+    BaseInteractiveComponent::listNeeds(needs);
+    needsSounds(needs, {ringingSound, silentSound});
 }
 
 } // namespace vantor

@@ -10,6 +10,7 @@ public:
     void configurate(const DbObject& dbObject, bool isKnownRoom) override;
     void sleep(bool isSleep) override;
     void action() override;
+    void listNeeds(ContentNeeds& needs) const override;
 
 private:
     void createHoverHighlights() override;

@@ -12,6 +12,7 @@
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/enemies/EnemiesManager.h"
+#include "hotel/loot/JournalManager.h"
 #include "hotel/progression/ExperienceManager.h"
 
 namespace vantor {
@@ -183,6 +184,14 @@ void QuestsManager::enemyKilled(const BaseEnemy& enemy)
     }
 }
 
+std::string QuestsManager::deadMansPocket()
+{
+    constexpr std::string_view anyNote = "any_storyline";
+    constexpr std::string_view pockets[] = {"chocolate", "door_locker_2_item", anyNote, "knuckles", "coin"};
+    const std::string_view found = Random().pick(pockets);
+    return found == anyNote ? JournalManager::getI().getNextJournalItem() : std::string(found);
+}
+
 void QuestsManager::deadManUsed()
 {
     advanceQuestsAt(deadManCode);
@@ -243,7 +252,7 @@ void QuestsManager::addSms(DbObject& quest, const std::string& code)
 void QuestsManager::finishQuest(DbObject& quest)
 {
     if (contains(quest.getDataValue("name"), "quest_7"))
-        unlockAchievement(38);
+        unlockAchievement(Achievement::DancingTeacherSatisfied);
     quest.setDataValue("state", finished);
     listen(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::setExperienceForQuest);
 }

@@ -25,6 +25,8 @@ public:
     void heroComesToRoom(int floorNum, std::string_view room);
     void enemyKilled(const BaseEnemy& enemy);
     void deadManUsed();
+    /// What the dead man's pockets hold: an item, or the next note of the story.
+    static std::string deadMansPocket();
     void interactiveObjectUsed(std::string_view objectName);
 
     /// The last message; "showQuestPhone" is posted with the manager when there is a new one.

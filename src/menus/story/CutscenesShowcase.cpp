@@ -34,9 +34,9 @@ std::string_view getrealNameBySystemName(std::string_view language)
 void reward(std::string_view ending)
 {
     if (ending == "end_2")
-        unlockAchievement(7);
+        unlockAchievement(Achievement::MechanicEnding);
     if (ending == "end_3")
-        unlockAchievement(8);
+        unlockAchievement(Achievement::SleeperEnding);
     CutscenesManager::getI().unlockCutscene(ending);
 }
 

@@ -17,11 +17,12 @@ namespace {
 void countDeath(int floor)
 {
     constexpr int highestFloorNearTheEnd = 9;
-    constexpr std::pair<int, int> achievementsByDeaths[] = {{1, 19}, {20, 40}, {100, 46}};
+    constexpr std::pair<int, Achievement> achievementsByDeaths[]
+        = {{1, Achievement::FirstDeath}, {20, Achievement::TwentyDeaths}, {100, Achievement::HundredDeaths}};
 
     AnaliticsManager::TrackPlayerDeath(floor);
     if (floor <= highestFloorNearTheEnd)
-        unlockAchievement(36);
+        unlockAchievement(Achievement::DeathNearTheEnd);
     const int deaths = AchievementsManager::getI().countUp("death_count");
     for (const auto& [needed, achievement] : achievementsByDeaths) {
         if (deaths >= needed)

@@ -3,6 +3,7 @@
 #include "core/localization/LanguageManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
+#include "hotel/hero/Meals.h"
 #include "hotel/progression/WeaponsChecker.h"
 #include "ui/bag/Items.h"
 #include "ui/common/Palette.h"
@@ -41,7 +42,7 @@ std::string poisonWarning(const ItemConfig& food)
     std::string text = descriptionOf(food);
     for (size_t at = text.find(damageMark); at != std::string::npos; at = text.find(damageMark, at))
         text.replace(at, damageMark.size(), poisonDamage);
-    return std::to_string(Items::poisonChance) + text;
+    return std::to_string(Meals::poisonChance) + text;
 }
 
 } // namespace

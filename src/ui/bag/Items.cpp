@@ -40,11 +40,6 @@ std::string damageLine(float lowest, float highest)
     return fmt::format("{}: {}", localize("Damage"), damageRange(lowest, highest));
 }
 
-bool isSpoiled(const ItemConfig& item)
-{
-    return item.getDataValue("type") == "food" && item.getDataValue("name").find("overdue") != std::string::npos;
-}
-
 std::string photoNoteOf(std::string_view identity)
 {
     const auto photo = std::ranges::find(photos, identity, &Photo::identity);

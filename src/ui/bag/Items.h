@@ -7,9 +7,6 @@ namespace vantor::Items {
 
 constexpr std::string_view wholePhoto = "maniac_photo";
 
-/// Spoiled food poisons this often, in percent.
-constexpr int poisonChance = 50;
-
 ItemConfig configOf(std::string_view identity);
 /// In the player's language.
 std::string nameOf(const ItemConfig& item);
@@ -17,7 +14,6 @@ std::string nameOf(const ItemConfig& item);
 std::string damageRange(float lowest, float highest);
 /// Such as "Damage: 4 - 7.5".
 std::string damageLine(float lowest, float highest);
-bool isSpoiled(const ItemConfig& item);
 /// The note that goes with the photograph or with a scrap of it; "" for any other item.
 std::string photoNoteOf(std::string_view identity);
 /// The other way round.

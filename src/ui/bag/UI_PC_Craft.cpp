@@ -29,17 +29,14 @@ constexpr std::string_view resultIcon = "result/result_icon";
 
 void grantAchievements(std::string_view category, std::string_view result)
 {
-    constexpr int weaponAchievement = 5;
-    constexpr int bestKitchenAchievement = 23;
-    constexpr int medicAchievement = 24;
     constexpr int kitsForMedic = 3;
 
     if (category == "weapons")
-        unlockAchievement(weaponAchievement);
+        unlockAchievement(Achievement::WeaponCrafted);
     if (category == "food" && db().first("home_progress").getDataValue("kitchen") == "4")
-        unlockAchievement(bestKitchenAchievement);
+        unlockAchievement(Achievement::DishWithBestKitchen);
     if (result == "normal_med" && AchievementsManager::getI().countUp("laborant_count") >= kitsForMedic)
-        unlockAchievement(medicAchievement);
+        unlockAchievement(Achievement::ThreeFirstAidKitsCrafted);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/UiItem.h"
+#include "hotel/fight/FightRules.h"
 #include "hotel/hero/Character.h"
 #include "hotel/progression/WeaponsChecker.h"
 #include "ui/bag/Items.h"
@@ -67,7 +68,8 @@ void UI_PC_FightingItem::refresh()
     const WeaponDamage damage = WeaponsChecker::getDamageForWeapon(currentItem);
     itemIcon->setSprite(currentItem);
     itemName->text = Items::nameOf(Items::configOf(currentItem));
-    itemDescription->text = Items::damageLine(damage.damage_min, damage.damage_max);
+    const FightRules::DamageRange range = FightRules::blowRange(currentItem);
+    itemDescription->text = Items::damageLine(range.lowest, range.highest);
     bonusText->text = "+" + floatText(damage.bonus);
     object().child("half_damage").setActive(!damage.skill_condition);
     object().child("bonus").setActive(damage.skill_condition && damage.bonus != 0);

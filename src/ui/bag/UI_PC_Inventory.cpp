@@ -1,7 +1,6 @@
 #include "ui/bag/UI_PC_Inventory.h"
 
 #include "core/catalogs/GameItemsDataManager.h"
-#include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
 #include "core/localization/LanguageManager.h"
@@ -12,7 +11,7 @@
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/UiItem.h"
 #include "hotel/hero/Character.h"
-#include "hotel/progression/Perks.h"
+#include "hotel/hero/Meals.h"
 #include "ui/bag/ItemDetails.h"
 #include "ui/bag/Items.h"
 #include "ui/bag/UI_PC_InventoryItem.h"
@@ -41,24 +40,11 @@ constexpr Vec3 firstCellOffset{25, -55};
 constexpr float bottomMargin = 10;
 constexpr float lengthInView = 372;
 
-constexpr auto nonVeganFoods
-    = std::to_array<std::string_view>({"boiled_egg", "army_food", "bread_with_butter", "bread_with_cheese", "burger",
-        "butter", "cheese", "coctail", "coffee_with_milk", "egg", "egg_nog", "feeder_stuff", "fish", "fish_n_chips",
-        "food_for_animals", "fried_fish", "fried_meat", "joulien", "meat", "meat_soup", "milk", "milk_shake",
-        "overdue_meat", "overdue_milk", "pancakes", "pie_1", "pie_2", "pie_3", "preserves", "ragout", "sushi", "taco"});
-
-/// A weapon that is thrown away leaves one of these.
-constexpr auto trashMaterials
-    = std::to_array<std::string_view>({"wood", "glandules", "nails", "mechanism", "scotch", "copper_wires"});
-
-constexpr int antidoteAchievement = 3;
-constexpr int foodPoisoningAchievement = 13;
-
 void takeMedicine(std::string_view identity)
 {
     hero().useMedical(identity);
     if (identity == "antidote") {
-        unlockAchievement(antidoteAchievement);
+        unlockAchievement(Achievement::AntidoteTaken);
         hero().model().setIsPoison(false);
     }
 }
@@ -237,15 +223,7 @@ void UI_PC_Inventory::useItemHandler(UI_PC_InventoryItem& view)
 
 void UI_PC_Inventory::eat(const ItemConfig& food)
 {
-    constexpr int drawBound = 101;
-    const std::string identity = food.getDataValue("name");
-    const bool isPoison
-        = Items::isSpoiled(food) && !Perks::has(Perks::ironStomach) && random.next(drawBound) < Items::poisonChance;
-    if (isPoison)
-        unlockAchievement(foodPoisoningAchievement);
-    if (std::ranges::count(nonVeganFoods, identity) > 0)
-        db().require("achievement_vars", "name", "vegan_flag").saveValue("value", false);
-    hero().eat(identity, isPoison);
+    Meals::eat(food, random);
 }
 
 void UI_PC_Inventory::showPhoto(std::string note)
@@ -261,7 +239,7 @@ void UI_PC_Inventory::showPhoto(std::string note)
 
 bool UI_PC_Inventory::isTrashAllowed() const
 {
-    return selectedItem && (currentItemConfig.getDataValue("type") == "weapon" || Items::isSpoiled(currentItemConfig));
+    return selectedItem && (currentItemConfig.getDataValue("type") == "weapon" || Meals::isSpoiled(currentItemConfig));
 }
 
 void UI_PC_Inventory::putItemToTrash()
@@ -270,7 +248,7 @@ void UI_PC_Inventory::putItemToTrash()
         return;
     CharacterData& data = hero().model();
     if (currentItemConfig.getDataValue("type") == "weapon")
-        data.addInventoryItem(random.pick(trashMaterials));
+        data.addInventoryItem(random.pick(Meals::trashMaterials));
     data.removeInventoryItem(currentItemConfig.getDataValue("name"));
     layoutItems();
     object().require<EventSounds>().send("trash");

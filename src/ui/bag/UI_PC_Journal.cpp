@@ -15,7 +15,6 @@ namespace vantor {
 namespace {
 
 constexpr int noteCount = 52;
-constexpr int allNotesAchievement = 4;
 
 constexpr float firstLineY = -60;
 constexpr float lineSpacing = 100;
@@ -52,7 +51,7 @@ void UI_PC_Journal::onEnabled()
     const int hiddenLines = std::max(0, count - linesInView);
     list->child<ScrollArea>("ScrollableArea").setContentLength(static_cast<float>(hiddenLines) * scrollPerLine);
     if (count == noteCount)
-        unlockAchievement(allNotesAchievement);
+        unlockAchievement(Achievement::EveryNoteRead);
 }
 
 void UI_PC_Journal::addLine(const DbObject& record, int index)

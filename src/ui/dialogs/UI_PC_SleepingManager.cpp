@@ -1,7 +1,5 @@
 #include "ui/dialogs/UI_PC_SleepingManager.h"
 
-#include "core/catalogs/RandomGenerationAssistant.h"
-#include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
 #include "hotel/hero/Character.h"
@@ -12,14 +10,7 @@
 namespace vantor {
 namespace {
 
-constexpr float FOOD_FOR_HOUR = 10;
 constexpr int hourChoices = 11;
-
-float healthPerFood()
-{
-    return RandomGenerationAssistant::getI().number(
-        "hunger_to_hp_lvl_" + db().first("home_progress").getDataValue("bed"));
-}
 
 } // namespace
 
@@ -58,15 +49,9 @@ void UI_PC_SleepingManager::setHours(int hours)
     hours_txt->text = std::to_string(numOfHours);
     sleepButton->object().setActive(numOfHours > 0);
 
-    const CharacterData& model = hero().model();
-    numOfFood = model.food();
-    numOfHealth = model.health();
-    if (numOfHours > 0) {
-        numOfFood = std::max(leastFood, model.food() - FOOD_FOR_HOUR * static_cast<float>(numOfHours));
-        numOfHealth = std::min(model.maxHealth(), model.health() + (model.food() - numOfFood) * healthPerFood());
-        EventsManager::getI().foodFactor = numOfFood - model.food();
-        EventsManager::getI().healthFactor = numOfHealth - model.health();
-    }
+    const EventsManager::Rested rested = EventsManager::getI().planSleep(numOfHours);
+    numOfFood = rested.food;
+    numOfHealth = rested.health;
     post(Notifications::UI_SlEEPING_HOURS_CHANGED, this);
 }
 

@@ -5,12 +5,9 @@
 
 namespace vantor {
 
-/// Lets the player choose how long to sleep, and works out what that costs and gives.
+/// Lets the player choose how long to sleep, and shows what that costs and gives.
 class UI_PC_SleepingManager final : public Component {
 public:
-    /// Sleep takes no food below this, and he cannot sleep on so little.
-    static constexpr float leastFood = 5;
-
     // What he would wake with.
     float numOfHealth = 0;
     float numOfFood = 0;

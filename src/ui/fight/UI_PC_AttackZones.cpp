@@ -8,7 +8,6 @@
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/fight/FightRules.h"
 #include "hotel/hero/Character.h"
-#include "hotel/progression/WeaponsChecker.h"
 #include "ui/fight/ZoneButton.h"
 #include "ui/hub/GameUI_PC.h"
 
@@ -45,15 +44,15 @@ void UI_PC_AttackZones::configurate(BaseEnemy& enemy)
 
 void UI_PC_AttackZones::showZones(GameObject& layout)
 {
-    const WeaponDamage heroDamage = WeaponsChecker::getDamageForWeapon(hero().model().currentWeapon());
+    const std::string weapon = hero().model().currentWeapon();
     const DbObject specs = hero().model().getSpecs();
 
     layout.setActive(true);
     const auto zones = layout.child("zones").children();
     for (size_t i = 0; i < zones.size(); ++i) {
-        const float modifier = currentEnemy->zonesDamageMods.at(i);
-        zones[i]->child<Label>("card/damage_num").text = fmt::format("{}: {} - {}", localize("Damage"),
-            hundredths(heroDamage.damage_min * modifier), hundredths(heroDamage.damage_max * modifier));
+        const FightRules::DamageRange damage = FightRules::blowRange(weapon, currentEnemy->zonesDamageMods.at(i));
+        zones[i]->child<Label>("card/damage_num").text
+            = fmt::format("{}: {} - {}", localize("Damage"), hundredths(damage.lowest), hundredths(damage.highest));
         zones[i]->child<Label>("card/percents_num").text
             = fmt::format("{:g}%", FightRules::hitChance(specs, currentEnemy->zonesPercents.at(i)));
         zones[i]->require<ZoneButton>().onPressed.addUnique(this, &UI_PC_AttackZones::choose);

@@ -12,6 +12,7 @@
 #include "hotel/hero/Talker.h"
 #include "hotel/objects/InteractiveElectricityShield.h"
 #include "hotel/objects/TradingMachine.h"
+#include "hotel/progression/EventsManager.h"
 #include "hotel/quests/QuestBeginer.h"
 #include "hotel/quests/QuestsManager.h"
 #include "ui/common/UI_PreloadOverlay.h"
@@ -265,7 +266,7 @@ void GameUI_PC::removeEnemiesUI()
 void GameUI_PC::showSleepMenu()
 {
     putAwayBag();
-    if (hero().model().food() <= UI_PC_SleepingManager::leastFood)
+    if (hero().model().food() <= EventsManager::leastFood)
         hero().talker->talk("SLEEP_HUNGER_PHRASE", 4);
     else
         show(window(sleepWindow));

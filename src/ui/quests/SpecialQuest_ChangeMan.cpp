@@ -59,7 +59,7 @@ void SpecialQuest_ChangeMan::showOffer(bool isShown)
 void SpecialQuest_ChangeMan::accept()
 {
     const std::string price = needItem.getDataValue("identity");
-    unlockAchievement(15);
+    unlockAchievement(Achievement::TraderSwap);
     hero().model().removeInventoryItem(price);
     hero().addLostItemInfo(price);
     complete();

@@ -3,18 +3,9 @@
 #include "core/services/AchievementsManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/View.h"
-#include "hotel/loot/JournalManager.h"
 #include "hotel/quests/QuestsManager.h"
 
 namespace vantor {
-
-std::string SpecialQuest_DeadMan::randomLoot() const
-{
-    constexpr std::string_view anyNote = "any_storyline";
-    constexpr std::string_view pockets[] = {"chocolate", "door_locker_2_item", anyNote, "knuckles", "coin"};
-    const std::string_view found = Random().pick(pockets);
-    return found == anyNote ? JournalManager::getI().getNextJournalItem() : std::string(found);
-}
 
 void SpecialQuest_DeadMan::onStart()
 {
@@ -29,7 +20,7 @@ void SpecialQuest_DeadMan::pushOver()
     upMan->object().setActive(false);
     closeBtn->object().setActive(false);
     downMan->object().setActive(true);
-    unlockAchievement(28);
+    unlockAchievement(Achievement::DeadManPushed);
 }
 
 void SpecialQuest_DeadMan::search()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hotel/quests/QuestsManager.h"
 #include "ui/quests/Quest.h"
 
 namespace vantor {
@@ -7,8 +8,7 @@ namespace vantor {
 /// A dead guest in an armchair: one click pushes him over, and the next goes through his pockets.
 class SpecialQuest_DeadMan final : public Quest {
 public:
-    std::string randomLoot() const;
-    std::string reward() const override { return randomLoot(); }
+    std::string reward() const override { return QuestsManager::deadMansPocket(); }
 
     void describe(Fields& fields) override;
 

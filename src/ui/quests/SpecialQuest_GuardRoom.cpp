@@ -6,7 +6,7 @@ namespace vantor {
 
 void SpecialQuest_GuardRoom::dismiss()
 {
-    unlockAchievement(27);
+    unlockAchievement(Achievement::GuardRoomSeen);
     close();
 }
 

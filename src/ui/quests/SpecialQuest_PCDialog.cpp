@@ -81,7 +81,7 @@ std::vector<pugi::xml_node> SpecialQuest_PCDialog::choices() const
 
 void SpecialQuest_PCDialog::finish()
 {
-    unlockAchievement(12);
+    unlockAchievement(Achievement::FrontDeskTalkFinished);
     complete();
     ExperienceManager::getI().addExperience(experience);
 }

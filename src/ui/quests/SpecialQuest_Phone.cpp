@@ -49,7 +49,7 @@ void SpecialQuest_Phone::showSms(const Sms& sms)
     messageFromTxt->text = localize("sms_from") + sms.from;
     messageBodyTxt->text = sms.body;
     if (AchievementsManager::getI().countUp("sms_count") >= messagesForAchievement)
-        unlockAchievement(32);
+        unlockAchievement(Achievement::ThreeMessages);
     Audio::get().send("sms");
     vibroIsOn = true;
     callAfter(1, &SpecialQuest_Phone::vibroOff);

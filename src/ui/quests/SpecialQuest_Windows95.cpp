@@ -56,7 +56,7 @@ void SpecialQuest_Windows95::askToPrint()
 
 void SpecialQuest_Windows95::print()
 {
-    unlockAchievement(31);
+    unlockAchievement(Achievement::DocumentPrinted);
     complete();
 }
 

@@ -4,6 +4,7 @@
 #include "core/localization/LanguageManager.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/UiItem.h"
+#include "hotel/fight/FightRules.h"
 #include "ui/fight/ZoneButton.h"
 
 namespace vantor {
@@ -15,7 +16,7 @@ void AttackZones::onCreated()
     object().child<UiItem>("close_btn").onClick.add(this, [this] { post(HIDE_ZONES_ATTACK_UI, this); });
 }
 
-void AttackZones::configurate(const WeaponDamage& heroDamage, const std::vector<Ref<BaseEnemy>>& currentEnemiesInBattle)
+void AttackZones::configurate(const std::string& weapon, const std::vector<Ref<BaseEnemy>>& currentEnemiesInBattle)
 {
     clear();
     if (currentEnemiesInBattle.empty())
@@ -28,9 +29,8 @@ void AttackZones::configurate(const WeaponDamage& heroDamage, const std::vector<
     figure.setActive(true);
     for (const GameObject* part : figure.child("zones").children()) {
         auto& zone = part->require<ZoneButton>();
-        const float modifier = enemy.zonesDamageMods.at(zone.number());
-        part->child<Label>("card/damage_num").text
-            = fmt::format("{:g} - {:g}", modifier * heroDamage.damage_min, modifier * heroDamage.damage_max);
+        const FightRules::DamageRange damage = FightRules::blowRange(weapon, enemy.zonesDamageMods.at(zone.number()));
+        part->child<Label>("card/damage_num").text = fmt::format("{:g} - {:g}", damage.lowest, damage.highest);
         part->child<Label>("card/percents_num").text = fmt::format("{:g}%", enemy.zonesPercents.at(zone.number()));
         zone.onPressed.addUnique(this, &AttackZones::choose);
     }

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "hotel/fight/AttackChoice.h"
-#include "hotel/progression/WeaponsChecker.h"
 
 namespace vantor {
 
@@ -12,7 +11,7 @@ class ZoneButton;
 class AttackZones final : public Component, public AttackChoice {
 public:
     /// Shows the first of the monsters.
-    void configurate(const WeaponDamage& heroDamage, const std::vector<Ref<BaseEnemy>>& currentEnemiesInBattle);
+    void configurate(const std::string& weapon, const std::vector<Ref<BaseEnemy>>& currentEnemiesInBattle);
 
 private:
     void onCreated() override;

@@ -2,10 +2,10 @@
 
 #include "hotel/building/Places.h"
 #include "hotel/hero/Character.h"
+#include "hotel/hero/Meals.h"
 #include "hotel/progression/Perks.h"
 #include "hotel/progression/VipUpgradesManager.h"
 #include "pilot/play/Sight.h"
-#include "ui/bag/Items.h"
 #include "ui/bag/Recipes.h"
 
 namespace vantor {
@@ -74,7 +74,7 @@ float gainFrom(const DbObject& recipe, const std::vector<DbObject>& bag)
 
 bool isWholesome(const ItemConfig& food)
 {
-    return !Items::isSpoiled(food) || Perks::has(Perks::ironStomach);
+    return !Meals::isSpoiled(food) || Perks::has(Perks::ironStomach);
 }
 
 /// The biggest that would not be wasted, or else the smallest.

@@ -9,6 +9,7 @@
 #include "hotel/hero/Character.h"
 #include "hotel/objects/InteractiveElectricityShield.h"
 #include "hotel/objects/TradingMachine.h"
+#include "hotel/progression/EventsManager.h"
 #include "hotel/progression/Perks.h"
 #include "hotel/progression/PerksManager.h"
 #include "pilot/play/Sight.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int framesToReact = 6;
 constexpr float patienceSeconds = 90;
 constexpr int floorsBetweenHomeVisits = 5;
-constexpr float foodPerHourOfSleep = 10;
 constexpr float foodKeptOverNight = 20;
 
 float healthShare()
@@ -208,7 +208,7 @@ bool Player::visitHome()
         hands.rideTo(homeFloorNumber);
         return true;
     }
-    const int hours = static_cast<int>((body.food() - foodKeptOverNight) / foodPerHourOfSleep);
+    const int hours = static_cast<int>((body.food() - foodKeptOverNight) / EventsManager::foodPerHour);
     if (healthShare() < 0.7f && hours > 0)
         hands.sleep(hours);
     else if (leftLiftAt && body.holds("vip_card"))

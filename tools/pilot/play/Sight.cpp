@@ -5,10 +5,10 @@
 #include "hotel/building/GameData.h"
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
+#include "hotel/fight/FightRules.h"
 #include "hotel/hero/Character.h"
 #include "hotel/navigation/Pathfinder.h"
 #include "hotel/objects/UI_PC_ClickZone.h"
-#include "hotel/progression/WeaponsChecker.h"
 #include "ui/hub/GameUI_PC.h"
 
 namespace vantor::Sight {
@@ -111,8 +111,8 @@ std::vector<ItemConfig> carried(std::string_view type)
 
 float damageWith(std::string_view weapon)
 {
-    const WeaponDamage damage = WeaponsChecker::getDamageForWeapon(weapon);
-    return (damage.damage_min + damage.damage_max) / 2;
+    const FightRules::DamageRange damage = FightRules::blowRange(weapon);
+    return (damage.lowest + damage.highest) / 2;
 }
 
 } // namespace vantor::Sight
