@@ -36,17 +36,17 @@ protected:
 
 TEST_F(AchievementNoticeTest, EachFirstUnlockIsNamedInTurnInThePlayersLanguageAndOnlyOnce)
 {
-    unlockAchievement(5);
-    unlockAchievement(1);
-    unlockAchievement(5);
+    unlockAchievement(Achievement::WeaponCrafted);
+    unlockAchievement(Achievement::BareHandedKill);
+    unlockAchievement(Achievement::WeaponCrafted);
     EXPECT_THAT(namesShown(), testing::ElementsAre("Tools of the Trade", "Manual Labour"));
-    unlockAchievement(1);
+    unlockAchievement(Achievement::BareHandedKill);
     EXPECT_THAT(namesShown(), testing::IsEmpty()) << "it was unlocked already";
 
     pilot.restart();
     pilot.waitForScene("main_menu");
     LanguageManager::Instance().ChangeLanguage("de");
-    unlockAchievement(2);
+    unlockAchievement(Achievement::EveryFloorPowered);
     EXPECT_THAT(namesShown(), testing::ElementsAre(localize("achievement_name: achievement_2")));
     EXPECT_EQ(pilot.text("AchievementNotice/plate/heading"), "Erfolg freigeschaltet");
 }
@@ -54,7 +54,7 @@ TEST_F(AchievementNoticeTest, EachFirstUnlockIsNamedInTurnInThePlayersLanguageAn
 TEST_F(AchievementNoticeTest, PlayGoesOnUnderTheNoticeInTheHouse)
 {
     pilot.newGame();
-    unlockAchievement(3);
+    unlockAchievement(Achievement::AntidoteTaken);
     pilot.step();
     ASSERT_TRUE(pilot.isShown(plate));
     pilot.click("floor_99/room_center");
