@@ -90,7 +90,8 @@ protected:
         if (pilot.stepUntil([this] { return isAtEase(); }))
             return;
         const Character& he = hero();
-        throw GameError(fmt::format("Hung in {} playing {}: exchange {}, locked {}, near {}, ready {}, {} of {} panels",
+        throw GameError(fmt::format("Hung in {} playing {}: exchange {}, locked {}, near {}, "
+                                    "ready {}, {} of {} panels",
             heroPlace(), he.animationGraphix->animationName(), he.isInExchange(), he.isLockedForMoving, he.isNearEnemy,
             he.isReadyForAttack, panels().size(), opponents().size()));
     }
@@ -110,7 +111,8 @@ protected:
         return (*shown)->child("zones").children();
     }
 
-    /// Strikes the monster of that panel, in the last of its zones. A newborn takes some seconds to accept a click.
+    /// Strikes the monster of that panel, in the last of its zones. A newborn
+    /// takes some seconds to accept a click.
     void strike(size_t panel = 0) { strikeAt(std::nullopt, panel); }
 
     void strikeAt(std::optional<size_t> zone, size_t panel = 0)
@@ -253,7 +255,8 @@ TEST_P(EachKind, IsFledFromAndMetAgain)
 
 TEST_P(EachKind, FightsBesideARunnerWhicheverDiesFirst)
 {
-    // Floor 20 keeps the runner from running, and on floor 60 a swallower is barren.
+    // Floor 20 keeps the runner from running, and on floor 60 a swallower is
+    // barren.
     for (const auto& [floor, isRunnerFirst] : {std::pair{20, false}, {20, true}, {lowFloor, false}, {60, false}}) {
         SCOPED_TRACE(floor);
         pilot.restart();
@@ -330,7 +333,8 @@ TEST_F(FightTest, ASwallowerRestsEveryOtherTurnAndIsBarrenFromFloor50Up)
 
 TEST_F(FightTest, APoisonerDiesOfItsPoisonedBlowWhichPoisonsOnlyIfItLands)
 {
-    // No blow lands on a hero whose dodge is 100, and every blow on one whose dodge is below 0.
+    // No blow lands on a hero whose dodge is 100, and every blow on one whose
+    // dodge is below 0.
     for (const auto [dodge, isPoisoned] : {std::pair{-1, true}, {100, false}}) {
         SCOPED_TRACE(dodge);
         pilot.restart();
@@ -504,6 +508,25 @@ TEST_F(FightTest, ABlowTakesTheChosenZoneTheHerosStrengthAndHisRoom)
             settle();
             EXPECT_FLOAT_EQ(enemy.health, roundToTenth(health - damage)) << "seed " << seed;
         }
+    }
+}
+
+TEST_F(FightTest, AQuickHeroStrikesTwiceBeforeEachAnswer)
+{
+    for (const auto& [speed, rhythm] : {std::pair{100, ".x.x.x"}, {0, "xxxxxx"}}) {
+        SCOPED_TRACE(speed);
+        pilot.restart();
+        setSkills(0, 0, speed, -1); // Every monster's blow lands.
+        enter(60, "left", {"enemy_1"});
+        toughen();
+        std::string answers;
+        for (int blow = 0; blow < 6; ++blow) {
+            const float health = hero().model().health();
+            strike();
+            settle();
+            answers += hero().model().health() < health ? 'x' : '.';
+        }
+        EXPECT_EQ(answers, rhythm);
     }
 }
 

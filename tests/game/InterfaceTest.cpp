@@ -132,6 +132,7 @@ TEST_F(Interface, ThePhoneGivesTheScreenBackToTheWindowUnderIt)
     QuestsManager::getI().tempSms = {"Odile", "Are you there?"};
     post(Notifications::SHOW_QUEST_PHONE);
     EXPECT_TRUE(pilot.isShown("Modal/cover"));
+    EXPECT_GT(pilot.object("Modal/cover").position().z, pilot.object("Modal/phone").position().z) << "under the phone";
     EXPECT_TRUE(pilot.reach(pilot.object("phone/new_message/open")));
     EXPECT_THROW(pilot.click("lift_menu/close"), GameError);
 

@@ -217,7 +217,8 @@ TEST_F(QuestsTest, AHuntCountsOnlyItsOwnMonsterInItsOwnRoom)
 {
     DbObject hunt = db().require("quests", "name", "quest_1");
     hunt.setDataValue("a2", "goto_l_55");
-    hunt.saveValue("state", 3); // After the message and the walk: waiting for the first kind of monster.
+    hunt.saveValue("state", 3); // After the message and the walk: waiting for the
+                                // first kind of monster.
     for (DbObject& other : db().fetch("quests")) {
         if (other.getDataValue("name") != "quest_1")
             db().remove(other);
@@ -229,6 +230,7 @@ TEST_F(QuestsTest, AHuntCountsOnlyItsOwnMonsterInItsOwnRoom)
     DbObject character = db().first("character");
     character.setDataValue("max_health", 100'000);
     character.saveValue("health", 100'000);
+    db().first("character_specs").saveValue("experience_points_max", 100'000);
     placeHero(56);
     loadHouse();
 
@@ -252,6 +254,12 @@ TEST_F(QuestsTest, AHuntCountsOnlyItsOwnMonsterInItsOwnRoom)
     }
     kill(55, "left");
     EXPECT_EQ(db().first("quests").getDataValue("state"), "finished");
+
+    const int paidBefore = experience().second;
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("Modal/phone"); }, 10));
+    pilot.click("new_message/open");
+    pilot.click("message/close");
+    EXPECT_EQ(experience().second, paidBefore + 100) << "paid as the phone closes";
 }
 
 class WholeQuestTest : public QuestsTest, public testing::WithParamInterface<std::string> {
@@ -268,7 +276,8 @@ protected:
         pilot.click("message/close");
     }
 
-    /// Quits, continues in the hall of the floor that a code such as "goto_l_54" names, and walks into its room.
+    /// Quits, continues in the hall of the floor that a code such as "goto_l_54"
+    /// names, and walks into its room.
     void travel(const std::string& code)
     {
         const int floor = std::stoi(code.substr(7));
