@@ -511,6 +511,47 @@ TEST_F(FightTest, ABlowTakesTheChosenZoneTheHerosStrengthAndHisRoom)
     }
 }
 
+TEST_F(FightTest, AMonstersBlowTakesItsKindTheDifficultyAndTheHerosPerk)
+{
+    const DbObject kind = EnemiesManager::getI().require("enemy_1");
+    const float lastZonePercent = kind.getFloat("zone_3_prcnt");
+    for (const auto& [level, perk, perkFactor] :
+        {std::tuple{"2", std::string_view(), 1.f}, {"4", Perks::comfortableHome, 1.25f}}) {
+        SCOPED_TRACE(level);
+        pilot.restart();
+        setSkills(0, 0, 0, 0);
+        SettingsManager::getI().setPassivePerk(perk);
+        SavesManager::getI().difficultyLevelChanged(level);
+        enter(60, "left", {"enemy_1"});
+        toughen();
+        const RandomGenerationAssistant& tuning = RandomGenerationAssistant::getI();
+        const FightRules::EnemyStrike blow{
+            .damage = kind.getFloat("damage"),
+            .scatter = roundToInt(tuning.number("enemy_scatter")),
+            .difficulty = tuning.number(fmt::format("difficulty_{}", level)),
+            .criticalChance = tuning.number("enemy_crit_percent"),
+            .criticalBonus = tuning.number("enemy_crit_koeff"),
+            .perkMod = perkFactor,
+        };
+        FightRules::HitRoller hits;
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            settle();
+            Random dice = loadDice(seed);
+            const FightRules::Dice roll = [&dice](int low, int bound) { return dice.next(low, bound); };
+            if (hits.roll(lastZonePercent, false, roll)) {
+                roll(300, 500); // his damage with bare hands
+                roll(0, 100); // and whether it is critical
+            }
+            roll(0, 100); // no extra move
+            const float damage = FightRules::rollEnemyBlow(blow, roll).damage;
+            const float health = hero().model().health();
+            strike();
+            settle();
+            EXPECT_FLOAT_EQ(hero().model().health(), health - damage) << "seed " << seed;
+        }
+    }
+}
+
 TEST_F(FightTest, AQuickHeroStrikesTwiceBeforeEachAnswer)
 {
     for (const auto& [speed, rhythm] : {std::pair{100, ".x.x.x"}, {0, "xxxxxx"}}) {
