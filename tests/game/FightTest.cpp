@@ -335,7 +335,7 @@ TEST_F(FightTest, APoisonerDiesOfItsPoisonedBlowWhichPoisonsOnlyIfItLands)
 {
     // No blow lands on a hero whose dodge is 100, and every blow on one whose
     // dodge is below 0.
-    for (const auto [dodge, isPoisoned] : {std::pair{-1, true}, {100, false}}) {
+    for (const auto& [dodge, isPoisoned] : {std::pair{-1, true}, {100, false}}) {
         SCOPED_TRACE(dodge);
         pilot.restart();
         db().first("character").saveValue("is_poison", false);
@@ -443,7 +443,7 @@ TEST_F(FightTest, RunningTowardsALockedDoorLeavesHimReadyToFightOn)
 
 TEST_F(FightTest, MonstersStrikeFirstOnAnArrivalInFiveButNotThroughAWindow)
 {
-    for (const auto [roll, strikes] : {std::pair{0, true}, {19, true}, {20, false}, {79, false}}) {
+    for (const auto& [roll, strikes] : {std::pair{0, true}, {19, true}, {20, false}, {79, false}}) {
         SCOPED_TRACE(roll);
         pilot.restart();
         stage(60, "left", {"enemy_1"});
