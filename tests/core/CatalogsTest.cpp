@@ -73,6 +73,7 @@ TEST(WeightedRandomPicker, NeverPicksWhatWeighsNothingNorAnythingTwice)
         EXPECT_EQ(PickIndexByWeight(std::vector{0, -5, 3}, std::identity(), random), 2);
         EXPECT_THAT(
             PickUniqueByWeight(std::vector{2, 0, 1}, 3, std::identity(), random), testing::UnorderedElementsAre(1, 2));
+        EXPECT_THAT(PickUniqueByWeight(std::vector{2, 0, 1}, 1, std::identity(), random), testing::SizeIs(1));
     }
 }
 

@@ -54,6 +54,14 @@ TEST_F(LocalizationTest, OnlyAnotherUsableLanguageChangesAnything)
     EXPECT_EQ(localize("door"), "Door");
 }
 
+TEST(DeviceLanguage, MapsToTheGamesCodeOrElseToEnglish)
+{
+    for (const auto& [device, code] : std::initializer_list<std::pair<const char*, const char*>>{{"zh", "zh-CHS"},
+             {"fr", "fr"}, {"de", "de"}, {"it", "it"}, {"ja", "ja"}, {"ko", "ko"}, {"pl", "pl"}, {"pt", "pt-BR"},
+             {"ru", "ru"}, {"es", "es"}, {"en", "en"}, {"tr", "en"}, {"", "en"}})
+        EXPECT_EQ(LanguageManager::codeForDeviceLanguage(device), code) << device;
+}
+
 TEST_F(LocalizationTest, ATableTakesOnlyTheTopEntriesAndTheirTexts)
 {
     using Table = LanguageTables::Table;

@@ -81,10 +81,13 @@ TEST_F(SavesManagerTest, TheWindowIsKeptInTheResolutionAndTheWindowMode)
 
 TEST_F(SavesManagerTest, SavesByItselfDuringPlayAndOnPauseAndQuit)
 {
+    // On disk, in whichever of the two files was written last.
     const auto isSavedAfter = [this](const std::string& note, const std::function<void()>& action) {
         addItem("journal", note);
         action();
-        return db().storage().find(note) != std::string::npos;
+        db().finishWriting();
+        return std::ranges::any_of(std::array{"Db.xml", "Db_bak.xml"},
+            [&](const char* file) { return readFile(saveFile(file)).value_or("").find(note) != std::string::npos; });
     };
     const auto playThreeMinutes = [this] {
         for (int frame = 0; frame <= Time::framesIn(180); ++frame)

@@ -79,6 +79,25 @@ TEST_F(StoreTest, ACopyFollowsItsOwnRecordAndWritesNowhereOnceThatIsGone)
     EXPECT_EQ(column("journal", "identity"), initialJournal);
 }
 
+TEST_F(StoreTest, ASaveAfterADeleteHoldsNeitherTheRecordNorAStaleNeighbour)
+{
+    const auto initialJournal = column("journal", "identity");
+    for (const char* identity : {"a", "b", "c"})
+        addItem("journal", identity);
+    db().flush();
+    DbObject gone = db().require("journal", "identity", "b");
+    db().remove(gone);
+    db().flush();
+    db().require("journal", "identity", "c").saveValue("identity", "c2");
+    db().flush();
+    db().finishWriting();
+
+    restart();
+    auto expected = initialJournal;
+    expected.insert(expected.end(), {"a", "c2"});
+    EXPECT_EQ(column("journal", "identity"), expected);
+}
+
 TEST_F(StoreTest, ACopyInsertedTwiceKeepsItsFirstRecord)
 {
     DbObject note = addItem("journal", "a");

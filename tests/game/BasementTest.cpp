@@ -161,6 +161,9 @@ TEST_P(FrontDoorTest, PlaysTheCurrentEndingAndUnlocksIt)
     EXPECT_TRUE(db().first("settings").getBool("is_hc_available"));
     for (const std::string ending : {"end_1", "end_2", "end_3"})
         EXPECT_EQ(unlockOf(ending), ending == GetParam() ? "True" : "False") << ending;
+    // Floor 2 lies below the floor of every perk.
+    for (const DbObject& perk : db().fetch("perks"))
+        EXPECT_TRUE(perk.getBool("is_available")) << perk.getDataValue("name");
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, FrontDoorTest, testing::Values("end_1", "end_2", "end_3"));

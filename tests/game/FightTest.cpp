@@ -1,13 +1,17 @@
+#include "core/catalogs/RandomGenerationAssistant.h"
 #include "core/events/NotificationCenter.h"
 #include "core/saves/SettingsManager.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
+#include "hotel/building/Lift.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/enemies/EnemiesManager.h"
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/WeaponChoice.h"
 #include "hotel/progression/Perks.h"
 #include "support/HouseTest.h"
+#include "support/Kinds.h"
 
 namespace vantor {
 namespace {
@@ -86,7 +90,8 @@ protected:
         if (pilot.stepUntil([this] { return isAtEase(); }))
             return;
         const Character& he = hero();
-        throw GameError(fmt::format("Hung in {} playing {}: exchange {}, locked {}, near {}, ready {}, {} of {} panels",
+        throw GameError(fmt::format("Hung in {} playing {}: exchange {}, locked {}, near {}, "
+                                    "ready {}, {} of {} panels",
             heroPlace(), he.animationGraphix->animationName(), he.isInExchange(), he.isLockedForMoving, he.isNearEnemy,
             he.isReadyForAttack, panels().size(), opponents().size()));
     }
@@ -100,11 +105,17 @@ protected:
     std::vector<GameObject*> zoneButtons() const
     {
         const auto layouts = pilot.object("Modal/attack_zones/zones_container").children();
-        return (*std::ranges::find_if(layouts, &GameObject::isActive))->child("zones").children();
+        const auto shown = std::ranges::find_if(layouts, &GameObject::isActive);
+        if (shown == layouts.end())
+            throw GameError("The attack window shows no zones");
+        return (*shown)->child("zones").children();
     }
 
-    /// Strikes the monster of that panel. A newborn takes some seconds to accept a click.
-    void strike(size_t panel = 0)
+    /// Strikes the monster of that panel, in the last of its zones. A newborn
+    /// takes some seconds to accept a click.
+    void strike(size_t panel = 0) { strikeAt(std::nullopt, panel); }
+
+    void strikeAt(std::optional<size_t> zone, size_t panel = 0)
     {
         const bool hasOpened = pilot.stepUntil(
             [&] {
@@ -115,7 +126,8 @@ protected:
             5);
         if (!hasOpened)
             throw GameError("The monster cannot be attacked");
-        pilot.click(*zoneButtons().back());
+        const auto buttons = zoneButtons();
+        pilot.click(*(zone ? buttons.at(*zone) : buttons.back()));
     }
 
     void fightToTheEnd(bool fromTheBack = false)
@@ -128,8 +140,8 @@ protected:
         }
     }
 
-    /// One exchange that nobody dies or runs from.
-    void skirmish()
+    /// Monsters that neither die nor run for a long while.
+    void toughen()
     {
         settle();
         for (BaseEnemy* enemy : opponents()) {
@@ -137,9 +149,43 @@ protected:
             if (auto* coward = dynamic_cast<EnemyFive*>(enemy))
                 coward->goAwayChance = 0;
         }
+    }
+
+    /// One exchange that nobody dies or runs from.
+    void skirmish()
+    {
+        toughen();
         if (!hero().fightingManager->fightingIsBegin)
             strike();
         settle();
+    }
+
+    /// Skills as the bag shows them, each at its face value.
+    static void setSkills(int accuracy, int strength, int speed, int dexterity)
+    {
+        DbObject specs = db().first("character_specs");
+        for (const auto& [skill, value] :
+            {std::pair{"accuracy", accuracy}, {"strength", strength}, {"speed", speed}, {"dexterity", dexterity}}) {
+            specs.setDataValue(skill, value);
+            specs.setDataValue(fmt::format("{}_factor", skill), 1);
+        }
+        specs.save();
+    }
+
+    /// The fight rolls these dice next; the copy returned rolls the same.
+    static Random loadDice(std::uint64_t seed)
+    {
+        hero().fightingManager->rnd = Random(seed);
+        return Random(seed);
+    }
+
+    /// A seed whose first roll of Next(100) is that.
+    static std::uint64_t seedRolling(int roll)
+    {
+        std::uint64_t seed = 1;
+        while (Random(seed).next(100) != roll)
+            ++seed;
+        return seed;
     }
 
     /// Fights the runner of that room until it has taken to its heels.
@@ -159,14 +205,20 @@ protected:
     }
 };
 
-class EachKind : public FightTest, public testing::WithParamInterface<int> {
+class EachKind : public FightTest, public testing::WithParamInterface<std::string> {
 protected:
     EachKind()
-        : FightTest(GetParam())
+        : FightTest(seedOf(GetParam()))
     {
     }
 
-    const std::string kind = fmt::format("enemy_{}", GetParam());
+    static std::uint64_t seedOf(const std::string& kind)
+    {
+        const auto kinds = monsterKinds();
+        return static_cast<std::uint64_t>(std::ranges::find(kinds, kind) - kinds.begin()) + 1;
+    }
+
+    const std::string kind = GetParam();
 };
 
 TEST_P(EachKind, IsFoughtToItsEndAndSearchedOnce)
@@ -203,7 +255,8 @@ TEST_P(EachKind, IsFledFromAndMetAgain)
 
 TEST_P(EachKind, FightsBesideARunnerWhicheverDiesFirst)
 {
-    // Floor 20 keeps the runner from running, and on floor 60 a swallower is barren.
+    // Floor 20 keeps the runner from running, and on floor 60 a swallower is
+    // barren.
     for (const auto& [floor, isRunnerFirst] : {std::pair{20, false}, {20, true}, {lowFloor, false}, {60, false}}) {
         SCOPED_TRACE(floor);
         pilot.restart();
@@ -214,7 +267,8 @@ TEST_P(EachKind, FightsBesideARunnerWhicheverDiesFirst)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fight, EachKind, testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(
+    Fight, EachKind, testing::ValuesIn(monsterKinds()), [](const auto& test) { return test.param; });
 
 TEST_F(FightTest, AMonsterInTheHallBarsTheWayDownUntilItDies)
 {
@@ -277,14 +331,44 @@ TEST_F(FightTest, ASwallowerRestsEveryOtherTurnAndIsBarrenFromFloor50Up)
     EXPECT_THAT(storedMonsters(), ElementsAre("enemy_2 dead_not_used"));
 }
 
-TEST_F(FightTest, APoisonerDiesOfItsPoisonedBlow)
+TEST_F(FightTest, APoisonerDiesOfItsPoisonedBlowWhichPoisonsOnlyIfItLands)
 {
-    db().first("character_specs").saveValue("dexterity_factor", -1);
-    enter(60, "left", {"enemy_6"});
-    skirmish();
-    fightToTheEnd();
-    EXPECT_TRUE(hero().model().isPoison());
-    EXPECT_THAT(storedMonsters(), ElementsAre("enemy_6 dead_not_used_2"));
+    // No blow lands on a hero whose dodge is 100, and every blow on one whose
+    // dodge is below 0.
+    for (const auto& [dodge, isPoisoned] : {std::pair{-1, true}, {100, false}}) {
+        SCOPED_TRACE(dodge);
+        pilot.restart();
+        db().first("character").saveValue("is_poison", false);
+        setSkills(0, 0, 0, dodge);
+        enter(60, "left", {"enemy_6"});
+        skirmish();
+        fightToTheEnd();
+        EXPECT_EQ(hero().model().isPoison(), isPoisoned);
+        EXPECT_THAT(storedMonsters(), ElementsAre("enemy_6 dead_not_used_2"));
+    }
+}
+
+TEST_F(FightTest, AMonstersHealthIsItsKindsTimesTheDifficulty)
+{
+    const auto kinds = monsterKinds();
+    for (const std::string level : {"1", "4"}) {
+        SCOPED_TRACE(level);
+        pilot.restart();
+        emptyTower();
+        for (size_t i = 0; i < kinds.size(); ++i)
+            putMonster(20 + static_cast<int>(i), "left", kinds[i]).saveValue("state", EnemyState::live);
+        SavesManager::getI().difficultyLevelChanged(level);
+        start(24);
+        const float factor = RandomGenerationAssistant::getI().number("difficulty_" + level);
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            const BaseEnemy& enemy = monster(20 + static_cast<int>(i), "left", kinds[i]);
+            // Rounded half to even, as the default rounding of the machine does.
+            const float expected
+                = std::nearbyint(EnemiesManager::getI().require(kinds[i]).getFloat("base_health") * factor);
+            EXPECT_EQ(enemy.baseHealth, expected) << kinds[i];
+            EXPECT_EQ(enemy.health, expected) << kinds[i];
+        }
+    }
 }
 
 TEST_F(FightTest, TheEighthKindOffersOtherZonesOnceItIsDownToHalf)
@@ -357,23 +441,161 @@ TEST_F(FightTest, RunningTowardsALockedDoorLeavesHimReadyToFightOn)
     EXPECT_TRUE(hero().isInExchange());
 }
 
-TEST_F(FightTest, MonstersDoNotStrikeFirstThroughAWindow)
+TEST_F(FightTest, MonstersStrikeFirstOnAnArrivalInFiveButNotThroughAWindow)
 {
-    enter(60, "left", {"enemy_1"});
-    const auto strikesFirst = [] {
-        for (int arrival = 0; arrival < 100; ++arrival)
-            hero().fightingManager->checkEnemiesAttackFirst();
-        return hero().isInExchange();
-    };
+    for (const auto& [roll, strikes] : {std::pair{0, true}, {19, true}, {20, false}, {79, false}}) {
+        SCOPED_TRACE(roll);
+        pilot.restart();
+        stage(60, "left", {"enemy_1"});
+        loadDice(seedRolling(roll));
+        walkTo(60, "left");
+        EXPECT_EQ(hero().fightingManager->fightingIsBegin, strikes);
+    }
+
     settle();
     post(Notifications::SHOW_SYSTEM_MENU);
-    EXPECT_FALSE(strikesFirst());
+    loadDice(seedRolling(0));
+    hero().fightingManager->checkEnemiesAttackFirst();
+    EXPECT_FALSE(hero().isInExchange());
     post(Notifications::HIDE_SYSTEM_MENU);
-    EXPECT_TRUE(strikesFirst());
+    loadDice(seedRolling(0));
+    hero().fightingManager->checkEnemiesAttackFirst();
+    EXPECT_TRUE(hero().isInExchange());
 }
 
-class RandomClicks : public EachKind {
+TEST_F(FightTest, ABlowTakesTheChosenZoneTheHerosStrengthAndHisRoom)
+{
+    const struct {
+        std::string word;
+        std::string_view perk;
+        size_t zone;
+        int strength;
+        int speed;
+        float roomFactor;
+    } cases[] = {
+        {"left", "", 1, 100, 0, 1}, // every hit is critical
+        {"left", "", 0, 0, 100, 1}, // none is, though every blow earns an extra move
+        {"right", Perks::sideRoomFighter, 2, 50, 0, 1.25f},
+        {"center", Perks::sideRoomFighter, 1, 50, 0, 0.5f},
+    };
+    constexpr float handsLeast = 3;
+    constexpr float handsMost = 5;
+    const DbObject kind = EnemiesManager::getI().require("enemy_1");
+    for (const auto& blow : cases) {
+        SCOPED_TRACE(fmt::format("{} room, zone {}", blow.word, blow.zone));
+        pilot.restart();
+        setSkills(0, blow.strength, blow.speed, 0);
+        SettingsManager::getI().setPassivePerk(blow.perk);
+        enter(60, blow.word, {"enemy_1"});
+        toughen();
+        BaseEnemy& enemy = monster(60, blow.word, "enemy_1");
+        const float hitPercent = kind.getFloat(fmt::format("zone_{}_prcnt", blow.zone + 1));
+        const FightRules::HeroStrike strike{
+            .weaponMin = handsLeast,
+            .weaponMax = handsMost,
+            .criticalChance = static_cast<float>(blow.strength),
+            .zoneMod = kind.getFloat(fmt::format("zone_{}_koeff", blow.zone + 1)),
+            .roomMod = blow.roomFactor,
+        };
+        FightRules::HitRoller hits;
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            settle();
+            Random dice = loadDice(seed);
+            const FightRules::Dice roll = [&dice](int low, int bound) { return dice.next(low, bound); };
+            const float damage = hits.roll(hitPercent, false, roll) ? FightRules::rollHeroBlow(strike, roll).damage : 0;
+            const float health = enemy.health;
+            strikeAt(blow.zone);
+            settle();
+            EXPECT_FLOAT_EQ(enemy.health, roundToTenth(health - damage)) << "seed " << seed;
+        }
+    }
+}
+
+TEST_F(FightTest, AMonstersBlowTakesItsKindTheDifficultyAndTheHerosPerk)
+{
+    const DbObject kind = EnemiesManager::getI().require("enemy_1");
+    const float lastZonePercent = kind.getFloat("zone_3_prcnt");
+    for (const auto& [level, perk, perkFactor] :
+        {std::tuple{"2", std::string_view(), 1.f}, {"4", Perks::comfortableHome, 1.25f}}) {
+        SCOPED_TRACE(level);
+        pilot.restart();
+        setSkills(0, 0, 0, 0);
+        SettingsManager::getI().setPassivePerk(perk);
+        SavesManager::getI().difficultyLevelChanged(level);
+        enter(60, "left", {"enemy_1"});
+        toughen();
+        const RandomGenerationAssistant& tuning = RandomGenerationAssistant::getI();
+        const FightRules::EnemyStrike blow{
+            .damage = kind.getFloat("damage"),
+            .scatter = roundToInt(tuning.number("enemy_scatter")),
+            .difficulty = tuning.number(fmt::format("difficulty_{}", level)),
+            .criticalChance = tuning.number("enemy_crit_percent"),
+            .criticalBonus = tuning.number("enemy_crit_koeff"),
+            .perkMod = perkFactor,
+        };
+        FightRules::HitRoller hits;
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            settle();
+            Random dice = loadDice(seed);
+            const FightRules::Dice roll = [&dice](int low, int bound) { return dice.next(low, bound); };
+            if (hits.roll(lastZonePercent, false, roll)) {
+                roll(300, 500); // his damage with bare hands
+                roll(0, 100); // and whether it is critical
+            }
+            roll(0, 100); // no extra move
+            const float damage = FightRules::rollEnemyBlow(blow, roll).damage;
+            const float health = hero().model().health();
+            strike();
+            settle();
+            EXPECT_FLOAT_EQ(hero().model().health(), health - damage) << "seed " << seed;
+        }
+    }
+}
+
+TEST_F(FightTest, AQuickHeroStrikesTwiceBeforeEachAnswer)
+{
+    for (const auto& [speed, rhythm] : {std::pair{100, ".x.x.x"}, {0, "xxxxxx"}}) {
+        SCOPED_TRACE(speed);
+        pilot.restart();
+        setSkills(0, 0, speed, -1); // Every monster's blow lands.
+        enter(60, "left", {"enemy_1"});
+        toughen();
+        std::string answers;
+        for (int blow = 0; blow < 6; ++blow) {
+            const float health = hero().model().health();
+            strike();
+            settle();
+            answers += hero().model().health() < health ? 'x' : '.';
+        }
+        EXPECT_EQ(answers, rhythm);
+    }
+}
+
+TEST_F(FightTest, TheLiftWaitsUntilTheMonsterOfItsHallIsDead)
+{
+    enter(70, "center", {"enemy_1"});
+    Lift& lift = Scenes::require("Level").child<Lift>(floorNameOf(70) + "/lift");
+    pilot.click(lift.object());
+    pilot.wait(1);
+    EXPECT_FALSE(lift.isOpened);
+    settle();
+    pilot.click(lift.object());
+    pilot.wait(1);
+    EXPECT_FALSE(lift.isOpened);
+
+    fightToTheEnd();
+    pilot.wait(3);
+    pilot.click(lift.object());
+    EXPECT_TRUE(lift.isOpened);
+}
+
+class RandomClicks : public FightTest, public testing::WithParamInterface<int> {
 protected:
+    RandomClicks()
+        : FightTest(GetParam())
+    {
+    }
+
     void clickAnything()
     {
         if (isChoosingZone()) {

@@ -127,15 +127,22 @@ TEST_F(Interface, ThePhoneGivesTheScreenBackToTheWindowUnderIt)
     emptyTower();
     standIn(90);
     clickLift(90);
+    EXPECT_FALSE(pilot.reach(room(90, "left"))) << "the house lies in the shade";
+    EXPECT_FALSE(pilot.isShown("Modal/cover"));
     QuestsManager::getI().tempSms = {"Odile", "Are you there?"};
     post(Notifications::SHOW_QUEST_PHONE);
+    EXPECT_TRUE(pilot.isShown("Modal/cover"));
+    EXPECT_GT(pilot.object("Modal/cover").position().z, pilot.object("Modal/phone").position().z) << "under the phone";
+    EXPECT_TRUE(pilot.reach(pilot.object("phone/new_message/open")));
     EXPECT_THROW(pilot.click("lift_menu/close"), GameError);
 
     pilot.key(Key::Escape);
     EXPECT_FALSE(pilot.isShown("Modal/phone"));
+    EXPECT_FALSE(pilot.isShown("Modal/cover"));
     pilot.click("lift_menu/close");
     EXPECT_FALSE(isModal());
     EXPECT_FALSE(hero().isLockedForMoving);
+    EXPECT_TRUE(pilot.reach(room(90, "left")));
 }
 
 TEST_F(Interface, ThePhoneNamesTheSenderInTheLanguageOfTheGame)

@@ -68,20 +68,25 @@ TEST_F(InventoryTest, AClickTooManyDoesNotEatTheItemThatMovedUp)
     EXPECT_EQ(countInBag("chocolate"), 1);
 }
 
-TEST_F(InventoryTest, SpoiledFoodHurtsAllButAnIronStomach)
+TEST_F(InventoryTest, SpoiledFoodCostsEightHealthWhenItPoisonsAndNeverPoisonsAnIronStomach)
 {
-    const auto healthAfterTenMeals = [this] {
+    const auto lossesOfTenMeals = [this] {
         hero().model().setHealth(100);
         giveItem("overdue_meat", 10);
         openBag();
-        for (int meal = 0; meal < 10; ++meal)
+        std::vector<float> losses;
+        for (int meal = 0; meal < 10; ++meal) {
+            const float health = hero().model().health();
             doubleClick("ITEMS/overdue_meat");
+            losses.push_back(health - hero().model().health());
+        }
         closeBag();
-        return hero().model().health();
+        return losses;
     };
-    EXPECT_THAT(healthAfterTenMeals(), testing::AllOf(testing::Lt(100), testing::Gt(20)));
+    using testing::Contains;
+    EXPECT_THAT(lossesOfTenMeals(), testing::AllOf(testing::Each(testing::AnyOf(0, 8)), Contains(0), Contains(8)));
     SettingsManager::getI().setPassivePerk(Perks::ironStomach);
-    EXPECT_EQ(healthAfterTenMeals(), 100);
+    EXPECT_THAT(lossesOfTenMeals(), testing::Each(0));
 }
 
 TEST_F(InventoryTest, ABagOfEverythingScrollsToItsLastItem)

@@ -94,6 +94,7 @@ TEST_F(PowerTest, ALiftNeedsPowerOnItsFloorAndAllAbove)
 {
     floorRecord(60).saveValue("shield_enabled", false);
     floorRecord(30).saveValue("lift_enabled", false);
+    floorRecord(topFloorNumber).saveValue("shield_enabled", false); // The floors above 98 are never asked.
     const LiftsManager& lifts = LiftsManager::getI();
     EXPECT_THAT(lifts.checkLiftIsEnabled(61), FieldsAre(true, false));
     EXPECT_THAT(lifts.checkLiftIsEnabled(60), FieldsAre(false, true));

@@ -48,6 +48,7 @@ TEST_F(Menus, ARunGoesFromTheMenuToStarvationAndUnlocksPerksForTheNext)
     restartAtMenu();
     pilot.continueGame();
     EXPECT_EQ(hero().model().floorName(), "floor_99");
+    walkTo("floor_99/room_left"); // The first of this floor's rooms that he sees in this run.
     hero().model().setFood(0);
     hero().model().setHealth(0.1f);
     pilot.wait(1);
@@ -60,6 +61,14 @@ TEST_F(Menus, ARunGoesFromTheMenuToStarvationAndUnlocksPerksForTheNext)
     pilot.click("DeathMenu/main_menu");
     pilot.waitForScene("main_menu");
     EXPECT_FALSE(pilot.isShown("continue"));
+
+    // Floor 99 is below floor 100, where the first perks open, and above floor 90, where the second ones do.
+    pilot.click("new_game");
+    pilot.click("level_1");
+    for (const std::string row : {"active", "passive"}) {
+        EXPECT_TRUE(pilot.reach(pilot.object("mods/" + row + "/perk_1"))) << row;
+        EXPECT_FALSE(pilot.reach(pilot.object("mods/" + row + "/perk_2"))) << row;
+    }
 }
 
 TEST_F(Menus, ContinueReadsTheHouseWhileTheScreenFadesAndItsLoaderKeepsWhatItWillCopy)
@@ -122,8 +131,9 @@ TEST_F(Menus, SettingsAndLanguageOutlastARestart)
 {
     pilot.click("settings");
     pilot.click("prefs_menu/sounds");
+    const bool markers = !SettingsManager::getI().markers();
     pilot.click("prefs_menu/markers");
-    const bool markers = SettingsManager::getI().markers();
+    EXPECT_EQ(SettingsManager::getI().markers(), markers);
     pilot.click("prefs_menu/close");
     pilot.click("language");
     pilot.click("flags/de");

@@ -1,5 +1,6 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/services/AchievementsManager.h"
+#include "hotel/enemies/BaseEnemy.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
 #include "ui/quests/SpecialQuest_ChangeMan.h"
@@ -212,6 +213,55 @@ TEST_F(QuestsTest, PrintingAReportThatHeHasCrashesTheComputer)
 }
 
 /// Plays one quest, from the ringing phone to its last message.
+TEST_F(QuestsTest, AHuntCountsOnlyItsOwnMonsterInItsOwnRoom)
+{
+    DbObject hunt = db().require("quests", "name", "quest_1");
+    hunt.setDataValue("a2", "goto_l_55");
+    hunt.saveValue("state", 3); // After the message and the walk: waiting for the
+                                // first kind of monster.
+    for (DbObject& other : db().fetch("quests")) {
+        if (other.getDataValue("name") != "quest_1")
+            db().remove(other);
+    }
+    const std::pair<int, std::string> decoys[] = {{56, "left"}, {55, "right"}};
+    for (const auto& [floor, word] : decoys)
+        putMonster(floor, word, "enemy_1").saveValue("state", EnemyState::live);
+    putMonster(55, "left", "enemy_1").saveValue("state", EnemyState::live);
+    DbObject character = db().first("character");
+    character.setDataValue("max_health", 100'000);
+    character.saveValue("health", 100'000);
+    db().first("character_specs").saveValue("experience_points_max", 100'000);
+    placeHero(56);
+    loadHouse();
+
+    const auto kill = [this](int floor, const std::string& word) {
+        walkTo(floor, word);
+        auto& enemy = room(floor, word).child<BaseEnemy>("enemies/enemy_1");
+        enemy.health = 0.1f;
+        ASSERT_TRUE(pilot.stepUntil([&] {
+            if (pilot.isShown("Modal/attack_zones"))
+                pilot.click(*pilot.object("attack_zones/zones_container").find("enemy_1/zones/zone_0"));
+            else if (const auto panels = pilot.object("UI/enemies").children();
+                     !panels.empty() && pilot.reach(*panels.front()->find("avatar")))
+                pilot.click(*panels.front()->find("avatar"));
+            return enemy.isDead;
+        }));
+        pilot.wait(3);
+    };
+    for (const auto& [floor, word] : decoys) {
+        kill(floor, word);
+        EXPECT_EQ(db().first("quests").getInt("state"), 3) << floor << " " << word;
+    }
+    kill(55, "left");
+    EXPECT_EQ(db().first("quests").getDataValue("state"), "finished");
+
+    const int paidBefore = experience().second;
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("Modal/phone"); }, 10));
+    pilot.click("new_message/open");
+    pilot.click("message/close");
+    EXPECT_EQ(experience().second, paidBefore + 100) << "paid as the phone closes";
+}
+
 class WholeQuestTest : public QuestsTest, public testing::WithParamInterface<std::string> {
 protected:
     /// A special quest is renamed when it starts, but it is the only one here.
@@ -226,7 +276,8 @@ protected:
         pilot.click("message/close");
     }
 
-    /// Quits, continues in the hall of the floor that a code such as "goto_l_54" names, and walks into its room.
+    /// Quits, continues in the hall of the floor that a code such as "goto_l_54"
+    /// names, and walks into its room.
     void travel(const std::string& code)
     {
         const int floor = std::stoi(code.substr(7));
@@ -246,8 +297,10 @@ protected:
             [&] {
                 if (pilot.isShown("Modal/attack_zones")) {
                     const auto layouts = pilot.object("attack_zones/zones_container").children();
-                    clickIfShown(
-                        (*std::ranges::find_if(layouts, &GameObject::isActive))->child("zones").children().back());
+                    const auto shown = std::ranges::find_if(layouts, &GameObject::isActive);
+                    if (shown == layouts.end())
+                        throw GameError("The attack window shows no zones");
+                    clickIfShown((*shown)->child("zones").children().back());
                 } else if (const auto panels = pilot.object("UI/enemies").children(); !panels.empty()) {
                     clickIfShown(panels.front()->find("avatar"));
                 }

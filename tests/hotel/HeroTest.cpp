@@ -123,12 +123,19 @@ TEST_F(HeroTest, IndigestionSparesHimButBadFoodDoesNot)
 {
     SettingsManager::getI().setPassivePerk(Perks::slowHunger);
     body().setHealth(3);
-    body().addInventoryItem("bread", 41);
+    body().addInventoryItem("bread", 42);
     for (int meal = 0; meal < 40; ++meal)
         hero().eat("bread", false);
     EXPECT_EQ(body().health(), 1);
     EXPECT_FALSE(Scenes::isLoading());
 
+    // Bad food costs 8 whatever the perk; without it, nothing else is drawn.
+    SettingsManager::getI().setPassivePerk("");
+    body().setHealth(20);
+    hero().eat("bread", true);
+    EXPECT_EQ(body().health(), 12);
+    EXPECT_FALSE(Scenes::isLoading());
+    body().setHealth(8);
     hero().eat("bread", true);
     EXPECT_EQ(body().health(), 0);
     EXPECT_TRUE(Scenes::isLoading());

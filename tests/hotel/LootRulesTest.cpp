@@ -84,12 +84,28 @@ TEST_F(LootRulesTest, TheSmallestContainerAlwaysYieldsSomethingThatFitsToALeakyB
     }
 }
 
-TEST_F(LootRulesTest, AHarderSecondGameHasMoreEmptySearches)
+TEST_F(LootRulesTest, TheChanceOfAnEmptySearchAndItsGrowthAreTheTablesTimesTheDifficulty)
 {
-    SavesManager::getI().difficultyLevelChanged("1");
-    const int onEasy = searchOften("enemy_1").emptySearches;
-    SavesManager::getI().difficultyLevelChanged("4");
-    EXPECT_GT(searchOften("enemy_1").emptySearches, onEasy + 50);
+    // A search is empty when the chance beats a roll from 1 to 100; the factors of levels 1 and 4 are 0.9 and 1.08.
+    const struct {
+        const char* level;
+        float percent;
+        float compensation;
+        int emptySearches;
+    } cases[] = {
+        {"4", 95, 0, searches}, // 102.6 beats every roll
+        {"1", 1.1f, 0, 0}, // 0.99 beats none
+        {"4", 0.9f, 100, searches / 2}, // 0.972 beats none, but once raised by 1.08 x 100 after a find, every one
+    };
+    for (const auto& [level, percent, compensation, emptySearches] : cases) {
+        SCOPED_TRACE(level);
+        pilot.restart();
+        DbObject chances = db().first("random_generation_loot");
+        chances.setDataValue("empty_percent", floatText(percent));
+        chances.saveValue("empty_compensation", floatText(compensation));
+        SavesManager::getI().difficultyLevelChanged(level);
+        EXPECT_EQ(searchOften("enemy_1").emptySearches, emptySearches);
+    }
 }
 
 TEST_F(LootRulesTest, ATapeTurnsUpOnlyWhileFewerAreKnownThanTheDepthAllows)

@@ -47,10 +47,10 @@ TEST_F(SleepEventsTest, EachEventChangesHealthAndFoodWithinTheirLimits)
         float health;
         float food;
     };
-    for (const auto& [event, healthBefore, health, food] :
-        {Case{"GOOD_EVENT_1", 50, 50, 15}, {"GOOD_EVENT_2", 50, 57.5f, 15}, {"GOOD_EVENT_4", 50, 50, 35},
-            {"GOOD_EVENT_5", 95, 100, 15}, {"BAD_EVENT_2", 50, 44, 15}, {"BAD_EVENT_3", 50, 50, 0},
-            {"BAD_EVENT_4", 50, 38, 15}, {"BAD_EVENT_7", 50, 29, 15}, {"BAD_EVENT_6", 15, 1, 15}}) {
+    for (const auto& [event, healthBefore, health, food] : {Case{"GOOD_EVENT_1", 50, 50, 15},
+             {"GOOD_EVENT_2", 50, 57.5f, 15}, {"GOOD_EVENT_4", 50, 50, 35}, {"GOOD_EVENT_5", 95, 100, 15},
+             {"BAD_EVENT_2", 50, 44, 15}, {"BAD_EVENT_3", 50, 50, 0}, {"BAD_EVENT_4", 50, 38, 15},
+             {"BAD_EVENT_7", 50, 29, 15}, {"BAD_EVENT_6", 50, 30, 15}, {"BAD_EVENT_6", 15, 1, 15}}) {
         SCOPED_TRACE(event);
         force(event);
         EXPECT_EQ(sleep(healthBefore).currentEventName, event);

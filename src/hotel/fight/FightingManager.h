@@ -32,6 +32,7 @@ public:
     bool fightingIterationIsInProgress = false;
     bool isFirstPunch = true; ///< None of the hero's blows has landed in this fight.
     bool isCheck = true; ///< Cleared by a monster whose death leaves another behind, so that the fight goes on.
+    Random rnd; ///< Every roll of the fight, in the order that the rules give, so that loaded dice replay one.
 
 private:
     void zonesAttackChanged(Object* sender);
@@ -64,7 +65,6 @@ private:
     int enemiesWhoEndedFightingIteration = 0;
     int numOfEnemies = 0; ///< Killed in this fight.
     bool isCheckedForExtraMove = false;
-    Random rnd;
 };
 
 } // namespace vantor

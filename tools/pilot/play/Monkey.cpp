@@ -52,6 +52,7 @@ void Monkey::dropHero()
     const int floor = isInTower ? random.next(groundFloorNumber + 1, homeFloorNumber) : random.pick(singleFloors);
     body.setFloorName(floorNameOf(floor));
     body.setRoomName(isInTower ? centerRoomName : floorNameOf(floor));
+    watchdog.putOn(floor);
     pilot.restart();
     pilot.continueGame();
 }

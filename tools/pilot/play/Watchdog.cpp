@@ -53,7 +53,10 @@ void Watchdog::watch()
     checkWaits();
     checkRest();
     noteThreat();
-    lowest = std::min(lowest, Sight::floor());
+    if (const int floor = Sight::floor(); floor != putOnFloor) {
+        putOnFloor.reset();
+        lowest = std::min(lowest, floor);
+    }
 
     if (pilot.framesPlayed() % framesBetweenInspections == 0) {
         checkBag();

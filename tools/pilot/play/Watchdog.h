@@ -16,8 +16,10 @@ public:
 
     /// The broken rules, and whatever the game has logged as a warning or an error.
     std::vector<std::string> problems();
-    /// The lowest that the hero has been on.
+    /// The lowest that the hero has got to by play.
     int lowestFloor() const { return lowest; }
+    /// The hero has been put on that floor, which does not count as reached until he leaves it and comes back.
+    void putOn(int floor) { putOnFloor = floor; }
     /// What was wearing the hero down when he was last seen: a kind of monster, "hunger", "poison" or "mishap".
     const std::string& threat() const { return lastThreat; }
 
@@ -36,6 +38,7 @@ private:
     std::map<std::string_view, int> framesIn;
     int lastWalk = 0;
     int lowest;
+    std::optional<int> putOnFloor;
     std::string lastThreat;
 };
 
