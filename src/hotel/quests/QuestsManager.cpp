@@ -14,6 +14,8 @@
 #include "hotel/enemies/EnemiesManager.h"
 #include "hotel/progression/ExperienceManager.h"
 
+#include <set>
+
 namespace vantor {
 namespace {
 
@@ -65,13 +67,16 @@ void stepOn(DbObject& quest)
     quest.setDataValue("state", quest.getInt("state") + 1);
 }
 
+bool isRunning(const DbObject& quest)
+{
+    const std::string state = quest.getDataValue("state");
+    return state != notStarted && state != finished;
+}
+
 std::vector<DbObject> questsWaitingAt(std::string_view code)
 {
     auto quests = db().fetch("quests");
-    std::erase_if(quests, [code](const DbObject& quest) {
-        const std::string state = quest.getDataValue("state");
-        return state == notStarted || state == finished || codeOf(quest) != code;
-    });
+    std::erase_if(quests, [code](const DbObject& quest) { return !isRunning(quest) || codeOf(quest) != code; });
     return quests;
 }
 
@@ -88,14 +93,44 @@ bool checkSpecialQuest(DbObject& quest)
     return true;
 }
 
-/// A side room 4 to 8 floors down, or up when the hero is too near the ground for that.
-QuestRoom gotoRandomRoom(Random& rnd)
+/// The rooms that the other running quests send the hero to, or keep their monster in, as "goto_" codes.
+std::set<std::string> roomsHeldBesides(const DbObject& quest)
 {
+    std::set<std::string> held;
+    for (const DbObject& other : db().fetch("quests")) {
+        if (!isRunning(other) || other.getDataValue("name") == quest.getDataValue("name"))
+            continue;
+        for (const int step : {0, -1}) {
+            if (std::string code = codeOf(other, step); code.starts_with(gotoPrefix))
+                held.insert(std::move(code));
+        }
+    }
+    return held;
+}
+
+/// A side room 4 to 8 floors down, or up when the hero is too near the ground for that. A room that another quest
+/// holds would lose that quest its monster, so the next free one is taken instead; the draws stay as they were.
+QuestRoom gotoRandomRoom(Random& rnd, const std::set<std::string>& held)
+{
+    constexpr int nearest = 4;
+    constexpr int distances = 5;
+    constexpr int sides = 2;
+
     const int heroFloor = floorNumberOf(db().first("character").getDataValue("floor_name"));
     const int from = std::clamp(heroFloor, groundFloorNumber, topFloorNumber);
-    const int floors = rnd.next(4, 9);
-    const bool isRoomBelow = from - floors > groundFloorNumber + 1;
-    return {rnd.next(101) < 50 ? "left" : "right", isRoomBelow ? from - floors : from + floors};
+    const int drawnDistance = rnd.next(nearest, nearest + distances) - nearest;
+    const bool isDrawnLeft = rnd.next(101) < 50;
+    const auto roomAt = [from](int distance, bool isLeft) {
+        const int floors = nearest + distance % distances;
+        const bool isRoomBelow = from - floors > groundFloorNumber + 1;
+        return QuestRoom{isLeft ? "left" : "right", isRoomBelow ? from - floors : from + floors};
+    };
+    for (int next = 0; next < distances * sides; ++next) {
+        const QuestRoom room = roomAt(drawnDistance + next / sides, isDrawnLeft != (next % sides == 1));
+        if (!held.contains(room.gotoCode()))
+            return room;
+    }
+    return roomAt(drawnDistance, isDrawnLeft);
 }
 
 void removeEnemies(const GameObject& floor, const QuestRoom& room)
@@ -232,7 +267,7 @@ void QuestsManager::addSms(DbObject& quest, const std::string& code)
     if (contains(tempSms.body, textBlank)) {
         const std::string name = quest.getDataValue("name");
         const bool leadsToItsObject = contains(name, specialPrefix) && contains(name, codeOf(quest, 2));
-        const QuestRoom room = leadsToItsObject ? QuestRoom::read(name) : gotoRandomRoom(rnd);
+        const QuestRoom room = leadsToItsObject ? QuestRoom::read(name) : gotoRandomRoom(rnd, roomsHeldBesides(quest));
         fillBlank(tempSms.body, std::to_string(room.floor));
         quest.setDataValue(stepField(quest, 1), room.gotoCode());
         stepOn(quest);
