@@ -63,6 +63,38 @@ protected:
     }
 
     std::string console() const { return pilot.text("console/page/text"); }
+
+    /// Returns the message's text.
+    std::string readMessage()
+    {
+        if (!pilot.stepUntil([this] { return pilot.isShown("Modal/phone"); }, 10)) {
+            ADD_FAILURE() << "No message";
+            return "";
+        }
+        pilot.click("new_message/open");
+        std::string body = pilot.text("message/body");
+        EXPECT_THAT(body, testing::Not(testing::AnyOf(HasSubstr("XXX"), HasSubstr("Quest SMS"))));
+        pilot.click("message/close");
+        return body;
+    }
+
+    /// Quits, continues in the hall of the floor that a code such as "goto_l_54" names, and walks into its room.
+    void travel(const std::string& code)
+    {
+        const int floor = std::stoi(code.substr(7));
+        pilot.restart();
+        placeHero(floor);
+        loadHouse();
+        walkTo(floor, code[5] == 'l' ? "left" : "right");
+    }
+
+    static void keepOnlyQuest(const std::string& name)
+    {
+        for (DbObject& other : db().fetch("quests")) {
+            if (other.getDataValue("name") != name)
+                db().remove(other);
+        }
+    }
 };
 
 TEST_F(QuestsTest, TheTraderSwapsOnlyWithAHeroWhoCanPay)
@@ -211,30 +243,39 @@ TEST_F(QuestsTest, PrintingAReportThatHeHasCrashesTheComputer)
     EXPECT_FALSE(isUsed("windows95"));
 }
 
+TEST_F(QuestsTest, AMessageLeftUnreadIsShownAgainAndAFinishedQuestStillPays)
+{
+    keepOnlyQuest("quest_8");
+    putObject(startFloor, "left", "qh_phone", 60, 60);
+    loadHouse();
+    open("qh_phone");
+    ASSERT_TRUE(pilot.isShown("Modal/phone"));
+    const std::string target = db().first("quests").getDataValue("a2");
+
+    quitAndContinue();
+    EXPECT_THAT(readMessage(), HasSubstr(fmt::format("floor {}", target.substr(7))));
+    quitAndContinue();
+    EXPECT_FALSE(pilot.isShown("Modal/phone"));
+
+    travel(target);
+    ASSERT_EQ(db().first("quests").getDataValue("state"), "finished");
+    const auto before = experience();
+    quitAndContinue();
+    EXPECT_EQ(experience(), before);
+    readMessage();
+    const auto paid = experience();
+    EXPECT_GT(paid, before);
+    quitAndContinue();
+    EXPECT_FALSE(pilot.isShown("Modal/phone"));
+    EXPECT_EQ(experience(), paid);
+}
+
 /// Plays one quest, from the ringing phone to its last message.
 class WholeQuestTest : public QuestsTest, public testing::WithParamInterface<std::string> {
 protected:
     /// A special quest is renamed when it starts, but it is the only one here.
     static DbObject quest() { return db().first("quests"); }
     static std::string code(int step) { return quest().getDataValue(fmt::format("a{}", step)); }
-
-    void readMessage()
-    {
-        ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("Modal/phone"); }, 10));
-        pilot.click("new_message/open");
-        EXPECT_THAT(pilot.text("message/body"), testing::Not(testing::AnyOf(HasSubstr("XXX"), HasSubstr("Quest SMS"))));
-        pilot.click("message/close");
-    }
-
-    /// Quits, continues in the hall of the floor that a code such as "goto_l_54" names, and walks into its room.
-    void travel(const std::string& code)
-    {
-        const int floor = std::stoi(code.substr(7));
-        pilot.restart();
-        placeHero(floor);
-        loadHouse();
-        walkTo(floor, code[5] == 'l' ? "left" : "right");
-    }
 
     void fight()
     {
@@ -276,10 +317,7 @@ protected:
 
 TEST_P(WholeQuestTest, IsFinishedAcrossRestartsAndPays)
 {
-    for (DbObject& other : db().fetch("quests")) {
-        if (other.getDataValue("name") != GetParam())
-            db().remove(other);
-    }
+    keepOnlyQuest(GetParam());
     if (GetParam().starts_with("special_"))
         putObject(startFloor - 3, "left", GetParam().substr(8));
     putObject(startFloor, "left", "qh_phone", 60, 60);

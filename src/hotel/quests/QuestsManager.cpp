@@ -25,6 +25,10 @@ constexpr std::string_view finishCode = "finish";
 constexpr std::string_view deadManCode = "dead_man";
 constexpr std::string_view gotoPrefix = "goto_";
 constexpr std::string_view specialPrefix = "special_";
+/// "True" from the moment the quest's message is shown, or it finishes, until the phone is closed: the player has yet
+/// to read it, or to be paid for the quest.
+constexpr std::string_view newsField = "is_new";
+constexpr int questExperience = 100;
 
 bool contains(std::string_view text, std::string_view part)
 {
@@ -177,6 +181,33 @@ void addEnemy(DbObject& quest)
     builder().addRoomObject(floor, record, room.floor);
 }
 
+Sms messageFor(const std::string& code)
+{
+    return {localize("Quest SMS from: " + code), localize("Quest SMS body: " + code)};
+}
+
+/// The last message that the quest has shown, with the floor that it named, if it has shown any.
+std::optional<Sms> lastMessageOf(const DbObject& quest)
+{
+    int step = 1;
+    const auto fieldOf = [](int number) { return fmt::format("a{}", number); };
+    if (quest.getDataValue("state") != finished)
+        step = quest.getInt("state");
+    else
+        while (findAttribute(quest.data(), fieldOf(step + 1)))
+            ++step;
+    for (; step > 0; --step) {
+        const std::string code = quest.getDataValue(fieldOf(step));
+        if (!contains(code, "sms"))
+            continue;
+        Sms sms = messageFor(code);
+        if (const std::string next = quest.getDataValue(fieldOf(step + 1)); next.starts_with(gotoPrefix))
+            fillBlank(sms.body, std::to_string(QuestRoom::ofGoto(next).floor));
+        return sms;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QuestsManager& QuestsManager::getI()
@@ -263,7 +294,7 @@ void QuestsManager::analizeQuest(DbObject& quest)
 
 void QuestsManager::addSms(DbObject& quest, const std::string& code)
 {
-    tempSms = {localize("Quest SMS from: " + code), localize("Quest SMS body: " + code)};
+    tempSms = messageFor(code);
     if (contains(tempSms.body, textBlank)) {
         const std::string name = quest.getDataValue("name");
         const bool leadsToItsObject = contains(name, specialPrefix) && contains(name, codeOf(quest, 2));
@@ -272,6 +303,7 @@ void QuestsManager::addSms(DbObject& quest, const std::string& code)
         quest.setDataValue(stepField(quest, 1), room.gotoCode());
         stepOn(quest);
     }
+    markNew(quest);
     post(Notifications::SHOW_QUEST_PHONE, this);
 }
 
@@ -280,14 +312,35 @@ void QuestsManager::finishQuest(DbObject& quest)
     if (contains(quest.getDataValue("name"), "quest_7"))
         unlockAchievement(38);
     quest.setDataValue("state", finished);
-    listen(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::setExperienceForQuest);
+    markNew(quest);
 }
 
-void QuestsManager::setExperienceForQuest()
+void QuestsManager::markNew(DbObject& quest)
 {
-    constexpr int questExperience = 100;
-    stopListening(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::setExperienceForQuest);
-    ExperienceManager::getI().addExperience(questExperience);
+    quest.setDataValue(newsField, true);
+    listen(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::readNews);
+}
+
+void QuestsManager::readNews()
+{
+    stopListening(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::readNews);
+    for (DbObject& quest : db().fetch("quests", newsField, boolText(true))) {
+        quest.saveValue(newsField, false);
+        if (quest.getDataValue("state") == finished)
+            ExperienceManager::getI().addExperience(questExperience);
+    }
+}
+
+void QuestsManager::tellNews()
+{
+    for (const DbObject& quest : db().fetch("quests", newsField, boolText(true))) {
+        listen(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::readNews);
+        if (const auto message = lastMessageOf(quest)) {
+            tempSms = *message;
+            tempSms.isAgain = true;
+            post(Notifications::SHOW_QUEST_PHONE, this);
+        }
+    }
 }
 
 } // namespace vantor
