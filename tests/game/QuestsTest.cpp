@@ -1,5 +1,6 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/services/AchievementsManager.h"
+#include "hotel/enemies/BaseEnemy.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
 #include "ui/quests/SpecialQuest_ChangeMan.h"
@@ -86,6 +87,12 @@ protected:
         placeHero(floor);
         loadHouse();
         walkTo(floor, code[5] == 'l' ? "left" : "right");
+    }
+
+    void clickIfShown(const GameObject* button)
+    {
+        if (button && pilot.reach(*button))
+            pilot.click(*button);
     }
 
     static void keepOnlyQuest(const std::string& name)
@@ -270,6 +277,43 @@ TEST_F(QuestsTest, AMessageLeftUnreadIsShownAgainAndAFinishedQuestStillPays)
     EXPECT_EQ(experience(), paid);
 }
 
+TEST_F(QuestsTest, AHuntLeftWhileItsMonsterFallsIsWonWhenContinued)
+{
+    constexpr int fertileFloor = 45; // Its targets lie below 50, where a swallower's corpse gives birth.
+    keepOnlyQuest("quest_3");
+    placeHero(fertileFloor, "left");
+    putObject(fertileFloor, "left", "qh_phone", 60, 60);
+    loadHouse();
+    open("qh_phone");
+    readMessage();
+    const DbObject hunt = db().first("quests");
+    const std::string target = hunt.getDataValue("a2");
+    travel(target);
+
+    const int floor = std::stoi(target.substr(7));
+    auto& swallower = room(floor, target[5] == 'l' ? "left" : "right").child<BaseEnemy>("enemies/enemy_2");
+    swallower.health = 0.1f;
+    ASSERT_TRUE(pilot.stepUntil([&] {
+        if (pilot.isShown("Modal/attack_zones"))
+            pilot.click("zones_container/enemy_2/zones/zone_0");
+        else if (const auto panels = pilot.object("UI/enemies").children(); !panels.empty())
+            clickIfShown(panels.front()->find("avatar"));
+        return swallower.isDead;
+    }));
+    // Still falling: nothing that its death brings has come yet.
+    ASSERT_EQ(db().first("quests").getDataValue("state"), "3");
+    ASSERT_FALSE(db().getDataFromTable("room_objects", "name", "enemy_3"));
+    const auto before = experience();
+    quitAndContinue();
+
+    EXPECT_EQ(db().require("room_objects", "name", "enemy_2").getDataValue("state"), EnemyState::searchedSecondCorpse);
+    EXPECT_TRUE(
+        pilot.stepUntil([] { return db().getDataFromTable("room_objects", "name", "enemy_3").has_value(); }, 5));
+    EXPECT_GT(experience(), before);
+    EXPECT_EQ(db().first("quests").getDataValue("state"), "finished");
+    readMessage();
+}
+
 /// Plays one quest, from the ringing phone to its last message.
 class WholeQuestTest : public QuestsTest, public testing::WithParamInterface<std::string> {
 protected:
@@ -279,10 +323,6 @@ protected:
 
     void fight()
     {
-        const auto clickIfShown = [this](const GameObject* button) {
-            if (button && pilot.reach(*button))
-                pilot.click(*button);
-        };
         pilot.stepUntil(
             [&] {
                 if (pilot.isShown("Modal/attack_zones")) {

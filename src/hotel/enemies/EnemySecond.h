@@ -13,11 +13,14 @@ private:
     void death() override;
     void postEventAboutDeath() override {} // The fight hears of it once it is known what the corpse does.
     void afterDeath() override;
+    void becomeCorpse() override;
+    bool givesBirth() const;
     void beginBirth();
+    DbObject conceive() const;
     void giveBirth();
 
     int slowCounter = 1;
-    bool isWithStomach = true;
+    DbObject newborn{"room_objects"};
 };
 
 } // namespace vantor
