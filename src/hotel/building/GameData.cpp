@@ -111,7 +111,7 @@ Routine GameData::build()
     post(Notifications::GAME_DATA_READY, this);
     PerksManager::getI().startWithPerks();
     VipUpgradesManager::getI().loadCraftData();
-    guarded([] { QuestsManager::getI().tellNews(); });
+    guarded(&QuestsManager::tellNews);
 }
 
 GameObject& GameData::raiseFloor(int number)

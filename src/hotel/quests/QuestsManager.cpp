@@ -333,12 +333,17 @@ void QuestsManager::readNews()
 
 void QuestsManager::tellNews()
 {
-    for (const DbObject& quest : db().fetch("quests", newsField, boolText(true))) {
-        listen(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::readNews);
+    // Only news asks for the manager: making it earlier than before would change the draws of all that comes after.
+    const std::vector<DbObject> news = db().fetch("quests", newsField, boolText(true));
+    if (news.empty())
+        return;
+    QuestsManager& manager = getI();
+    listen(Notifications::CLOSE_QUEST_PHONE, &manager, &QuestsManager::readNews);
+    for (const DbObject& quest : news) {
         if (const auto message = lastMessageOf(quest)) {
-            tempSms = *message;
-            tempSms.isAgain = true;
-            post(Notifications::SHOW_QUEST_PHONE, this);
+            manager.tempSms = *message;
+            manager.tempSms.isAgain = true;
+            post(Notifications::SHOW_QUEST_PHONE, &manager);
         }
     }
 }

@@ -30,7 +30,7 @@ public:
 
     /// Shows again the messages that the player has not read, and owes him what a finished quest pays when he reads
     /// it; for a stored game, once its tower stands.
-    void tellNews();
+    static void tellNews();
 
     /// The last message; "showQuestPhone" is posted with the manager when there is a new one.
     Sms tempSms;
