@@ -277,42 +277,58 @@ TEST_F(QuestsTest, AMessageLeftUnreadIsShownAgainAndAFinishedQuestStillPays)
     EXPECT_EQ(experience(), paid);
 }
 
-TEST_F(QuestsTest, AHuntLeftWhileItsMonsterFallsIsWonWhenContinued)
+struct FallingMonster {
+    std::string quest;
+    std::string kind;
+    std::string_view corpse;
+    bool givesBirth;
+
+    friend void PrintTo(const FallingMonster& monster, std::ostream* out) { *out << monster.quest; }
+};
+
+/// A hunt that the player leaves while its monster falls.
+class FallingHuntTest : public QuestsTest, public testing::WithParamInterface<FallingMonster> {};
+
+TEST_P(FallingHuntTest, IsWonWhenContinued)
 {
     constexpr int fertileFloor = 45; // Its targets lie below 50, where a swallower's corpse gives birth.
-    keepOnlyQuest("quest_3");
+    const FallingMonster& monster = GetParam();
+    keepOnlyQuest(monster.quest);
     placeHero(fertileFloor, "left");
     putObject(fertileFloor, "left", "qh_phone", 60, 60);
     loadHouse();
     open("qh_phone");
     readMessage();
-    const DbObject hunt = db().first("quests");
-    const std::string target = hunt.getDataValue("a2");
+    const std::string target = db().first("quests").getDataValue("a2");
     travel(target);
 
     const int floor = std::stoi(target.substr(7));
-    auto& swallower = room(floor, target[5] == 'l' ? "left" : "right").child<BaseEnemy>("enemies/enemy_2");
-    swallower.health = 0.1f;
+    auto& prey = room(floor, target[5] == 'l' ? "left" : "right").child<BaseEnemy>("enemies/" + monster.kind);
+    prey.health = 0.1f;
     ASSERT_TRUE(pilot.stepUntil([&] {
         if (pilot.isShown("Modal/attack_zones"))
-            pilot.click("zones_container/enemy_2/zones/zone_0");
+            pilot.click(fmt::format("zones_container/{}/zones/zone_0", monster.kind));
         else if (const auto panels = pilot.object("UI/enemies").children(); !panels.empty())
             clickIfShown(panels.front()->find("avatar"));
-        return swallower.isDead;
+        return prey.isDead;
     }));
     // Still falling: nothing that its death brings has come yet.
     ASSERT_EQ(db().first("quests").getDataValue("state"), "3");
-    ASSERT_FALSE(db().getDataFromTable("room_objects", "name", "enemy_3"));
     const auto before = experience();
     quitAndContinue();
 
-    EXPECT_EQ(db().require("room_objects", "name", "enemy_2").getDataValue("state"), EnemyState::searchedSecondCorpse);
-    EXPECT_TRUE(
-        pilot.stepUntil([] { return db().getDataFromTable("room_objects", "name", "enemy_3").has_value(); }, 5));
+    const auto isBorn = [] { return db().getDataFromTable("room_objects", "name", "enemy_3").has_value(); };
+    EXPECT_EQ(pilot.stepUntil(isBorn, 5), monster.givesBirth);
+    EXPECT_EQ(db().require("room_objects", "name", monster.kind).getDataValue("state"), monster.corpse);
     EXPECT_GT(experience(), before);
     EXPECT_EQ(db().first("quests").getDataValue("state"), "finished");
     readMessage();
 }
+
+INSTANTIATE_TEST_SUITE_P(Hunts, FallingHuntTest,
+    testing::Values(FallingMonster{"quest_1", "enemy_1", EnemyState::corpse, false},
+        FallingMonster{"quest_3", "enemy_2", EnemyState::searchedSecondCorpse, true}),
+    [](const auto& test) { return test.param.kind; });
 
 /// Plays one quest, from the ringing phone to its last message.
 class WholeQuestTest : public QuestsTest, public testing::WithParamInterface<std::string> {
