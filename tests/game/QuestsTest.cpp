@@ -64,6 +64,44 @@ protected:
     }
 
     std::string console() const { return pilot.text("console/page/text"); }
+
+    /// Returns the message's text.
+    std::string readMessage()
+    {
+        if (!pilot.stepUntil([this] { return pilot.isShown("Modal/phone"); }, 10)) {
+            ADD_FAILURE() << "No message";
+            return "";
+        }
+        pilot.click("new_message/open");
+        std::string body = pilot.text("message/body");
+        EXPECT_THAT(body, testing::Not(testing::AnyOf(HasSubstr("XXX"), HasSubstr("Quest SMS"))));
+        pilot.click("message/close");
+        return body;
+    }
+
+    /// Quits, continues in the hall of the floor that a code such as "goto_l_54" names, and walks into its room.
+    void travel(const std::string& code)
+    {
+        const int floor = std::stoi(code.substr(7));
+        pilot.restart();
+        placeHero(floor);
+        loadHouse();
+        walkTo(floor, code[5] == 'l' ? "left" : "right");
+    }
+
+    void clickIfShown(const GameObject* button)
+    {
+        if (button && pilot.reach(*button))
+            pilot.click(*button);
+    }
+
+    static void keepOnlyQuest(const std::string& name)
+    {
+        for (DbObject& other : db().fetch("quests")) {
+            if (other.getDataValue("name") != name)
+                db().remove(other);
+        }
+    }
 };
 
 TEST_F(QuestsTest, TheTraderSwapsOnlyWithAHeroWhoCanPay)
@@ -212,6 +250,86 @@ TEST_F(QuestsTest, PrintingAReportThatHeHasCrashesTheComputer)
     EXPECT_FALSE(isUsed("windows95"));
 }
 
+TEST_F(QuestsTest, AMessageLeftUnreadIsShownAgainAndAFinishedQuestStillPays)
+{
+    keepOnlyQuest("quest_8");
+    putObject(startFloor, "left", "qh_phone", 60, 60);
+    loadHouse();
+    open("qh_phone");
+    ASSERT_TRUE(pilot.isShown("Modal/phone"));
+    const std::string target = db().first("quests").getDataValue("a2");
+
+    quitAndContinue();
+    EXPECT_THAT(readMessage(), HasSubstr(fmt::format("floor {}", target.substr(7))));
+    quitAndContinue();
+    EXPECT_FALSE(pilot.isShown("Modal/phone"));
+
+    travel(target);
+    ASSERT_EQ(db().first("quests").getDataValue("state"), "finished");
+    const auto before = experience();
+    quitAndContinue();
+    EXPECT_EQ(experience(), before);
+    readMessage();
+    const auto paid = experience();
+    EXPECT_GT(paid, before);
+    quitAndContinue();
+    EXPECT_FALSE(pilot.isShown("Modal/phone"));
+    EXPECT_EQ(experience(), paid);
+}
+
+struct FallingMonster {
+    std::string quest;
+    std::string kind;
+    std::string_view corpse;
+    bool givesBirth;
+
+    friend void PrintTo(const FallingMonster& monster, std::ostream* out) { *out << monster.quest; }
+};
+
+/// A hunt that the player leaves while its monster falls.
+class FallingHuntTest : public QuestsTest, public testing::WithParamInterface<FallingMonster> {};
+
+TEST_P(FallingHuntTest, IsWonWhenContinued)
+{
+    constexpr int fertileFloor = 45; // Its targets lie below 50, where a swallower's corpse gives birth.
+    const FallingMonster& monster = GetParam();
+    keepOnlyQuest(monster.quest);
+    placeHero(fertileFloor, "left");
+    putObject(fertileFloor, "left", "qh_phone", 60, 60);
+    loadHouse();
+    open("qh_phone");
+    readMessage();
+    const std::string target = db().first("quests").getDataValue("a2");
+    travel(target);
+
+    const int floor = std::stoi(target.substr(7));
+    auto& prey = room(floor, target[5] == 'l' ? "left" : "right").child<BaseEnemy>("enemies/" + monster.kind);
+    prey.health = 0.1f;
+    ASSERT_TRUE(pilot.stepUntil([&] {
+        if (pilot.isShown("Modal/attack_zones"))
+            pilot.click(fmt::format("zones_container/{}/zones/zone_0", monster.kind));
+        else if (const auto panels = pilot.object("UI/enemies").children(); !panels.empty())
+            clickIfShown(panels.front()->find("avatar"));
+        return prey.isDead;
+    }));
+    // Still falling: nothing that its death brings has come yet.
+    ASSERT_EQ(db().first("quests").getDataValue("state"), "3");
+    const auto before = experience();
+    quitAndContinue();
+
+    const auto isBorn = [] { return db().getDataFromTable("room_objects", "name", "enemy_3").has_value(); };
+    EXPECT_EQ(pilot.stepUntil(isBorn, 5), monster.givesBirth);
+    EXPECT_EQ(db().require("room_objects", "name", monster.kind).getDataValue("state"), monster.corpse);
+    EXPECT_GT(experience(), before);
+    EXPECT_EQ(db().first("quests").getDataValue("state"), "finished");
+    readMessage();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hunts, FallingHuntTest,
+    testing::Values(FallingMonster{"quest_1", "enemy_1", EnemyState::corpse, false},
+        FallingMonster{"quest_3", "enemy_2", EnemyState::searchedSecondCorpse, true}),
+    [](const auto& test) { return test.param.kind; });
+
 /// Plays one quest, from the ringing phone to its last message.
 TEST_F(QuestsTest, AHuntCountsOnlyItsOwnMonsterInItsOwnRoom)
 {
@@ -268,31 +386,8 @@ protected:
     static DbObject quest() { return db().first("quests"); }
     static std::string code(int step) { return quest().getDataValue(fmt::format("a{}", step)); }
 
-    void readMessage()
-    {
-        ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("Modal/phone"); }, 10));
-        pilot.click("new_message/open");
-        EXPECT_THAT(pilot.text("message/body"), testing::Not(testing::AnyOf(HasSubstr("XXX"), HasSubstr("Quest SMS"))));
-        pilot.click("message/close");
-    }
-
-    /// Quits, continues in the hall of the floor that a code such as "goto_l_54"
-    /// names, and walks into its room.
-    void travel(const std::string& code)
-    {
-        const int floor = std::stoi(code.substr(7));
-        pilot.restart();
-        placeHero(floor);
-        loadHouse();
-        walkTo(floor, code[5] == 'l' ? "left" : "right");
-    }
-
     void fight()
     {
-        const auto clickIfShown = [this](const GameObject* button) {
-            if (button && pilot.reach(*button))
-                pilot.click(*button);
-        };
         pilot.stepUntil(
             [&] {
                 if (pilot.isShown("Modal/attack_zones")) {
@@ -329,10 +424,7 @@ protected:
 
 TEST_P(WholeQuestTest, IsFinishedAcrossRestartsAndPays)
 {
-    for (DbObject& other : db().fetch("quests")) {
-        if (other.getDataValue("name") != GetParam())
-            db().remove(other);
-    }
+    keepOnlyQuest(GetParam());
     if (GetParam().starts_with("special_"))
         putObject(startFloor - 3, "left", GetParam().substr(8));
     putObject(startFloor, "left", "qh_phone", 60, 60);

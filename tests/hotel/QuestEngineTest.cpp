@@ -25,12 +25,17 @@ protected:
     static QuestsManager& quests() { return QuestsManager::getI(); }
     static DbObject quest() { return db().first("quests"); }
 
-    static void startOnly(std::string_view name)
+    static void keepOnly(const std::vector<std::string_view>& names)
     {
         for (DbObject& other : db().fetch("quests")) {
-            if (other.getDataValue("name") != name)
+            if (std::ranges::find(names, other.getDataValue("name")) == names.end())
                 db().remove(other);
         }
+    }
+
+    static void startOnly(std::string_view name)
+    {
+        keepOnly({name});
         quest().saveValue("state", 0);
         quests().startNextQuest(0);
     }
@@ -91,6 +96,35 @@ TEST_F(QuestEngineTest, ASpecialQuestLeadsToItsObjectWhichPaysOnce)
     quest().saveValue("name", "special_change_man");
     startOnly("special_change_man");
     EXPECT_EQ(quest().getDataValue("state"), "0");
+}
+
+TEST_F(QuestEngineTest, EveryHuntKeepsItsMonsterInARoomOfItsOwn)
+{
+    keepOnly({"quest_1", "quest_6"});
+    // Each pair of draws has about one chance in ten to name the same room.
+    for (int round = 0; round < 30 && !HasFailure(); ++round) {
+        for (DbObject& hunt : db().fetch("quests")) {
+            hunt.setDataValue("state", 0);
+            hunt.saveValue("a2", "goto");
+        }
+        quests().startNextQuest(0);
+        quests().startNextQuest(0);
+        pilot.step();
+
+        for (const DbObject& hunt : db().fetch("quests")) {
+            const std::string code = hunt.getDataValue("a2");
+            const std::string kind = hunt.getDataValue("a3");
+            const int floor = std::stoi(code.substr(7));
+            const std::string word = code[5] == 'l' ? "left" : "right";
+            db().addEqualCriteria("floor_index", std::to_string(floor));
+            db().addEqualCriteria("room", word);
+            EXPECT_TRUE(db().getDataFromTable("room_objects", "name", kind)) << code << " " << kind;
+            GameObject* monster = room(floor, word).child("enemies").find(kind);
+            ASSERT_TRUE(monster) << code << " " << kind;
+            quests().enemyKilled(monster->require<BaseEnemy>());
+            EXPECT_EQ(db().require("quests", "name", hunt.getDataValue("name")).getDataValue("state"), "finished");
+        }
+    }
 }
 
 } // namespace

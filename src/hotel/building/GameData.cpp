@@ -21,6 +21,7 @@
 #include "hotel/objects/BaseInteractiveComponent.h"
 #include "hotel/progression/PerksManager.h"
 #include "hotel/progression/VipUpgradesManager.h"
+#include "hotel/quests/QuestsManager.h"
 
 namespace vantor {
 
@@ -104,6 +105,7 @@ Routine GameData::build()
     post(Notifications::GAME_DATA_READY, this);
     PerksManager::getI().startWithPerks();
     VipUpgradesManager::getI().loadCraftData();
+    guarded(&QuestsManager::tellNews);
 }
 
 GameObject& GameData::raiseFloor(int number)

@@ -29,20 +29,22 @@ constexpr float dodgeSeconds = 0.5f;
 constexpr std::string_view deadIconSuffix = "_dead";
 
 struct Corpse {
+    std::string_view dying;
     std::string_view unsearched;
     std::string_view searched;
     std::string_view picture;
 };
 
 constexpr std::array<Corpse, 2> corpses{{
-    {EnemyState::corpse, EnemyState::searchedCorpse, "dead"},
-    {EnemyState::secondCorpse, EnemyState::searchedSecondCorpse, "dead2"},
+    {EnemyState::dying, EnemyState::corpse, EnemyState::searchedCorpse, "dead"},
+    {EnemyState::secondDying, EnemyState::secondCorpse, EnemyState::searchedSecondCorpse, "dead2"},
 }};
 
 const Corpse* corpseIn(std::string_view state)
 {
-    const auto found = std::ranges::find_if(
-        corpses, [state](const Corpse& corpse) { return state == corpse.unsearched || state == corpse.searched; });
+    const auto found = std::ranges::find_if(corpses, [state](const Corpse& corpse) {
+        return state == corpse.dying || state == corpse.unsearched || state == corpse.searched;
+    });
     return found == corpses.end() ? nullptr : &*found;
 }
 
@@ -115,11 +117,20 @@ void BaseEnemy::showStoredState()
     }
     isDead = true;
     isActive = state() == corpse->unsearched;
-    if (!isActive)
+    if (state() == corpse->searched)
         nonActive();
     switchClickZone(isActive ? clickZoneDead.get() : nullptr);
     animationGraphix->changeAnimation(corpse->picture, false, true);
     destroyShadow();
+    // Its death settles once the hero stands in the whole tower again.
+    if (isDying())
+        listen(Notifications::GAME_DATA_READY, this, &BaseEnemy::settleStoredDeath);
+}
+
+bool BaseEnemy::isDying() const
+{
+    const Corpse* corpse = corpseIn(state());
+    return corpse && state() == corpse->dying;
 }
 
 void BaseEnemy::switchClickZone(const BoxCollider* area)
@@ -155,6 +166,9 @@ void BaseEnemy::action()
 
 void BaseEnemy::searchCorpse()
 {
+    // A poisoner's corpse can be searched while it falls; its death is then settled first, so that it is never lost.
+    if (isDying())
+        settleDeath();
     getDrop();
     isActive = false;
     if (const Corpse* corpse = corpseIn(state()))
@@ -289,7 +303,7 @@ void BaseEnemy::death()
     animationGraphix->onAnimationEvent_evnt.removeAll(this);
     animationGraphix->onAnimationFinished_evnt.removeAll(this);
     changeState("death", false);
-    setState(EnemyState::corpse);
+    setState(EnemyState::dying);
     postEventAboutDeath();
     animationGraphix->onAnimationFinished_evnt.add(this, &BaseEnemy::finishDying);
     ownSound(deathSound);
@@ -304,18 +318,37 @@ void BaseEnemy::postEventAboutDeath()
 void BaseEnemy::finishDying()
 {
     animationGraphix->onAnimationFinished_evnt.remove(this, &BaseEnemy::finishDying);
+    if (isDying())
+        settleDeath();
+}
+
+void BaseEnemy::settleDeath()
+{
     afterDeath();
+    giveWhatDeathBrings();
+}
+
+/// A game left while the monster fell: there is no fight to tell of it any more.
+void BaseEnemy::settleStoredDeath()
+{
+    stopListening(Notifications::GAME_DATA_READY, this, &BaseEnemy::settleStoredDeath);
+    if (!isDying())
+        return;
+    becomeCorpse();
+    giveWhatDeathBrings();
+}
+
+void BaseEnemy::giveWhatDeathBrings()
+{
     QuestsManager::getI().enemyKilled(*this);
     post(CHECK_ROOMS_AROUND_FOR_LOCK, &room());
     ExperienceManager::getI().addExperience(exp);
 }
 
-void BaseEnemy::afterDeath()
+void BaseEnemy::becomeCorpse()
 {
-    // A poisoner's corpse can be searched before it has settled.
-    const Corpse* corpse = corpseIn(state());
-    if (corpse && state() == corpse->unsearched)
-        makeSearchable();
+    setState(corpseIn(state())->unsearched);
+    makeSearchable();
 }
 
 void BaseEnemy::makeSearchable()

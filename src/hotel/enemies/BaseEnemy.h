@@ -14,9 +14,13 @@ namespace EnemyState {
 
 constexpr std::string_view live = "live";
 constexpr std::string_view unknown = "unknown"; ///< Has yet to appear.
+/// Killed, and still falling: what its death brings (experience, a quest's kill, a birth) is yet to come, and comes
+/// when the game is next played if it was left meanwhile.
+constexpr std::string_view dying = "dying";
 constexpr std::string_view corpse = "dead_not_used";
 constexpr std::string_view searchedCorpse = "dead";
-// The same two for a kind's second way to die.
+// The same three for a kind's second way to die.
+constexpr std::string_view secondDying = "dying_2";
 constexpr std::string_view secondCorpse = "dead_not_used_2";
 constexpr std::string_view searchedSecondCorpse = "dead_2";
 
@@ -73,7 +77,10 @@ protected:
     virtual void showHurt();
     virtual void death();
     virtual void postEventAboutDeath();
-    virtual void afterDeath();
+    /// The death animation is over, in the fight.
+    virtual void afterDeath() { becomeCorpse(); }
+    /// What the dead monster leaves: by default a corpse to search.
+    virtual void becomeCorpse();
     /// Its pictures in the attack window.
     virtual std::vector<std::string> zoneLayouts() const { return {name()}; }
 
@@ -83,6 +90,7 @@ protected:
     void endDodge();
     void sendEventAboutDeath() { onDeath_evnt.raise(*this); }
     void makeSearchable();
+    bool isDying() const;
     /// Lets him move again, unless he is being held for some other reason.
     static void releaseHero();
     void CharacterChangeWeapon();
@@ -116,6 +124,9 @@ private:
     void onAttackMoment();
     void finishBlow();
     void finishDying();
+    void settleDeath();
+    void settleStoredDeath();
+    void giveWhatDeathBrings();
     void onAttackedByHeroComplete();
     void wake();
     void doze();

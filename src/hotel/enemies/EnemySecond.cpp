@@ -32,36 +32,46 @@ void EnemySecond::endAttackItaration()
 
 void EnemySecond::death()
 {
-    toLockHeroAfterDeath = isWithStomach = floorNum < lowestBarrenFloor;
-    if (isWithStomach)
+    toLockHeroAfterDeath = givesBirth();
+    if (toLockHeroAfterDeath)
         hero().fightingManager->isCheck = false;
     BaseEnemy::death();
 }
 
 void EnemySecond::afterDeath()
 {
-    if (isWithStomach) {
-        beginBirth();
-    } else {
-        makeSearchable();
-        sendEventAboutDeath();
-    }
+    becomeCorpse();
     post(Notifications::ENEMY_DEATH_IN_FIGHT, this);
 }
 
+void EnemySecond::becomeCorpse()
+{
+    if (givesBirth()) {
+        beginBirth();
+    } else {
+        BaseEnemy::becomeCorpse();
+        sendEventAboutDeath();
+    }
+}
+
+bool EnemySecond::givesBirth() const
+{
+    return floorNum < lowestBarrenFloor;
+}
+
+// The newborn is stored at once, so that a game left before it is out still has it.
 void EnemySecond::beginBirth()
 {
     clickZone->isLocked = true;
     setState(EnemyState::searchedSecondCorpse);
+    newborn = conceive();
     animationGraphix->changeAnimation("stomach", false, true);
     animationGraphix->onAnimationEvent_evnt.add(this, &EnemySecond::giveBirth);
     ownSound(birthSound);
 }
 
-void EnemySecond::giveBirth()
+DbObject EnemySecond::conceive() const
 {
-    animationGraphix->onAnimationEvent_evnt.remove(this, &EnemySecond::giveBirth);
-
     DbObject record("room_objects");
     for (const char* field : {"floor_index", "room"})
         record.setDataValue(field, dbObj.getDataValue(field));
@@ -72,9 +82,14 @@ void EnemySecond::giveBirth()
     for (const char* field : {"name", "type", "prefab", "interactive_component"})
         record.setDataValue(field, kind.getDataValue(field));
     record.setDataValue("state", kind.getDataValue("base_state"));
-
     db().insert(record);
-    Scenes::require("GameData").require<GameData>().addRoomObject(*room().parent(), record, floorNum);
+    return record;
+}
+
+void EnemySecond::giveBirth()
+{
+    animationGraphix->onAnimationEvent_evnt.remove(this, &EnemySecond::giveBirth);
+    Scenes::require("GameData").require<GameData>().addRoomObject(*room().parent(), newborn, floorNum);
     releaseHero();
 }
 

@@ -18,12 +18,15 @@ private:
     void death() override;
     void postEventAboutDeath() override {} // The fight hears of it once it is known what the corpse does.
     void afterDeath() override;
+    void becomeCorpse() override;
+    bool givesBirth() const;
     static constexpr std::string_view birthSound = "_stomach";
     void beginBirth();
+    DbObject conceive() const;
     void giveBirth();
 
     int slowCounter = 1;
-    bool isWithStomach = true;
+    DbObject newborn{"room_objects"};
 };
 
 } // namespace vantor

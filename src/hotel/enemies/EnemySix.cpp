@@ -25,7 +25,7 @@ void EnemySix::death()
     if (!isPoison)
         return;
     playSound(muteSound);
-    setState(EnemyState::secondCorpse);
+    setState(EnemyState::secondDying);
     if (!isMissedLastHit)
         hero().poisoned();
     changeState("dead2", false);

@@ -15,6 +15,8 @@
 #include "hotel/loot/JournalManager.h"
 #include "hotel/progression/ExperienceManager.h"
 
+#include <set>
+
 namespace vantor {
 namespace {
 
@@ -24,6 +26,10 @@ constexpr std::string_view finishCode = "finish";
 constexpr std::string_view deadManCode = "dead_man";
 constexpr std::string_view gotoPrefix = "goto_";
 constexpr std::string_view specialPrefix = "special_";
+/// "True" from the moment the quest's message is shown, or it finishes, until the phone is closed: the player has yet
+/// to read it, or to be paid for the quest.
+constexpr std::string_view newsField = "is_new";
+constexpr int questExperience = 100;
 
 bool contains(std::string_view text, std::string_view part)
 {
@@ -66,13 +72,16 @@ void stepOn(DbObject& quest)
     quest.setDataValue("state", quest.getInt("state") + 1);
 }
 
+bool isRunning(const DbObject& quest)
+{
+    const std::string state = quest.getDataValue("state");
+    return state != notStarted && state != finished;
+}
+
 std::vector<DbObject> questsWaitingAt(std::string_view code)
 {
     auto quests = db().fetch("quests");
-    std::erase_if(quests, [code](const DbObject& quest) {
-        const std::string state = quest.getDataValue("state");
-        return state == notStarted || state == finished || codeOf(quest) != code;
-    });
+    std::erase_if(quests, [code](const DbObject& quest) { return !isRunning(quest) || codeOf(quest) != code; });
     return quests;
 }
 
@@ -89,14 +98,44 @@ bool checkSpecialQuest(DbObject& quest)
     return true;
 }
 
-/// A side room 4 to 8 floors down, or up when the hero is too near the ground for that.
-QuestRoom gotoRandomRoom(Random& rnd)
+/// The rooms that the other running quests send the hero to, or keep their monster in, as "goto_" codes.
+std::set<std::string> roomsHeldBesides(const DbObject& quest)
 {
+    std::set<std::string> held;
+    for (const DbObject& other : db().fetch("quests")) {
+        if (!isRunning(other) || other.getDataValue("name") == quest.getDataValue("name"))
+            continue;
+        for (const int step : {0, -1}) {
+            if (std::string code = codeOf(other, step); code.starts_with(gotoPrefix))
+                held.insert(std::move(code));
+        }
+    }
+    return held;
+}
+
+/// A side room 4 to 8 floors down, or up when the hero is too near the ground for that. A room that another quest
+/// holds would lose that quest its monster, so the next free one is taken instead; the draws stay as they were.
+QuestRoom gotoRandomRoom(Random& rnd, const std::set<std::string>& held)
+{
+    constexpr int nearest = 4;
+    constexpr int distances = 5;
+    constexpr int sides = 2;
+
     const int heroFloor = floorNumberOf(db().first("character").getDataValue("floor_name"));
     const int from = std::clamp(heroFloor, groundFloorNumber, topFloorNumber);
-    const int floors = rnd.next(4, 9);
-    const bool isRoomBelow = from - floors > groundFloorNumber + 1;
-    return {rnd.next(101) < 50 ? "left" : "right", isRoomBelow ? from - floors : from + floors};
+    const int drawnDistance = rnd.next(nearest, nearest + distances) - nearest;
+    const bool isDrawnLeft = rnd.next(101) < 50;
+    const auto roomAt = [from](int distance, bool isLeft) {
+        const int floors = nearest + distance % distances;
+        const bool isRoomBelow = from - floors > groundFloorNumber + 1;
+        return QuestRoom{isLeft ? "left" : "right", isRoomBelow ? from - floors : from + floors};
+    };
+    for (int next = 0; next < distances * sides; ++next) {
+        const QuestRoom room = roomAt(drawnDistance + next / sides, isDrawnLeft != (next % sides == 1));
+        if (!held.contains(room.gotoCode()))
+            return room;
+    }
+    return roomAt(drawnDistance, isDrawnLeft);
 }
 
 void removeEnemies(const GameObject& floor, const QuestRoom& room)
@@ -141,6 +180,33 @@ void addEnemy(DbObject& quest)
 
     floor.setActive(true);
     builder().addRoomObject(floor, record, room.floor);
+}
+
+Sms messageFor(const std::string& code)
+{
+    return {localize("Quest SMS from: " + code), localize("Quest SMS body: " + code)};
+}
+
+/// The last message that the quest has shown, with the floor that it named, if it has shown any.
+std::optional<Sms> lastMessageOf(const DbObject& quest)
+{
+    int step = 1;
+    const auto fieldOf = [](int number) { return fmt::format("a{}", number); };
+    if (quest.getDataValue("state") != finished)
+        step = quest.getInt("state");
+    else
+        while (findAttribute(quest.data(), fieldOf(step + 1)))
+            ++step;
+    for (; step > 0; --step) {
+        const std::string code = quest.getDataValue(fieldOf(step));
+        if (!contains(code, "sms"))
+            continue;
+        Sms sms = messageFor(code);
+        if (const std::string next = quest.getDataValue(fieldOf(step + 1)); next.starts_with(gotoPrefix))
+            fillBlank(sms.body, std::to_string(QuestRoom::ofGoto(next).floor));
+        return sms;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -237,15 +303,16 @@ void QuestsManager::analizeQuest(DbObject& quest)
 
 void QuestsManager::addSms(DbObject& quest, const std::string& code)
 {
-    tempSms = {localize("Quest SMS from: " + code), localize("Quest SMS body: " + code)};
+    tempSms = messageFor(code);
     if (contains(tempSms.body, textBlank)) {
         const std::string name = quest.getDataValue("name");
         const bool leadsToItsObject = contains(name, specialPrefix) && contains(name, codeOf(quest, 2));
-        const QuestRoom room = leadsToItsObject ? QuestRoom::read(name) : gotoRandomRoom(rnd);
+        const QuestRoom room = leadsToItsObject ? QuestRoom::read(name) : gotoRandomRoom(rnd, roomsHeldBesides(quest));
         fillBlank(tempSms.body, std::to_string(room.floor));
         quest.setDataValue(stepField(quest, 1), room.gotoCode());
         stepOn(quest);
     }
+    markNew(quest);
     post(Notifications::SHOW_QUEST_PHONE, this);
 }
 
@@ -254,14 +321,40 @@ void QuestsManager::finishQuest(DbObject& quest)
     if (contains(quest.getDataValue("name"), "quest_7"))
         unlockAchievement(Achievement::DancingTeacherSatisfied);
     quest.setDataValue("state", finished);
-    listen(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::setExperienceForQuest);
+    markNew(quest);
 }
 
-void QuestsManager::setExperienceForQuest()
+void QuestsManager::markNew(DbObject& quest)
 {
-    constexpr int questExperience = 100;
-    stopListening(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::setExperienceForQuest);
-    ExperienceManager::getI().addExperience(questExperience);
+    quest.setDataValue(newsField, true);
+    listen(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::readNews);
+}
+
+void QuestsManager::readNews()
+{
+    stopListening(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::readNews);
+    for (DbObject& quest : db().fetch("quests", newsField, boolText(true))) {
+        quest.saveValue(newsField, false);
+        if (quest.getDataValue("state") == finished)
+            ExperienceManager::getI().addExperience(questExperience);
+    }
+}
+
+void QuestsManager::tellNews()
+{
+    // Only news asks for the manager: making it earlier than before would change the draws of all that comes after.
+    const std::vector<DbObject> news = db().fetch("quests", newsField, boolText(true));
+    if (news.empty())
+        return;
+    QuestsManager& manager = getI();
+    listen(Notifications::CLOSE_QUEST_PHONE, &manager, &QuestsManager::readNews);
+    for (const DbObject& quest : news) {
+        if (const auto message = lastMessageOf(quest)) {
+            manager.tempSms = *message;
+            manager.tempSms.isAgain = true;
+            post(Notifications::SHOW_QUEST_PHONE, &manager);
+        }
+    }
 }
 
 } // namespace vantor

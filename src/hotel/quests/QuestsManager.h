@@ -11,6 +11,7 @@ class BaseEnemy;
 struct Sms {
     std::string from;
     std::string body;
+    bool isAgain = false; ///< Shown once already, before the game was left.
 };
 
 /// Runs the quests: chains of steps in the `quests` table, each of which waits for something that the hero does.
@@ -29,6 +30,10 @@ public:
     static std::string deadMansPocket();
     void interactiveObjectUsed(std::string_view objectName);
 
+    /// Shows again the messages that the player has not read, and owes him what a finished quest pays when he reads
+    /// it; for a stored game, once its tower stands.
+    static void tellNews();
+
     /// The last message; "showQuestPhone" is posted with the manager when there is a new one.
     Sms tempSms;
 
@@ -39,7 +44,8 @@ private:
     void analizeQuest(DbObject& quest);
     void addSms(DbObject& quest, const std::string& code);
     void finishQuest(DbObject& quest);
-    void setExperienceForQuest();
+    void markNew(DbObject& quest);
+    void readNews();
 
     Random rnd;
 };

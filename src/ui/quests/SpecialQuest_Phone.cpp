@@ -48,7 +48,8 @@ void SpecialQuest_Phone::showSms(const Sms& sms)
     newMessageNameTxt->text = sms.from;
     messageFromTxt->text = localize("sms_from") + sms.from;
     messageBodyTxt->text = sms.body;
-    if (AchievementsManager::getI().countUp("sms_count") >= messagesForAchievement)
+    // A message shown again on coming back to the game is not a new one.
+    if (!sms.isAgain && AchievementsManager::getI().countUp("sms_count") >= messagesForAchievement)
         unlockAchievement(Achievement::ThreeMessages);
     Audio::get().send("sms");
     vibroIsOn = true;

@@ -22,13 +22,27 @@ bool isAtBoss()
     return hero().pathfinder->currentWayPoint->parent()->name() == "floor_-4";
 }
 
-/// What a player would miss if the save lost it.
-std::string belongings()
+/// A monster that was still falling when the game was left brings its experience, and a new level's healing, when it
+/// goes on.
+bool isDeathPending()
+{
+    return std::ranges::any_of(db().fetch("room_objects"), [](const DbObject& record) {
+        const std::string state = record.getDataValue("state");
+        return state == EnemyState::dying || state == EnemyState::secondDying;
+    });
+}
+
+/// What a player would miss if the save lost it; his growth only when nothing that the game owes him is pending.
+std::string belongings(bool withGrowth)
 {
     const CharacterData& body = hero().model();
     const DbObject specs = body.getSpecs();
-    std::string text = fmt::format("{}, health {}, food {}, level {} and {}, bag:", body.floorName(), body.health(),
-        body.food(), specs.getInt("level_num"), specs.getInt("experience_points"));
+    std::string text = fmt::format("{}, food {}", body.floorName(), body.food());
+    if (withGrowth) {
+        text += fmt::format(", health {}, level {} and {}", body.health(), specs.getInt("level_num"),
+            specs.getInt("experience_points"));
+    }
+    text += ", bag:";
     for (const DbObject& row : db().fetch("character_inventory"))
         text += fmt::format(" {} {}", row.getInt("count"), row.getDataValue("identity"));
     return text;
@@ -133,10 +147,11 @@ void Watchdog::noteThreat()
 
 void Watchdog::checkSave()
 {
-    const std::string before = belongings();
+    const bool isSettled = !isDeathPending();
+    const std::string before = belongings(isSettled);
     pilot.restart();
     pilot.continueGame();
-    if (const std::string after = belongings(); after != before)
+    if (const std::string after = belongings(isSettled); after != before)
         found.push_back(fmt::format("Saved as \"{}\" and loaded as \"{}\"", before, after));
 }
 
