@@ -86,8 +86,9 @@ EventsManager::Rested EventsManager::planSleep(int hours)
     Rested rested;
     rested.food = std::max(leastFood, model.food() - foodPerHour * static_cast<float>(hours));
     rested.health = std::min(model.maxHealth(), model.health() + (model.food() - rested.food) * healthPerFood);
-    foodFactor = rested.food - model.food();
-    healthFactor = rested.health - model.health();
+    EventsManager& events = getI();
+    events.foodFactor = rested.food - model.food();
+    events.healthFactor = rested.health - model.health();
     return rested;
 }
 

@@ -21,8 +21,8 @@ public:
     static constexpr float leastFood = 5;
 
     /// What a sleep of that many hours leaves him, the bed healing him with what he digests. Planning one of an hour
-    /// or more makes it this sleep's.
-    Rested planSleep(int hours);
+    /// or more makes it this sleep's. Static, since the events' own dice must not be made any earlier for it.
+    static Rested planSleep(int hours);
 
     /// When the sleep screen opens: draws the event and applies its first effects.
     void requestEvent();

@@ -49,7 +49,7 @@ void UI_PC_SleepingManager::setHours(int hours)
     hours_txt->text = std::to_string(numOfHours);
     sleepButton->object().setActive(numOfHours > 0);
 
-    const EventsManager::Rested rested = EventsManager::getI().planSleep(numOfHours);
+    const EventsManager::Rested rested = EventsManager::planSleep(numOfHours);
     numOfFood = rested.food;
     numOfHealth = rested.health;
     post(Notifications::UI_SlEEPING_HOURS_CHANGED, this);
