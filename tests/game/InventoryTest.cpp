@@ -5,6 +5,7 @@
 #include "game/BagTest.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/progression/Perks.h"
+#include "support/Layout.h"
 
 #include <set>
 
@@ -98,6 +99,18 @@ TEST_F(InventoryTest, ABagOfEverythingScrollsToItsLastItem)
         EXPECT_TRUE(isWhollyIn("InventoryList/ScrollableArea", path)) << path;
         EXPECT_NE(pilot.object(path).localPosition, Vec3{}) << path << " is in no category";
     }
+}
+
+TEST_F(InventoryTest, ARowOfEachKindShowsWholeWithoutScrolling)
+{
+    const std::initializer_list<std::string_view> items
+        = {"knife", "bottle", "bread_with_butter", "antidote", "wood", "rag", "nails", "battery"};
+    give(items);
+    openBag();
+    const Rect well = pilot.object("InventoryList/ScrollableArea").require<Clip>().worldBounds();
+    for (const std::string_view item : items)
+        EXPECT_TRUE(layout::liesWithin(layout::drawn(pilot.object(fmt::format("ITEMS/{}", item))), well)) << item;
+    EXPECT_FALSE(pilot.isShown("InventoryList/scrollbar"));
 }
 
 TEST_F(InventoryTest, WeaponsGoIntoSlotsAndTheBinLeavesAMaterial)

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/graphics/Drawable.h"
+#include "engine/graphics/View.h"
+#include "engine/scene/GameObject.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace vantor::layout {
+
+/// Half a unit of give, for edges that meet.
+constexpr float slack = 0.5f;
+
+inline std::string show(const Rect& rect)
+{
+    return fmt::format("({:.1f}, {:.1f})-({:.1f}, {:.1f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+/// What the object draws itself, in view units; empty for an object that draws nothing.
+inline Rect drawn(const GameObject& object)
+{
+    const auto* look = object.get<Drawable>();
+    return look && look->isEnabled() ? object.worldTransform().apply(look->bounds()) : Rect{};
+}
+
+/// What the object and every active object under it draw.
+inline Rect drawnTree(const GameObject& object)
+{
+    Rect all = drawn(object);
+    for (const GameObject* child : object.children()) {
+        if (child->isActive())
+            all = all.enclosing(drawnTree(*child));
+    }
+    return all;
+}
+
+inline std::string describe(const GameObject& object, const Rect& rect)
+{
+    return fmt::format("{} at {}", object.path(), show(rect));
+}
+
+/// Whether `inner` lies wholly in `outer`.
+inline testing::AssertionResult liesWithin(const Rect& inner, const Rect& outer)
+{
+    const bool isIn = inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack
+        && inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
+    if (isIn)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << show(inner) << " runs out of " << show(outer);
+}
+
+/// Whether all that the object draws lies within that other object's drawing (its plate).
+inline testing::AssertionResult liesOn(const GameObject& inner, const GameObject& plate)
+{
+    return liesWithin(drawnTree(inner), drawn(plate)) << " (" << inner.path() << " on " << plate.path() << ")";
+}
+
+/// Whether the window shows all that the object draws.
+inline testing::AssertionResult isInView(const GameObject& object)
+{
+    return liesWithin(drawnTree(object), View::get().visible()) << " (" << object.path() << " in the view)";
+}
+
+/// Whether two objects' drawings, with all under them, keep apart.
+inline testing::AssertionResult keepApart(const GameObject& first, const GameObject& second)
+{
+    const Rect a = drawnTree(first);
+    const Rect b = drawnTree(second);
+    if (!a.intersection(b).isEmpty() && a.intersection(b).size().x > slack && a.intersection(b).size().y > slack)
+        return testing::AssertionFailure() << describe(first, a) << " overlaps " << describe(second, b);
+    return testing::AssertionSuccess();
+}
+
+} // namespace vantor::layout
