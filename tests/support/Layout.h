@@ -62,14 +62,19 @@ inline testing::AssertionResult isInView(const GameObject& object)
     return liesWithin(drawnTree(object), View::get().visible()) << " (" << object.path() << " in the view)";
 }
 
+/// Whether two boxes keep apart, or only touch.
+inline testing::AssertionResult keepApart(const Rect& first, const Rect& second)
+{
+    const Vec2 shared = first.intersection(second).size();
+    if (shared.x > slack && shared.y > slack)
+        return testing::AssertionFailure() << show(first) << " overlaps " << show(second);
+    return testing::AssertionSuccess();
+}
+
 /// Whether two objects' drawings, with all under them, keep apart.
 inline testing::AssertionResult keepApart(const GameObject& first, const GameObject& second)
 {
-    const Rect a = drawnTree(first);
-    const Rect b = drawnTree(second);
-    if (!a.intersection(b).isEmpty() && a.intersection(b).size().x > slack && a.intersection(b).size().y > slack)
-        return testing::AssertionFailure() << describe(first, a) << " overlaps " << describe(second, b);
-    return testing::AssertionSuccess();
+    return keepApart(drawnTree(first), drawnTree(second)) << " (" << first.path() << " and " << second.path() << ")";
 }
 
 } // namespace vantor::layout
