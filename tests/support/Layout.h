@@ -35,6 +35,23 @@ inline Rect drawnTree(const GameObject& object)
     return all;
 }
 
+/// What the active objects under it draw, but for the one of that name (such as the window's own plate).
+inline Rect drawnUnder(const GameObject& object, std::string_view except = "")
+{
+    Rect all;
+    for (const GameObject* child : object.children()) {
+        if (child->isActive() && child->name() != except)
+            all = all.enclosing(drawnTree(*child));
+    }
+    return all;
+}
+
+/// How far the plate reaches below what stands on it.
+inline float emptyBelow(const Rect& contents, const Rect& plate)
+{
+    return contents.min.y - plate.min.y;
+}
+
 inline std::string describe(const GameObject& object, const Rect& rect)
 {
     return fmt::format("{} at {}", object.path(), show(rect));
