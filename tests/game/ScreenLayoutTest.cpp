@@ -36,6 +36,14 @@ protected:
         db().first("settings").saveValue("tutorial", false);
     }
 
+    void die()
+    {
+        hero().model().setHealth(0);
+        post(Notifications::UPDATE_CHARACTER_STATS, &hero());
+        pilot.waitForScene("Death");
+        pilot.step();
+    }
+
     /// The share of its widest line that the label's last line fills.
     static float lastLineShare(const Label& label)
     {
@@ -82,14 +90,25 @@ TEST_P(ScreenLayout, TheNewGameQuestionLeavesNoWordAloneOnItsPlate)
     }
 }
 
+TEST_P(ScreenLayout, TheDeathOpensOnTheRedOfTheBlowOverTheWholeWindow)
+{
+    pilot.newGame(1);
+    die();
+    const GameObject& wound = pilot.object("wound");
+    EXPECT_TRUE(layout::liesWithin(View::get().visible(), drawn(wound)));
+    EXPECT_GT(wound.opacity, 0.5f);
+    EXPECT_LT(pilot.object("DeathMenu").opacity, 0.1f) << "the screen rises from the dark";
+
+    pilot.wait(2);
+    EXPECT_EQ(wound.opacity, 0);
+    EXPECT_EQ(pilot.object("DeathMenu").opacity, 1);
+}
+
 TEST_P(ScreenLayout, TheDeathScreenWithoutNewPerksStaysTogetherInTheView)
 {
     constexpr float mostGapUnderTheFloor = 60;
     pilot.newGame(1);
-    hero().model().setHealth(0);
-    post(Notifications::UPDATE_CHARACTER_STATS, &hero());
-    pilot.waitForScene("Death");
-    pilot.step();
+    die();
     const Rect floor = drawn(pilot.object("DeathMenu/floor"));
     const Rect advice = layout::drawnTree(pilot.object("DeathMenu/advice"));
     EXPECT_LT(floor.min.y - advice.max.y, mostGapUnderTheFloor);
