@@ -1,4 +1,5 @@
 #include "core/events/NotificationCenter.h"
+#include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
@@ -313,6 +314,26 @@ TEST_F(FightTest, ARunnerIsStoredThreeFloorsDownAndCanBeKilledThere)
     fightToTheEnd();
     EXPECT_TRUE(coward.isDead);
     EXPECT_EQ(heroPlace(), "floor_37/room_center");
+}
+
+TEST_F(FightTest, ARunnerThatFleesTakesOnlyItsOwnPanel)
+{
+    enter(lowFloor, "left", {"enemy_1", runner});
+    settle();
+    auto& coward = dynamic_cast<EnemyFive&>(monster(lowFloor, "left", runner));
+    coward.goAwayChance = 101;
+    coward.health = monster(lowFloor, "left", "enemy_1").health = 1000;
+    size_t fewestPanels = panels().size();
+    pilot.afterFrame = [&] { fewestPanels = std::min(fewestPanels, panels().size()); };
+    while (coward.floorNum == lowFloor) {
+        strike();
+        ASSERT_TRUE(pilot.stepUntil([&] { return coward.floorNum != lowFloor || isAtEase(); }));
+    }
+    settle();
+    pilot.afterFrame = {};
+    EXPECT_EQ(fewestPanels, 1u) << "the monster that stays keeps its panel all along";
+    ASSERT_EQ(panels().size(), 1u);
+    EXPECT_EQ(pilot.text(panels()[0]->path() + "/name"), localize("enemy_name: enemy_1"));
 }
 
 TEST_F(FightTest, ARunnerArrivesAtOnceWhenOutOfViewOvertakenOrSaved)
