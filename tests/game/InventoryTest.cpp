@@ -136,6 +136,20 @@ TEST_F(InventoryTest, WeaponsGoIntoSlotsAndTheBinLeavesAMaterial)
     EXPECT_EQ(db().count("character_inventory"), 3);
 }
 
+TEST_F(InventoryTest, TheWeaponsInTheHandSlotsAreMarkedInTheGrid)
+{
+    give({"knife", "mop", "bottle"});
+    openBag();
+    putInSlot("knife", 1);
+    putInSlot("mop", 2);
+    EXPECT_TRUE(pilot.isShown("ITEMS/knife/in_hand"));
+    EXPECT_TRUE(pilot.isShown("ITEMS/mop/in_hand"));
+    EXPECT_FALSE(pilot.isShown("ITEMS/bottle/in_hand"));
+    putInSlot("bottle", 1);
+    EXPECT_FALSE(pilot.isShown("ITEMS/knife/in_hand"));
+    EXPECT_TRUE(pilot.isShown("ITEMS/bottle/in_hand"));
+}
+
 TEST_F(InventoryTest, NoWeaponChangesDuringAnExchange)
 {
     give({"knife"});
