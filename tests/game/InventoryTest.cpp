@@ -1,5 +1,6 @@
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
+#include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "game/BagTest.h"
@@ -148,6 +149,22 @@ TEST_F(InventoryTest, TheWeaponsInTheHandSlotsAreMarkedInTheGrid)
     putInSlot("bottle", 1);
     EXPECT_FALSE(pilot.isShown("ITEMS/knife/in_hand"));
     EXPECT_TRUE(pilot.isShown("ITEMS/bottle/in_hand"));
+}
+
+TEST_F(InventoryTest, AWeaponBeyondTheHerosSkillsSaysWhatItNeedsAndCosts)
+{
+    give({"sabre"});
+    openBag();
+    const GameObject& well = pilot.object("InventoryList/details_well");
+    for (const auto& [language, hint] : {std::pair{"en", "Half damage until you have Dexterity 13, Speed 11"},
+             {"de", "Halber Schaden, bis du Geschick 13, Tempo 11 hast"}}) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        pilot.wait(2.5f); // A click soon after the last would use it.
+        pilot.click("ITEMS/sabre");
+        EXPECT_EQ(pilot.text("InventoryList/item_info/half_damage/hint"), hint);
+        EXPECT_TRUE(layout::liesWithin(
+            layout::drawnTree(pilot.object("InventoryList/item_info/half_damage")), layout::drawn(well)));
+    }
 }
 
 TEST_F(InventoryTest, NoWeaponChangesDuringAnExchange)
