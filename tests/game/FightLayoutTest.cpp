@@ -1,5 +1,8 @@
 #include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
+#include "core/events/Notifications.h"
 #include "hotel/enemies/BaseEnemy.h"
+#include "hotel/hero/Character.h"
 #include "support/HouseTest.h"
 #include "support/Layout.h"
 
@@ -89,6 +92,22 @@ TEST_P(FightLayout, TheSleepWindowIsFullBeforeTheHoursAreChosen)
     const GameObject& window = pilot.object("Modal/SleepMenu");
     EXPECT_LT(layout::emptyBelow(drawnUnder(window, "back"), drawn(window.child("back"))), mostEmptyBelow);
     EXPECT_FALSE(pilot.isShown("SleepMenu/sleep"));
+}
+
+TEST_P(FightLayout, ChangesOfHealthAndFoodStayInTheWindowOnPlatesOfTheirOwn)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    hero().model().setHealth(hero().model().health() - 12.5f);
+    hero().model().setFood(hero().model().food() - 5);
+    post(Notifications::UPDATE_CHARACTER_STATS, &hero());
+    pilot.wait(1); // Each has drifted as far as it goes.
+    for (const char* gauge : {"CharacterInfo/health", "CharacterInfo/food"}) {
+        const GameObject& change = pilot.object(gauge).child("change");
+        ASSERT_TRUE(change.isActive()) << gauge;
+        EXPECT_TRUE(layout::isInView(change));
+        EXPECT_TRUE(layout::liesWithin(drawn(change), drawn(change.child("plate")))) << gauge;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FightLayout, testing::ValuesIn(windowShapes), nameOf);

@@ -1,6 +1,7 @@
 #include "hotel/loot/UI_PC_LootItemNamePopup.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Plate.h"
 #include "hotel/loot/LootItem.h"
 
 namespace vantor {
@@ -30,18 +31,9 @@ void UI_PC_LootItemNamePopup::add(std::string_view lootName)
     line.localPosition = {firstLine.x, firstLine.y + lineHeight * static_cast<float>(linesShown), 0};
     auto& popup = line.require<UI_PC_LootItemNamePopup>();
     popup.textItem->text = fmt::format("+ {}", lootName);
-    popup.fitPlate();
+    fitPlate(*popup.plate, *popup.textItem, platePadding);
     // A delayed call, since the bag may be hidden by now.
     popup.callAfter(secondsShown, &UI_PC_LootItemNamePopup::leave);
-}
-
-void UI_PC_LootItemNamePopup::fitPlate()
-{
-    const Rect text = textItem->bounds();
-    GameObject& holder = plate->object();
-    const Vec2 size = text.size() + Vec2{2 * platePadding, 0};
-    holder.localPosition.x = textItem->object().localPosition.x + text.center().x;
-    plate->size.x = size.x / holder.localScale.x;
 }
 
 /// The lines above move down into its place, so that the next line, which comes by their count, takes a free one.

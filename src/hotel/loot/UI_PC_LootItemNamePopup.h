@@ -13,7 +13,6 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    void fitPlate();
     void leave();
 
     Ref<Label> textItem;
