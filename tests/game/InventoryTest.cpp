@@ -114,6 +114,19 @@ TEST_F(InventoryTest, ARowOfEachKindShowsWholeWithoutScrolling)
     EXPECT_FALSE(pilot.isShown("InventoryList/scrollbar"));
 }
 
+TEST_F(InventoryTest, TheUseButtonStandsOnThePanelWhileFoodIsChosen)
+{
+    give({"bread_with_butter", "knife"});
+    openBag();
+    pilot.click("ITEMS/bread_with_butter");
+    const GameObject& use = pilot.object("CharacterInfo/eat");
+    ASSERT_TRUE(use.isActive());
+    EXPECT_TRUE(layout::liesWithin(layout::drawnTree(use), layout::drawn(pilot.object("CharacterInfo/eat_wing"))));
+    pilot.wait(2.5f);
+    pilot.click("ITEMS/knife");
+    EXPECT_FALSE(pilot.isShown("CharacterInfo/eat_wing"));
+}
+
 TEST_F(InventoryTest, WeaponsGoIntoSlotsAndTheBinLeavesAMaterial)
 {
     give({"knife", "mop", "water"});
