@@ -1,6 +1,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/input/BoxCollider.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
@@ -334,6 +335,24 @@ TEST_F(FightTest, ARunnerThatFleesTakesOnlyItsOwnPanel)
     EXPECT_EQ(fewestPanels, 1u) << "the monster that stays keeps its panel all along";
     ASSERT_EQ(panels().size(), 1u);
     EXPECT_EQ(pilot.text(panels()[0]->path() + "/name"), localize("enemy_name: enemy_1"));
+}
+
+TEST_F(FightTest, AMonsterStandingOverACorpseTakesTheClick)
+{
+    emptyTower();
+    putMonster(lowFloor, "right", runner).saveValue("state", EnemyState::live);
+    putMonster(lowFloor, "right", "enemy_1").saveValue("state", EnemyState::corpse); // Later, so drawn in front.
+    start(lowFloor);
+    walkTo(lowFloor, "right");
+    settle();
+    const Rect corpse = monster(lowFloor, "right", "enemy_1").object().require<BoxCollider>().worldBounds();
+    const Rect living = monster(lowFloor, "right", runner).object().require<BoxCollider>().worldBounds();
+    ASSERT_FALSE(corpse.intersection(living).isEmpty()) << "they stand on one spot";
+    pilot.move(corpse.intersection(living).center());
+    pilot.press();
+    pilot.release();
+    pilot.step(2);
+    EXPECT_TRUE(isChoosingZone());
 }
 
 TEST_F(FightTest, ARunnerArrivesAtOnceWhenOutOfViewOvertakenOrSaved)
