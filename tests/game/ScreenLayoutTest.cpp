@@ -59,9 +59,10 @@ TEST_P(ScreenLayout, TheMenuWindowsKeepClearOfTheFlagAndTheCorner)
 {
     const auto expectClear = [this](std::string_view window) {
         for (const char* aside : {"MainMenu/language", "MainMenu/corner/tip"}) {
-            if (pilot.isShown(aside))
+            if (pilot.isShown(aside)) {
                 EXPECT_TRUE(layout::keepApart(drawn(pilot.object(window)), layout::drawnTree(pilot.object(aside))))
                     << window << " and " << aside;
+            }
         }
     };
     pilot.click("achievements");
