@@ -53,6 +53,21 @@ TEST_F(TextTest, ShrinksOnlyAsFarAsItsBoxDemandsAndRatherThanCutAWord)
     EXPECT_NEAR(word.bounds().size().x, 97, 3);
 }
 
+TEST_F(TextTest, BalancedLinesLeaveNoWordAloneAndAddNoLine)
+{
+    // Eight letters of the monospaced face to a line.
+    TextStyle style{.font = TextStyle::Face::Mono, .size = 10, .width = 51};
+    const std::string text = "the lift is out now";
+    EXPECT_EQ(linesOf(TextLayout(text, style)), (std::vector<std::u32string>{U"the lift", U"is out", U"now"}));
+
+    style.balance = true;
+    EXPECT_EQ(linesOf(TextLayout(text, style)), (std::vector<std::u32string>{U"the", U"lift is", U"out now"}));
+    EXPECT_EQ(linesOf(TextLayout("lift", style)), std::vector<std::u32string>{U"lift"});
+    style.width = 200;
+    EXPECT_EQ(linesOf(TextLayout("Start a new game? Your stay will be lost.", style)),
+        (std::vector<std::u32string>{U"Start a new game? Your", U"stay will be lost."}));
+}
+
 TEST_F(TextTest, LiesOnTheSideOfItsOriginThatItsAlignmentSays)
 {
     using enum TextStyle::Align;

@@ -1,6 +1,8 @@
 #include "core/catalogs/RandomGenerationAssistant.h"
 #include "core/events/NotificationCenter.h"
+#include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/input/BoxCollider.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
 #include "hotel/building/Lift.h"
@@ -397,6 +399,44 @@ TEST_F(FightTest, ARunnerIsStoredThreeFloorsDownAndCanBeKilledThere)
     fightToTheEnd();
     EXPECT_TRUE(coward.isDead);
     EXPECT_EQ(heroPlace(), "floor_37/room_center");
+}
+
+TEST_F(FightTest, ARunnerThatFleesTakesOnlyItsOwnPanel)
+{
+    enter(lowFloor, "left", {"enemy_1", runner});
+    settle();
+    auto& coward = dynamic_cast<EnemyFive&>(monster(lowFloor, "left", runner));
+    coward.goAwayChance = 101;
+    coward.health = monster(lowFloor, "left", "enemy_1").health = 1000;
+    size_t fewestPanels = panels().size();
+    pilot.afterFrame = [&] { fewestPanels = std::min(fewestPanels, panels().size()); };
+    while (coward.floorNum == lowFloor) {
+        strike();
+        ASSERT_TRUE(pilot.stepUntil([&] { return coward.floorNum != lowFloor || isAtEase(); }));
+    }
+    settle();
+    pilot.afterFrame = {};
+    EXPECT_EQ(fewestPanels, 1u) << "the monster that stays keeps its panel all along";
+    ASSERT_EQ(panels().size(), 1u);
+    EXPECT_EQ(pilot.text(panels()[0]->path() + "/name"), localize("enemy_name: enemy_1"));
+}
+
+TEST_F(FightTest, AMonsterStandingOverACorpseTakesTheClick)
+{
+    emptyTower();
+    putMonster(lowFloor, "right", runner).saveValue("state", EnemyState::live);
+    putMonster(lowFloor, "right", "enemy_1").saveValue("state", EnemyState::corpse); // Later, so drawn in front.
+    start(lowFloor);
+    walkTo(lowFloor, "right");
+    settle();
+    const Rect corpse = monster(lowFloor, "right", "enemy_1").object().require<BoxCollider>().worldBounds();
+    const Rect living = monster(lowFloor, "right", runner).object().require<BoxCollider>().worldBounds();
+    ASSERT_FALSE(corpse.intersection(living).isEmpty()) << "they stand on one spot";
+    pilot.move(corpse.intersection(living).center());
+    pilot.press();
+    pilot.release();
+    pilot.step(2);
+    EXPECT_TRUE(isChoosingZone());
 }
 
 TEST_F(FightTest, ARunnerArrivesAtOnceWhenOutOfViewOvertakenOrSaved)

@@ -1,10 +1,12 @@
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
+#include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "game/BagTest.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/progression/Perks.h"
+#include "support/Layout.h"
 
 #include <set>
 
@@ -105,6 +107,31 @@ TEST_F(InventoryTest, ABagOfEverythingScrollsToItsLastItem)
     }
 }
 
+TEST_F(InventoryTest, ARowOfEachKindShowsWholeWithoutScrolling)
+{
+    const std::initializer_list<std::string_view> items
+        = {"knife", "bottle", "bread_with_butter", "antidote", "wood", "rag", "nails", "battery"};
+    give(items);
+    openBag();
+    const Rect well = pilot.object("InventoryList/ScrollableArea").require<Clip>().worldBounds();
+    for (const std::string_view item : items)
+        EXPECT_TRUE(layout::liesWithin(layout::drawn(pilot.object(fmt::format("ITEMS/{}", item))), well)) << item;
+    EXPECT_FALSE(pilot.isShown("InventoryList/scrollbar"));
+}
+
+TEST_F(InventoryTest, TheUseButtonStandsOnThePanelWhileFoodIsChosen)
+{
+    give({"bread_with_butter", "knife"});
+    openBag();
+    pilot.click("ITEMS/bread_with_butter");
+    const GameObject& use = pilot.object("CharacterInfo/eat");
+    ASSERT_TRUE(use.isActive());
+    EXPECT_TRUE(layout::liesWithin(layout::drawnTree(use), layout::drawn(pilot.object("CharacterInfo/eat_wing"))));
+    pilot.wait(2.5f);
+    pilot.click("ITEMS/knife");
+    EXPECT_FALSE(pilot.isShown("CharacterInfo/eat_wing"));
+}
+
 TEST_F(InventoryTest, WeaponsGoIntoSlotsAndTheBinLeavesAMaterial)
 {
     give({"knife", "mop", "water"});
@@ -126,6 +153,36 @@ TEST_F(InventoryTest, WeaponsGoIntoSlotsAndTheBinLeavesAMaterial)
     EXPECT_EQ(hands(), "mop|hands|mop");
     EXPECT_EQ(countInBag("knife"), 0);
     EXPECT_EQ(db().count("character_inventory"), 3);
+}
+
+TEST_F(InventoryTest, TheWeaponsInTheHandSlotsAreMarkedInTheGrid)
+{
+    give({"knife", "mop", "bottle"});
+    openBag();
+    putInSlot("knife", 1);
+    putInSlot("mop", 2);
+    EXPECT_TRUE(pilot.isShown("ITEMS/knife/in_hand"));
+    EXPECT_TRUE(pilot.isShown("ITEMS/mop/in_hand"));
+    EXPECT_FALSE(pilot.isShown("ITEMS/bottle/in_hand"));
+    putInSlot("bottle", 1);
+    EXPECT_FALSE(pilot.isShown("ITEMS/knife/in_hand"));
+    EXPECT_TRUE(pilot.isShown("ITEMS/bottle/in_hand"));
+}
+
+TEST_F(InventoryTest, AWeaponBeyondTheHerosSkillsSaysWhatItNeedsAndCosts)
+{
+    give({"sabre"});
+    openBag();
+    const GameObject& well = pilot.object("InventoryList/details_well");
+    for (const auto& [language, hint] : {std::pair{"en", "Half damage until you have Dexterity 13, Speed 11"},
+             {"de", "Halber Schaden, bis du Geschick 13, Tempo 11 hast"}}) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        pilot.wait(2.5f); // A click soon after the last would use it.
+        pilot.click("ITEMS/sabre");
+        EXPECT_EQ(pilot.text("InventoryList/item_info/half_damage/hint"), hint);
+        EXPECT_TRUE(layout::liesWithin(
+            layout::drawnTree(pilot.object("InventoryList/item_info/half_damage")), layout::drawn(well)));
+    }
 }
 
 TEST_F(InventoryTest, NoWeaponChangesDuringAnExchange)

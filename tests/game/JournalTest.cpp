@@ -100,11 +100,20 @@ TEST_F(JournalTest, TheBagPlaysOnlyKnownTapesAndOneAtATime)
     pilot.click("picker/tape_2");
     EXPECT_FALSE(pilot.reach(pilot.object("player/next")));
     pilot.click("player/previous");
+    const GameObject& reel = pilot.object("cassette/left_reel");
+    pilot.wait(0.5f);
+    EXPECT_EQ(reel.rotation, 0) << "still before the tape plays";
     pilot.click("player/play");
     pilot.wait(1);
     EXPECT_TRUE(isHeard(1));
     EXPECT_FALSE(isHeard(2));
     EXPECT_FALSE(pilot.isShown("TapePlayer/subs"));
+    const float turned = reel.rotation;
+    pilot.step();
+    EXPECT_NE(reel.rotation, turned) << "the reels turn while it plays";
+    pilot.click("player/play");
+    pilot.step();
+    EXPECT_EQ(reel.rotation, 0);
 
     closeBag();
     pilot.wait(1);

@@ -113,6 +113,20 @@ TEST_F(Menus, BackingOutOfANewGameLeavesTheStoredRunAlone)
     EXPECT_EQ(setting("difficulty"), "1");
 }
 
+TEST_F(Menus, TheOpeningShowsItsCaptionPlateOnlyWithACaption)
+{
+    pilot.click("new_game");
+    pilot.click("level_2");
+    pilot.click("mods/start");
+    pilot.waitForScene("cutscenes_showcase");
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("Showcase/start_1_phone"); }));
+    const auto& opening = pilot.object("Showcase/start_1_phone").require<SkeletonAnimation>();
+    EXPECT_LT(opening.tint("plate").a, 0.1f) << "in its first frame";
+    pilot.wait(0.5f);
+    EXPECT_EQ(opening.tint("plate").a, 1);
+    EXPECT_EQ(opening.tint("caption_1").a, 1);
+}
+
 TEST_F(Menus, ATowerThatWasCutShortIsNotOffered)
 {
     pilot.click("new_game");

@@ -1,7 +1,9 @@
 #include "core/events/NotificationCenter.h"
 #include "hotel/loot/DropGeneragor.h"
 #include "hotel/loot/RandomLootGenerator.h"
+#include "hotel/loot/UI_PC_LootItemNamePopup.h"
 #include "support/HouseTest.h"
+#include "support/Layout.h"
 
 namespace vantor {
 namespace {
@@ -33,6 +35,32 @@ TEST_F(DropsTest, AnItemIsStoredAtOnceAndNamedBesideTheBagWhenItsPictureArrives)
     EXPECT_THAT(pilot.text("ui_loot_name_popup/text"), testing::StartsWith("+ "));
     pilot.wait(2);
     EXPECT_FALSE(pilot.isShown("ui_loot_name_popup"));
+}
+
+TEST_F(DropsTest, NamesBesideTheBagStandOnPlatesOfTheirOwnAndNeverShareAPlace)
+{
+    const auto lines = [this] {
+        std::vector<const GameObject*> shown;
+        for (const GameObject* line : pilot.object("UI/CharacterInfo/Bag").children()) {
+            if (line->get<UI_PC_LootItemNamePopup>())
+                shown.push_back(line);
+        }
+        return shown;
+    };
+    UI_PC_LootItemNamePopup::add("Wood");
+    pilot.wait(1);
+    UI_PC_LootItemNamePopup::add("Scotch tape");
+    pilot.wait(1.1f); // The first is gone, the second still shown.
+    UI_PC_LootItemNamePopup::add("A very long name for a thing");
+    pilot.step();
+
+    const auto shown = lines();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(layout::keepApart(*shown[0], *shown[1]));
+    for (const GameObject* line : shown) {
+        EXPECT_TRUE(layout::liesWithin(layout::drawn(line->child("text")), layout::drawn(line->child("plate"))));
+        EXPECT_TRUE(layout::isInView(*line));
+    }
 }
 
 TEST_F(DropsTest, ATapeUnlocksTheNextRecordingAndPlaysIt)

@@ -15,8 +15,8 @@ namespace vantor {
 /// Rooms are "left", "center" and "right"; the penthouse is floor 100.
 class HouseTest : public PilotTest {
 protected:
-    explicit HouseTest(std::uint64_t seed = 1)
-        : PilotTest("", seed)
+    explicit HouseTest(std::uint64_t seed = 1, PixelSize screen = {1136, 640})
+        : PilotTest("", seed, screen)
     {
     }
 

@@ -10,8 +10,8 @@ namespace vantor {
 class PilotTest : public testing::Test {
 protected:
     /// "boot" starts the game as a player does; "" gives the services and an empty scene.
-    explicit PilotTest(std::string scene = "boot", std::uint64_t seed = 1)
-        : pilot({.userFolder = folder.path(), .seed = seed, .scene = std::move(scene)})
+    explicit PilotTest(std::string scene = "boot", std::uint64_t seed = 1, PixelSize screen = {1136, 640})
+        : pilot({.userFolder = folder.path(), .seed = seed, .screen = screen, .scene = std::move(scene)})
     {
     }
 

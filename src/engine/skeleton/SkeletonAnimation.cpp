@@ -238,6 +238,11 @@ const SkeletonPose& SkeletonAnimation::pose() const
     return *currentPose;
 }
 
+Color SkeletonAnimation::tint(std::string_view slot) const
+{
+    return pose().tint(slotIndex(slot));
+}
+
 int SkeletonAnimation::slotIndex(std::string_view slot) const
 {
     const int index = SkeletonData::indexOf(data().bones, slot);

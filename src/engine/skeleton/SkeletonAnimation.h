@@ -46,6 +46,8 @@ public:
     /// What the slot shows from now on, through restarts; "" for nothing.
     void setAttachment(std::string_view slot, std::string_view attachment);
     const std::string& attachment(std::string_view slot) const;
+    /// The colour and opacity that the slot is drawn with at this moment, its bones' above it included.
+    Color tint(std::string_view slot) const;
 
     void describe(Fields& fields) override;
     void validate() override;

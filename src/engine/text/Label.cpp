@@ -28,6 +28,7 @@ void Label::describe(Fields& fields)
     fields("width", style.width);
     fields("height", style.height);
     fields("outline", style.outline);
+    fields("balance", style.balance);
 }
 
 Rect Label::bounds() const

@@ -14,6 +14,8 @@ constexpr float lineHeight = 1.2f;
 constexpr float baselineDepth = 0.95f;
 constexpr float smallestSize = 6;
 constexpr float shrinkStep = 0.96f;
+/// How close balancing comes to the narrowest width, in view units.
+constexpr float balanceTolerance = 1;
 
 bool isBlank(char32_t character)
 {
@@ -34,6 +36,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style)
     , style(style)
     , characters(decodeUtf8(text))
     , fittedSize(style.size)
+    , wrapWidth(style.width)
 {
     if (characters.empty())
         return;
@@ -47,6 +50,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style)
     };
     while (!fits() && mayShrink && fittedSize > smallestSize)
         fittedSize *= shrinkStep;
+    if (style.balance && placedLines.size() > 1)
+        balance(advances, breaks);
     place();
 }
 
@@ -80,7 +85,7 @@ bool TextLayout::wrap(const std::vector<float>& advances, const std::vector<bool
         if (breaks[i])
             lastBreak = i;
         width += advances[i] * fittedSize;
-        const bool overflows = style.width > 0 && width > style.width && i > begin && !isBlank(characters[i]);
+        const bool overflows = wrapWidth > 0 && width > wrapWidth && i > begin && !isBlank(characters[i]);
         if (characters[i] == U'\n') {
             ++i;
         } else if (!overflows) {
@@ -97,6 +102,21 @@ bool TextLayout::wrap(const std::vector<float>& advances, const std::vector<bool
     }
     addLine(begin, characters.size(), advances);
     return areWordsWhole;
+}
+
+/// Narrows the lines by halves for as long as the text keeps its count of lines.
+void TextLayout::balance(const std::vector<float>& advances, const std::vector<bool>& breaks)
+{
+    const size_t lineCount = placedLines.size();
+    float fits = wrapWidth;
+    float tooNarrow = 0;
+    while (fits - tooNarrow > balanceTolerance) {
+        wrapWidth = (fits + tooNarrow) / 2;
+        const bool keeps = wrap(advances, breaks) && placedLines.size() == lineCount;
+        (keeps ? fits : tooNarrow) = wrapWidth;
+    }
+    wrapWidth = fits;
+    wrap(advances, breaks);
 }
 
 void TextLayout::addLine(size_t begin, size_t end, const std::vector<float>& advances)

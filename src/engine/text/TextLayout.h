@@ -35,6 +35,7 @@ public:
 private:
     /// False when a word was too long for a line and had to be cut.
     bool wrap(const std::vector<float>& advances, const std::vector<bool>& breaks);
+    void balance(const std::vector<float>& advances, const std::vector<bool>& breaks);
     void addLine(size_t begin, size_t end, const std::vector<float>& advances);
     float height() const;
     void place();
@@ -42,6 +43,7 @@ private:
     std::u32string characters;
     std::vector<Line> placedLines;
     float fittedSize;
+    float wrapWidth; ///< The style's width, or less where lines are balanced.
     Rect box;
 };
 

@@ -14,6 +14,8 @@ struct TextStyle {
     float width = 0; ///< Lines wrap here; 0 for never.
     float height = 0; ///< With a width: the text shrinks until it fits the box; 0 for no limit.
     float outline = 0; ///< An ink edge of this thickness.
+    /// With a width: the lines are made as even as they can be without adding one, so no word is left alone.
+    bool balance = false;
 
     bool operator==(const TextStyle&) const = default;
 };

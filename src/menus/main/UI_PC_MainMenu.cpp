@@ -125,6 +125,9 @@ void UI_PC_MainMenu::showWindow(std::string_view name)
     for (GameObject* child : submenu.children())
         child->setActive(child->name() == name);
     submenu.setActive(!name.empty());
+    // The flag and the corner's buttons would stand on the edge of the wider windows.
+    for (const char* aside : {"language", "corner"})
+        object().child(aside).setActive(name.empty());
 }
 
 void UI_PC_MainMenu::onNewGameButtonClicked()

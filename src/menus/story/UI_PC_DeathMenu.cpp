@@ -30,6 +30,9 @@ void countDeath(int floor)
     }
 }
 
+/// How far the advice and the button stand below the perks' row; without perks they move up by it.
+constexpr float perksRowHeight = 96;
+
 } // namespace
 
 void UI_PC_DeathMenu::describe(Fields& fields)
@@ -64,6 +67,7 @@ void UI_PC_DeathMenu::showNewPerks()
     perk->destroy();
     if (width == 0) {
         newPerksText->destroy();
+        closeUpWithoutPerks();
         return;
     }
 
@@ -71,6 +75,14 @@ void UI_PC_DeathMenu::showNewPerks()
     const float scale = std::min(1.f, View::stage.x / static_cast<float>(width + perkSize));
     perksContainer->localScale = {scale, scale};
     perksContainer->localPosition.x += static_cast<float>(perkSize - width) / 2 * scale;
+}
+
+/// Keeps the screen's parts together, and together in the middle of the screen.
+void UI_PC_DeathMenu::closeUpWithoutPerks()
+{
+    for (const char* below : {"advice", "main_menu"})
+        object().child(below).localPosition.y += perksRowHeight;
+    object().localPosition.y -= perksRowHeight / 2;
 }
 
 } // namespace vantor

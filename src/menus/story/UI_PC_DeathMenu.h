@@ -13,6 +13,7 @@ public:
 private:
     void onStart() override;
     void showNewPerks();
+    void closeUpWithoutPerks();
 
     Ref<UiItem> toMainMenuButton;
     Ref<Label> floor;

@@ -8,6 +8,8 @@
 #include "ui/bag/Items.h"
 #include "ui/common/Palette.h"
 
+#include <fmt/ranges.h>
+
 namespace vantor {
 namespace {
 
@@ -30,6 +32,22 @@ std::string skillNeeds(const ItemConfig& weapon)
             needs += fmt::format("{}({}){}", skill, level, skill == "spd" ? "" : " ");
     }
     return needs;
+}
+
+/// What half damage costs a weapon's holder, in words: "Half damage until you have Dexterity 13, Speed 11".
+std::string halfDamageHint(const ItemConfig& weapon)
+{
+    constexpr std::pair<std::string_view, std::string_view> skillNames[]
+        = {{"dex", "Dexterity"}, {"str", "Strength"}, {"spd", "Speed"}};
+    std::vector<std::string> wanted;
+    for (const auto& [skill, name] : skillNames) {
+        if (const std::string level = weapon.getDataValue(skill); level != "0")
+            wanted.push_back(fmt::format("{} {}", localize(name), level));
+    }
+    std::string hint = localize("half_damage_needs");
+    if (const size_t at = hint.find(damageMark); at != std::string::npos)
+        hint.replace(at, damageMark.size(), fmt::format("{}", fmt::join(wanted, ", ")));
+    return hint;
 }
 
 std::string descriptionOf(const ItemConfig& item)
@@ -120,6 +138,8 @@ void ItemDetails::showWeapon(const ItemConfig& item)
 
     if (GameObject* mark = isMastered ? bonus : halfDamage)
         mark->setActive(true);
+    if (const GameObject* hint = halfDamage ? halfDamage->find("hint") : nullptr; hint && !isMastered)
+        hint->require<Label>().text = halfDamageHint(item);
     if (bonus)
         bonus->child<Label>("TextMesh0").text = "+" + floatText(damage.bonus);
 }

@@ -1,6 +1,7 @@
 #include "ui/bag/UI_Dictaphone.h"
 
 #include "core/db/DbManager.h"
+#include "engine/graphics/Animator.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/widgets/UiItem.h"
 #include "ui/bag/ScrollingText.h"
@@ -61,6 +62,8 @@ void UI_Dictaphone::showState()
     allow(*nextBtn, hasNext());
     allow(*prevBtn, hasPrevious());
     playStopBtn->object().require<Sprite>().setSprite(isPlaying ? "dictaphone_pause" : "dictaphone_play");
+    for (const char* reel : {"cassette/left_reel", "cassette/right_reel"})
+        inTape->child<Animator>(reel).setEnabled(isPlaying);
     if (subs->text != transcript())
         showScrollingText(*subs, transcript());
 }

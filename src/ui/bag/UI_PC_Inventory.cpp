@@ -49,6 +49,12 @@ void takeMedicine(std::string_view identity)
     }
 }
 
+bool isInHand(std::string_view identity)
+{
+    const CharacterData& hero = vantor::hero().model();
+    return hero.fightingItemFirst() == identity || hero.fightingItemSecond() == identity;
+}
+
 } // namespace
 
 void UI_PC_Inventory::onCreated()
@@ -134,6 +140,7 @@ void UI_PC_Inventory::fillPool()
         view.object().setName(identity);
         view.changeIcon(entry->getDataValue("sprite"));
         view.changeCounter(record.getInt("count"));
+        view.object().child("in_hand").setActive(isInHand(identity));
         view.setModel(record);
         view.configurate();
     }

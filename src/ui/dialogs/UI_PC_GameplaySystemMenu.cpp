@@ -4,6 +4,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/hero/Character.h"
 #include "ui/dialogs/UI_PC_SpeedSwitcher.h"
@@ -12,6 +13,8 @@ namespace vantor {
 namespace {
 
 constexpr std::string_view speedSwitcher = "speed_switcher";
+/// The speed switch's share of the window's height.
+constexpr float speedSwitcherHeight = 140;
 
 } // namespace
 
@@ -40,7 +43,19 @@ void UI_PC_GameplaySystemMenu::onStart()
 
 void UI_PC_GameplaySystemMenu::onEnabled()
 {
-    object().child(speedSwitcher).setActive(!hero().isNearEnemy);
+    const bool showsSpeed = !hero().isNearEnemy;
+    object().child(speedSwitcher).setActive(showsSpeed);
+    fitHeight(showsSpeed);
+}
+
+/// Without the speed switch the window is shorter by its share, and what is left moves down to stay in the middle.
+void UI_PC_GameplaySystemMenu::fitHeight(bool showsSpeed)
+{
+    const float cut = showsSpeed ? 0 : speedSwitcherHeight;
+    const float change = cut - std::exchange(heightCut, cut);
+    object().require<Sprite>().size.y -= change;
+    for (const char* part : {"title", "controls"})
+        object().child(part).localPosition.y -= change / 2;
 }
 
 void UI_PC_GameplaySystemMenu::switchMarkers()

@@ -16,6 +16,7 @@ public:
 private:
     void onStart() override;
     void onEnabled() override;
+    void fitHeight(bool showsSpeed);
     void switchMarkers();
     void toMainMenu();
 
@@ -23,6 +24,7 @@ private:
     Ref<UiItem> resumeButton;
     Ref<UiItem> toMainMenuButton;
     Ref<Toggle> markersCheckbox;
+    float heightCut = 0; ///< What the window has lost of its height in the scene.
 };
 
 } // namespace vantor

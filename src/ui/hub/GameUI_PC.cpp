@@ -89,6 +89,7 @@ void GameUI_PC::listenForOpenings()
     listen(SHOW_CHARACTER_INFO, this, &GameUI_PC::showPersInfo);
     listen(SHOW_ZONES_ATTACK_UI, this, &GameUI_PC::showAttackZonesUI);
     listen(ENEMY_IN_ROOM, this, &GameUI_PC::addEnemiesUI);
+    listen(REMOVE_ENEMY_UI, this, &GameUI_PC::notePanelsTaken);
     listen(UI_SHOW_SLEEPING_MANAGER, this, &GameUI_PC::showSleepMenu);
     listen(UI_SHOW_SLEEP_SCREEN, this, &GameUI_PC::showSleepScreen);
     listen(SHOW_QUEST, this, &GameUI_PC::showQuest);
@@ -142,6 +143,17 @@ void GameUI_PC::update()
         post(SHOW_SYSTEM_MENU, this);
     else if (Input::get().takePress(Key::I) && !hero().fightingManager->fightingIsBegin)
         showInventory();
+}
+
+/// Before the frame is drawn, so that the panels of the monsters who stay never blink out.
+void GameUI_PC::lateUpdate()
+{
+    if (!std::exchange(arePanelsOwed, false))
+        return;
+    const CharacterData& he = hero().model();
+    AreaObjects* area = AreaObjects::getAreaByName(he.roomName(), he.floorName());
+    if (area && area->countEnemies() && hero().isNearEnemy)
+        addEnemiesUI(area);
 }
 
 GameObject& GameUI_PC::window(std::string_view name) const
@@ -255,6 +267,12 @@ void GameUI_PC::addEnemiesUI(Object* sender)
         panel.require<UI_PC_EnemyStats>().configurate(*enemy);
         y -= panelSpacing;
     }
+}
+
+/// Every panel goes when a monster dies or runs off; the hub's own clearing before new panels owes nothing.
+void GameUI_PC::notePanelsTaken(Object* sender)
+{
+    arePanelsOwed |= dynamic_cast<BaseEnemy*>(sender) != nullptr;
 }
 
 void GameUI_PC::removeEnemiesUI()

@@ -25,6 +25,7 @@ public:
 private:
     void onStart() override;
     void update() override;
+    void lateUpdate() override;
     void listenForOpenings();
     void listenForClosings();
 
@@ -44,6 +45,7 @@ private:
     void hideAttackZonesUI();
     void addEnemiesUI(Object* sender);
     void removeEnemiesUI();
+    void notePanelsTaken(Object* sender);
     void showSleepMenu();
     void showSleepScreen();
     void showQuest(Object* sender);
@@ -59,6 +61,7 @@ private:
     std::vector<Ref<GameObject>> openMenus; ///< From the bottom up.
     Ref<GameObject> inventoryButton;
     Ref<GameObject> sleepOverlay;
+    bool arePanelsOwed = false; ///< A monster took every panel with it; those who fight on get theirs back.
 };
 
 } // namespace vantor

@@ -1,6 +1,8 @@
 #include "ui/hud/StatGauge.h"
 
 #include "core/Numbers.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/widgets/Plate.h"
 
 namespace vantor {
 namespace {
@@ -8,6 +10,7 @@ namespace {
 constexpr float nearestOffset = 20;
 constexpr float farthestOffset = 30;
 constexpr float driftSpeed = 20;
+constexpr float platePadding = 6;
 
 } // namespace
 
@@ -39,6 +42,8 @@ void StatGauge::announce(float change)
 {
     // Hundredths show every true change of food, and none of the dust that subtracting floats leaves.
     actionText->text = fmt::format("{:+g}", roundToInt(change * 100) / 100.0);
+    if (const GameObject* plate = actionText->object().find("plate"))
+        fitPlate(plate->require<Sprite>(), *actionText, platePadding);
     actionText->object().localPosition.y = text->object().localPosition.y + direction * nearestOffset;
     actionText->object().setActive(true);
     cancelCalls(&StatGauge::removeActionText);

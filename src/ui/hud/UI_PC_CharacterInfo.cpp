@@ -41,8 +41,8 @@ void UI_PC_CharacterInfo::onCreated()
         listen(event, this, [this] { object().setActive(false); });
     for (const auto event : {HIDE_SYSTEM_MENU, HIDE_ZONES_ATTACK_UI})
         listen(event, this, [this] { object().setActive(true); });
-    listen(SHOW_EAT_PLUS, this, [this] { plus->object().setActive(true); });
-    listen(HIDE_EAT_PLUS, this, [this] { plus->object().setActive(false); });
+    listen(SHOW_EAT_PLUS, this, [this] { showEatButton(true); });
+    listen(HIDE_EAT_PLUS, this, [this] { showEatButton(false); });
     plus->onClick.add(this, [this] { post(EAT, this); });
 }
 
@@ -80,6 +80,14 @@ void UI_PC_CharacterInfo::checkAvatar()
     const int wounds = distressOf(hero().model().health());
     avatar->setSprite(
         hunger == 0 && wounds == 0 ? "avatar_hero_1" : fmt::format("avatar_hero_1_{}_{}", hunger, wounds));
+}
+
+/// The button stands on a wing of the panel, so that it does not float beside it.
+void UI_PC_CharacterInfo::showEatButton(bool isShown)
+{
+    plus->object().setActive(isShown);
+    if (GameObject* wing = object().find("eat_wing"))
+        wing->setActive(isShown);
 }
 
 } // namespace vantor

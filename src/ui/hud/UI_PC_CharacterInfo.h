@@ -20,6 +20,7 @@ private:
     void previewSleep(Object* sender);
     void showHurtFace();
     void checkAvatar();
+    void showEatButton(bool isShown);
 
     Ref<StatGauge> health;
     Ref<StatGauge> food;

@@ -1,0 +1,116 @@
+#include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
+#include "core/events/Notifications.h"
+#include "hotel/enemies/BaseEnemy.h"
+#include "hotel/hero/Character.h"
+#include "support/HouseTest.h"
+#include "support/Layout.h"
+
+namespace vantor {
+namespace {
+
+using layout::drawn;
+using layout::drawnUnder;
+
+const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}};
+
+std::string nameOf(const testing::TestParamInfo<PixelSize>& info)
+{
+    return fmt::format("{}x{}", info.param.width, info.param.height);
+}
+
+/// No more of a window's plate than its frame below the last thing on it.
+constexpr float mostEmptyBelow = 60;
+
+/// The hero one click from a room with two monsters, in a window of that shape.
+class FightLayout : public HouseTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    static constexpr int floor = 40;
+
+    FightLayout()
+        : HouseTest(1, GetParam())
+    {
+    }
+
+    void SetUp() override
+    {
+        HouseTest::SetUp();
+        emptyTower();
+        for (const char* kind : {"enemy_1", "enemy_8"})
+            putMonster(floor, "left", kind).saveValue("state", "live");
+    }
+
+    void enter()
+    {
+        placeHero(floor);
+        loadHouse();
+        walkTo(floor, "left");
+        ASSERT_TRUE(pilot.stepUntil([this] { return panels().size() == 2; }, 5));
+    }
+
+    std::vector<GameObject*> panels() const { return pilot.object("UI/enemies").children(); }
+};
+
+TEST_P(FightLayout, TheZoneWindowKeepsClearOfTheMonstersPanels)
+{
+    enter();
+    ASSERT_TRUE(pilot.stepUntil(
+        [this] {
+            pilot.click(*panels()[0]->find("avatar"));
+            return pilot.isShown("Modal/attack_zones");
+        },
+        5));
+    const GameObject& window = pilot.object("Modal/attack_zones");
+    for (const GameObject* panel : panels()) {
+        EXPECT_TRUE(layout::keepApart(drawn(window), layout::drawnTree(*panel))) << panel->path();
+        EXPECT_TRUE(layout::keepApart(window.child("close_btn"), *panel));
+    }
+    EXPECT_TRUE(layout::isInView(window.child("close_btn")));
+}
+
+TEST_P(FightLayout, ThePauseMenuNearAMonsterLeavesNoEmptyBlock)
+{
+    enter();
+    pilot.key(Key::Escape);
+    const GameObject& menu = pilot.object("Modal/SystemMenu");
+    EXPECT_FALSE(pilot.isShown("SystemMenu/speed_switcher"));
+    EXPECT_LT(layout::emptyBelow(drawnUnder(menu), drawn(menu)), mostEmptyBelow);
+    EXPECT_TRUE(layout::isInView(menu));
+
+    pilot.click("controls/resume");
+    walkTo(floor);
+    pilot.key(Key::Escape);
+    EXPECT_TRUE(pilot.isShown("SystemMenu/speed_switcher"));
+    EXPECT_TRUE(layout::liesWithin(drawnUnder(menu), drawn(menu))) << "the switch has its room again";
+}
+
+TEST_P(FightLayout, TheSleepWindowIsFullBeforeTheHoursAreChosen)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    pilot.click("Home/items/bed");
+    const GameObject& window = pilot.object("Modal/SleepMenu");
+    EXPECT_LT(layout::emptyBelow(drawnUnder(window, "back"), drawn(window.child("back"))), mostEmptyBelow);
+    EXPECT_FALSE(pilot.isShown("SleepMenu/sleep"));
+}
+
+TEST_P(FightLayout, ChangesOfHealthAndFoodStayInTheWindowOnPlatesOfTheirOwn)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    hero().model().setHealth(hero().model().health() - 12.5f);
+    hero().model().setFood(hero().model().food() - 5);
+    post(Notifications::UPDATE_CHARACTER_STATS, &hero());
+    pilot.wait(1); // Each has drifted as far as it goes.
+    for (const char* gauge : {"CharacterInfo/health", "CharacterInfo/food"}) {
+        const GameObject& change = pilot.object(gauge).child("change");
+        ASSERT_TRUE(change.isActive()) << gauge;
+        EXPECT_TRUE(layout::isInView(change));
+        EXPECT_TRUE(layout::liesWithin(drawn(change), drawn(change.child("plate")))) << gauge;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FightLayout, testing::ValuesIn(windowShapes), nameOf);
+
+} // namespace
+} // namespace vantor

@@ -1,0 +1,122 @@
+#include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
+#include "core/events/Notifications.h"
+#include "core/localization/LanguageManager.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
+#include "hotel/hero/Character.h"
+#include "support/Layout.h"
+#include "support/PilotTest.h"
+
+namespace vantor {
+namespace {
+
+using layout::drawn;
+
+/// The window shapes that players have: the game's own, full HD, the old square screen and a tall window.
+const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}};
+const std::string_view languages[] = {"en", "de", "ru", "ja"};
+
+std::string nameOf(const testing::TestParamInfo<PixelSize>& info)
+{
+    return fmt::format("{}x{}", info.param.width, info.param.height);
+}
+
+/// The main menu in a window of that shape.
+class ScreenLayout : public PilotTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    ScreenLayout()
+        : PilotTest("boot", 1, GetParam())
+    {
+    }
+
+    void SetUp() override
+    {
+        pilot.waitForScene("main_menu");
+        db().first("settings").saveValue("tutorial", false);
+    }
+
+    void die()
+    {
+        hero().model().setHealth(0);
+        post(Notifications::UPDATE_CHARACTER_STATS, &hero());
+        pilot.waitForScene("Death");
+        pilot.step();
+    }
+
+    /// The share of its widest line that the label's last line fills.
+    static float lastLineShare(const Label& label)
+    {
+        const TextLayout laidOut(label.text, label.style);
+        float widest = 0;
+        for (const auto& line : laidOut.lines())
+            widest = std::max(widest, line.width);
+        return laidOut.lines().back().width / widest;
+    }
+};
+
+TEST_P(ScreenLayout, TheMenuWindowsKeepClearOfTheFlagAndTheCorner)
+{
+    const auto expectClear = [this](std::string_view window) {
+        for (const char* aside : {"MainMenu/language", "MainMenu/corner/tip"}) {
+            if (pilot.isShown(aside)) {
+                EXPECT_TRUE(layout::keepApart(drawn(pilot.object(window)), layout::drawnTree(pilot.object(aside))))
+                    << window << " and " << aside;
+            }
+        }
+    };
+    pilot.click("achievements");
+    expectClear("submenu/achievements_menu");
+    pilot.click("achievements_menu/close");
+    EXPECT_TRUE(pilot.isShown("MainMenu/language")) << "back with the menu";
+
+    pilot.click("new_game");
+    pilot.click("level_2");
+    expectClear("submenu/mods");
+}
+
+TEST_P(ScreenLayout, TheNewGameQuestionLeavesNoWordAloneOnItsPlate)
+{
+    constexpr float leastShareOfLastLine = 0.4f;
+    pilot.newGame(1);
+    pilot.restart();
+    pilot.waitForScene("main_menu");
+    pilot.click("new_game");
+    for (const std::string_view language : languages) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        pilot.step();
+        const GameObject& header = pilot.object("sure_menu/header");
+        EXPECT_GT(lastLineShare(header.require<Label>()), leastShareOfLastLine) << language;
+        EXPECT_TRUE(layout::liesWithin(drawn(header), drawn(pilot.object("submenu/sure_menu")))) << language;
+    }
+}
+
+TEST_P(ScreenLayout, TheDeathOpensOnTheRedOfTheBlowOverTheWholeWindow)
+{
+    pilot.newGame(1);
+    die();
+    const GameObject& wound = pilot.object("wound");
+    EXPECT_TRUE(layout::liesWithin(View::get().visible(), drawn(wound)));
+    EXPECT_GT(wound.opacity, 0.5f);
+    EXPECT_LT(pilot.object("DeathMenu").opacity, 0.1f) << "the screen rises from the dark";
+
+    pilot.wait(2);
+    EXPECT_EQ(wound.opacity, 0);
+    EXPECT_EQ(pilot.object("DeathMenu").opacity, 1);
+}
+
+TEST_P(ScreenLayout, TheDeathScreenWithoutNewPerksStaysTogetherInTheView)
+{
+    constexpr float mostGapUnderTheFloor = 60;
+    pilot.newGame(1);
+    die();
+    const Rect floor = drawn(pilot.object("DeathMenu/floor"));
+    const Rect advice = layout::drawnTree(pilot.object("DeathMenu/advice"));
+    EXPECT_LT(floor.min.y - advice.max.y, mostGapUnderTheFloor);
+    EXPECT_TRUE(layout::isInView(pilot.object("DeathMenu/main_menu")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, testing::ValuesIn(windowShapes), nameOf);
+
+} // namespace
+} // namespace vantor
