@@ -1,4 +1,5 @@
 #include "core/localization/LanguageManager.h"
+#include "pilot/Pilot.h"
 #include "support/FullDisk.h"
 #include "support/HouseTest.h"
 
@@ -45,30 +46,32 @@ TEST_F(FailedSave, ThePlayerIsToldOnceThatNothingIsKeptAndOnceThatItIsAgain)
     EXPECT_EQ(countInBag("water"), 2);
 }
 
-/// The player's folder lies under a file, so that it cannot be made, as under a folder that may not be written.
+/// A file lies where the saves' folder should be, so that it cannot be made, as in a folder that may not be written.
+/// The player chose German in an earlier game.
 class UnmakeableFolder : public testing::Test {
 protected:
     void TearDown() override { EXPECT_THAT(pilot.takeProblems(), testing::IsEmpty()); }
 
     TemporaryFolder folder;
-    Path blocker = [this] {
-        const Path file = folder.path() / "blocker";
-        EXPECT_FALSE(replaceFile(file, ""));
-        return file;
+    Path saves = [this] {
+        EXPECT_FALSE(replaceFile(folder.path() / "preferences.json", R"({"settings_lang": "de"})"));
+        EXPECT_FALSE(replaceFile(folder.path() / "Savegames", ""));
+        return folder.path() / "Savegames";
     }();
-    Pilot pilot{{.userFolder = blocker / "vantor"}};
+    Pilot pilot{{.userFolder = folder.path()}};
 };
 
-TEST_F(UnmakeableFolder, TheMenuSaysWhichFolderCouldNotBeMade)
+TEST_F(UnmakeableFolder, TheMenuSaysInThePlayersLanguageWhichFolderCouldNotBeMade)
 {
     pilot.waitForScene("main_menu");
     ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("notification"); }, 1));
-    EXPECT_THAT(pilot.text("notification/header"),
-        AllOf(StartsWith(localize("save_failed_other")), HasSubstr((blocker / "vantor").string())));
+    ASSERT_EQ(LanguageManager::Instance().language(), "de");
+    EXPECT_THAT(
+        pilot.text("notification/header"), AllOf(StartsWith(localize("save_failed_other")), HasSubstr(saves.string())));
 
     const auto problems = pilot.takeProblems();
     EXPECT_THAT(problems, testing::Not(testing::IsEmpty()));
-    EXPECT_THAT(problems, testing::Each(StartsWith("Could not make the folder " + (blocker / "vantor").string())));
+    EXPECT_THAT(problems, testing::Each(StartsWith("Could not make the folder " + saves.string())));
 }
 
 } // namespace

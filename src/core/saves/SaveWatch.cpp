@@ -1,10 +1,13 @@
 #include "core/saves/SaveWatch.h"
 
+#include "core/boot/SceneNames.h"
 #include "core/db/DbManager.h"
 #include "core/localization/LanguageManager.h"
 #include "core/services/PlayerNotices.h"
 #include "engine/Runtime.h"
+#include "engine/scene/Scenes.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -27,11 +30,18 @@ constexpr std::array reasons{
 };
 constexpr std::string_view otherReason = "save_failed_other";
 
+/// Scenes that show no notice, and at the start of the game come before the player's language is in use: what is
+/// told waits for the next scene, so that it is told in his own.
+constexpr std::array scenesThatTellNothing{
+    std::string_view("boot"), SceneNames::mainMenuLoader, SceneNames::houseLoader, SceneNames::cutscenesLoader};
+
 } // namespace
 
 void SaveWatch::check()
 {
     // The preferences name the newest save, so a save is kept only when both were written.
+    if (std::ranges::count(scenesThatTellNothing, Scenes::currentName()) > 0)
+        return;
     const auto& saveFailure = db().writeFailure();
     const auto& failure = saveFailure ? saveFailure : preferences().writeFailure();
     if (failure.has_value() == isFailing)
