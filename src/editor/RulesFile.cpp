@@ -83,8 +83,8 @@ void write(const pugi::xml_document& rules)
 
     std::ostringstream text;
     rules.save(text, "  ");
-    if (const std::error_code failure = replaceFile(file, text.str()))
-        fail("could not be written: " + failure.message());
+    if (const auto failure = replaceFile(file, text.str()))
+        fail("could not be written: " + failure->error.message());
 }
 
 const std::vector<std::string>& bgVars()

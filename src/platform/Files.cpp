@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -50,26 +52,34 @@ std::optional<std::string> readFile(const Path& path)
     return contents;
 }
 
-std::error_code replaceFile(const Path& path, std::string_view contents)
+std::optional<WriteFailure> replaceFile(const Path& path, std::string_view contents)
 {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
+    // The text names the step's own file; the failure is about the file or the folder that the player can mend.
+    const auto failed = [](std::error_code error, std::string_view step, const Path& named, const Path& about) {
+        return WriteFailure{error, about, fmt::format("Could not {} {}: {}", step, named.string(), error.message())};
+    };
+    const Path folder = path.parent_path();
+    if (std::error_code error; !folder.empty() && !std::filesystem::create_directories(folder, error) && error)
+        return failed(error, "make the folder", folder, folder);
 
+    // A draft that a crash left is ours to remove. Whatever is in its place after that is refused rather than
+    // written through: a link planted there would take the save wherever it points.
     const Path draft = Path(path) += ".tmp";
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::unlink(draft.c_str());
+    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (file < 0)
-        return lastError();
-    error = writeAndSync(file, contents);
+        return failed(lastError(), "make the draft", draft, path);
+    std::error_code error = writeAndSync(file, contents);
     if (::close(file) != 0 && !error)
         error = lastError();
     if (!error)
         std::filesystem::rename(draft, path, error);
-
-    if (error)
+    if (error) {
         ::unlink(draft.c_str());
-    else
-        syncFolder(path.parent_path());
-    return error;
+        return failed(error, "write", path, path);
+    }
+    syncFolder(folder);
+    return std::nullopt;
 }
 
 Path userFolder()

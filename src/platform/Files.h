@@ -10,9 +10,17 @@ using Path = std::filesystem::path;
 
 std::optional<std::string> readFile(const Path& path);
 
+/// What stopped a write: the system's answer, and which step of it, on which file or folder, as the log says it.
+struct WriteFailure {
+    std::error_code error;
+    Path about; ///< The file, its draft, or the folder that could not be made.
+    std::string text; ///< "Could not make the folder /home/x/.local/share/vantor: Permission denied"
+};
+
 /// Writes beside `path`, syncs and renames, making the folder if need be: the file is the old one or the new one,
-/// whenever the process dies. Returns the failure, if there was one.
-[[nodiscard]] std::error_code replaceFile(const Path& path, std::string_view contents);
+/// whenever the process dies. The draft beside it is made anew, so that whatever lies in its place, a link above
+/// all, is never written through. Returns the failure, if there was one.
+[[nodiscard]] std::optional<WriteFailure> replaceFile(const Path& path, std::string_view contents);
 
 /// Where the player's saves and preferences live.
 Path userFolder();

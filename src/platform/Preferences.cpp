@@ -41,23 +41,24 @@ int Preferences::getInt(std::string_view key, int fallback) const
 
 bool Preferences::set(std::string_view key, Value value)
 {
-    if (const auto found = values.find(key); isOnDisk && found != values.end() && found->second == value)
+    if (const auto found = values.find(key); !failure && found != values.end() && found->second == value)
         return true;
     values[std::string(key)] = std::move(value);
-    isOnDisk = write();
-    return isOnDisk;
+    write();
+    return !failure;
 }
 
-bool Preferences::write() const
+void Preferences::write()
 {
     auto document = nlohmann::json::object();
     for (const auto& entry : values)
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
 
-    const auto error = replaceFile(file, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
-    if (error)
-        logError("Could not write {}: {}", file.string(), error.message());
-    return !error;
+    auto newFailure = replaceFile(file, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    // Each change is written, and the same refusal need not fill the log.
+    if (newFailure && (!failure || failure->text != newFailure->text))
+        logError("{}", newFailure->text);
+    failure = std::move(newFailure);
 }
 
 } // namespace vantor

@@ -21,16 +21,18 @@ public:
     /// False, with an error logged, when the change did not reach the disk; it still holds for this run.
     bool setString(std::string_view key, std::string_view value) { return set(key, std::string(value)); }
     bool setInt(std::string_view key, int value) { return set(key, value); }
+    /// Why the last write did not reach the disk; nothing once one has.
+    const std::optional<WriteFailure>& writeFailure() const { return failure; }
 
 private:
     using Value = std::variant<int, std::string>;
 
     bool set(std::string_view key, Value value);
-    bool write() const;
+    void write();
 
     Path file;
     std::map<std::string, Value, std::less<>> values;
-    bool isOnDisk = true;
+    std::optional<WriteFailure> failure;
 };
 
 } // namespace vantor

@@ -2,6 +2,35 @@
 
 #include "CoreTest.h"
 
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+/// Those of this thread, since the store writes on threads of its own.
+thread_local long allocations = 0;
+
+} // namespace
+
+// Not inlined, so that the compiler sees no mismatch of new and free.
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
 namespace vantor {
 namespace {
 
@@ -64,6 +93,40 @@ TEST_F(NotificationCenterTest, AListenerThatIsGoneCostsNobodyTheirTurn)
     a.once = [] { post(event); };
     EXPECT_EQ(postAndHear(), "aabb");
     EXPECT_EQ(postAndHear(), "ab");
+}
+
+TEST_F(NotificationCenterTest, AListenerThatUsesAnObjectThatIsGoneIsDroppedAndThePostGoesOn)
+{
+    auto lamp = std::make_unique<Listener>(calls, 'l');
+    const Ref<Listener> used = lamp.get();
+    a.join();
+    b.join();
+    c.join();
+    b.once = [used] { used->join(); };
+    lamp.reset();
+    EXPECT_EQ(postAndHear(), "abc");
+    EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("dropped")));
+    EXPECT_EQ(postAndHear(), "ac");
+
+    b.join();
+    EXPECT_EQ(postAndHear(), "acb") << "it may listen again";
+}
+
+TEST_F(NotificationCenterTest, APostToMethodsAllocatesNothing)
+{
+    struct Counter : Object {
+        void hear() { ++heard; }
+        int heard = 0;
+    };
+    std::array<Counter, 3> counters;
+    for (Counter& counter : counters)
+        listen(event, &counter, &Counter::hear);
+    constexpr int posts = 100;
+    const long before = allocations;
+    for (int i = 0; i < posts; ++i)
+        post(event);
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(counters.back().heard, posts);
 }
 
 TEST_F(NotificationCenterTest, AFailureEndsThePostAndAFlushEndsTheBus)

@@ -1,5 +1,6 @@
 #include "CoreTest.h"
 #include "core/saves/SavesManager.h"
+#include "support/FullDisk.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -35,14 +36,8 @@ protected:
 
     static bool saveMarkedOnAFullDisk(int number)
     {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{4096, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-        const bool isWritten = saveMarked(number);
-        setrlimit(RLIMIT_FSIZE, &usual);
-        return isWritten;
+        const FullDisk full;
+        return saveMarked(number);
     }
 
     /// Leaves 1 in Db.xml and the newer 2 in Db_bak.xml.
@@ -212,6 +207,22 @@ TEST_F(SaveFilesTest, AFullDiskLeavesBothSavesAndTheGameGoesOn)
     EXPECT_TRUE(saveMarked(5));
     restart();
     EXPECT_EQ(mark(), 5);
+}
+
+TEST_F(SaveFilesTest, ALinkInThePlaceOfADraftIsNeverWrittenThrough)
+{
+    saveTwice();
+    const Path elsewhere = folder.path() / "elsewhere.xml";
+    for (const std::string_view draft : {"Db.xml.tmp", "Db_bak.xml.tmp"})
+        std::filesystem::create_symlink(elsewhere, saveFile(draft));
+
+    EXPECT_TRUE(saveMarked(3));
+    EXPECT_TRUE(saveMarked(4));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere));
+    for (const std::string_view name : {"Db.xml", "Db_bak.xml"})
+        EXPECT_FALSE(std::filesystem::is_symlink(saveFile(name))) << name;
+    restart();
+    EXPECT_EQ(mark(), 4);
 }
 
 TEST_F(SaveFilesTest, AFlushRewritesNothingThatTheLastCompletedWriteHolds)

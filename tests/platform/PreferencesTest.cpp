@@ -1,7 +1,9 @@
 #include "platform/Preferences.h"
 #include "platform/Log.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace vantor {
 namespace {
@@ -24,6 +26,55 @@ TEST(Preferences, ADamagedFileGivesDefaultsAndAWarningAndIsUsableAgain)
     EXPECT_EQ(reread.getInt("volume"), 7);
     EXPECT_EQ(reread.getString("language"), "pt-BR");
     EXPECT_EQ(reread.getString("volume", "none"), "none");
+}
+
+TEST(Preferences, AWriteNeverGoesThroughWhatLiesInThePlaceOfItsDraft)
+{
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "preferences.json";
+    const Path draft = folder.path() / "preferences.json.tmp";
+    const Path elsewhere = folder.path() / "elsewhere";
+    const std::vector<std::function<void()>> plants{
+        [&] { std::filesystem::create_symlink(elsewhere, draft); },
+        [&] {
+            ASSERT_FALSE(replaceFile(elsewhere, "kept"));
+            std::filesystem::create_symlink(elsewhere, draft);
+        },
+        [&] { std::ofstream(draft) << "left by a crash"; },
+    };
+    int volume = 0;
+    for (const auto& plant : plants) {
+        plant();
+        Preferences preferences(file);
+        EXPECT_TRUE(preferences.setInt("volume", ++volume));
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        EXPECT_EQ(Preferences(file).getInt("volume"), volume);
+        EXPECT_EQ(readFile(elsewhere).value_or("(missing)"), volume == 1 ? "(missing)" : "kept");
+        EXPECT_FALSE(std::filesystem::exists(draft));
+    }
+}
+
+TEST(Preferences, AFailedWriteSaysWhatFailedOnceAndIsTriedAgain)
+{
+    const TemporaryFolder folder;
+    const Path blocker = folder.path() / "blocker";
+    ASSERT_FALSE(replaceFile(blocker, ""));
+    std::vector<std::string> errors;
+    const LogListener listener([&](const LogLine& line) { errors.push_back(line.text); });
+
+    // A file where its folder should be stands for any folder that cannot be made.
+    Preferences preferences(blocker / "vantor/preferences.json");
+    EXPECT_FALSE(preferences.setInt("volume", 4));
+    EXPECT_FALSE(preferences.setInt("volume", 5));
+    ASSERT_TRUE(preferences.writeFailure());
+    EXPECT_EQ(preferences.writeFailure()->about, blocker / "vantor");
+    EXPECT_THAT(errors,
+        testing::ElementsAre(testing::StartsWith("Could not make the folder " + (blocker / "vantor").string())));
+
+    std::filesystem::remove(blocker);
+    EXPECT_TRUE(preferences.setInt("volume", 5)) << "a value that did not reach the disk is written again";
+    EXPECT_FALSE(preferences.writeFailure());
+    EXPECT_EQ(Preferences(blocker / "vantor/preferences.json").getInt("volume"), 5);
 }
 
 } // namespace

@@ -272,6 +272,11 @@ void DbManager::Update()
         state->files.switchFile();
 }
 
+const std::optional<WriteFailure>& DbManager::writeFailure() const
+{
+    return state->files.writeFailure();
+}
+
 const std::string& DbManager::endName() const
 {
     return state->files.endName();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/DbObject.h"
+#include "platform/Files.h"
 
 #include <functional>
 
@@ -48,6 +49,8 @@ public:
     bool finishWriting();
     /// Once a frame: names the saves that are on disk, and after a flush, turns to the other save file.
     void Update();
+    /// Why the last write of a save did not reach the disk; nothing once one has.
+    const std::optional<WriteFailure>& writeFailure() const;
     /// The suffix of the save file that the next flush writes: "" or "_bak".
     const std::string& endName() const;
     /// The document last loaded or flushed.

@@ -40,11 +40,11 @@ bool setAside(const Path& file, std::string_view damage)
     return !error;
 }
 
-bool logged(const Path& file, std::error_code error)
+bool logged(const std::optional<WriteFailure>& failure)
 {
-    if (error)
-        logError("Could not write {}: {}", file.string(), error.message());
-    return !error;
+    if (failure)
+        logError("{}", failure->text);
+    return !failure;
 }
 
 } // namespace
@@ -97,12 +97,14 @@ bool SaveFiles::write(std::shared_ptr<const std::string> xml)
     const Path file = dataFile(suffix);
     if (!replaceable.contains(file))
         read(file);
-    if (!replaceable.contains(file))
+    if (!replaceable.contains(file)) {
+        failure = WriteFailure{std::make_error_code(std::errc::file_exists), file,
+            fmt::format("Could not write {}: a damaged save there could not be set aside", file.string())};
         return false;
+    }
 
     auto text = std::move(xml);
-    std::shared_future<std::error_code> before
-        = writing.empty() ? std::shared_future<std::error_code>() : writing.back().done;
+    auto before = writing.empty() ? Written() : writing.back().done;
     auto done = std::async(std::launch::async, [file, text, before] {
         if (before.valid())
             before.wait();
@@ -119,8 +121,8 @@ bool SaveFiles::settle(bool toTheLast)
     while (!writing.empty() && (toTheLast || writing.front().done.wait_for(0s) == std::future_status::ready)) {
         const Writing written = std::move(writing.front());
         writing.pop_front();
-        if (!logged(dataFile(written.suffix), written.done.get())
-            || !preferences().setString(suffixPreference, written.suffix)) {
+        failure = written.done.get();
+        if (!logged(failure) || !preferences().setString(suffixPreference, written.suffix)) {
             isSound = false;
             continue;
         }
@@ -184,7 +186,10 @@ void SaveFiles::readScheme()
 void SaveFiles::writeScheme()
 {
     const Path file = folder / schemeFileName;
-    isSchemeFileStale = !logged(file, replaceFile(file, Resources::text("DbScheme").value_or("")));
+    auto schemeFailure = replaceFile(file, Resources::text("DbScheme").value_or(""));
+    isSchemeFileStale = !logged(schemeFailure);
+    if (schemeFailure)
+        failure = std::move(schemeFailure);
 }
 
 } // namespace vantor

@@ -39,6 +39,9 @@ public:
     /// The text of the save that was completed and named last; before any, that which was loaded.
     const std::string& completed() const { return *completedXml; }
 
+    /// Why the last write of a save or of the scheme did not reach the disk; nothing once one has.
+    const std::optional<WriteFailure>& writeFailure() const { return failure; }
+
     const std::string& endName() const { return suffix; }
     void switchFile();
 
@@ -56,12 +59,14 @@ private:
     std::string suffix;
     std::set<Path> replaceable; ///< Known to be sound, or not there.
 
+    using Written = std::shared_future<std::optional<WriteFailure>>;
     struct Writing {
         std::string suffix;
         std::shared_ptr<const std::string> xml;
-        std::shared_future<std::error_code> done;
+        Written done;
     };
     std::deque<Writing> writing;
+    std::optional<WriteFailure> failure;
     std::shared_ptr<const std::string> completedXml = std::make_shared<const std::string>();
 
     /// The other data file, read on a thread of its own after the load, since the first write to it must first make

@@ -1,8 +1,15 @@
 #include "core/events/NotificationCenter.h"
 
 #include "engine/Runtime.h"
+#include "platform/Log.h"
 
 namespace vantor {
+
+NotificationCenter::Callbacks::iterator NotificationCenter::findHeard(Callbacks& callbacks, const Callback& callback)
+{
+    return std::ranges::find_if(callbacks,
+        [&callback](const auto& listener) { return !listener->isDropped && listener->callback == callback; });
+}
 
 NotificationCenter& NotificationCenter::getI()
 {
@@ -25,15 +32,23 @@ void NotificationCenter::postNotification(std::string_view name, Object* sender)
     const std::shared_ptr<Callbacks> callbacks = found->second;
     bool hasDeadListener = false;
     for (size_t i = 0; i < callbacks->size(); ++i) {
-        // A copy, since the listener may change the list while it runs.
-        const Callback callback = (*callbacks)[i];
-        hasDeadListener |= !callback.isAlive();
-        callback(sender);
+        const std::shared_ptr<Listener> listener = (*callbacks)[i];
+        if (!listener->isHeard()) {
+            hasDeadListener = true;
+            continue;
+        }
+        try {
+            listener->callback(sender);
+        } catch (const ObjectGone& gone) {
+            logWarning("A listener of \"{}\" is dropped: {}", name, gone.what());
+            listener->isDropped = true;
+            hasDeadListener = true;
+        }
     }
     // Not while another walk is under way: that one would skip living listeners.
     constexpr long holdersOfAnIdleList = 2;
     if (hasDeadListener && callbacks.use_count() == holdersOfAnIdleList)
-        std::erase_if(*callbacks, [](const Callback& callback) { return !callback.isAlive(); });
+        std::erase_if(*callbacks, [](const auto& listener) { return !listener->isHeard(); });
 }
 
 void NotificationCenter::flush()
@@ -57,8 +72,8 @@ void NotificationCenter::add(std::string_view name, Callback callback)
     if (!callbacks)
         callbacks = std::make_shared<Callbacks>();
     // Hundreds of click zones listen with functions, which equal no other handler: no need to look for a twin.
-    if (!callback.isMethod() || std::ranges::find(*callbacks, callback) == callbacks->end())
-        callbacks->push_back(std::move(callback));
+    if (!callback.isMethod() || findHeard(*callbacks, callback) == callbacks->end())
+        callbacks->push_back(std::make_shared<Listener>(Listener{std::move(callback)}));
 }
 
 void NotificationCenter::remove(std::string_view name, const Callback& callback)
@@ -67,7 +82,7 @@ void NotificationCenter::remove(std::string_view name, const Callback& callback)
     if (found == callback_storage.end())
         return;
     Callbacks& callbacks = *found->second;
-    if (const auto equal = std::ranges::find(callbacks, callback); equal != callbacks.end())
+    if (const auto equal = findHeard(callbacks, callback); equal != callbacks.end())
         callbacks.erase(equal);
 }
 

@@ -40,7 +40,8 @@ public:
     }
 
     /// Walks the live list: a listener added meanwhile is called too, and one that removes itself makes the walk
-    /// skip the next. A listener's failure ends the post and reaches the poster.
+    /// skip the next. A listener that uses an object that is gone is dropped, with a warning, and the walk goes on;
+    /// any other failure ends the post and reaches the poster. Allocates nothing.
     void postNotification(std::string_view name, Object* sender = nullptr);
 
     /// Drops the bus with all of its listeners.
@@ -48,8 +49,17 @@ public:
     void clearCallbacks();
 
 private:
-    using Callbacks = std::vector<Callback>;
+    struct Listener {
+        Callback callback;
+        bool isDropped = false;
 
+        bool isHeard() const { return !isDropped && callback.isAlive(); }
+    };
+    /// Each held apart, so that one being called outlives a change of the list without being copied.
+    using Callbacks = std::vector<std::shared_ptr<Listener>>;
+
+    /// The first equal listener that was not dropped.
+    static Callbacks::iterator findHeard(Callbacks& callbacks, const Callback& callback);
     void add(std::string_view name, Callback callback);
     void remove(std::string_view name, const Callback& callback);
 

@@ -111,6 +111,7 @@ void SavesManager::Update()
 {
     isGameplay = HeroQueries::get().exists();
     db().Update();
+    saveWatch.check();
     checkAutoSave();
 }
 

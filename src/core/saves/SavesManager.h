@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/saves/SaveWatch.h"
 #include "engine/scene/Object.h"
 
 #include <string_view>
@@ -32,6 +33,7 @@ private:
     void checkAutoSave();
     void refreshDifficultyKoeff();
 
+    SaveWatch saveWatch;
     float difficultyKoeff = 0;
     double nextAutoSave = 0;
     bool autoSaveIsRun = true;

@@ -2,9 +2,11 @@
 
 namespace vantor {
 
-void throwEmptyRef()
+void throwEmptyRef(bool wasSet)
 {
-    throw GameError("An object was used that is gone or was never set");
+    if (wasSet)
+        throw ObjectGone("An object was used that is gone");
+    throw GameError("An object was used that was never set");
 }
 
 } // namespace vantor

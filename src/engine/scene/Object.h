@@ -40,7 +40,13 @@ struct GameError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void throwEmptyRef();
+/// An object was used after its end: a listener that meets it is dropped, as one whose own object ended is.
+struct ObjectGone : GameError {
+    using GameError::GameError;
+};
+
+/// An ObjectGone when the Ref had a target, else a GameError: it was never set.
+[[noreturn]] void throwEmptyRef(bool wasSet);
 
 /// Holds an Object without owning it, and reads as null once it is gone.
 template <typename T>
@@ -67,7 +73,7 @@ public:
     {
         T* object = get();
         if (!object)
-            throwEmptyRef();
+            throwEmptyRef(target != nullptr);
         return *object;
     }
 
