@@ -63,7 +63,8 @@ void Test::onStart()
 Routine Test::boot()
 {
     device::keepScreenAwake();
-    // The first frame makes the sound bank, and shows the first picture the sooner for doing nothing more.
+    // The first frame makes the sound bank and shows the main menu as it opens, whose pictures it reads, and does
+    // nothing more, so that the first picture comes the sooner.
     co_await nextFrame();
     // The first use of the store reads the save.
     SavesManager::getI().checkDbVersion();
