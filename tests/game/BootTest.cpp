@@ -44,7 +44,9 @@ TEST_F(Boot, AStoredLanguageIsReadAheadButTheMenuIsTheOneThatChangesToIt)
     SettingsManager::getI().setLang("ru");
 
     pilot.restart();
-    ASSERT_TRUE(pilot.stepUntil([] { return Scenes::currentName() != "boot"; }));
+    // The boot's last frame asks for the main menu's loader, and the main menu follows that in one frame.
+    ASSERT_TRUE(pilot.stepUntil([] { return Scenes::isLoading(); }));
+    ASSERT_EQ(Scenes::currentName(), "boot");
     EXPECT_EQ(LanguageManager::Instance().language(), "en") << "the boot changes nothing";
     pilot.waitForScene("main_menu");
     EXPECT_EQ(LanguageManager::Instance().language(), "ru");

@@ -4,13 +4,14 @@
 // the server.
 //
 //   screen-watch --screen FILE [--write-reference FILE | --reference FILE [--fixed X,Y,W,H]] [--shots PREFIX]
-//                -- PROGRAM ARGUMENTS...
+//                [--trace FILE] -- PROGRAM ARGUMENTS...
 //
 // It prints `first SECONDS cover SHARE whole SECONDS rss MIB pss MIB`: the time of the first picture and the share of
 // the screen that it lit. `--write-reference` keeps the screen as it was at five seconds; a later run with
 // `--reference` times when its screen was first whole: every square of it lit as much as then, and, within `--fixed`
 // (the buttons of a menu, say, which unlike a background do not move), nearly all pixels as they were then. -1 means
-// never. `--shots` writes the first picture, the whole one and the last as PNG files.
+// never. `--shots` writes the first picture, the whole one and the last as PNG files; `--trace` writes the time of
+// the start on the steady clock, then each look at the screen (seconds, share lit, whether whole).
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -315,6 +316,8 @@ int watch(const Options& options)
     const auto started = Clock::now();
     const pid_t program = start(options.command);
     FILE* trace = options.trace.empty() ? nullptr : std::fopen(options.trace.c_str(), "w");
+    if (trace)
+        std::fprintf(trace, "started %.4f on the steady clock\n", seconds(started.time_since_epoch()));
     std::optional<Clock::duration> first, whole;
     double firstCover = 0;
     while (Clock::now() - started < restAfter) {

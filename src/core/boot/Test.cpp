@@ -66,6 +66,8 @@ Routine Test::boot()
     // The first frame makes the sound bank and shows the main menu as it opens, whose pictures it reads, and does
     // nothing more, so that the first picture comes the sooner.
     co_await nextFrame();
+    // Read while the boot goes on, the main menu follows its loader in the frame that the loader starts.
+    Scenes::prepare(SceneNames::mainMenu);
     // The first use of the store reads the save.
     SavesManager::getI().checkDbVersion();
     co_await nextFrame();
