@@ -21,6 +21,8 @@ constexpr int widestSmallScreen = 800;
 /// What the main menu shows as it opens: its pictures' indexes are read during the boot, so that its first frame
 /// does not have to.
 constexpr std::array mainMenuPictures = {"ui", "screens", "flags", "menu_building"};
+/// The pictures of its buttons and flags, which its opening does not show, are read too.
+constexpr std::array mainMenuPages = {"ui", "flags"};
 constexpr auto mainMenuSkeleton = "menu_building";
 
 void checkLanguage()
@@ -68,6 +70,8 @@ Routine Test::boot()
     // for the processor time that it takes from the decoding of its pictures.
     SpriteLibrary::get().readAllAhead();
     SkeletonLibrary::get().readAllAhead();
+    for (const auto* collection : mainMenuPages)
+        SpriteLibrary::get().readPagesAhead(collection);
     // Read while the boot goes on, the main menu follows its loader in the frame that the loader starts.
     Scenes::prepare(SceneNames::mainMenu);
     // The first use of the store reads the save.
