@@ -3,8 +3,8 @@
 #include "platform/Sdl.h"
 
 #include <SDL_image.h>
-#include <fmt/format.h>
 #include <cstring>
+#include <fmt/format.h>
 #include <malloc.h>
 
 namespace vantor {
