@@ -4,6 +4,7 @@
 #include "platform/Window.h"
 
 #include <chrono>
+#include <optional>
 
 namespace vantor {
 
@@ -21,11 +22,14 @@ private:
     /// False when it is time to quit.
     bool takeEvents();
     void stepDueFrames();
+    bool needsPicture();
 
     Window window;
     Runtime runtime;
     Clock::time_point nextStep = Clock::now();
     bool isMinimised = false;
+    /// The size of the window in which a still picture was drawn last.
+    std::optional<PixelSize> stillShown;
 };
 
 } // namespace vantor

@@ -80,8 +80,9 @@ Routine Test::boot()
     // The first use of the texts reads the default language's table.
     LanguageManager::Instance();
     co_await nextFrame();
+    // On the first start the check reads nothing, and for a stored language it reads that language's texts: either
+    // way there is room in the frame for the main menu's pictures.
     checkLanguage();
-    co_await nextFrame();
     prepareMainMenu();
     Scenes::loadInBackground(SceneNames::mainMenuLoader);
 }
