@@ -66,12 +66,13 @@ Routine Test::boot()
     // The first frame makes the sound bank and shows the main menu as it opens, whose pictures it reads, and does
     // nothing more, so that the first picture comes the sooner.
     co_await nextFrame();
+    // Their indexes are small, and read here before the others, which would come first in turn.
+    for (const auto* collection : mainMenuPages)
+        SpriteLibrary::get().readPagesAhead(collection);
     // Only now, so that the first picture waits neither for the reading of what it does not show, done in turn, nor
     // for the processor time that it takes from the decoding of its pictures.
     SpriteLibrary::get().readAllAhead();
     SkeletonLibrary::get().readAllAhead();
-    for (const auto* collection : mainMenuPages)
-        SpriteLibrary::get().readPagesAhead(collection);
     // Read while the boot goes on, the main menu follows its loader in the frame that the loader starts.
     Scenes::prepare(SceneNames::mainMenu);
     // The first use of the store reads the save.
