@@ -7,6 +7,7 @@
 #   scripts/measure.sh [NAME=COMMAND ...]    more programs to measure beside the two, such as "peer=/usr/games/peer"
 #   MEASURE_SHOTS=FOLDER                     keeps each program's first picture, whole menu and screen at rest as PNG files
 #   MEASURE_RUNS=N                           runs of each program, 5 if unset
+#   MEASURE_DISPLAY=N                        the X display to use, or the first free one if unset
 set -euo pipefail
 build=$(cd "$(dirname "$0")/../build" && pwd)
 runs=${MEASURE_RUNS:-5}
@@ -19,11 +20,17 @@ programs=("bare window=$build/bare-window" "vantor=$build/vantor" "$@")
 fixed=([1]=232,352,280,276)
 
 mkdir "$work/screen"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -br -nocursor -nolisten tcp -fbdir "$work/screen" 2>"$work/server.log" &
+screen=(-screen 0 1280x720x24 -br -nocursor -nolisten tcp -fbdir "$work/screen")
+if [[ -n "${MEASURE_DISPLAY:-}" ]]; then
+    Xvfb ":$MEASURE_DISPLAY" "${screen[@]}" 2>"$work/server.log" &
+    echo "$MEASURE_DISPLAY" >"$work/display"
+else
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 "${screen[@]}" 2>"$work/server.log" &
+    exec 3>&-
+fi
 server=$!
-exec 3>&-
-for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+for _ in $(seq 50); do [[ -s "$work/display" && -e "$work/screen/Xvfb_screen0" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 
 # One run of program number $1 in a fresh home; the rest are arguments to screen-watch.
