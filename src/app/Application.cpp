@@ -58,8 +58,10 @@ void Application::run()
         }
         View::get().setScreen(window.canvas().size());
         stepDueFrames();
-        guarded([this] { drawScene(window.canvas()); });
-        window.present();
+        if (needsPicture()) {
+            guarded([this] { drawScene(window.canvas()); });
+            window.present();
+        }
         std::this_thread::sleep_until(nextStep - earlyAllowance);
     }
     SettingsManager::getI().keepWindowPlacement(window.placement());
@@ -78,6 +80,15 @@ bool Application::takeEvents()
         runtime.setPaused(isMinimised);
     }
     return !events.wantsToQuit;
+}
+
+/// A still picture is drawn once, and again only if the window changes size.
+bool Application::needsPicture()
+{
+    const PixelSize size = window.canvas().size();
+    const bool isShown = View::get().isStill && stillShown == size;
+    stillShown = View::get().isStill ? std::optional(size) : std::nullopt;
+    return !isShown;
 }
 
 void Application::stepDueFrames()

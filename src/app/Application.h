@@ -4,6 +4,7 @@
 #include "platform/Window.h"
 
 #include <chrono>
+#include <optional>
 
 namespace vantor {
 
@@ -21,6 +22,7 @@ private:
     /// False when it is time to quit.
     bool takeEvents();
     void stepDueFrames();
+    bool needsPicture();
 
     // The window's place is a preference, which the runtime reads; the window goes first at the end, so that
     // nothing that the runtime ends finds it half closed.
@@ -28,6 +30,8 @@ private:
     Window window;
     Clock::time_point nextStep = Clock::now();
     bool isMinimised = false;
+    /// The size of the window in which a still picture was drawn last.
+    std::optional<PixelSize> stillShown;
 };
 
 } // namespace vantor

@@ -1,8 +1,12 @@
 #include "platform/GpuCanvas.h"
 
 #include <SDL_opengl.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 namespace vantor {
@@ -25,6 +29,25 @@ SDL_Rect toSdl(PixelRect area)
     return {area.x, area.y, area.width, area.height};
 }
 
+/// Whether OpenGL can only be done in software here, known without starting it, which takes a software OpenGL a tenth
+/// of a second and some fifty megabytes: when the user asks for software, or the X server offers no direct rendering of
+/// any kind (as a virtual one does not).
+bool isSurelyEmulated(SDL_Window* window)
+{
+    const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (software && std::string_view(software) != "0" && std::string_view(software) != "false")
+        return true;
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+        return false;
+    constexpr std::array directRendering{"DRI3", "DRI2", "NV-GLX"};
+    return std::ranges::none_of(directRendering, [display = system.info.x11.display](const char* extension) {
+        int code = 0, event = 0, error = 0;
+        return XQueryExtension(display, extension, &code, &event, &error) != 0;
+    });
+}
+
 /// OpenGL that is itself done in software is far slower than our own software canvas.
 bool isEmulated()
 {
@@ -38,12 +61,14 @@ bool isEmulated()
 
 std::unique_ptr<GpuCanvas> GpuCanvas::open(SDL_Window* window)
 {
+    const bool isChosenByUser = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!isChosenByUser && isSurelyEmulated(window))
+        return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SdlPointer<SDL_Renderer> renderer(SDL_CreateRenderer(
         window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), premultiplied(Blend::Normal)) != 0)
         return nullptr;
-    const bool isChosenByUser = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     return isChosenByUser || !isEmulated() ? std::make_unique<GpuCanvas>(std::move(renderer)) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Sdl.h"
 
 #include <SDL_image.h>
+#include <cstring>
 #include <fmt/format.h>
 #include <malloc.h>
 
@@ -17,6 +18,29 @@ bool prepareDecoding()
     constexpr int returnedWhenFreed = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, returnedWhenFreed);
     return IMG_Init(IMG_INIT_PNG) != 0;
+}
+
+/// Our premultiplied pixels from decoded ones of 32 bits with alpha, in one pass; false for any other kind, which SDL
+/// converts. A converting blit and a second pass took as long as the decoding itself.
+bool premultiplyDirectly(const SDL_Surface& stored, Picture& picture)
+{
+    const SDL_PixelFormat& format = *stored.format;
+    constexpr int bytesPerPixel = 4;
+    constexpr std::uint32_t channel = 0xff;
+    if (format.BytesPerPixel != bytesPerPixel || format.Amask == 0 || SDL_MUSTLOCK(&stored))
+        return false;
+    for (int y = 0; y < stored.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(stored.pixels) + static_cast<ptrdiff_t>(y) * stored.pitch;
+        std::uint32_t* out = &picture.at(0, y);
+        for (int x = 0; x < stored.w; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * bytesPerPixel, sizeof pixel);
+            const std::uint32_t colour = (pixel >> format.Rshift & channel) << 16
+                | (pixel >> format.Gshift & channel) << 8 | (pixel >> format.Bshift & channel);
+            out[x] = fadePixel(0xff000000 | colour, pixel >> format.Ashift & channel);
+        }
+    }
+    return true;
 }
 
 /// SDL keeps a buffer for each thread's errors, and frees it by itself only for the threads that it made.
@@ -58,6 +82,8 @@ Picture Picture::load(const Path& file)
 
     const SdlPointer<SDL_Surface> stored(IMG_Load(file.c_str()));
     Picture picture(stored ? PixelSize{stored->w, stored->h} : PixelSize{});
+    if (stored && premultiplyDirectly(*stored, picture))
+        return picture;
     const bool isRead = stored
         && SDL_ConvertPixels(stored->w, stored->h, stored->format->format, stored->pixels, stored->pitch,
                SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), picture.pitch())

@@ -1,7 +1,9 @@
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 #include "platform/Device.h"
+#include "platform/Picture.h"
 #include "support/PilotTest.h"
 
 namespace vantor {
@@ -42,11 +44,34 @@ TEST_F(Boot, AStoredLanguageIsReadAheadButTheMenuIsTheOneThatChangesToIt)
     SettingsManager::getI().setLang("ru");
 
     pilot.restart();
-    ASSERT_TRUE(pilot.stepUntil([] { return Scenes::currentName() != "boot"; }));
+    // The boot's last frame asks for the main menu's loader, and the main menu follows that in one frame.
+    ASSERT_TRUE(pilot.stepUntil([] { return Scenes::isLoading(); }));
+    ASSERT_EQ(Scenes::currentName(), "boot");
     EXPECT_EQ(LanguageManager::Instance().language(), "en") << "the boot changes nothing";
     pilot.waitForScene("main_menu");
     EXPECT_EQ(LanguageManager::Instance().language(), "ru");
     EXPECT_EQ(SettingsManager::getI().lang(), "ru");
+}
+
+/// The share of the screen that is not black.
+double litShare(const Picture& screen)
+{
+    constexpr std::uint32_t colour = 0xffffff;
+    const auto lit = std::ranges::count_if(screen.pixels, [](std::uint32_t pixel) { return (pixel & colour) != 0; });
+    return double(lit) / double(screen.pixels.size());
+}
+
+TEST_F(Boot, EveryFrameFromTheFirstToTheMainMenuShowsTheGame)
+{
+    constexpr double wholeScreen = 0.99;
+    for (int frame = 1; frame < 2 * Time::framesPerSecond && Scenes::currentName() != "main_menu"; ++frame) {
+        pilot.step();
+        ASSERT_GE(litShare(pilot.draw()), wholeScreen) << "frame " << frame << " of " << Scenes::currentName();
+    }
+    ASSERT_EQ(Scenes::currentName(), "main_menu");
+    pilot.step();
+    EXPECT_GE(litShare(pilot.draw()), wholeScreen);
+    EXPECT_TRUE(pilot.isShown("MainMenu/buttons/new_game"));
 }
 
 } // namespace

@@ -18,8 +18,12 @@ namespace vantor {
 namespace {
 
 /// A game in the house, with the hero in a hall that holds a shield and so no monster.
+/// Where the hero stands, unless a benchmark says otherwise.
+constexpr int usualHeroFloor = 90;
+
 struct House {
-    explicit House(int floors, int heroFloor = 90)
+    explicit House(int floors, int heroFloor = usualHeroFloor, PixelSize screen = PilotOptions{}.screen)
+        : pilot({.userFolder = folder.path(), .screen = screen, .scene = "", .checksKeptResults = false})
     {
         // As the boot does, or the first frame of each later scene reads its pictures' indexes.
         SpriteLibrary::get().readAllAhead();
@@ -44,7 +48,7 @@ struct House {
     }
 
     TemporaryFolder folder;
-    Pilot pilot{{.userFolder = folder.path(), .scene = "", .checksKeptResults = false}};
+    Pilot pilot;
 };
 
 /// Should stay under 150 ms. It includes ending the house before it, and the save that goes with that.
@@ -76,10 +80,10 @@ void autosaveFrame(benchmark::State& state)
     }
 }
 
-/// Should stay under 16 ms, in software at 1136 x 640, with every room in view discovered.
+/// Should stay under 16 ms, in software at 1136 x 640 and at 1920 x 1080, with every room in view discovered.
 void drawHouse(benchmark::State& state)
 {
-    House house(topFloorNumber);
+    House house(topFloorNumber, usualHeroFloor, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
     for (DbObject& floor : db().fetch("floors")) {
         for (const std::string_view room : roomWords)
             floor.saveValue(knownFieldOf(room), true);
@@ -196,7 +200,7 @@ BENCHMARK(leaveHouse<byThePauseMenu>)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(autosaveFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(drawHouse)->Unit(benchmark::kMillisecond);
+BENCHMARK(drawHouse)->Args({1136, 640})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(drawMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK(houseBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(houseFrame)->ArgName("floors")->Arg(20)->Arg(topFloorNumber)->Unit(benchmark::kMicrosecond);

@@ -290,17 +290,17 @@ void Pilot::continueGame()
     waitForHouse();
 }
 
-void Pilot::draw()
+const Picture& Pilot::draw()
 {
     if (!canvas)
         canvas = std::make_unique<SoftwareCanvas>(options.screen);
     drawScene(*canvas);
+    return canvas->picture();
 }
 
 void Pilot::shot(const Path& file)
 {
-    draw();
-    if (!canvas->picture().savePng(file))
+    if (!draw().savePng(file))
         throw GameError(fmt::format("Could not write {}", file.string()));
 }
 

@@ -9,6 +9,7 @@
 namespace vantor {
 
 class SoftwareCanvas;
+struct Picture;
 
 /// The slowest frame by the clock, and the one that took the most of this thread's processor time, which other
 /// programs on a busy machine do not lengthen.
@@ -94,7 +95,8 @@ public:
 
     /// Draws the screen and writes it as a PNG.
     void shot(const Path& file);
-    void draw();
+    /// The screen, drawn afresh.
+    const Picture& draw();
 
     /// What was logged since the last call.
     std::vector<LogLine> takeLog();

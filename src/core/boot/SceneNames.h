@@ -10,5 +10,7 @@ constexpr std::string_view houseLoader = "load_house_scene";
 constexpr std::string_view cutscenesLoader = "load_cutscenes_showcase_scene";
 /// The gameplay scene, which the house's loader loads.
 constexpr std::string_view house = "house";
+/// The main menu, which its loader loads.
+constexpr std::string_view mainMenu = "main_menu";
 
 } // namespace vantor::SceneNames

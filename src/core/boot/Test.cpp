@@ -21,6 +21,8 @@ constexpr int widestSmallScreen = 800;
 /// What the main menu shows as it opens: its pictures' indexes are read during the boot, so that its first frame
 /// does not have to.
 constexpr std::array mainMenuPictures = {"ui", "screens", "flags", "menu_building"};
+/// The pictures of its buttons and flags, which its opening does not show, are read too.
+constexpr std::array mainMenuPages = {"ui", "flags"};
 constexpr auto mainMenuSkeleton = "menu_building";
 
 void checkLanguage()
@@ -50,8 +52,6 @@ void prepareMainMenu()
 void Test::onCreated()
 {
     SpriteLibrary::get().setResolutionSet(View::get().screen().width > widestSmallScreen ? "desktop" : "1x");
-    SpriteLibrary::get().readAllAhead();
-    SkeletonLibrary::get().readAllAhead();
     AnaliticsManager::Initialize();
 }
 
@@ -63,16 +63,27 @@ void Test::onStart()
 Routine Test::boot()
 {
     device::keepScreenAwake();
-    // The first frame makes the sound bank, and shows the first picture the sooner for doing nothing more.
+    // The first frame makes the sound bank and shows the main menu as it opens, whose pictures it reads, and does
+    // nothing more, so that the first picture comes the sooner.
     co_await nextFrame();
+    // Their indexes are small, and read here before the others, which would come first in turn.
+    for (const auto* collection : mainMenuPages)
+        SpriteLibrary::get().readPagesAhead(collection);
+    // Only now, so that the first picture waits neither for the reading of what it does not show, done in turn, nor
+    // for the processor time that it takes from the decoding of its pictures.
+    SpriteLibrary::get().readAllAhead();
+    SkeletonLibrary::get().readAllAhead();
+    // Read while the boot goes on, the main menu follows its loader in the frame that the loader starts.
+    Scenes::prepare(SceneNames::mainMenu);
     // The first use of the store reads the save.
     SavesManager::getI().checkDbVersion();
     co_await nextFrame();
     // The first use of the texts reads the default language's table.
     LanguageManager::Instance();
     co_await nextFrame();
+    // On the first start the check reads nothing, and for a stored language it reads that language's texts: either
+    // way there is room in the frame for the main menu's pictures.
     checkLanguage();
-    co_await nextFrame();
     prepareMainMenu();
     Scenes::loadInBackground(SceneNames::mainMenuLoader);
 }

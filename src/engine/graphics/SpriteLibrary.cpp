@@ -63,6 +63,13 @@ void SpriteLibrary::prepare(std::string_view collection)
     collectionNamed(collection);
 }
 
+void SpriteLibrary::readPagesAhead(std::string_view collection)
+{
+    for (const auto& [name, image] : collectionNamed(collection))
+        for (int density = 1; density <= finestDensity(); ++density)
+            pixelsOf(*image.page, density);
+}
+
 std::vector<std::string> SpriteLibrary::names()
 {
     std::vector<std::string> all;

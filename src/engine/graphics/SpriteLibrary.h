@@ -50,6 +50,9 @@ public:
     const SpriteImage* find(std::string_view collection, std::string_view name);
     /// Reads a collection's index ahead of need, so that the frame that first shows one of its sprites need not.
     void prepare(std::string_view collection);
+    /// Starts reading all of a collection's pages, in every density that the resolution set has, so that the frame
+    /// that first shows its sprites need not wait for them; `finishLoading` waits for them.
+    void readPagesAhead(std::string_view collection);
     /// Every sprite, as "collection/name".
     std::vector<std::string> names();
 

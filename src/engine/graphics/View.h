@@ -42,6 +42,8 @@ public:
     // Picture effects. A scene load turns them off.
     bool isGrayscale = false;
     bool isNoisy = false;
+    /// The picture does not change (`StillPicture`), so a window that shows it already need not draw it again.
+    bool isStill = false;
 
 private:
     PixelSize pixels;

@@ -173,6 +173,7 @@ void SceneLoader::replaceScene(Load load)
     Audio::get().stopAll();
     View::get().isGrayscale = false;
     View::get().isNoisy = false;
+    View::get().isStill = false;
 
     current = load.name;
     tree.enter(*scene);

@@ -137,6 +137,7 @@ void SkeletonAnimation::describe(Fields& fields)
     fields("skin", currentSkin);
     fields("animation", currentAnimation);
     fields("loop", loop);
+    fields("timeScale", timeScale);
     fields("isSilhouette", isSilhouette);
 }
 

@@ -7,8 +7,9 @@ namespace vantor {
 
 struct SpriteImage;
 
-/// Plays content/skeletons/<skeleton>.skel. Its fields are `skeleton`, `skin`, `animation`, `loop`, `isSilhouette`
-/// (drawn as one flat shape of `color`, for shadows) and `color`. Disabled, it is neither advanced nor drawn.
+/// Plays content/skeletons/<skeleton>.skel. Its fields are `skeleton`, `skin`, `animation`, `loop`, `timeScale` (0
+/// holds it still), `isSilhouette` (drawn as one flat shape of `color`, for shadows) and `color`. Disabled, it is
+/// neither advanced nor drawn.
 class SkeletonAnimation final : public Drawable {
 public:
     /// The notices of one playing of one animation. A restart drops their handlers without calling them.
