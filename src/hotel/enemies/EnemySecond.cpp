@@ -34,7 +34,7 @@ void EnemySecond::death()
 {
     toLockHeroAfterDeath = givesBirth();
     if (toLockHeroAfterDeath)
-        hero().fightingManager->isCheck = false;
+        hero().fightingManager->skipEndCheckOnce();
     BaseEnemy::death();
 }
 

@@ -24,6 +24,8 @@ public:
     void checkEnemiesAttackFirst();
     /// A monster has left the room alive.
     void forget(const BaseEnemy& enemy);
+    /// The next death leaves another monster behind, so the fight does not end with it.
+    void skipEndCheckOnce() { isCheck = false; }
 
     Event<BaseEnemy&> attackEnemyNow_evnt;
     std::vector<Ref<BaseEnemy>> currentEnemies;
@@ -31,7 +33,6 @@ public:
     bool fightingIsBegin = false;
     bool fightingIterationIsInProgress = false;
     bool isFirstPunch = true; ///< None of the hero's blows has landed in this fight.
-    bool isCheck = true; ///< Cleared by a monster whose death leaves another behind, so that the fight goes on.
     Random rnd; ///< Every roll of the fight, in the order that the rules give, so that loaded dice replay one.
 
 private:
@@ -65,6 +66,7 @@ private:
     int enemiesWhoEndedFightingIteration = 0;
     int numOfEnemies = 0; ///< Killed in this fight.
     bool isCheckedForExtraMove = false;
+    bool isCheck = true; ///< Whether a monster's death may end the fight.
 };
 
 } // namespace vantor
