@@ -4,13 +4,12 @@
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/scene/Object.h"
 #include "hotel/generation/RandomRoomGenerator.h"
+#include "hotel/generation/RoomRulesCheck.h"
 
 #include <sstream>
 
 namespace vantor::RulesFile {
 namespace {
-
-constexpr int backgroundCount = 26;
 
 [[noreturn]] void fail(std::string_view fault)
 {
@@ -89,13 +88,7 @@ void write(const pugi::xml_document& rules)
 
 const std::vector<std::string>& bgVars()
 {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list{"any"};
-        for (int number = 1; number <= backgroundCount; ++number)
-            list.push_back(fmt::format("bg{}", number));
-        return list;
-    }();
-    return names;
+    return RoomRulesCheck::backgrounds();
 }
 
 } // namespace vantor::RulesFile

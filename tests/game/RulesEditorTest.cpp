@@ -179,6 +179,9 @@ TEST_F(RulesEditor, AMissingOrMalformedFileIsReportedAndLeftAlone)
         EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("is malformed")) << sound;
         EXPECT_FALSE(pilot.isShown("Editor/save"));
         EXPECT_EQ(file(), rules);
+        // The preview, as the game, sets them aside for its own.
+        EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("set aside")));
+        EXPECT_TRUE(pilot.isShown("notification"));
     }
 }
 

@@ -136,13 +136,15 @@ void UI_PC_MainMenu::onNewGameButtonClicked()
 void UI_PC_MainMenu::newGame()
 {
     showWindow(noWindow);
+    if (!RandomDataGenerator::areRulesReady())
+        return;
     AnaliticsManager::TrackNewGameStarted(buildAnalyticsMode());
     preferences().setString(doctorWearPreference, "False");
     object().child("buttons").setActive(false);
 
     SavesManager::getI().difficultyLevelChanged(
         window<UI_PC_DifficultyLevelMenu>(difficultyWindow).selectedDifficultyLevel);
-    SavesManager::getI().beginNewGame();
+    SavesManager::getI().beginNewGameUnwritten();
     UI_PreloadOverlay::add(UI_PreloadOverlayTypes::LOADING).onBlackShowed_evnt.add(this, &UI_PC_MainMenu::openingIsDue);
 }
 

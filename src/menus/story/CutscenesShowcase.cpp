@@ -4,6 +4,7 @@
 #include "core/db/DbManager.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
+#include "core/saves/SavesManager.h"
 #include "core/services/AchievementsManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/EventSounds.h"
@@ -112,6 +113,7 @@ void CutscenesShowcase::overlayShowed(UI_PreloadOverlay& overlay)
     Scenes::prepare(SceneNames::house);
 
     auto& generator = RandomDataGenerator::instance();
+    generator.onFailed_evnt.add(this, &CutscenesShowcase::generationFailed);
     generator.generateData(topFloorNumber);
     generator.onFloorGenerated_evnt.add(this, &CutscenesShowcase::onFloorGenerated);
     generator.onAllGenerated_evnt.add(this, &CutscenesShowcase::loadGameplayScene);
@@ -122,9 +124,15 @@ void CutscenesShowcase::onFloorGenerated(int progress)
     loadingText->text = fmt::format("{}: {}%", localize("Random generation"), progress);
 }
 
+void CutscenesShowcase::generationFailed()
+{
+    SavesManager::getI().giveUpNewGame();
+    Scenes::loadInBackground(SceneNames::mainMenuLoader);
+}
+
 void CutscenesShowcase::loadGameplayScene()
 {
-    db().flush();
+    SavesManager::getI().newTowerIsWhole();
     loadingText->text = localize("Loading") + "...";
     Scenes::loadInBackground(SceneNames::houseLoader);
 }
