@@ -11,6 +11,7 @@
 #include "hotel/generation/RandomRoomGenerator.h"
 #include "hotel/hero/Character.h"
 #include "hotel/navigation/Pathfinder.h"
+#include "hotel/objects/DoctorWearContainer.h"
 #include "support/PilotTest.h"
 
 #include <regex>
@@ -164,6 +165,7 @@ TEST_F(Menus, ATowerThatWasCutShortIsNotOffered)
 TEST_F(Menus, ANewGameLeavesTheStoredRunOnDiskUntilItsTowerIsWhole)
 {
     const std::string stored = storeARun();
+    preferences().setString(doctorWearPreference, "True");
     startNewGameThroughTheMenu();
     ASSERT_TRUE(pilot.stepUntil([] { return db().count("floors") > 40; }, 60));
 
@@ -171,6 +173,12 @@ TEST_F(Menus, ANewGameLeavesTheStoredRunOnDiskUntilItsTowerIsWhole)
     restartAtMenu();
     ASSERT_TRUE(pilot.isShown("continue"));
     expectTheStoredRun(stored);
+    EXPECT_EQ(preferences().getString(doctorWearPreference), "True") << "the hero keeps his clothes";
+
+    restartAtMenu();
+    pilot.newGame();
+    EXPECT_NE(towerPrint(), stored);
+    EXPECT_EQ(preferences().getString(doctorWearPreference), "False");
 }
 
 TEST_F(Menus, FaultyRoomRulesAreNamedAndTheOpeningGoesOnWithTheGamesOwn)

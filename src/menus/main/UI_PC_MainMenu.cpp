@@ -8,11 +8,9 @@
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
 #include "core/services/AnaliticsManager.h"
-#include "engine/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/enemies/EnemiesManager.h"
 #include "hotel/generation/RandomDataGenerator.h"
-#include "hotel/objects/DoctorWearContainer.h"
 #include "hotel/progression/PerksManager.h"
 #include "menus/main/UI_PC_DifficultyLevelMenu.h"
 #include "menus/main/UI_PC_ModsMenu.h"
@@ -139,7 +137,6 @@ void UI_PC_MainMenu::newGame()
     if (!RandomDataGenerator::areRulesReady())
         return;
     AnaliticsManager::TrackNewGameStarted(buildAnalyticsMode());
-    preferences().setString(doctorWearPreference, "False");
     object().child("buttons").setActive(false);
 
     SavesManager::getI().difficultyLevelChanged(

@@ -6,6 +6,7 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SavesManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/EventSounds.h"
 #include "engine/graphics/View.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Places.h"
 #include "hotel/generation/RandomDataGenerator.h"
+#include "hotel/objects/DoctorWearContainer.h"
 #include "ui/common/UI_PreloadOverlay.h"
 
 namespace vantor {
@@ -132,6 +134,8 @@ void CutscenesShowcase::generationFailed()
 
 void CutscenesShowcase::loadGameplayScene()
 {
+    // The stored run keeps its hero's clothes until the new one replaces it.
+    preferences().setString(doctorWearPreference, "False");
     SavesManager::getI().newTowerIsWhole();
     loadingText->text = localize("Loading") + "...";
     Scenes::loadInBackground(SceneNames::houseLoader);
