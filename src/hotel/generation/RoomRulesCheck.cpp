@@ -57,9 +57,16 @@ const std::vector<std::string>& RoomRulesCheck::backgrounds()
     return names;
 }
 
+// Not by its whole path, which a deep file makes too long to read.
 void RoomRulesCheck::fail(pugi::xml_node element, std::string_view fault)
 {
-    throw GameError(fmt::format("{} \"{}\" {}", element.path(), element.attribute("name").value(), fault));
+    pugi::xml_node part = element;
+    while (part.parent() && part.parent().parent() && part.parent().parent().type() != pugi::node_document)
+        part = part.parent();
+    constexpr size_t longestName = 40;
+    const std::string_view name = element.attribute("name").value();
+    throw GameError(fmt::format("{} \"{}\" of \"{}\" at byte {} {}", element.name(), name.substr(0, longestName),
+        part.name(), element.offset_debug(), fault));
 }
 
 RoomRulesCheck::RoomRulesCheck(const pugi::xml_document& rules)
