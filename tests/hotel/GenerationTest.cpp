@@ -111,6 +111,7 @@ TEST_F(RoomRulesTest, FaultyRulesAreSetAsideForTheGamesOwnAndNamedToThePlayer)
         {rulesWith(R"(<point name="p" x="0" y="0" can_empty="False"/>)"), "no candidate"},
         {rulesWith(R"(<point name="p" x="0" y="0"/>)"), "can_empty"},
         {rulesWith(R"(<point name="p" x="0" y="zero" can_empty="True"/>)"), "not a number"},
+        {rulesWith(R"(<point name="p" x="3e38" y="0" can_empty="True"/>)"), "not a number"},
         {rulesWith(R"(<point name="p" x="0" y="0" can_empty="True"><box/></point>)"), "not a var"},
         {rulesWith(
              R"(<point name="p" x="0" y="0" can_empty="True"><var name="pianola" x="0" y="0" use_indpndnt="False"/></point>)"),

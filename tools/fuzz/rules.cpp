@@ -1,37 +1,15 @@
-#include "core/boot/SceneNames.h"
-#include "core/saves/CutscenesManager.h"
 #include "core/services/PlayerNotices.h"
 #include "engine/scene/Scenes.h"
 #include "fuzz/FreshGame.h"
 #include "fuzz/Fuzzer.h"
+#include "hotel/building/Places.h"
 #include "hotel/generation/RandomDataGenerator.h"
-#include "hotel/generation/RandomRoomGenerator.h"
 
 #include <cstdlib>
 
-namespace vantor {
-namespace {
-
-/// As the main menu hands a new game to the opening.
-void playTheOpening(Pilot& pilot)
-{
-    constexpr float untilSkippable = 1.1f;
-
-    auto& cutscenes = CutscenesManager::getI();
-    cutscenes.cutsceneForShow = "start_1";
-    cutscenes.isShowcaseMode = false;
-    cutscenes.isEnd = false;
-    Scenes::load(SceneNames::cutscenesLoader);
-    pilot.waitForScene("cutscenes_showcase");
-    pilot.wait(untilSkippable);
-    pilot.key(Key::Space);
-}
-
-} // namespace
-
 /// The room rules, through a whole tower and into the house. Rules that the game takes must build one; those that it
 /// sets aside leave it to its own, whose towers the tests build.
-void fuzz(std::string_view input)
+void vantor::fuzz(std::string_view input)
 {
     // Kept across inputs, as libFuzzer calls this in one process.
     static FreshGame game("");
@@ -44,11 +22,10 @@ void fuzz(std::string_view input)
                 std::abort(); // The game's own rules are sound.
             if (!PlayerNotices::get().next().empty())
                 return;
-            playTheOpening(pilot);
-            pilot.waitForHouse();
-            if (!RandomDataGenerator::isTowerStored())
+            RandomDataGenerator::instance().generateData(topFloorNumber);
+            if (!pilot.stepUntil(&RandomDataGenerator::isTowerStored))
                 std::abort();
+            Scenes::load("house");
+            pilot.waitForHouse();
         });
 }
-
-} // namespace vantor

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace vantor {
@@ -18,6 +19,8 @@ constexpr std::array mainPointAttributes{"x", "y", "can_empty"};
 constexpr std::array varAttributes{"name", "x", "y", "use_indpndnt"};
 constexpr std::array mainVarAttributes{"bg", "is_unique"};
 constexpr int backgroundCount = 26;
+/// Far beyond any room, yet the sum of a room's offsets stays a number.
+constexpr float farthestOffset = 100'000;
 
 bool isTrue(pugi::xml_node element, const char* attribute)
 {
@@ -32,8 +35,9 @@ void requireAttributes(pugi::xml_node element, const std::array<const char*, cou
             RoomRulesCheck::fail(element, fmt::format("lacks the attribute \"{}\"", attribute));
     }
     for (const char* axis : {"x", "y"}) {
-        if (element.attribute(axis) && !Converter::tryParseFloat(element.attribute(axis).value()))
-            RoomRulesCheck::fail(element, "has a place that is not a number");
+        const auto offset = Converter::tryParseFloat(element.attribute(axis).value());
+        if (element.attribute(axis) && (!offset || std::abs(*offset) > farthestOffset))
+            RoomRulesCheck::fail(element, "has a place that is not a number, or lies beyond any room");
     }
 }
 

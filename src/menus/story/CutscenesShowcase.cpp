@@ -126,10 +126,11 @@ void CutscenesShowcase::onFloorGenerated(int progress)
     loadingText->text = fmt::format("{}: {}%", localize("Random generation"), progress);
 }
 
+// The way back comes first, so that nothing which fails after it can keep the player here.
 void CutscenesShowcase::generationFailed()
 {
-    SavesManager::getI().giveUpNewGame();
     Scenes::loadInBackground(SceneNames::mainMenuLoader);
+    SavesManager::getI().giveUpNewGame();
 }
 
 void CutscenesShowcase::loadGameplayScene()
