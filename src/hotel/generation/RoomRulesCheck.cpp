@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -21,6 +22,13 @@ constexpr std::array mainVarAttributes{"bg", "is_unique"};
 constexpr int backgroundCount = 26;
 /// Far beyond any room, yet the sum of a room's offsets stays a number.
 constexpr float farthestOffset = 100'000;
+
+/// A name from the file, cut short enough for the notice window.
+std::string_view shortened(std::string_view name)
+{
+    constexpr size_t longestName = 40;
+    return name.substr(0, longestName);
+}
 
 bool isTrue(pugi::xml_node element, const char* attribute)
 {
@@ -67,10 +75,8 @@ void RoomRulesCheck::fail(pugi::xml_node element, std::string_view fault)
     pugi::xml_node part = element;
     while (part.parent() && part.parent().parent() && part.parent().parent().type() != pugi::node_document)
         part = part.parent();
-    constexpr size_t longestName = 40;
-    const std::string_view name = element.attribute("name").value();
-    throw GameError(fmt::format("{} \"{}\" of \"{}\" at byte {} {}", element.name(), name.substr(0, longestName),
-        part.name(), element.offset_debug(), fault));
+    throw GameError(fmt::format("{} \"{}\" of \"{}\" at byte {} {}", shortened(element.name()),
+        shortened(element.attribute("name").value()), shortened(part.name()), element.offset_debug(), fault));
 }
 
 RoomRulesCheck::RoomRulesCheck(const pugi::xml_document& rules)
@@ -108,7 +114,7 @@ void RoomRulesCheck::checkCandidates(pugi::xml_node point)
     // Every child is a candidate.
     for (const pugi::xml_node child : point.children()) {
         if (child.type() != pugi::node_element || std::string_view(child.name()) != "var")
-            fail(point, fmt::format("holds \"{}\", which is not a var", child.name()));
+            fail(point, fmt::format("holds \"{}\", which is not a var", shortened(child.name())));
         requireAttributes(child, varAttributes);
         if (!isRoomObjectName(child.attribute("name").value()))
             fail(child, "is no thing that a room can hold");
