@@ -20,6 +20,22 @@ Elements childrenNamed(pugi::xml_node parent, const char* tag, const std::string
     return found;
 }
 
+/// The listings of a point under every listing of the var above it.
+Elements pointsUnder(const Elements& holders, const std::string& varName, const std::string& pointName)
+{
+    Elements points;
+    for (const pugi::xml_node holder : holders) {
+        for (const pugi::xml_node var : childrenNamed(holder, "var", varName))
+            std::ranges::copy(childrenNamed(var, "point", pointName), std::back_inserter(points));
+    }
+    return points;
+}
+
+pugi::xml_node first(const Elements& elements)
+{
+    return elements.empty() ? pugi::xml_node() : elements.front();
+}
+
 pugi::xml_node varNamed(pugi::xml_node point, const std::string& name)
 {
     return point.find_child_by_attribute("var", "name", name.c_str());
@@ -113,18 +129,12 @@ Elements RandomRulesMaker::elementsOf(const Point& point)
         return {point.isMain() ? all.child(kind.c_str()).child("main_point") : all.child("indpndnt")};
     }
 
-    Elements elements;
-    for (const pugi::xml_node holder : elementsOf(*above)) {
-        for (const pugi::xml_node var : childrenNamed(holder, "var", above->varName()))
-            std::ranges::copy(childrenNamed(var, "point", point.name()), std::back_inserter(elements));
-    }
-    return elements;
+    return pointsUnder(elementsOf(*above), above->varName(), point.name());
 }
 
 pugi::xml_node RandomRulesMaker::getPointData(const Point& point)
 {
-    const Elements elements = elementsOf(point);
-    return elements.empty() ? pugi::xml_node() : elements.front();
+    return first(elementsOf(point));
 }
 
 std::vector<std::string> RandomRulesMaker::candidatesOf(const Point& point)
@@ -137,17 +147,29 @@ std::vector<std::string> RandomRulesMaker::candidatesOf(const Point& point)
 
 void RandomRulesMaker::showFirstVar(Point& point)
 {
-    point.showVar(valueOf(getPointData(point).child("var"), "name"));
-    checkPoint(point);
+    showFirstVar(point, elementsOf(point));
+}
+
+void RandomRulesMaker::showFirstVar(Point& point, const Elements& elements)
+{
+    point.showVar(valueOf(first(elements).child("var"), "name"));
+    rebuild(point, elements);
 }
 
 void RandomRulesMaker::checkPoint(Point& point)
 {
     if (!getPointData(point))
         savePoint();
+    rebuild(point, elementsOf(point));
+}
+
+// Each point below is found from the listings of its own, and not by a walk up from the root: that would take as long
+// as the tree is deep, for every point.
+void RandomRulesMaker::rebuild(Point& point, const Elements& elements)
+{
     for (Point* subPoint : point.subPoints())
         subPoint->discard();
-    const pugi::xml_node var = varNamed(getPointData(point), point.varName());
+    const pugi::xml_node var = varNamed(first(elements), point.varName());
     if (!var)
         return;
 
@@ -162,7 +184,7 @@ void RandomRulesMaker::checkPoint(Point& point)
     for (const pugi::xml_node element : var.children("point")) {
         Point& subPoint = point.addSubPoint(valueOf(element, "name"), placeOf(element));
         subPoint.canBeEmpty = valueOf(element, "can_empty") == "True";
-        showFirstVar(subPoint);
+        showFirstVar(subPoint, pointsUnder(elements, point.varName(), subPoint.name()));
     }
 }
 

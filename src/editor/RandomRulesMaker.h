@@ -45,6 +45,8 @@ private:
     /// One element for each listing of the vars above the point.
     std::vector<pugi::xml_node> elementsOf(const Point& point);
     void showFirstVar(Point& point);
+    void showFirstVar(Point& point, const std::vector<pugi::xml_node>& elements);
+    void rebuild(Point& point, const std::vector<pugi::xml_node>& elements);
     void SaveCurrentPoint(const Point& point, pugi::xml_node element);
 
     Ref<Sprite> bg;

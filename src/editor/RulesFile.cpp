@@ -4,13 +4,22 @@
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/scene/Object.h"
 #include "hotel/generation/RandomRoomGenerator.h"
+#include "hotel/generation/RoomRulesCheck.h"
 
 #include <sstream>
 
 namespace vantor::RulesFile {
 namespace {
 
-constexpr int backgroundCount = 26;
+/// Of elements: a var and its point for each thing that one room can hold, below the data, a room and its main point.
+/// The limit keeps a hostile file from exhausting the stack.
+constexpr int deepestLevel = 2 * static_cast<int>(RoomRulesCheck::mostObjectsInRoom) + 3;
+
+/// Measures without recursion.
+class DepthGauge final : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& /*node*/) override { return depth() <= deepestLevel; }
+};
 
 [[noreturn]] void fail(std::string_view fault)
 {
@@ -65,6 +74,8 @@ pugi::xml_document read()
     constexpr unsigned keepingComments = pugi::parse_default | pugi::parse_comments | pugi::parse_declaration;
     if (const auto result = rules.load_buffer(text->data(), text->size(), keepingComments); !result)
         fail(fmt::format("is malformed: {} at byte {}", result.description(), result.offset));
+    if (DepthGauge gauge; !rules.traverse(gauge))
+        fail(fmt::format("is malformed: its points are nested more than {} deep", RoomRulesCheck::mostObjectsInRoom));
 
     for (const int mode : {leftRoomMode, rightRoomMode, centerRoomMode}) {
         const auto point = requireElement(rules, "data/" + RandomRoomGenerator::checkRoomMode(mode) + "/main_point");
@@ -89,13 +100,7 @@ void write(const pugi::xml_document& rules)
 
 const std::vector<std::string>& bgVars()
 {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list{"any"};
-        for (int number = 1; number <= backgroundCount; ++number)
-            list.push_back(fmt::format("bg{}", number));
-        return list;
-    }();
-    return names;
+    return RoomRulesCheck::backgrounds();
 }
 
 } // namespace vantor::RulesFile

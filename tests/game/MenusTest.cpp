@@ -8,12 +8,20 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "hotel/generation/RandomRoomGenerator.h"
 #include "hotel/hero/Character.h"
 #include "hotel/navigation/Pathfinder.h"
+#include "hotel/objects/DoctorWearContainer.h"
 #include "support/PilotTest.h"
+
+#include <regex>
 
 namespace vantor {
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Menus : public PilotTest {
 protected:
@@ -37,6 +45,42 @@ protected:
     }
 
     static std::string setting(std::string_view field) { return db().first("settings").getDataValue(field); }
+
+    /// What tells one tower from another.
+    static std::string towerPrint()
+    {
+        std::string print;
+        for (const DbObject& thing : db().fetch("room_objects"))
+            print += thing.getDataValue("floor_index") + thing.getDataValue("name") + thing.getDataValue("x") + ",";
+        return print;
+    }
+
+    /// A run whose hero has walked, left stored, and the menu started afresh.
+    std::string storeARun()
+    {
+        pilot.newGame(1);
+        walkTo("floor_99/room_center");
+        restartAtMenu();
+        return towerPrint();
+    }
+
+    void startNewGameThroughTheMenu()
+    {
+        pilot.click("new_game");
+        if (pilot.isShown("sure_menu"))
+            pilot.click("sure_menu/yes");
+        pilot.click("level_3");
+        pilot.click("mods/start");
+        pilot.waitForScene("cutscenes_showcase");
+    }
+
+    void expectTheStoredRun(const std::string& print)
+    {
+        pilot.continueGame();
+        EXPECT_EQ(towerPrint(), print);
+        EXPECT_EQ(hero().model().roomName(), "room_center");
+        EXPECT_EQ(setting("difficulty"), "1");
+    }
 };
 
 TEST_F(Menus, ARunGoesFromTheMenuToStarvationAndUnlocksPerksForTheNext)
@@ -139,6 +183,77 @@ TEST_F(Menus, ATowerThatWasCutShortIsNotOffered)
     EXPECT_FALSE(pilot.isShown("continue"));
     pilot.newGame();
     EXPECT_EQ(db().count("floors"), 100u);
+}
+
+TEST_F(Menus, ANewGameLeavesTheStoredRunOnDiskUntilItsTowerIsWhole)
+{
+    const std::string stored = storeARun();
+    preferences().setString(doctorWearPreference, "True");
+    startNewGameThroughTheMenu();
+    ASSERT_TRUE(pilot.stepUntil([] { return db().count("floors") > 40; }, 60));
+
+    // The player quits in the middle of the opening.
+    restartAtMenu();
+    ASSERT_TRUE(pilot.isShown("continue"));
+    expectTheStoredRun(stored);
+    EXPECT_EQ(preferences().getString(doctorWearPreference), "True") << "the hero keeps his clothes";
+
+    restartAtMenu();
+    pilot.newGame();
+    EXPECT_NE(towerPrint(), stored);
+    EXPECT_EQ(preferences().getString(doctorWearPreference), "False");
+}
+
+TEST_F(Menus, FaultyRoomRulesAreNamedAndTheOpeningGoesOnWithTheGamesOwn)
+{
+    const std::string sound = *readFile(dataFolder() / "resources/random_editor/random_editor_data.xml");
+    std::string selfContaining = sound;
+    selfContaining.replace(selfContaining.find("<indpndnt>"), 10,
+        R"(<indpndnt><var name="dresser"><point name="top" x="0" y="9" can_empty="True">
+        <var name="dresser" x="0" y="0" use_indpndnt="True"/></point></var>)");
+    const std::pair<std::string, std::string> files[] = {
+        {"", "No document element"},
+        {"<data><left><main_point", "at byte"},
+        {sound.substr(0, sound.size() / 2), "at byte"},
+        {selfContaining, "holds itself"},
+        // As the editor saves it with its red warning: a hall whose one common thing can never follow itself.
+        {std::regex_replace(sound, std::regex(R"(<center>[^]*</center>)"),
+             R"(<center><main_point x="0" y="0" can_empty="False">
+             <var name="palm" x="0" y="0" bg="any" is_unique="False" use_indpndnt="False"/></main_point></center>)"),
+            "two candidates"},
+    };
+    for (const auto& [rules, fault] : files) {
+        ASSERT_FALSE(replaceFile(RandomRoomGenerator::editedRulesFile(), rules));
+        restartAtMenu();
+        pilot.newGame();
+        EXPECT_EQ(db().count("floors"), 100u) << fault;
+        ASSERT_TRUE(pilot.isShown("notification")) << fault;
+        EXPECT_THAT(pilot.text("notification/header"),
+            AllOf(HasSubstr(localize("room_rules_set_aside")),
+                HasSubstr(RandomRoomGenerator::editedRulesFile().string()), HasSubstr(fault)));
+        EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("set aside")));
+        pilot.click("notification/ok");
+    }
+}
+
+TEST_F(Menus, ATowerThatCannotBeBuiltLeadsBackToTheStoredRun)
+{
+    const std::string stored = storeARun();
+    startNewGameThroughTheMenu();
+    // As if the game's own tuning lacked what a hall needs.
+    DbObject doors = db().require("random_generation_vars", "name", "locked_doors_percent");
+    db().remove(doors);
+    pilot.wait(1.1f);
+    pilot.key(Key::Space);
+
+    pilot.waitForScene("main_menu");
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("notification"); }, 1));
+    EXPECT_THAT(pilot.text("notification/header"),
+        AllOf(HasSubstr(localize("new_tower_failed")), HasSubstr("locked_doors_percent")));
+    EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("No tower can be built")));
+    pilot.click("notification/ok");
+    ASSERT_TRUE(pilot.isShown("continue"));
+    expectTheStoredRun(stored);
 }
 
 TEST_F(Menus, SettingsAndLanguageOutlastARestart)

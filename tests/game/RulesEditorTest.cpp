@@ -8,6 +8,7 @@
 namespace vantor {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 const std::string smallRules = R"(<data>
@@ -24,6 +25,21 @@ const std::string smallRules = R"(<data>
   </main_point></center>
   <indpndnt><var name="armchair" x="0" y="0" use_indpndnt="False"/></indpndnt>
 </data>)";
+
+/// Chairs on chairs, `levels` deep, on the hall's main thing.
+std::string rulesNested(size_t levels)
+{
+    std::string chain;
+    for (size_t level = 0; level < levels; ++level)
+        chain
+            += R"(<point name="top" x="0" y="10" can_empty="False"><var name="chair" x="0" y="0" use_indpndnt="False">)";
+    for (size_t level = 0; level < levels; ++level)
+        chain += "</var></point>";
+    std::string rules = smallRules;
+    const std::string_view chair = R"(<var name="chair" x="180" y="0" bg="bg3" is_unique="False" use_indpndnt="False")";
+    rules.replace(rules.find(chair) + chair.size(), 2, ">" + chain + "</var>");
+    return rules;
+}
 
 class RulesEditor : public PilotTest {
 protected:
@@ -131,6 +147,24 @@ TEST_F(RulesEditor, VarsAndPointsStayUntilTheyAreRemoved)
     EXPECT_EQ(countInFile("/data/indpndnt/var[@name='armchair']/point/var[@name='palm']"), 1u);
 }
 
+TEST_F(RulesEditor, ADeepFileIsShownWholeAndOneDeeperThanARoomCouldBeIsRefused)
+{
+    constexpr size_t deepest = 150;
+    open(rulesNested(deepest));
+    pilot.click("tabs/center");
+    const GameObject* point = &pilot.object("main_point");
+    size_t levels = 0;
+    for (; const GameObject* above = point->child("var").find("top"); point = above)
+        ++levels;
+    EXPECT_EQ(levels, deepest);
+    pilot.click("Editor/save");
+    EXPECT_EQ(countInFile("//point[@name='top']"), deepest);
+
+    open(rulesNested(50'000));
+    EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("nested more than 200 deep"));
+    EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("more than 200 things")));
+}
+
 TEST_F(RulesEditor, BrowsingTheShippedRulesChangesNoneOfThem)
 {
     const std::string shipped = Resources::text("random_editor/random_editor_data").value();
@@ -179,6 +213,9 @@ TEST_F(RulesEditor, AMissingOrMalformedFileIsReportedAndLeftAlone)
         EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("is malformed")) << sound;
         EXPECT_FALSE(pilot.isShown("Editor/save"));
         EXPECT_EQ(file(), rules);
+        // The preview, as the game, sets them aside for its own.
+        EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("set aside")));
+        EXPECT_TRUE(pilot.isShown("notification"));
     }
 }
 

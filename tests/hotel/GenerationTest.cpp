@@ -1,6 +1,10 @@
+#include "core/localization/LanguageManager.h"
+#include "core/services/PlayerNotices.h"
 #include "hotel/generation/RandomEnemiesGenerator.h"
+#include "hotel/generation/RoomRulesCheck.h"
 #include "support/HouseTest.h"
 
+#include <regex>
 #include <set>
 
 namespace vantor {
@@ -13,9 +17,9 @@ using namespace testing;
 std::string rulesWith(std::string_view inside, std::string_view shared = "")
 {
     const std::string point = fmt::format(R"(<main_point x="10" y="1" can_empty="False">
-        <var name="desk" x="5" y="0" bg="bg7" is_unique="False" use_indpndnt="False">{}</var>
+        <var name="writing_desk" x="5" y="0" bg="bg7" is_unique="False" use_indpndnt="False">{}</var>
         <var name="tv" x="0" y="0" bg="any" is_unique="False" use_indpndnt="False"/>
-        <var name="harp" x="0" y="0" bg="any" is_unique="True" use_indpndnt="False"/>
+        <var name="piano" x="0" y="0" bg="any" is_unique="True" use_indpndnt="False"/>
         </main_point>)",
         inside);
     return fmt::format(
@@ -58,15 +62,15 @@ protected:
     std::vector<std::string> uniques;
 };
 
-TEST_F(RoomRulesTest, OffsetsAddUpThroughSharedSubtreesWhateverTheyAreCalled)
+TEST_F(RoomRulesTest, OffsetsAddUpThroughSharedSubtrees)
 {
-    useRules(rulesWith(pointWith("porter's tray"), "<var name=\"porter's tray\">" + pointWith("cup") + "</var>"));
+    useRules(rulesWith(pointWith("tea_set"), "<var name=\"tea_set\">" + pointWith("candelabra") + "</var>"));
 
-    const GeneratedRoom room = leftRoomAround("desk", {"enemy_1"});
+    const GeneratedRoom room = leftRoomAround("writing_desk", {"enemy_1"});
     EXPECT_EQ(room.bg, "bg7");
     EXPECT_THAT(room.objects,
-        ElementsAre(FieldsAre("desk", "15", "1"), FieldsAre("porter's tray", "18.5", "41"),
-            FieldsAre("cup", "22", "81"), FieldsAre("enemy_1", "140", "0")));
+        ElementsAre(FieldsAre("writing_desk", "15", "1"), FieldsAre("tea_set", "18.5", "41"),
+            FieldsAre("candelabra", "22", "81"), FieldsAre("enemy_1", "140", "0")));
     EXPECT_THAT(leftRoomAround("tv", {"enemy_1"}).objects, SizeIs(1)) << "a television keeps monsters out";
 }
 
@@ -78,29 +82,61 @@ TEST_F(RoomRulesTest, MainObjectsAlternateAndAUniqueOneStandsOnce)
         mainObjects.push_back(leftRoom().objects[0].name);
 
     EXPECT_EQ(std::ranges::adjacent_find(mainObjects), mainObjects.end());
-    EXPECT_THAT(mainObjects, Contains("harp").Times(1));
-    EXPECT_THAT(uniques, ElementsAre("harp"));
+    EXPECT_THAT(mainObjects, Contains("piano").Times(1));
+    EXPECT_THAT(uniques, ElementsAre("piano"));
 }
 
-TEST_F(RoomRulesTest, FaultyRulesGiveAClearErrorAndNoHang)
+TEST_F(RoomRulesTest, FaultyRulesAreSetAsideForTheGamesOwnAndNamedToThePlayer)
 {
+    const std::string common = R"(<var name="sofa" x="0" y="0" bg="any" is_unique="False" use_indpndnt="False"/>)";
+    const std::string crate = R"(<var name="crate" x="0" y="0" use_indpndnt="True"/>)";
+    const auto nestedCrates = [&crate](int levels) {
+        std::string nested;
+        for (int level = 0; level < levels; ++level)
+            nested
+                += R"(<var name="crate" x="0" y="0" use_indpndnt="False"><point name="top" x="0" y="1" can_empty="False">)";
+        nested += crate;
+        for (int level = 0; level < levels; ++level)
+            nested += "</point></var>";
+        return R"(<point name="p" x="0" y="0" can_empty="False">)" + nested + "</point>";
+    };
+    std::string crowd;
+    for (size_t point = 0; point <= RoomRulesCheck::mostObjectsInRoom; ++point)
+        crowd += pointWith("crate");
     const std::pair<std::string, std::string> cases[] = {
+        {"", "No document element"},
         {"<data><left>", "at byte"},
+        {rulesWith("").substr(0, 400), "at byte"},
         {"<data/>", "no main point"},
         {rulesWith(R"(<point name="p" x="0" y="0" can_empty="False"/>)"), "no candidate"},
         {rulesWith(R"(<point name="p" x="0" y="0"/>)"), "can_empty"},
-        {rulesWith(pointWith("box"), "<var name=\"box\">" + pointWith("box") + "</var>"), "without end"},
-        {R"(<data><left><main_point x="0" y="0" can_empty="False">
-            <var name="desk" x="0" y="0" bg="any" is_unique="False" use_indpndnt="False"/></main_point></left></data>)",
+        {rulesWith(R"(<point name="p" x="0" y="zero" can_empty="True"/>)"), "not a number"},
+        {rulesWith(R"(<point name="p" x="3e38" y="0" can_empty="True"/>)"), "not a number"},
+        {rulesWith(R"(<point name="p" x="0" y="0" can_empty="True"><box/></point>)"), "not a var"},
+        {rulesWith(
+             R"(<point name="p" x="0" y="0" can_empty="True"><var name="pianola" x="0" y="0" use_indpndnt="False"/></point>)"),
+            "no thing"},
+        {rulesWith(pointWith("crate"), "<var name=\"crate\">" + pointWith("crate") + "</var>"), "holds itself"},
+        {rulesWith(pointWith("crate"),
+             "<var name=\"crate\">" + pointWith("safe") + "</var><var name=\"safe\">" + pointWith("crate") + "</var>"),
+            "holds itself"},
+        // Too many side by side, or one on top of another, however deep the file.
+        {rulesWith(crowd), "more than 200"},
+        {rulesWith(nestedCrates(RoomRulesCheck::mostObjectsInRoom)), "more than 200"},
+        {rulesWith(nestedCrates(50'000)), "more than 200"},
+        {std::regex_replace(rulesWith(""), std::regex("bg7"), "bg27"), "no known background"},
+        // What the editor saves with its red warning: a room that could only repeat its one common thing.
+        {fmt::format(
+             "<data><left><main_point x=\"0\" y=\"0\" can_empty=\"False\">{}</main_point></left></data>", common),
             "two candidates"},
     };
-    for (const auto& [rules, message] : cases) {
+    for (const auto& [rules, fault] : cases) {
         useRules(rules);
-        const auto furnish = [this] {
-            for (int i = 0; i < 10; ++i)
-                leftRoom();
-        };
-        EXPECT_THAT(furnish, ThrowsMessage<GameError>(HasSubstr(message)));
+        EXPECT_GT(leftRoom().objects.size(), 0u) << fault;
+        EXPECT_THAT(pilot.takeProblems(),
+            ElementsAre(AllOf(HasSubstr(RandomRoomGenerator::editedRulesFile().string()), HasSubstr(fault))));
+        EXPECT_THAT(PlayerNotices::get().next(),
+            AllOf(HasSubstr(localize("room_rules_set_aside")), HasSubstr("random_editor_data.xml"), HasSubstr(fault)));
     }
 }
 

@@ -47,7 +47,8 @@ void FreshGame::play(const std::function<void(const Path& userFolder)>& write, c
     emptyFolder();
     write(folder.path());
     restart();
-    Scenes::load(firstScene);
+    if (!firstScene.empty())
+        Scenes::load(firstScene);
     pilot->step();
     play(*pilot);
 

@@ -9,7 +9,7 @@ namespace vantor {
 /// preferences, the state of every other service and the scene.
 class FreshGame {
 public:
-    /// Starts in that scene.
+    /// Starts in that scene, or in none for "".
     explicit FreshGame(std::string scene);
 
     /// Empties the player's folder, lets `write` fill it, starts the game on it and lets `play` steer it.

@@ -22,6 +22,7 @@ struct DbManager::State {
     Attributes criteria;
     std::string distinctField;
     bool isSaveEnd = false;
+    bool isHeld = false;
     /// The working tree is exactly what the last completed write put on disk, in the file that the preference names.
     bool isWrittenAsIs = false;
     /// The text of each table, and of each record, that has not changed since it was last written.
@@ -246,6 +247,8 @@ const std::vector<std::string>& DbManager::getTableFields(std::string_view table
 
 bool DbManager::flush()
 {
+    if (state->isHeld)
+        return true;
     // Ending a scene flushes more than once; the same text need not be built and synced to disk again.
     if (state->isWrittenAsIs)
         return true;
@@ -256,6 +259,11 @@ bool DbManager::flush()
     state->isSaveEnd |= isWritten;
     state->isWrittenAsIs = isWritten;
     return isWritten;
+}
+
+void DbManager::holdWrites(bool isHeld)
+{
+    state->isHeld = isHeld;
 }
 
 bool DbManager::finishWriting()

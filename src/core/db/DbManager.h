@@ -45,6 +45,8 @@ public:
     /// Writes the whole store, on a thread of its own. False when the save file may not be replaced. A failure is
     /// logged, and leaves the saves on disk as they were.
     bool flush();
+    /// While held, `flush` writes nothing, and the saves on disk stay as they are.
+    void holdWrites(bool isHeld);
     /// Waits until every flush is on disk and named. False when one of them failed.
     bool finishWriting();
     /// Once a frame: names the saves that are on disk, and after a flush, turns to the other save file.

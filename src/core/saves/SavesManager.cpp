@@ -88,6 +88,26 @@ void SavesManager::beginNewGame()
     });
 }
 
+void SavesManager::beginNewGameUnwritten()
+{
+    db().holdWrites(true);
+    beginNewGame();
+}
+
+void SavesManager::newTowerIsWhole()
+{
+    db().holdWrites(false);
+    db().flush();
+}
+
+void SavesManager::giveUpNewGame()
+{
+    db().loadWithOutsideSaves(db().savedDocument());
+    db().holdWrites(false);
+    // The new game's choice was stored with it.
+    refreshDifficultyKoeff();
+}
+
 void SavesManager::difficultyLevelChanged(std::string_view level)
 {
     db().first("settings").saveValue("difficulty", level);

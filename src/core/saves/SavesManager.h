@@ -20,6 +20,13 @@ public:
     void checkDbVersion();
     /// Returns to the initial data, keeping the settings, journal, tapes, perks, cutscenes and counters; one write.
     void beginNewGame();
+    /// As beginNewGame, but the saves on disk keep the last run until `newTowerIsWhole`: a new game that is cut short,
+    /// or whose tower cannot be built, costs the player nothing.
+    void beginNewGameUnwritten();
+    /// Writes the new game begun unwritten, now that its tower is whole.
+    void newTowerIsWhole();
+    /// Gives up the new game begun unwritten: the store returns to the run on disk.
+    void giveUpNewGame();
 
     void difficultyLevelChanged(std::string_view level);
     float currentDifficultyKoeff();

@@ -1,6 +1,8 @@
 #include "hotel/generation/RandomDataGenerator.h"
 
 #include "core/db/DbManager.h"
+#include "core/localization/LanguageManager.h"
+#include "core/services/PlayerNotices.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Places.h"
 #include "hotel/generation/RandomEnemiesGenerator.h"
@@ -28,6 +30,17 @@ RandomDataGenerator& RandomDataGenerator::instance()
     return Scenes::create(std::string(generatorName)).add<RandomDataGenerator>();
 }
 
+bool RandomDataGenerator::areRulesReady()
+{
+    try {
+        RandomRoomGenerator::getI().data();
+        return true;
+    } catch (const GameError& fault) {
+        reportFailure(fault.what());
+        return false;
+    }
+}
+
 bool RandomDataGenerator::isTowerStored()
 {
     // The lobby is written last.
@@ -43,15 +56,34 @@ Routine RandomDataGenerator::generate(int numOfFloors)
 {
     uniqueVarsList.clear();
     for (int i = 0; i < numOfFloors; ++i) {
-        const int number = topFloorNumber - i;
-        if (number == groundFloorNumber)
-            writeFloorRecord(number);
-        else
-            writeFloor(number);
+        if (const std::optional<std::string> fault = tryWriteFloor(topFloorNumber - i)) {
+            reportFailure(*fault);
+            onFailed_evnt.raise(*this);
+            co_return;
+        }
         onFloorGenerated_evnt.raise(i);
         co_await nextFrame();
     }
     onAllGenerated_evnt.raise(*this);
+}
+
+std::optional<std::string> RandomDataGenerator::tryWriteFloor(int number)
+{
+    try {
+        if (number == groundFloorNumber)
+            writeFloorRecord(number);
+        else
+            writeFloor(number);
+        return std::nullopt;
+    } catch (const GameError& fault) {
+        return fault.what();
+    }
+}
+
+void RandomDataGenerator::reportFailure(std::string_view fault)
+{
+    logError("No tower can be built: {}", fault);
+    PlayerNotices::get().tell(fmt::format("{}\n{}", localize("new_tower_failed"), fault));
 }
 
 void RandomDataGenerator::writeFloor(int number)

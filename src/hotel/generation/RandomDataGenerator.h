@@ -12,12 +12,18 @@ class RandomDataGenerator final : public Component {
 public:
     Event<int> onFloorGenerated_evnt; ///< With 0 for the top floor, 1 for the next, and so on.
     Event<RandomDataGenerator&> onAllGenerated_evnt;
+    /// When the tower cannot be generated: the player has been told. Nothing follows it.
+    Event<RandomDataGenerator&> onFailed_evnt;
 
     float electricityShieldCrashedPercent = 100;
     float brokenLiftsPercent = 50;
 
     /// The scene's generator, made on first use.
     static RandomDataGenerator& instance();
+
+    /// Reads the room rules before a new game replaces anything, setting aside faulty ones of the editor. False, with
+    /// the player told, when not even the game's own can be read.
+    static bool areRulesReady();
 
     /// Whether the store holds a whole tower, and not one whose generation was cut short.
     static bool isTowerStored();
@@ -27,6 +33,9 @@ public:
 
 private:
     Routine generate(int numOfFloors);
+    /// The fault, when the floor could not be furnished.
+    std::optional<std::string> tryWriteFloor(int number);
+    static void reportFailure(std::string_view fault);
     void writeFloor(int number);
     GeneratedRoom generateRoom(int number, int roomMode);
     void writeShield(int number);

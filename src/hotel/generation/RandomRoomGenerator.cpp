@@ -2,32 +2,31 @@
 
 #include "core/Numbers.h"
 #include "core/catalogs/RandomGenerationAssistant.h"
+#include "core/localization/LanguageManager.h"
+#include "core/services/PlayerNotices.h"
 #include "engine/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "hotel/building/Places.h"
 #include "hotel/enemies/EnemiesManager.h"
+#include "hotel/generation/RoomRulesCheck.h"
+#include "platform/Log.h"
 
 namespace vantor {
 
 namespace {
 
 constexpr int mostMainRolls = 1000;
-constexpr size_t mostObjectsInRoom = 200;
 constexpr int rollsBetweenUniques = 10;
 constexpr int backgroundCount = 26;
 constexpr int birdOdds = 51;
 constexpr int highestPhoneRoll = 14;
 constexpr int roomsBetweenPhones = 60;
-
-[[noreturn]] void throwFaultyRules(pugi::xml_node node, std::string_view fault)
-{
-    throw GameError(fmt::format("Faulty room rules: {} \"{}\" {}", node.path(), node.attribute("name").value(), fault));
-}
+constexpr std::string_view shippedRules = "random_editor/random_editor_data";
 
 std::string valueOf(pugi::xml_node node, const char* attribute)
 {
     if (!node.attribute(attribute))
-        throwFaultyRules(node, fmt::format("lacks the attribute \"{}\"", attribute));
+        RoomRulesCheck::fail(node, fmt::format("lacks the attribute \"{}\"", attribute));
     return node.attribute(attribute).value();
 }
 
@@ -36,13 +35,23 @@ Vec2 offsetOf(pugi::xml_node node)
     const auto x = Converter::tryParseFloat(valueOf(node, "x"));
     const auto y = Converter::tryParseFloat(valueOf(node, "y"));
     if (!x || !y)
-        throwFaultyRules(node, "has a place that is not a number");
+        RoomRulesCheck::fail(node, "has a place that is not a number");
     return {*x, *y};
 }
 
 bool isUnique(pugi::xml_node var)
 {
     return valueOf(var, "is_unique") == "True";
+}
+
+/// The sound rules of the text, or a GameError that says what is wrong.
+pugi::xml_document readRules(const std::string& text)
+{
+    pugi::xml_document rules;
+    if (const pugi::xml_parse_result result = rules.load_buffer(text.data(), text.size()); !result)
+        throw GameError(fmt::format("{} at byte {}", result.description(), result.offset));
+    RoomRulesCheck::check(rules);
+    return rules;
 }
 
 /// The var whose points go under this one: itself, or the shared one of its name if there is one.
@@ -82,17 +91,30 @@ pugi::xml_document& RandomRoomGenerator::data()
 
 void RandomRoomGenerator::loadData()
 {
-    std::optional<std::string> text = readFile(editedRulesFile());
-    if (!text)
-        text = Resources::text("random_editor/random_editor_data");
+    if (const std::optional<std::string> edited = readFile(editedRulesFile())) {
+        try {
+            rules = readRules(*edited);
+            return;
+        } catch (const GameError& fault) {
+            setEditedRulesAside(fault.what());
+        }
+    }
+    const std::optional<std::string> text = Resources::text(shippedRules);
     if (!text)
         throw GameError("The room rules are missing");
-
-    const pugi::xml_parse_result result = rules.load_buffer(text->data(), text->size());
-    if (!result) {
-        rules.reset();
-        throw GameError(fmt::format("Faulty room rules: {} at byte {}", result.description(), result.offset));
+    try {
+        rules = readRules(*text);
+    } catch (const GameError& fault) {
+        throw GameError(fmt::format("Faulty room rules of the game: {}", fault.what()));
     }
+}
+
+void RandomRoomGenerator::setEditedRulesAside(std::string_view fault)
+{
+    const std::string file = editedRulesFile().string();
+    logWarning("The room rules in {} are set aside, and the game's own used: {}", file, fault);
+    PlayerNotices::get().tell(fmt::format("{}\n{}\n{}", localize("room_rules_set_aside"), file, fault));
+    rules.reset();
 }
 
 GeneratedRoom RandomRoomGenerator::generateRoom(
@@ -119,25 +141,34 @@ void RandomRoomGenerator::fillMainPoint(int roomMode, std::vector<std::string>& 
     const std::string room = checkRoomMode(roomMode);
     const pugi::xml_node point = data().child("data").child(room.c_str()).child("main_point");
     if (!point)
-        throw GameError(fmt::format("Faulty room rules: the {} room has no main point", room));
+        throw GameError(fmt::format("The {} room has no main point", room));
 
+    const pugi::xml_node var = drawMainVar(point, roomMode, uniqueAddedList);
+    if (!var)
+        return;
+    const std::string name = valueOf(var, "name");
+    lastMainVars[roomMode] = name;
+    if (roomMode != centerRoomMode)
+        returnData.bg = valueOf(var, "bg") == "any" ? generateRandomBg() : valueOf(var, "bg");
+    if (isUnique(var))
+        uniqueAddedList.push_back(name);
+    place({}, point, var);
+}
+
+pugi::xml_node RandomRoomGenerator::drawMainVar(
+    pugi::xml_node point, int roomMode, const std::vector<std::string>& uniqueAddedList)
+{
     for (int roll = 0; roll < mostMainRolls; ++roll) {
         const pugi::xml_node var = drawVar(point);
-        if (!var)
-            return;
-        if (!acceptsMainVar(var, roomMode, uniqueAddedList))
-            continue;
-
-        const std::string name = valueOf(var, "name");
-        lastMainVars[roomMode] = name;
-        if (roomMode != centerRoomMode)
-            returnData.bg = valueOf(var, "bg") == "any" ? generateRandomBg() : valueOf(var, "bg");
-        if (isUnique(var))
-            uniqueAddedList.push_back(name);
-        place({}, point, var);
-        return;
+        if (!var || acceptsMainVar(var, roomMode, uniqueAddedList))
+            return var;
     }
-    throwFaultyRules(point, "needs two candidates of different names that are not unique");
+    // Sound rules have one, but a long list of unique things can keep it from being drawn.
+    for (const pugi::xml_node var : point.children()) {
+        if (!isUnique(var) && valueOf(var, "name") != lastMainVars[roomMode])
+            return var;
+    }
+    RoomRulesCheck::fail(point, "needs two candidates of different names that are not unique");
 }
 
 pugi::xml_node RandomRoomGenerator::drawVar(pugi::xml_node point)
@@ -146,7 +177,7 @@ pugi::xml_node RandomRoomGenerator::drawVar(pugi::xml_node point)
     if (valueOf(point, "can_empty") == "True" && rnd.next(count + 1) == count)
         return {};
     if (count == 0)
-        throwFaultyRules(point, "has no candidate, yet may not stay empty");
+        RoomRulesCheck::fail(point, "has no candidate, yet may not stay empty");
     return *std::next(point.begin(), rnd.next(count));
 }
 
@@ -164,8 +195,8 @@ bool RandomRoomGenerator::acceptsMainVar(
 
 void RandomRoomGenerator::place(Vec2 origin, pugi::xml_node point, pugi::xml_node var)
 {
-    if (returnData.objects.size() >= mostObjectsInRoom)
-        throwFaultyRules(var, "holds itself without end");
+    if (returnData.objects.size() >= RoomRulesCheck::mostObjectsInRoom)
+        RoomRulesCheck::fail(var, "holds itself without end");
 
     const Vec2 position = origin + (offsetOf(point) + offsetOf(var));
     returnData.objects.push_back({valueOf(var, "name"), floatText(position.x), floatText(position.y)});

@@ -30,7 +30,8 @@ public:
     /// The editor's copy of the rules. When it exists, it is used in place of the game's own.
     static Path editedRulesFile();
 
-    /// The rules, read on first use.
+    /// The rules, read on first use: the editor's copy when it exists and is sound, or else the game's own. Rules set
+    /// aside are named to the player.
     pugi::xml_document& data();
 
     /// `uniqueAddedList` holds the tower's unique objects so far, and is extended. Faulty rules throw a GameError.
@@ -39,9 +40,11 @@ public:
 
 private:
     void loadData();
+    void setEditedRulesAside(std::string_view fault);
     void fillMainPoint(int roomMode, std::vector<std::string>& uniqueAddedList);
     /// An empty node when the point stays empty.
     pugi::xml_node drawVar(pugi::xml_node point);
+    pugi::xml_node drawMainVar(pugi::xml_node point, int roomMode, const std::vector<std::string>& uniqueAddedList);
     bool acceptsMainVar(pugi::xml_node var, int roomMode, const std::vector<std::string>& uniqueAddedList);
     void place(Vec2 origin, pugi::xml_node point, pugi::xml_node var);
     std::string generateRandomBg();

@@ -2,8 +2,14 @@
 
 #include "core/catalogs/ObjectStorageDataManager.h"
 #include "core/db/DbManager.h"
+#include "engine/graphics/SpriteLibrary.h"
 
 namespace vantor {
+
+bool isRoomObjectName(std::string_view name)
+{
+    return ObjectStorageDataManager::getI().getDataForItemWithName(name) || SpriteLibrary::get().find("objects", name);
+}
 
 DbObject insertRoomObject(int floorNumber, std::string_view roomWord, const RandomRoomGenerator_ObjectData& object)
 {

@@ -8,11 +8,9 @@
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
 #include "core/services/AnaliticsManager.h"
-#include "engine/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/enemies/EnemiesManager.h"
 #include "hotel/generation/RandomDataGenerator.h"
-#include "hotel/objects/DoctorWearContainer.h"
 #include "hotel/progression/PerksManager.h"
 #include "menus/main/UI_PC_DifficultyLevelMenu.h"
 #include "menus/main/UI_PC_ModsMenu.h"
@@ -139,13 +137,14 @@ void UI_PC_MainMenu::onNewGameButtonClicked()
 void UI_PC_MainMenu::newGame()
 {
     showWindow(noWindow);
+    if (!RandomDataGenerator::areRulesReady())
+        return;
     AnaliticsManager::TrackNewGameStarted(buildAnalyticsMode());
-    preferences().setString(doctorWearPreference, "False");
     object().child("buttons").setActive(false);
 
     SavesManager::getI().difficultyLevelChanged(
         window<UI_PC_DifficultyLevelMenu>(difficultyWindow).selectedDifficultyLevel);
-    SavesManager::getI().beginNewGame();
+    SavesManager::getI().beginNewGameUnwritten();
     UI_PreloadOverlay::add(UI_PreloadOverlayTypes::LOADING).onBlackShowed_evnt.add(this, &UI_PC_MainMenu::openingIsDue);
 }
 

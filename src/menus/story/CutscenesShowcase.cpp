@@ -4,7 +4,9 @@
 #include "core/db/DbManager.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
+#include "core/saves/SavesManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/EventSounds.h"
 #include "engine/graphics/View.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Places.h"
 #include "hotel/generation/RandomDataGenerator.h"
+#include "hotel/objects/DoctorWearContainer.h"
 #include "ui/common/UI_PreloadOverlay.h"
 
 namespace vantor {
@@ -112,6 +115,7 @@ void CutscenesShowcase::overlayShowed(UI_PreloadOverlay& overlay)
     Scenes::prepare(SceneNames::house);
 
     auto& generator = RandomDataGenerator::instance();
+    generator.onFailed_evnt.add(this, &CutscenesShowcase::generationFailed);
     generator.generateData(topFloorNumber);
     generator.onFloorGenerated_evnt.add(this, &CutscenesShowcase::onFloorGenerated);
     generator.onAllGenerated_evnt.add(this, &CutscenesShowcase::loadGameplayScene);
@@ -122,9 +126,18 @@ void CutscenesShowcase::onFloorGenerated(int progress)
     loadingText->text = fmt::format("{}: {}%", localize("Random generation"), progress);
 }
 
+// The way back comes first, so that nothing which fails after it can keep the player here.
+void CutscenesShowcase::generationFailed()
+{
+    Scenes::loadInBackground(SceneNames::mainMenuLoader);
+    SavesManager::getI().giveUpNewGame();
+}
+
 void CutscenesShowcase::loadGameplayScene()
 {
-    db().flush();
+    // The stored run keeps its hero's clothes until the new one replaces it.
+    preferences().setString(doctorWearPreference, "False");
+    SavesManager::getI().newTowerIsWhole();
     loadingText->text = localize("Loading") + "...";
     Scenes::loadInBackground(SceneNames::houseLoader);
 }

@@ -19,6 +19,8 @@ private:
     void onCutsceneEnded();
     void overlayShowed(UI_PreloadOverlay& overlay);
     void onFloorGenerated(int progress);
+    /// Back to the menu, with the stored run as it was.
+    void generationFailed();
     void loadGameplayScene();
 
     Ref<SkeletonAnimation> anim;
