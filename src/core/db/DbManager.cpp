@@ -88,6 +88,7 @@ DbManager::DbManager()
 {
     if (auto save = state->files.load()) {
         state->data = std::move(save->data);
+        GameTables::keepInRange(state->data, state->initial);
         state->document = std::make_shared<const std::string>(std::move(save->xml));
     } else {
         state->data = state->initial.copy();

@@ -7,6 +7,7 @@
 #include "core/services/HeroQueries.h"
 #include "engine/Runtime.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Log.h"
 
 #include <ranges>
 
@@ -74,8 +75,11 @@ SavesManager& SavesManager::getI()
 
 void SavesManager::checkDbVersion()
 {
-    if (db().first("system").getFloat("db_version") < oldestPlayableVersion)
-        db().deleteAllUserData();
+    const std::string version = db().first("system").getDataValue("db_version");
+    if (Converter::ParseFloat(version) >= oldestPlayableVersion)
+        return;
+    logWarning("The save is of version {}, older than any that this game can play; starting afresh", version);
+    db().deleteAllUserData();
 }
 
 void SavesManager::beginNewGame()
