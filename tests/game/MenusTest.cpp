@@ -12,6 +12,8 @@
 #include "hotel/navigation/Pathfinder.h"
 #include "support/PilotTest.h"
 
+#include <fstream>
+
 namespace vantor {
 namespace {
 
@@ -37,6 +39,32 @@ protected:
     }
 
     static std::string setting(std::string_view field) { return db().first("settings").getDataValue(field); }
+
+    /// Saves the hero's food in the next file, as play does.
+    void saveFood(int food)
+    {
+        db().first("character").saveValue("food", food);
+        db().flush();
+        db().finishWriting();
+        pilot.step();
+    }
+
+    /// While the game is away: nothing is left for its end to write.
+    void damageSaves(bool isTheOlderToo) const
+    {
+        const Path saves = folder.path() / "Savegames";
+        const std::string newest = preferences().getString("end_save_name");
+        std::ofstream(saves / fmt::format("Db{}.xml", newest)) << "<root><cut";
+        if (isTheOlderToo)
+            std::ofstream(saves / fmt::format("Db{}.xml", newest.empty() ? "_bak" : "")) << "";
+    }
+
+    void expectNotice(std::string_view key)
+    {
+        ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("notification"); }, 1));
+        EXPECT_EQ(pilot.text("notification/header"), localize(key));
+        pilot.click("notification/ok");
+    }
 };
 
 TEST_F(Menus, ARunGoesFromTheMenuToStarvationAndUnlocksPerksForTheNext)
@@ -149,6 +177,27 @@ TEST_F(Menus, TheGalleryPlaysOnlyWhatWasSeenAndKeepsTheRun)
     pilot.waitForScene("main_menu");
     EXPECT_TRUE(pilot.isShown("continue"));
     EXPECT_FALSE(db().require("achievements", "id", "achievement_8").getBool("is_unlocked"));
+}
+
+TEST_F(Menus, ADamagedSaveIsToldOfAndTheOneBeforeItContinues)
+{
+    pilot.newGame();
+    restartAtMenu();
+    saveFood(50);
+    saveFood(60);
+    damageSaves(false);
+    restartAtMenu();
+    expectNotice("Save damaged, older loaded");
+    EXPECT_TRUE(pilot.isShown("continue"));
+    EXPECT_EQ(db().first("character").getInt("food"), 50);
+    EXPECT_THAT(pilot.takeProblems(), testing::ElementsAre(testing::HasSubstr("is damaged")));
+
+    saveFood(70);
+    damageSaves(true);
+    restartAtMenu();
+    expectNotice("Saves damaged, new game");
+    EXPECT_FALSE(pilot.isShown("continue"));
+    EXPECT_THAT(pilot.takeProblems(), testing::Each(testing::HasSubstr("is damaged")));
 }
 
 TEST_F(Menus, NoticesTakeTurnsAndOutlastASceneChange)

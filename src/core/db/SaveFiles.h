@@ -25,6 +25,8 @@ public:
 
     /// The named file, else the other; nothing when neither is usable.
     std::optional<Save> load();
+    /// How many files `load` found damaged, and set aside.
+    size_t damagedAtLoad() const { return damagedLoaded; }
     /// Waits for the writes still under way, as `settle` does.
     ~SaveFiles();
     SaveFiles(const SaveFiles&) = delete;
@@ -55,6 +57,7 @@ private:
     Path folder;
     std::string suffix;
     std::set<Path> replaceable; ///< Known to be sound, or not there.
+    size_t damagedLoaded = 0;
 
     struct Writing {
         std::string suffix;
