@@ -62,6 +62,7 @@ protected:
     void expectNotice(std::string_view key)
     {
         ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("notification"); }, 1));
+        EXPECT_EQ(LanguageManager::Instance().language(), "fr");
         EXPECT_EQ(pilot.text("notification/header"), localize(key));
         pilot.click("notification/ok");
     }
@@ -179,8 +180,9 @@ TEST_F(Menus, TheGalleryPlaysOnlyWhatWasSeenAndKeepsTheRun)
     EXPECT_FALSE(db().require("achievements", "id", "achievement_8").getBool("is_unlocked"));
 }
 
-TEST_F(Menus, ADamagedSaveIsToldOfAndTheOneBeforeItContinues)
+TEST_F(Menus, ADamagedSaveIsToldOfInThePlayersLanguageAndTheOneBeforeItContinues)
 {
+    SettingsManager::getI().setLang("fr");
     pilot.newGame();
     restartAtMenu();
     saveFood(50);

@@ -1,12 +1,10 @@
 #include "core/boot/Test.h"
 
 #include "core/boot/SceneNames.h"
-#include "core/db/DbManager.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/AnaliticsManager.h"
-#include "core/services/PlayerNotices.h"
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/View.h"
 #include "engine/scene/Scenes.h"
@@ -38,14 +36,6 @@ void checkLanguage()
     LanguageManager::Instance().ChangeLanguage(code);
     settings.setLang(code);
     logInfo("SettingsManager.getI.lang: {}", code);
-}
-
-/// Once the language is known: a run that he may miss.
-void tellOfDamagedSaves()
-{
-    if (db().damagedAtStart() == 0)
-        return;
-    PlayerNotices::get().tell(localize(db().isFromSave() ? "Save damaged, older loaded" : "Saves damaged, new game"));
 }
 
 void prepareMainMenu()
@@ -82,7 +72,6 @@ Routine Test::boot()
     LanguageManager::Instance();
     co_await nextFrame();
     checkLanguage();
-    tellOfDamagedSaves();
     co_await nextFrame();
     prepareMainMenu();
     Scenes::loadInBackground(SceneNames::mainMenuLoader);

@@ -17,6 +17,8 @@ public:
 
     /// Resets a store that is too old to play.
     void checkDbVersion();
+    /// Once a run, in the player's language: the saves that were found damaged as the game started.
+    void tellOfDamagedSaves();
     /// Returns to the initial data, keeping the settings, journal, tapes, perks, cutscenes and counters; one write.
     void beginNewGame();
 
@@ -35,6 +37,7 @@ private:
     float difficultyKoeff = 0;
     double nextAutoSave = 0;
     bool autoSaveIsRun = true;
+    bool isDamageTold = false;
 };
 
 } // namespace vantor
