@@ -76,7 +76,9 @@ Limit field(std::string_view name)
     return {.field = name};
 }
 
-/// The difficulty, the levels of the penthouse and the number of a bag's item name a record or a picture as well.
+/// The numbers of a save that the rules bound. The whole ones are also written as the game writes them, since the
+/// difficulty and the penthouse's levels name records and pictures. A threshold of no experience would fill levels for
+/// ever, and a maximum of no health or food leaves nothing to live on.
 const std::vector<FieldRange> fieldRanges{
     {"settings", "difficulty", true, {0}, {4}},
     {"settings", "sound", true, {0}, {100}},
