@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -13,9 +14,26 @@
 namespace vantor {
 namespace {
 
+constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+
+std::string_view trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(whiteSpace);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
+}
+
+/// As the invariant culture reads a number: white space around it, and a sign of either kind, are allowed.
 template <typename Number>
 std::optional<Number> tryParse(std::string_view text)
 {
+    text = trimmed(text);
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-'))
+            return std::nullopt;
+    }
     Number number = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
     if (error != std::errc{} || end != text.end() || !std::isfinite(number))
@@ -60,6 +78,13 @@ std::string floatText(float value)
 std::string boolText(bool value)
 {
     return value ? "True" : "False";
+}
+
+bool Converter::ParseBool(std::string_view text)
+{
+    constexpr std::string_view truth = "true";
+    return std::ranges::equal(trimmed(text), truth,
+        [](char letter, char wanted) { return std::tolower(static_cast<unsigned char>(letter)) == wanted; });
 }
 
 std::optional<float> Converter::tryParseFloat(std::string_view text)

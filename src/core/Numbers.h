@@ -15,13 +15,16 @@ std::string floatText(float value);
 /// "True" or "False".
 std::string boolText(bool value);
 
-/// Reads the numbers held in the store's fields. Text that is not a finite number is a GameError.
+/// Reads the numbers held in the store's fields, as the invariant culture does: " 100" and "+100" are 100. Text that
+/// is not a finite number is a GameError.
 namespace Converter {
 
 std::optional<float> tryParseFloat(std::string_view text);
 float ParseFloat(std::string_view text);
 /// Drops a fraction, if there is one.
 int ParseInt(std::string_view text);
+/// "True" or "true", in capitals or not; anything else is false.
+bool ParseBool(std::string_view text);
 
 } // namespace Converter
 

@@ -40,12 +40,25 @@ protected:
         return saveMarked(number);
     }
 
+    /// A run's tower: the penthouse's record, then floors 99 to 1, and a thing in it.
+    static void raiseTower()
+    {
+        for (int number = 99; number >= 1; --number)
+            addItem("floors", "").saveValue("name", fmt::format("floor_{}", number));
+        DbObject thing("room_objects");
+        thing.setDataValue("name", "armchair");
+        thing.setDataValue("floor_index", 50);
+        db().insert(thing);
+    }
+
     /// Leaves 1 in Db.xml and the newer 2 in Db_bak.xml.
-    void saveTwice()
+    void saveTwice(const std::function<void()>& play = {})
     {
         runtime.reset();
         std::filesystem::remove_all(folder.path());
         restart();
+        if (play)
+            play();
         saveMarked(1);
         saveMarked(2);
         restart();
@@ -74,7 +87,7 @@ TEST_F(SaveFilesTest, FlushesTakeTurnsByFrameAndTheNewestIsLoaded)
 
 TEST_F(SaveFilesTest, ADamagedSaveIsKeptAsideAndTheOtherIsLoaded)
 {
-    saveTwice();
+    saveTwice(raiseTower);
     const std::string sound = read("Db_bak.xml");
     std::string deeplyNested = "<root>";
     for (const char* tag : {"<a>", "</a>"}) {
@@ -93,16 +106,39 @@ TEST_F(SaveFilesTest, ADamagedSaveIsKeptAsideAndTheOtherIsLoaded)
         {"a word for a number", replaced(sound, " health=\"100\"", " health=\"1o0\"")},
         {"a number missing", replaced(sound, " health=\"100\"", "")},
         {"a garbled counter", replaced(sound, "mop_count\" value=\"0", "mop_count\" value=\"?")},
+        {"no floors", replaced(sound, "<floors>[\\s\\S]*?</floors>", "<floors/>")},
+        {"nothing in the tower", replaced(sound, "<room_objects>[\\s\\S]*?</room_objects>", "<room_objects/>")},
+        {"a floor skipped", replaced(sound, "<record name=\"floor_50\"[^>]*>", "")},
+        {"a floor misnamed", replaced(sound, "name=\"floor_50\"", "name=\"floor_51\"")},
+        {"a floor too many", replaced(sound, "(<record name=\"floor_1\"[^>]*>)", "$1<record name=\"floor_0\"/>")},
     };
     for (const auto& [name, damaged] : damages) {
         SCOPED_TRACE(name);
-        saveTwice();
+        saveTwice(raiseTower);
         write("Db_bak.xml", damaged);
         EXPECT_EQ(mark(), 1);
         saveMarked(3);
         saveMarked(4);
         EXPECT_TRUE(read("Db_bak.damaged-1.xml") == damaged);
         EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("is damaged")));
+    }
+}
+
+TEST_F(SaveFilesTest, AnOpeningCutShortHoldsNoRunButIsNoDamage)
+{
+    saveTwice(raiseTower);
+    write("Db_bak.xml", replaced(read("Db_bak.xml"), "<record name=\"floor_1\"[^>]*>", ""));
+    EXPECT_EQ(mark(), 2);
+    EXPECT_EQ(db().count("floors"), 99u);
+}
+
+TEST_F(SaveFilesTest, NumbersWithWhiteSpaceOrAPlusAreSound)
+{
+    for (const char* written : {" 2", "+2", "2\t"}) {
+        SCOPED_TRACE(written);
+        saveTwice();
+        write("Db_bak.xml", replaced(read("Db_bak.xml"), " food=\"2\"", fmt::format(" food=\"{}\"", written).c_str()));
+        EXPECT_EQ(mark(), 2);
     }
 }
 

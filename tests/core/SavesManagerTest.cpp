@@ -55,6 +55,7 @@ TEST_F(SavesManagerTest, OnlyAVersionTooOldResetsTheStoreAndPreferencesOutliveIt
         db().first("system").saveValue("db_version", version);
         SavesManager::getI().checkDbVersion();
         EXPECT_EQ(db().count("journal"), notesLeft) << version;
+        EXPECT_THAT(takeProblems(), testing::SizeIs(notesLeft == 0 ? 1 : 0)) << "only a reset is logged";
     }
     EXPECT_EQ(SettingsManager::getI().soundsLevel(), 40);
 }

@@ -15,8 +15,19 @@ TEST(Numbers, RoundToEvenAndReadBackExactly)
     EXPECT_EQ(roundToTenth(17 * 0.35f), 6.f) << "ten times the value is taken in single precision";
     EXPECT_THAT((std::array{floatText(12), floatText(0.1f), floatText(-0.f), floatText(1e-5f)}),
         ElementsAre("12", "0.1", "0", "0.00001"));
-    for (const char* text : {"", "1,5", "12abc", "nan", "inf", "1e99"})
+    for (const char* text : {"", " ", "1,5", "12abc", "nan", "inf", "1e99", "+-1", "++1", "1 2"})
         EXPECT_THROW(Converter::ParseFloat(text), GameError) << text;
+}
+
+TEST(Numbers, AreReadAsTheInvariantCultureWritesThemAndTruthInAnyCapitals)
+{
+    for (const char* text : {" 100", "+100", "100 ", "\t100\n", "1e2", "100.0"})
+        EXPECT_EQ(Converter::ParseFloat(text), 100.f) << text;
+    EXPECT_EQ(Converter::ParseInt(" -7.9"), -7);
+    for (const char* truth : {"True", "true", "TRUE", " tRuE "})
+        EXPECT_TRUE(Converter::ParseBool(truth)) << truth;
+    for (const char* falsehood : {"False", "false", "", "Truely", "1"})
+        EXPECT_FALSE(Converter::ParseBool(falsehood)) << falsehood;
 }
 
 TEST_F(StoreTest, CriteriaNarrowOneFetchAndTheFirstValueStays)
@@ -110,7 +121,7 @@ TEST_F(StoreTest, ACopyInsertedTwiceKeepsItsFirstRecord)
 TEST_F(StoreTest, WhateverItAcceptsCanBeLoadedAgain)
 {
     const std::string awkward = "<a href=\"x\">\n\t& 'ё'";
-    addItem("character_inventory", awkward);
+    addItem("character_inventory", awkward).saveValue("count", 1);
     EXPECT_THROW(db().first("character").saveValue("health", std::nanf("")), GameError);
     db().flush();
 

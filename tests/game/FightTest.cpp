@@ -168,8 +168,9 @@ protected:
         DbObject specs = db().first("character_specs");
         for (const auto& [skill, value] :
             {std::pair{"accuracy", accuracy}, {"strength", strength}, {"speed", speed}, {"dexterity", dexterity}}) {
-            specs.setDataValue(skill, value);
-            specs.setDataValue(fmt::format("{}_factor", skill), 1);
+            // A save holds no skill below 0, so a chance below 0 is a factor below 0.
+            specs.setDataValue(skill, std::abs(value));
+            specs.setDataValue(fmt::format("{}_factor", skill), value < 0 ? -1 : 1);
         }
         specs.save();
     }

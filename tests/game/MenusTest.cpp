@@ -15,6 +15,7 @@
 #include "support/PilotTest.h"
 
 #include <regex>
+#include <fstream>
 
 namespace vantor {
 namespace {
@@ -80,6 +81,33 @@ protected:
         EXPECT_EQ(towerPrint(), print);
         EXPECT_EQ(hero().model().roomName(), "room_center");
         EXPECT_EQ(setting("difficulty"), "1");
+    }
+
+    /// Saves the hero's food in the next file, as play does.
+    void saveFood(int food)
+    {
+        db().first("character").saveValue("food", food);
+        db().flush();
+        db().finishWriting();
+        pilot.step();
+    }
+
+    /// While the game is away: nothing is left for its end to write.
+    void damageSaves(bool isTheOlderToo) const
+    {
+        const Path saves = folder.path() / "Savegames";
+        const std::string newest = preferences().getString("end_save_name");
+        std::ofstream(saves / fmt::format("Db{}.xml", newest)) << "<root><cut";
+        if (isTheOlderToo)
+            std::ofstream(saves / fmt::format("Db{}.xml", newest.empty() ? "_bak" : "")) << "";
+    }
+
+    void expectNotice(std::string_view key)
+    {
+        ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("notification"); }, 1));
+        EXPECT_EQ(LanguageManager::Instance().language(), "fr");
+        EXPECT_EQ(pilot.text("notification/header"), localize(key));
+        pilot.click("notification/ok");
     }
 };
 
@@ -288,6 +316,28 @@ TEST_F(Menus, TheGalleryPlaysOnlyWhatWasSeenAndKeepsTheRun)
     pilot.waitForScene("main_menu");
     EXPECT_TRUE(pilot.isShown("continue"));
     EXPECT_FALSE(db().require("achievements", "id", "achievement_8").getBool("is_unlocked"));
+}
+
+TEST_F(Menus, ADamagedSaveIsToldOfInThePlayersLanguageAndTheOneBeforeItContinues)
+{
+    SettingsManager::getI().setLang("fr");
+    pilot.newGame();
+    restartAtMenu();
+    saveFood(50);
+    saveFood(60);
+    damageSaves(false);
+    restartAtMenu();
+    expectNotice("Save damaged, older loaded");
+    EXPECT_TRUE(pilot.isShown("continue"));
+    EXPECT_EQ(db().first("character").getInt("food"), 50);
+    EXPECT_THAT(pilot.takeProblems(), testing::ElementsAre(testing::HasSubstr("is damaged")));
+
+    saveFood(70);
+    damageSaves(true);
+    restartAtMenu();
+    expectNotice("Saves damaged, new game");
+    EXPECT_FALSE(pilot.isShown("continue"));
+    EXPECT_THAT(pilot.takeProblems(), testing::Each(testing::HasSubstr("is damaged")));
 }
 
 TEST_F(Menus, NoticesTakeTurnsAndOutlastASceneChange)

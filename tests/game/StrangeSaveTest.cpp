@@ -1,3 +1,4 @@
+#include "hotel/building/GameData.h"
 #include "support/HouseTest.h"
 
 namespace vantor {
@@ -6,7 +7,9 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 using StrangeSave = HouseTest;
 
@@ -36,13 +39,89 @@ TEST_F(StrangeSave, WhatIsUnknownIsLoggedAndTheGameIsPlayable)
     EXPECT_TRUE(pilot.stepUntil([] { return hero().isReadyForAttack; }));
 }
 
-TEST_F(StrangeSave, AHeroStoredInACellarThatIsShutWakesAtHome)
+TEST_F(StrangeSave, AHeroOnAFloorThatTheHouseLacksWakesAtHomeAndStaysThere)
 {
-    placeHero(-3);
-    loadHouse();
-    EXPECT_THAT(pilot.takeProblems(), testing::ElementsAre(HasSubstr("floor_-3")));
+    struct Case {
+        const char* floor;
+        bool isBasementOpen;
+    };
+    for (const auto& [floor, isBasementOpen] : {Case{"floor_x", true}, {"floor_-3", false}, {"floor_0", true},
+             {"floor_07", true}, {"floor_100", true}, {"", false}}) {
+        SCOPED_TRACE(floor);
+        db().require("cutscenes", "name", "end_3").saveValue("is_unlocked", isBasementOpen);
+        db().first("character").saveValue("floor_name", floor);
+        quitAndContinue();
+        EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr(fmt::format("\"{}\"", floor))));
+        ASSERT_TRUE(Scenes::require("GameData").require<GameData>().isReady()) << "the curtain is still down";
+        EXPECT_EQ(heroPlace(), "Home/");
+        quitAndContinue();
+        EXPECT_THAT(pilot.takeProblems(), IsEmpty()) << "the repair is kept";
+    }
     walkTo(99);
     EXPECT_EQ(heroPlace(), "floor_99/room_center");
+}
+
+TEST_F(StrangeSave, NumbersOutOfRangeAreBroughtIntoItWithAWarningEachAndTheRunPlays)
+{
+    struct Case {
+        std::string table;
+        std::string field;
+        std::string stored;
+        std::string kept;
+    };
+    const std::vector<std::vector<Case>> saves{
+        {{"settings", "difficulty", "9", "4"}, {"character", "health", "1e30", "100"},
+            {"character", "food", "-1e9", "0"}, {"home_progress", "bed", "1000", "3"},
+            {"character_specs", "experience_points_max", "0", "1"}, {"settings", "sound", "250", "100"}},
+        {{"settings", "difficulty", "2.5", "2"}, {"character", "max_health", "0", "1"},
+            {"character", "health", "100", "1"}, {"character", "food", "100", "100"},
+            {"home_progress", "door", "-1", "1"}},
+        // Numbers that name records are written as the game writes them, without a word.
+        {{"settings", "difficulty", " +3", "3"}},
+    };
+    emptyTower();
+    putMonster(99, "right", "enemy_1");
+    for (const auto& save : saves) {
+        for (const auto& [table, field, stored, kept] : save)
+            db().first(table).saveValue(field, stored);
+        quitAndContinue();
+        std::vector<testing::Matcher<std::string>> warnings;
+        for (const auto& [table, field, stored, kept] : save) {
+            EXPECT_EQ(db().first(table).getDataValue(field), kept) << field;
+            if (Converter::ParseFloat(stored) != Converter::ParseFloat(kept))
+                warnings.push_back(AllOf(HasSubstr(table + "." + field), HasSubstr(stored)));
+        }
+        EXPECT_THAT(pilot.takeProblems(), testing::UnorderedElementsAreArray(warnings));
+    }
+    walkTo(99, "right");
+    EXPECT_TRUE(pilot.stepUntil([] { return hero().isReadyForAttack; })) << "a fight can start";
+}
+
+TEST_F(StrangeSave, ABagCountBelowOneBecomesOne)
+{
+    giveItem("water", -5);
+    giveItem("knife", 0);
+    quitAndContinue();
+    EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("count"), HasSubstr("count")));
+    EXPECT_EQ(countInBag("water"), 1);
+    EXPECT_EQ(countInBag("knife"), 1);
+}
+
+TEST_F(StrangeSave, AHeroStoredWithHealthBelowNoneHasDiedAndTheLogSaysWhy)
+{
+    db().first("character").saveValue("health", -50);
+    pilot.restart();
+    Scenes::load("house");
+    EXPECT_TRUE(pilot.stepUntil([] { return Scenes::currentName() == "Death"; }));
+    EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("character.health")));
+}
+
+TEST_F(StrangeSave, PoisonIsReadInCapitalsOrNot)
+{
+    db().first("character").saveValue("is_poison", "true");
+    quitAndContinue();
+    EXPECT_TRUE(hero().model().isPoison());
+    EXPECT_TRUE(pilot.isShown("CharacterInfo/poison"));
 }
 
 } // namespace

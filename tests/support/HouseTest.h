@@ -88,6 +88,10 @@ protected:
     /// Quits, starts again on the same files, and loads the house.
     void quitAndContinue()
     {
+        // A run's tower always holds something, and the game takes a bare one for a damaged save. Nothing is
+        // placed in the lobby.
+        if (db().count("room_objects") == 0)
+            putObject(groundFloorNumber, "center", "armchair");
         pilot.restart();
         loadHouse();
     }

@@ -25,6 +25,7 @@ struct DbManager::State {
     bool isHeld = false;
     /// The working tree is exactly what the last completed write put on disk, in the file that the preference names.
     bool isWrittenAsIs = false;
+    bool isFromSave = false;
     /// The text of each table, and of each record, that has not changed since it was last written.
     CustomXMLStorage::TableTexts tableTexts;
     CustomXMLStorage::RecordTexts recordTexts;
@@ -89,6 +90,8 @@ DbManager::DbManager()
 {
     if (auto save = state->files.load()) {
         state->data = std::move(save->data);
+        GameTables::keepInRange(state->data, state->initial);
+        state->isFromSave = true;
         state->document = std::make_shared<const std::string>(std::move(save->xml));
     } else {
         state->data = state->initial.copy();
@@ -288,6 +291,16 @@ const std::optional<WriteFailure>& DbManager::writeFailure() const
 const std::string& DbManager::endName() const
 {
     return state->files.endName();
+}
+
+size_t DbManager::damagedAtStart() const
+{
+    return state->files.damagedAtLoad();
+}
+
+bool DbManager::isFromSave() const
+{
+    return state->isFromSave;
 }
 
 const std::string& DbManager::storage() const

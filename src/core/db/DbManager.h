@@ -55,6 +55,10 @@ public:
     const std::optional<WriteFailure>& writeFailure() const;
     /// The suffix of the save file that the next flush writes: "" or "_bak".
     const std::string& endName() const;
+    /// How many save files were found damaged, and set aside, as the store was opened.
+    size_t damagedAtStart() const;
+    /// Whether it was opened from a save, and not from the initial data.
+    bool isFromSave() const;
     /// The document last loaded or flushed.
     const std::string& storage() const;
     /// The document last loaded, or last written whole and named as the newest save.

@@ -2,10 +2,12 @@
 
 #include "core/Numbers.h"
 #include "engine/scene/Object.h"
+#include "platform/Log.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace vantor::GameTables {
 namespace {
@@ -47,6 +49,69 @@ const std::vector<SavedTable> savedTables{
 
 /// The achievements service restores this one.
 constexpr std::string_view optionalTable = "achievements";
+
+/// A bound of a number: a figure, another field of its record, or the field's value in the game's own data.
+struct Limit {
+    float figure = 0;
+    std::string_view field{};
+    bool isTheGames = false;
+};
+
+constexpr Limit unbounded{std::numeric_limits<float>::max()};
+/// Far beyond any run, and far enough below the largest int that sums on it cannot overflow.
+constexpr float largestWhole = 1e9f;
+constexpr Limit theGames{.isTheGames = true};
+
+/// The range of a stored number, and whether it is whole. A bound that is a field comes before it in this list.
+struct FieldRange {
+    std::string_view table;
+    std::string_view field;
+    bool isWhole = false;
+    Limit lowest{};
+    Limit highest = unbounded;
+};
+
+Limit field(std::string_view name)
+{
+    return {.field = name};
+}
+
+/// The numbers of a save that the rules bound. The whole ones are also written as the game writes them, since the
+/// difficulty and the penthouse's levels name records and pictures. A threshold of no experience would fill levels for
+/// ever, and a maximum of no health or food leaves nothing to live on.
+const std::vector<FieldRange> fieldRanges{
+    {"settings", "difficulty", true, {0}, {4}},
+    {"settings", "sound", true, {0}, {100}},
+    {"settings", "music", true, {0}, {100}},
+    {"character", "max_health", false, {1}},
+    {"character", "health", false, {0}, field("max_health")},
+    {"character", "max_food", false, {1}},
+    {"character", "food", false, {0}, field("max_food")},
+    {"character_specs", "experience_points_max", true, {1}},
+    {"character_specs", "experience_points", true, {0}},
+    {"character_specs", "level_num", true, {1}},
+    {"character_specs", "free_skill_points", true, {0}},
+    {"character_specs", "speed", true, {0}},
+    {"character_specs", "dexterity", true, {0}},
+    {"character_specs", "strength", true, {0}},
+    {"character_specs", "accuracy", true, {0}},
+    {"character_specs", "claim_reward_progress", true, {0}},
+    {"character_inventory", "count", true, {1}},
+    // Nothing in a run changes the highest levels, or the vase's.
+    {"home_progress", "bed_max", true, {1}, theGames},
+    {"home_progress", "table_max", true, {1}, theGames},
+    {"home_progress", "door_max", true, {1}, theGames},
+    {"home_progress", "kitchen_max", true, {1}, theGames},
+    {"home_progress", "bed", true, {1}, field("bed_max")},
+    {"home_progress", "table", true, {1}, field("table_max")},
+    {"home_progress", "door", true, {1}, field("door_max")},
+    {"home_progress", "kitchen", true, {1}, field("kitchen_max")},
+    {"home_progress", "rose", true, {0}, theGames},
+};
+
+/// The penthouse's record comes first, then those of floors 99 to 1.
+constexpr int towerHeight = 100;
+constexpr std::string_view penthouseName = "Home";
 
 const SavedTable* findSavedTable(std::string_view name)
 {
@@ -109,6 +174,69 @@ void fitRecords(CustomXMLNode& table, const DbScheme& scheme)
         record->attributes = scheme.fit(table.nodeName, std::move(record->attributes));
 }
 
+std::string floorNameAt(size_t position)
+{
+    return position == 0 ? std::string(penthouseName) : fmt::format("floor_{}", towerHeight - position);
+}
+
+/// A run stands on a whole tower with things in it. The floors are written from the top down, so a store whose tower
+/// stops short of the lobby is of an opening cut short, and holds no run; but no floor may be missing or misplaced.
+void checkTower(const CustomXMLStorage& data)
+{
+    const auto& floors = data.require("floors").childNodes;
+    const bool hasObjects = !data.require("room_objects").childNodes.empty();
+    if (floors.empty() && hasObjects)
+        throw GameError("the tower has no floors");
+    if (floors.size() > towerHeight)
+        throw GameError(fmt::format("the tower has {} floors, not {}", floors.size(), towerHeight));
+    for (size_t i = 0; i < floors.size(); ++i) {
+        if (const std::string& name = floors[i]->attribute("name"); name != floorNameAt(i))
+            throw GameError(fmt::format("the tower has \"{}\" where \"{}\" belongs", name, floorNameAt(i)));
+    }
+    if (floors.size() == towerHeight && !hasObjects)
+        throw GameError("the tower holds nothing");
+}
+
+float valueOf(const Limit& limit, std::string_view field, const CustomXMLNode& record, const CustomXMLNode* games)
+{
+    if (limit.isTheGames)
+        return games ? Converter::tryParseFloat(games->attribute(field)).value_or(unbounded.figure) : unbounded.figure;
+    if (!limit.field.empty())
+        return Converter::tryParseFloat(record.attribute(limit.field)).value_or(unbounded.figure);
+    return limit.figure;
+}
+
+void keepInRange(const FieldRange& range, CustomXMLNode& record, const CustomXMLNode* games)
+{
+    const std::string& text = record.attribute(range.field);
+    const std::optional<float> stored = Converter::tryParseFloat(text);
+    if (!stored)
+        return;
+    const float lowest = valueOf(range.lowest, range.field, record, games);
+    float highest = std::max(lowest, valueOf(range.highest, range.field, record, games));
+    if (range.isWhole)
+        highest = std::min(highest, largestWhole);
+    float value = std::clamp(*stored, lowest, highest);
+    if (range.isWhole)
+        value = static_cast<float>(roundToInt(value));
+    // A whole number names records and pictures, and so is written as the game writes it.
+    const std::string fitting = range.isWhole ? std::to_string(roundToInt(value))
+        : value == *stored                    ? text
+                                              : floatText(value);
+    if (fitting == text)
+        return;
+    if (value != *stored) {
+        const std::string bounds = highest >= largestWhole
+            ? fmt::format("at least {}", floatText(lowest))
+            : fmt::format("from {} to {}", floatText(lowest), floatText(highest));
+        logWarning("The save holds \"{}\" for {}.{}, which must be {}; it is now {}", text, range.table, range.field,
+            bounds, fitting);
+    }
+    auto fields = std::make_shared<Attributes>(*record.attributes);
+    setAttribute(*fields, range.field, fitting);
+    record.attributes = std::move(fields);
+}
+
 } // namespace
 
 CustomXMLStorage initialData(const DbScheme& scheme)
@@ -146,7 +274,21 @@ CustomXMLStorage readSave(
             checkNumbers(*rules, *record);
         *table = std::move(saved);
     }
+    checkTower(data);
     return data;
+}
+
+void keepInRange(CustomXMLStorage& data, const CustomXMLStorage& initial)
+{
+    for (const FieldRange& range : fieldRanges) {
+        const CustomXMLNode* table = data.find(range.table);
+        const CustomXMLNode* games = initial.find(range.table);
+        if (!table)
+            continue;
+        for (const auto& record : table->childNodes)
+            keepInRange(
+                range, *record, games && !games->childNodes.empty() ? games->childNodes.front().get() : nullptr);
+    }
 }
 
 std::shared_ptr<const Attributes> withSoundNumbers(std::string_view table, std::shared_ptr<const Attributes> fields)

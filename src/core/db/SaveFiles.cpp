@@ -66,9 +66,15 @@ SaveFiles::~SaveFiles()
 
 std::optional<SaveFiles::Save> SaveFiles::load()
 {
-    auto save = read(dataFile(suffix));
+    const auto readCounted = [this](const Path& file) {
+        const bool wasThere = isThere(file);
+        auto save = read(file);
+        damagedLoaded += wasThere && !isThere(file) ? 1 : 0;
+        return save;
+    };
+    auto save = readCounted(dataFile(suffix));
     if (!save)
-        save = read(dataFile(otherSuffix(suffix)));
+        save = readCounted(dataFile(otherSuffix(suffix)));
     if (save)
         completedXml = std::make_shared<const std::string>(save->xml);
     readAhead(dataFile(otherSuffix(suffix)));

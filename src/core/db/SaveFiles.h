@@ -25,6 +25,8 @@ public:
 
     /// The named file, else the other; nothing when neither is usable.
     std::optional<Save> load();
+    /// How many files `load` found damaged, and set aside.
+    size_t damagedAtLoad() const { return damagedLoaded; }
     /// Waits for the writes still under way, as `settle` does.
     ~SaveFiles();
     SaveFiles(const SaveFiles&) = delete;
@@ -58,6 +60,7 @@ private:
     Path folder;
     std::string suffix;
     std::set<Path> replaceable; ///< Known to be sound, or not there.
+    size_t damagedLoaded = 0;
 
     using Written = std::shared_future<std::optional<WriteFailure>>;
     struct Writing {

@@ -3,12 +3,16 @@
 #include "core/catalogs/RandomGenerationAssistant.h"
 #include "core/db/DbManager.h"
 #include "core/events/GameUpdater.h"
+#include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/HeroQueries.h"
+#include "core/services/PlayerNotices.h"
 #include "engine/Runtime.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Log.h"
 
 #include <ranges>
+#include <utility>
 
 namespace vantor {
 namespace {
@@ -74,8 +78,18 @@ SavesManager& SavesManager::getI()
 
 void SavesManager::checkDbVersion()
 {
-    if (db().first("system").getFloat("db_version") < oldestPlayableVersion)
-        db().deleteAllUserData();
+    const std::string version = db().first("system").getDataValue("db_version");
+    if (Converter::ParseFloat(version) >= oldestPlayableVersion)
+        return;
+    logWarning("The save is of version {}, older than any that this game can play; starting afresh", version);
+    db().deleteAllUserData();
+}
+
+void SavesManager::tellOfDamagedSaves()
+{
+    if (std::exchange(isDamageTold, true) || db().damagedAtStart() == 0)
+        return;
+    PlayerNotices::get().tell(localize(db().isFromSave() ? "Save damaged, older loaded" : "Saves damaged, new game"));
 }
 
 void SavesManager::beginNewGame()

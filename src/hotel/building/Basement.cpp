@@ -5,6 +5,8 @@
 #include "hotel/building/Places.h"
 #include "hotel/navigation/WayPoint.h"
 
+#include <algorithm>
+
 namespace vantor {
 
 namespace {
@@ -65,10 +67,20 @@ void clearFogBehindHero(GameObject& level)
 
 } // namespace
 
-void openBasementIfUnlocked(GameObject& groundFloor)
+bool isBasementOpen()
 {
     const std::string unlocked = db().require("cutscenes", "name", "end_3").getDataValue("is_unlocked");
-    if (unlocked.find("True") == std::string::npos)
+    return unlocked.find("True") != std::string::npos;
+}
+
+bool isBasementFloor(int number)
+{
+    return std::ranges::find(basementFloors, number, &BasementFloor::number) != std::end(basementFloors);
+}
+
+void openBasementIfUnlocked(GameObject& groundFloor)
+{
+    if (!isBasementOpen())
         return;
 
     groundFloor.child("secret_door").setActive(true);

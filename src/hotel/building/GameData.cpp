@@ -176,22 +176,10 @@ GameObject& GameData::addRoomObject(
     return placed;
 }
 
-bool GameData::isBuilt(std::string_view floorName) const
-{
-    return std::ranges::any_of(level->children(), [floorName](const GameObject* floor) {
-        const bool isFloor = floor->name() == homeName || floor->name().starts_with("floor_");
-        return isFloor && floor->name() == floorName && floor->isActive();
-    });
-}
-
 void GameData::placeHero()
 {
     CharacterData& model = hero().model();
-    if (!isBuilt(model.floorName())) {
-        logWarning("The save names an unknown floor, \"{}\"; going home", model.floorName());
-        model.setFloorName(homeName);
-        model.setRoomName("");
-    } else if (model.floorName() == floorNameOf(bossFloor)) {
+    if (model.floorName() == floorNameOf(bossFloor)) {
         // The encounter is not stored, and begins only by the door on the floor before.
         model.setFloorName(floorNameOf(bossFloor + 1));
         model.setRoomName(model.floorName());

@@ -25,7 +25,6 @@ private:
     Routine build();
     GameObject& raiseFloor(int number);
     void furnish(GameObject& floor, const DbObject& floorData, const std::vector<DbObject>& objects);
-    bool isBuilt(std::string_view floorName) const;
     void placeHero();
 
     Ref<GameObject> level;

@@ -20,7 +20,7 @@ std::string floorNameOf(int number)
     return number == homeFloorNumber ? homeName : fmt::format("{}{}", floorPrefix, number);
 }
 
-int floorNumberOf(std::string_view floorName)
+std::optional<int> findFloorNumber(std::string_view floorName)
 {
     if (floorName == homeName)
         return homeFloorNumber;
@@ -32,6 +32,13 @@ int floorNumberOf(std::string_view floorName)
         if (failure == std::errc() && stop == end)
             return number;
     }
+    return std::nullopt;
+}
+
+int floorNumberOf(std::string_view floorName)
+{
+    if (const auto number = findFloorNumber(floorName))
+        return *number;
     throw GameError(fmt::format("\"{}\" is not the name of a floor", floorName));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ inline const std::string standingPointName = "waypoint";
 std::string floorNameOf(int number);
 /// -3 for "floor_-3", and 100 for "Home". Throws a GameError at any other kind of name.
 int floorNumberOf(std::string_view floorName);
+/// As `floorNumberOf`, and nothing for any other kind of name.
+std::optional<int> findFloorNumber(std::string_view floorName);
 /// "left" for "room_left".
 std::string roomWordOf(std::string_view roomName);
 /// "room_left" for "left".

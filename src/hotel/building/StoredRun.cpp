@@ -4,6 +4,7 @@
 #include "core/catalogs/ObjectStorageDataManager.h"
 #include "core/db/DbManager.h"
 #include "engine/graphics/SpriteLibrary.h"
+#include "hotel/building/Basement.h"
 #include "hotel/building/Places.h"
 #include "hotel/hero/CharacterData.h"
 
@@ -62,10 +63,33 @@ bool isRoomObject(const std::string& name)
     return ObjectStorageDataManager::getI().getDataForItemWithName(name) || SpriteLibrary::get().find("objects", name);
 }
 
+/// One that the house raises, as the scene names it: "floor_07" and "floor_100" are not.
+bool isFloorOfTheHouse(const std::string& name)
+{
+    const std::optional<int> number = findFloorNumber(name);
+    if (!number || floorNameOf(*number) != name)
+        return false;
+    const bool isOfTheTower = *number == homeFloorNumber || (*number >= groundFloorNumber && *number <= topFloorNumber);
+    return isOfTheTower || (isBasementFloor(*number) && isBasementOpen());
+}
+
+/// Before the tower is raised: the basement and the hero's place are found by his floor.
+void sendHomeFromAnUnknownFloor()
+{
+    DbObject character = db().first("character");
+    const std::string floor = character.getDataValue("floor_name");
+    if (isFloorOfTheHouse(floor))
+        return;
+    logWarning("The save names an unknown floor, \"{}\"; going home", floor);
+    character.setDataValue("floor_name", homeName);
+    character.saveValue("room_name", "");
+}
+
 } // namespace
 
 void repairStoredRun()
 {
+    sendHomeFromAnUnknownFloor();
     dropUnknown("character_inventory", "identity", "item", isItem);
     dropUnknown("journal", "identity", "note", isItem);
     dropUnknown("craft", "result_identity", "recipe", isItem);

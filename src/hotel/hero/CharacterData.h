@@ -33,7 +33,7 @@ public:
     void setDamage(float value) { _charDbData.saveValue("damage", value); }
     float attackFactor() const { return _charDbData.getFloat("attack_factor"); }
     void setAttackFactor(float value) { _charDbData.saveValue("attack_factor", value); }
-    bool isPoison() const { return _charDbData.getBool("is_poison"); }
+    bool isPoison() const { return Converter::ParseBool(_charDbData.getDataValue("is_poison")); }
     void setIsPoison(bool value) { _charDbData.saveValue("is_poison", value); }
 
     /// "Home" or "floor_50".
