@@ -14,8 +14,8 @@
 #include "hotel/objects/DoctorWearContainer.h"
 #include "support/PilotTest.h"
 
-#include <regex>
 #include <fstream>
+#include <regex>
 
 namespace vantor {
 namespace {
