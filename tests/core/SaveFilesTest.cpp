@@ -1,6 +1,7 @@
 #include "CoreTest.h"
 #include "core/saves/SavesManager.h"
 #include "support/FullDisk.h"
+#include "support/TextEdits.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -106,8 +107,8 @@ TEST_F(SaveFilesTest, ADamagedSaveIsKeptAsideAndTheOtherIsLoaded)
         {"a word for a number", replaced(sound, " health=\"100\"", " health=\"1o0\"")},
         {"a number missing", replaced(sound, " health=\"100\"", "")},
         {"a garbled counter", replaced(sound, "mop_count\" value=\"0", "mop_count\" value=\"?")},
-        {"no floors", replaced(sound, "<floors>[\\s\\S]*?</floors>", "<floors/>")},
-        {"nothing in the tower", replaced(sound, "<room_objects>[\\s\\S]*?</room_objects>", "<room_objects/>")},
+        {"no floors", replacedSpan(sound, "<floors>", "</floors>", "<floors/>")},
+        {"nothing in the tower", replacedSpan(sound, "<room_objects>", "</room_objects>", "<room_objects/>")},
         {"a floor skipped", replaced(sound, "<record name=\"floor_50\"[^>]*>", "")},
         {"a floor misnamed", replaced(sound, "name=\"floor_50\"", "name=\"floor_51\"")},
         {"a floor too many", replaced(sound, "(<record name=\"floor_1\"[^>]*>)", "$1<record name=\"floor_0\"/>")},
@@ -216,7 +217,7 @@ TEST_F(SaveFilesTest, AnOlderBuildsSaveGainsWhatIsNewAndDropsItsCatalogs)
     save = replaced(save, "<record identity=\"hands\"[^>]*>", "");
     write("Db_bak.xml", replaced(save, "<journal/>", ""));
     const std::string scheme = replaced(read("DbScheme.xml"), "<\\w+ name=\"attack_factor\"[^>]*>", "");
-    write("DbScheme.xml", replaced(scheme, "<journal>[\\s\\S]*?</journal>", ""));
+    write("DbScheme.xml", replacedSpan(scheme, "<journal>", "</journal>", ""));
 
     for (int start = 0; start < 2; ++start) {
         restart();

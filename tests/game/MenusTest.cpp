@@ -13,9 +13,9 @@
 #include "hotel/navigation/Pathfinder.h"
 #include "hotel/objects/DoctorWearContainer.h"
 #include "support/PilotTest.h"
+#include "support/TextEdits.h"
 
 #include <fstream>
-#include <regex>
 
 namespace vantor {
 namespace {
@@ -245,7 +245,7 @@ TEST_F(Menus, FaultyRoomRulesAreNamedAndTheOpeningGoesOnWithTheGamesOwn)
         {sound.substr(0, sound.size() / 2), "at byte"},
         {selfContaining, "holds itself"},
         // As the editor saves it with its red warning: a hall whose one common thing can never follow itself.
-        {std::regex_replace(sound, std::regex(R"(<center>[^]*</center>)"),
+        {replacedSpan(sound, "<center>", "</center>",
              R"(<center><main_point x="0" y="0" can_empty="False">
              <var name="palm" x="0" y="0" bg="any" is_unique="False" use_indpndnt="False"/></main_point></center>)"),
             "two candidates"},
