@@ -69,7 +69,9 @@ bool isFloorOfTheHouse(const std::string& name)
     const std::optional<int> number = findFloorNumber(name);
     if (!number || floorNameOf(*number) != name)
         return false;
-    const bool isOfTheTower = *number == homeFloorNumber || (*number >= groundFloorNumber && *number <= topFloorNumber);
+    // The tower is raised as far as its records go.
+    const bool isOfTheTower = *number == homeFloorNumber
+        || (*number >= groundFloorNumber && *number <= topFloorNumber && db().getDataFromTable("floors", "name", name));
     return isOfTheTower || (isBasementFloor(*number) && isBasementOpen());
 }
 
