@@ -168,6 +168,21 @@ TEST_F(PerksTest, OnlyANewDepthRaisesTheFrailHerosHealth)
     }
 }
 
+TEST_F(PerksTest, TheFrailStartIsAtHomeAndAContinueBelowItHealsNothing)
+{
+    SettingsManager::getI().setPassivePerk(Perks::depthHealth);
+    loadHouse();
+    EXPECT_EQ(hero().model().maxHealth(), 60);
+    EXPECT_EQ(hero().model().health(), 60);
+
+    // Hurt in the first room after a Continue, which counts no depth, and left there.
+    hero().model().setHealth(25);
+    placeHero(99);
+    quitAndContinue();
+    EXPECT_EQ(hero().model().health(), 25);
+    EXPECT_EQ(hero().model().maxHealth(), 60);
+}
+
 TEST_F(PerksTest, UnlocksCountOnlyWhenTheRunEnds)
 {
     loadHouse();

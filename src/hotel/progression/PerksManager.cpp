@@ -160,7 +160,9 @@ void PerksManager::startWithPerks()
 {
     constexpr float frailHealth = 60;
     passivePerkSixIterator = stepsBetweenLeaks;
-    if (Perks::has(Perks::depthHealth)
+    // Not yet gone down: at home. A hero below it whose first room after a load has not yet counted his depth has gone
+    // down all the same, and a Continue there must not heal him.
+    if (Perks::has(Perks::depthHealth) && heroFloor() == homeFloorNumber
         && db().require("perks", "name", Perks::depthHealth).getInt("state") == homeFloorNumber) {
         setFullHealth(frailHealth);
         post(Notifications::UPDATE_CHARACTER_STATS, this);
