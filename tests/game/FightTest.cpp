@@ -12,6 +12,7 @@
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/WeaponChoice.h"
 #include "hotel/progression/Perks.h"
+#include "hotel/progression/PerksManager.h"
 #include "support/HouseTest.h"
 #include "support/Kinds.h"
 
@@ -502,6 +503,25 @@ TEST_F(FightTest, MonstersStrikeFirstOnAnArrivalInFiveButNotThroughAWindow)
     loadDice(seedRolling(0));
     hero().fightingManager->checkEnemiesAttackFirst();
     EXPECT_TRUE(hero().isInExchange());
+}
+
+/// The perk's button asks whether a monster is near by the room that he is stored in, which is still the one that he
+/// fled until he reaches the next; the monster left behind must not strike first at his arrival, from a room that
+/// sleeps.
+TEST_F(FightTest, AMonsterFledFromNeverStrikesFirstWhereHeArrives)
+{
+    SettingsManager::getI().setActivePerk(Perks::teleport);
+    PerksManager::getI().setStateForCurrentActivePerk(Perks::ready);
+    enter(60, "left", {"enemy_1"});
+    skirmish();
+    clickRoom(60);
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().pathfinder->isMoving && !hero().isRunningAway(); }));
+    pilot.click(pilot.object("UI/corner/active"));
+    loadDice(seedRolling(0));
+    settle();
+    EXPECT_EQ(heroPlace(), "floor_60/room_center");
+    EXPECT_FALSE(hero().fightingManager->fightingIsBegin);
+    EXPECT_EQ(PerksManager::getI().getStateOfCurrentActivePerk(), Perks::ready); // No teleport from beside a monster.
 }
 
 TEST_F(FightTest, ABlowTakesTheChosenZoneTheHerosStrengthAndHisRoom)

@@ -135,7 +135,9 @@ void Character::onMovingEnded()
     pathfinder->isMoving = false;
     if (!fightingManager->fightingIsBegin)
         isLockedForMoving = false;
-    if (isNearEnemy && !isNearBoss)
+    // A check on the way asks by the room that he is stored in, which is the one that he left until he arrives: only
+    // the monsters of the room that he stands in may strike first, never one asleep behind him.
+    if (isNearEnemy && !isNearBoss && IsNearEnemy())
         fightingManager->checkEnemiesAttackFirst();
     changeState(ActionState::idle);
     checkShadowMasks();
