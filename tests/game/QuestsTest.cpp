@@ -95,6 +95,16 @@ protected:
             pilot.click(*button);
     }
 
+    /// The phone in the hero's room starts the wake-up call, whose first message names the floor to go to.
+    void leaveTheWakeUpCallUnread()
+    {
+        keepOnlyQuest("quest_8");
+        putObject(startFloor, "left", "qh_phone", 60, 60);
+        loadHouse();
+        open("qh_phone");
+        ASSERT_TRUE(pilot.isShown("Modal/phone"));
+    }
+
     static void keepOnlyQuest(const std::string& name)
     {
         for (DbObject& other : db().fetch("quests")) {
@@ -252,11 +262,7 @@ TEST_F(QuestsTest, PrintingAReportThatHeHasCrashesTheComputer)
 
 TEST_F(QuestsTest, AMessageLeftUnreadIsShownAgainAndAFinishedQuestStillPays)
 {
-    keepOnlyQuest("quest_8");
-    putObject(startFloor, "left", "qh_phone", 60, 60);
-    loadHouse();
-    open("qh_phone");
-    ASSERT_TRUE(pilot.isShown("Modal/phone"));
+    ASSERT_NO_FATAL_FAILURE(leaveTheWakeUpCallUnread());
     const std::string target = db().first("quests").getDataValue("a2");
 
     quitAndContinue();
@@ -275,6 +281,30 @@ TEST_F(QuestsTest, AMessageLeftUnreadIsShownAgainAndAFinishedQuestStillPays)
     quitAndContinue();
     EXPECT_FALSE(pilot.isShown("Modal/phone"));
     EXPECT_EQ(experience(), paid);
+}
+
+/// A store may hold more unread messages than the one phone shows at a time: each comes in turn, none is lost.
+TEST_F(QuestsTest, UnreadMessagesAreShownAgainOneAfterAnother)
+{
+    ASSERT_NO_FATAL_FAILURE(leaveTheWakeUpCallUnread());
+    DbObject first = db().first("quests");
+    DbObject second("quests");
+    for (const auto& [field, value] : first.data())
+        second.setDataValue(field, value);
+    second.setDataValue("name", "quest_5");
+    second.setDataValue("a2", "goto_r_33");
+    db().insert(second);
+
+    quitAndContinue();
+    const std::string one = readMessage();
+    const std::string other = readMessage();
+    EXPECT_NE(one, other);
+    EXPECT_THAT(one + other, HasSubstr("floor 33"));
+    EXPECT_THAT(one + other, HasSubstr(fmt::format("floor {}", first.getDataValue("a2").substr(7))));
+    pilot.wait(1);
+    EXPECT_FALSE(pilot.isShown("Modal/phone"));
+    quitAndContinue();
+    EXPECT_FALSE(pilot.isShown("Modal/phone"));
 }
 
 struct FallingMonster {

@@ -332,6 +332,10 @@ void QuestsManager::markNew(DbObject& quest)
 
 void QuestsManager::readNews()
 {
+    if (!untold.empty()) {
+        showNextUntold();
+        return;
+    }
     stopListening(Notifications::CLOSE_QUEST_PHONE, this, &QuestsManager::readNews);
     for (DbObject& quest : db().fetch("quests", newsField, boolText(true))) {
         quest.saveValue(newsField, false);
@@ -348,13 +352,22 @@ void QuestsManager::tellNews()
         return;
     QuestsManager& manager = getI();
     listen(Notifications::CLOSE_QUEST_PHONE, &manager, &QuestsManager::readNews);
+    // One phone shows one message: each waits for the one before it to be closed, and all are read with the last.
     for (const DbObject& quest : news) {
-        if (const auto message = lastMessageOf(quest)) {
-            manager.tempSms = *message;
-            manager.tempSms.isAgain = true;
-            post(Notifications::SHOW_QUEST_PHONE, &manager);
+        if (auto message = lastMessageOf(quest)) {
+            message->isAgain = true;
+            manager.untold.push_back(std::move(*message));
         }
     }
+    if (!manager.untold.empty())
+        manager.showNextUntold();
+}
+
+void QuestsManager::showNextUntold()
+{
+    tempSms = std::move(untold.front());
+    untold.pop_front();
+    post(Notifications::SHOW_QUEST_PHONE, this);
 }
 
 } // namespace vantor

@@ -4,6 +4,8 @@
 #include "engine/scene/Object.h"
 #include "engine/time/Random.h"
 
+#include <deque>
+
 namespace vantor {
 
 class BaseEnemy;
@@ -46,8 +48,10 @@ private:
     void finishQuest(DbObject& quest);
     void markNew(DbObject& quest);
     void readNews();
+    void showNextUntold();
 
     Random rnd;
+    std::deque<Sms> untold; ///< Messages shown again, waiting for the phone to be closed on the one before.
 };
 
 } // namespace vantor
