@@ -1,4 +1,5 @@
 #include "core/saves/SettingsManager.h"
+#include "engine/scene/Scenes.h"
 #include "hotel/building/Floor.h"
 #include "hotel/building/Places.h"
 #include "hotel/hero/WeaponsControl.h"
@@ -69,6 +70,21 @@ TEST_F(PerksTest, RevealingShowsTheFloorsAroundButNeitherHomeNorTheLobby)
     pilot.step();
     EXPECT_FALSE(room(50, "right").find("unknown"));
     EXPECT_TRUE(room(52, "right").find("unknown"));
+}
+
+/// The ride costs a hunger step, as the lift's does; a starving hero whom it leaves without health dies of it then,
+/// even when he is taken to the hall that he stands in, and so enters no room.
+TEST_F(PerksTest, ATeleportThatCostsTheLastHealthEndsTheGame)
+{
+    placeHero(50);
+    SettingsManager::getI().setActivePerk(Perks::teleport);
+    perks().setStateForCurrentActivePerk(Perks::ready);
+    DbObject character = db().first("character");
+    character.setDataValue("food", 0);
+    character.saveValue("health", 0.1f);
+    loadHouse();
+    pilot.click(pilot.object("UI/corner/active"));
+    EXPECT_TRUE(pilot.stepUntil([] { return Scenes::currentName() == "Death"; }, 1));
 }
 
 TEST_F(PerksTest, TheTeleportIsNotSpentWhereItWouldStrandTheHero)

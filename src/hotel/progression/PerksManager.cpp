@@ -121,6 +121,8 @@ bool canTeleport()
         && !traveller.fightingManager->fightingIsBegin && heroFloor() >= groundFloorNumber;
 }
 
+/// Its hunger step is told as a change of his stats: taken to the hall that he stands in, he enters no room, whose step
+/// would tell it, and a last step must still kill him.
 void teleportToMiddleFloor()
 {
     const std::string floor = floorNameOf(50);
@@ -240,7 +242,7 @@ void PerksManager::useActivePerk()
         {Perks::homeUpgrade, Perks::used, [this] { upgradeHome(); }},
         {Perks::lockpick, toggled},
         {Perks::revealFloors, "50", revealFloorsAround, false, Achievement::FloorPlanUsed},
-        {Perks::teleport, "100", teleportToMiddleFloor, false, Achievement::ExpressCarUsed},
+        {Perks::teleport, "100", teleportToMiddleFloor, true, Achievement::ExpressCarUsed},
         {Perks::sureKill, toggled},
         {Perks::skillReset, Perks::used, resetSkills, true},
         {Perks::magicBox, "50", [this] { openMagicBox(); }, true, Achievement::LuckyDipUsed},
