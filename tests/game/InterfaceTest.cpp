@@ -65,6 +65,24 @@ TEST_F(Interface, SleepTurnsFoodIntoHealthAfterAPreviewThatChangesNothing)
     EXPECT_FALSE(isModal()) << "too hungry to sleep";
 }
 
+/// The doors take a moment to open: a window that the player opens meanwhile keeps its place, and the lift shuts again.
+TEST_F(Interface, ALiftThatOpensBehindAnotherWindowShutsAndLeavesTheHeroFree)
+{
+    giveItem("vip_card");
+    loadHouse();
+    pilot.click(Scenes::require("Level").child("Home").child("lift"));
+    clickBed();
+    pilot.wait(1);
+    EXPECT_TRUE(pilot.isShown("SleepMenu/minus"));
+    EXPECT_FALSE(pilot.isShown("lift_menu"));
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(isModal());
+    EXPECT_FALSE(hero().isLockedForMoving);
+
+    clickLift(homeFloorNumber);
+    EXPECT_TRUE(pilot.isShown("lift_menu/vip"));
+}
+
 TEST_F(Interface, TheSummaryShowsWhatTheWeaponInHandDoes)
 {
     loadHouse();

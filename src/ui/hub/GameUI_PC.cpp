@@ -57,6 +57,11 @@ GameObject* GameUI_PC::currentOpenedMenu() const
     return openMenus.empty() ? nullptr : openMenus.back().get();
 }
 
+bool GameUI_PC::isAnyWindowButTheBagOpen() const
+{
+    return std::ranges::any_of(openMenus, [](const auto& menu) { return menu->name() != bagWindow; });
+}
+
 bool GameUI_PC::hasKeyboard(const Component& window)
 {
     const auto* hub = window.object().getInParents<GameUI_PC>();
@@ -76,9 +81,7 @@ void GameUI_PC::onStart()
     inventoryButton = object().child("CharacterInfo/Bag");
     window(pauseWindow).require<UI_PC_GameplaySystemMenu>().InitializeSpeed();
 
-    FightQueries::get().isWindowInTheWay = [hub = Ref(*this)] {
-        return hub && std::ranges::any_of(hub->openMenus, [](const auto& menu) { return menu->name() != bagWindow; });
-    };
+    FightQueries::get().isWindowInTheWay = [hub = Ref(*this)] { return hub && hub->isAnyWindowButTheBagOpen(); };
 }
 
 void GameUI_PC::listenForOpenings()
@@ -317,6 +320,12 @@ void GameUI_PC::showQuestPhone()
 
 void GameUI_PC::showLiftMenu()
 {
+    // The doors take a moment to open: a window that the player has opened meanwhile keeps its place, and the lift
+    // shuts again and lets him go, as when its menu is closed.
+    if (isAnyWindowButTheBagOpen()) {
+        post(CLOSE_LIFT_MENU, this);
+        return;
+    }
     putAwayBag();
     post(HIDE_WEAPONS_CHANGER, this);
     show(window(liftWindow));

@@ -15,6 +15,7 @@ public:
 
     /// The window on top, or null.
     GameObject* currentOpenedMenu() const;
+    bool isAnyWindowButTheBagOpen() const;
     /// Whether the window that holds this component is on top, and so has the keyboard.
     static bool hasKeyboard(const Component& window);
     /// Whether Escape was pressed for that window. One press answers true once.
