@@ -1,5 +1,7 @@
 #include "platform/SoftwareCanvas.h"
 
+#include "platform/UprightBlit.h"
+
 #include <pixman.h>
 
 namespace vantor {
@@ -32,18 +34,8 @@ void compose(pixman_op_t operation, const Image& source, const Image* mask, cons
 /// The quad's picture as seen from `target`, which is where it will be drawn.
 Image sampler(const Picture& picture, const Quad& quad, PixelRect target)
 {
-    const Vec2 corner{float(target.x), float(target.y)};
-    const Vec2 sourceSize{float(quad.source.width), float(quad.source.height)};
-    Affine place = quad.place;
-    place.origin = place.origin - corner;
-    const Affine map = Affine::placing({}, 0, sourceSize) * place.inverse();
-
-    // Rounding lets pixman see a plain copy for what it is, which is several times faster.
-    const auto fixed = [](float value) { return static_cast<pixman_fixed_t>(std::lround(value * pixman_fixed_1)); };
-    const auto offset = [&](float value) { return fixed(std::round(value * 256) / 256); };
-    const pixman_transform_t transform{{{fixed(map.xAxis.x), fixed(map.yAxis.x), offset(map.origin.x)},
-        {fixed(map.xAxis.y), fixed(map.yAxis.y), offset(map.origin.y)}, {0, 0, pixman_fixed_1}}};
-
+    const auto [x, y] = FixedAffine::of(quad, target).matrix;
+    const pixman_transform_t transform{{{x[0], x[1], x[2]}, {y[0], y[1], y[2]}, {0, 0, pixman_fixed_1}}};
     Image image = partOf(picture, quad.source);
     pixman_image_set_transform(image.get(), &transform);
     pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
@@ -53,6 +45,21 @@ Image sampler(const Picture& picture, const Quad& quad, PixelRect target)
     return image;
 }
 
+/// Most of a frame is upright sprites, which the canvas lays itself, pixel for pixel as pixman would, only faster.
+bool isBlitted(const Quad& quad)
+{
+    return quad.isUpright() && quad.tint.withAlpha(1) == Color{};
+}
+
+std::uint32_t alphaOf(const Quad& quad)
+{
+    constexpr std::uint32_t opaque = 255;
+    return quad.tint.a < 1 ? toPixel(quad.tint) >> 24 : opaque;
+}
+
+/// The frame is planned in squares of this many pixels: a sprite that hides one whole leaves it out of those behind.
+constexpr int tileSide = 16;
+
 } // namespace
 
 SoftwareCanvas::SoftwareCanvas(PixelSize size)
@@ -61,6 +68,12 @@ SoftwareCanvas::SoftwareCanvas(PixelSize size)
     , tinted(size)
     , clip(frame.area())
 {
+}
+
+const Picture& SoftwareCanvas::picture()
+{
+    drawSteps();
+    return frame;
 }
 
 void SoftwareCanvas::resize(PixelSize size)
@@ -74,52 +87,161 @@ void SoftwareCanvas::beginFrame(Color background, bool isGrayscale)
     clip = frame.area();
     silhouetteArea.reset();
     isGray = isGrayscale;
-    compose(PIXMAN_OP_SRC, solid(background), nullptr, partOf(frame, clip));
+    steps.clear();
+    steps.emplace_back(Fill{background});
 }
 
 void SoftwareCanvas::endFrame()
 {
+    drawSteps();
     if (isGray)
         frame.desaturate();
+    forgetPictures();
 }
 
 void SoftwareCanvas::draw(const SharedPicture& picture, const Quad& quad)
 {
     const PixelRect area
         = PixelRect::nearest(quad.bounds()).intersection(clip).intersection(silhouetteArea.value_or(frame.area()));
-    if (area.isEmpty() || quad.source.isEmpty())
-        return;
-
-    const Image source = sampler(*picture, quad, area);
-    const Image target = partOf(silhouetteArea ? silhouette : frame, area);
-    const pixman_op_t operation = quad.blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
-    const Image tint = solid(quad.tint);
-    if (quad.tint.withAlpha(1) == Color{})
-        return compose(operation, source, quad.tint.a < 1 ? &tint : nullptr, target);
-
-    // Sampling and tinting each have a fast path in pixman, but the two together have none.
-    const Image scratch = partOf(tinted, {0, 0, area.width, area.height});
-    pixman_image_set_component_alpha(tint.get(), true);
-    compose(PIXMAN_OP_SRC, source, nullptr, scratch);
-    compose(PIXMAN_OP_IN_REVERSE, solid({}), &tint, scratch);
-    compose(operation, scratch, nullptr, target);
+    if (!area.isEmpty() && !quad.source.isEmpty())
+        steps.emplace_back(Draw{picture, quad, area, silhouetteArea.has_value(), {}});
 }
 
 void SoftwareCanvas::beginSilhouette(PixelRect area)
 {
     silhouetteArea = area.intersection(clip).intersection(frame.area());
     if (!silhouetteArea->isEmpty())
-        compose(PIXMAN_OP_SRC, solid({0, 0, 0, 0}), nullptr, partOf(silhouette, *silhouetteArea));
+        steps.emplace_back(SilhouetteStart{*silhouetteArea});
 }
 
 void SoftwareCanvas::endSilhouette(Color color)
 {
     const PixelRect area = silhouetteArea.value_or(PixelRect{});
     silhouetteArea.reset();
-    if (area.isEmpty())
+    if (!area.isEmpty())
+        steps.emplace_back(SilhouetteEnd{area, color});
+}
+
+void SoftwareCanvas::drawSteps()
+{
+    plan();
+    for (const Step& step : steps)
+        std::visit([this](const auto& each) { run(each); }, step);
+    steps.clear();
+}
+
+/// From the front to the back, so that each sprite knows what those in front of it hide.
+void SoftwareCanvas::plan()
+{
+    const int columns = (frame.size.width + tileSide - 1) / tileSide;
+    const int rows = (frame.size.height + tileSide - 1) / tileSide;
+    std::vector<bool> hidden(static_cast<size_t>(columns) * rows, false);
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if (auto* draw = std::get_if<Draw>(&*step))
+            planParts(*draw, hidden);
+    }
+}
+
+/// The parts of the draw's area to fill: the squares of the frame that it shows something in and that nothing in front
+/// of it hides, run together along each row.
+void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
+{
+    const PixelRect& area = draw.area;
+    draw.parts.clear();
+    if (!isBlitted(draw.quad) || draw.isInSilhouette) {
+        draw.parts.push_back(area);
         return;
-    const Image shape = partOf(silhouette, area);
-    compose(PIXMAN_OP_OVER, solid(color), &shape, partOf(frame, area));
+    }
+    Coverage& coverage = coverageOf(draw.picture);
+    const UprightMap map = UprightMap::of(draw.quad, area);
+    const PixelRect& from = draw.quad.source;
+    const bool hides = draw.quad.blend == Blend::Normal && alphaOf(draw.quad) == 255;
+    const int columns = (frame.size.width + tileSide - 1) / tileSide;
+    for (int top = area.y / tileSide * tileSide; top < area.y + area.height; top += tileSide) {
+        const int y = std::max(top, area.y);
+        const int height = std::min(top + tileSide, area.y + area.height) - y;
+        const auto [firstRow, lastRow] = map.rowsRead(y - area.y, y + height - 1 - area.y, from.height);
+        bool isOpen = false;
+        for (int left = area.x / tileSide * tileSide; left < area.x + area.width; left += tileSide) {
+            const int x = std::max(left, area.x);
+            const int width = std::min(left + tileSide, area.x + area.width) - x;
+            const size_t tile = static_cast<size_t>(top / tileSide) * columns + left / tileSide;
+            const auto [firstColumn, lastColumn] = map.columnsRead(x - area.x, x + width - 1 - area.x, from.width);
+            const Coverage::Kind kind = hidden[tile]
+                ? Coverage::Kind::Clear
+                : coverage.of(*draw.picture,
+                    {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
+            if (kind == Coverage::Kind::Clear) {
+                isOpen = false;
+                continue;
+            }
+            if (isOpen)
+                draw.parts.back().width += width;
+            else
+                draw.parts.push_back({x, y, width, height});
+            isOpen = true;
+            if (kind == Coverage::Kind::Opaque && hides && width == tileSide && height == tileSide)
+                hidden[tile] = true;
+        }
+    }
+}
+
+Coverage& SoftwareCanvas::coverageOf(const SharedPicture& picture)
+{
+    auto known = coverages.find(picture.get());
+    if (known == coverages.end() || known->second.picture.lock() != picture) {
+        coverages.erase(picture.get());
+        known = coverages.emplace(picture.get(), KnownCoverage{picture, Coverage(picture->size)}).first;
+    }
+    return known->second.coverage;
+}
+
+void SoftwareCanvas::forgetPictures()
+{
+    std::erase_if(coverages, [](const auto& known) { return known.second.picture.expired(); });
+}
+
+void SoftwareCanvas::run(const Fill& fill)
+{
+    compose(PIXMAN_OP_SRC, solid(fill.color), nullptr, partOf(frame, frame.area()));
+}
+
+void SoftwareCanvas::run(const Draw& draw)
+{
+    const Quad& quad = draw.quad;
+    Picture& onto = draw.isInSilhouette ? silhouette : frame;
+    if (isBlitted(quad)) {
+        UprightBlit blit(
+            *draw.picture, quad.source, draw.area, UprightMap::of(quad, draw.area), alphaOf(quad), quad.blend);
+        for (const PixelRect& part : draw.parts)
+            blit.lay(onto, part);
+        return;
+    }
+
+    const Image source = sampler(*draw.picture, quad, draw.area);
+    const Image target = partOf(onto, draw.area);
+    const pixman_op_t operation = quad.blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
+    const Image tint = solid(quad.tint);
+    if (quad.tint.withAlpha(1) == Color{})
+        return compose(operation, source, quad.tint.a < 1 ? &tint : nullptr, target);
+
+    // Sampling and tinting each have a fast path in pixman, but the two together have none.
+    const Image scratch = partOf(tinted, {0, 0, draw.area.width, draw.area.height});
+    pixman_image_set_component_alpha(tint.get(), true);
+    compose(PIXMAN_OP_SRC, source, nullptr, scratch);
+    compose(PIXMAN_OP_IN_REVERSE, solid({}), &tint, scratch);
+    compose(operation, scratch, nullptr, target);
+}
+
+void SoftwareCanvas::run(const SilhouetteStart& start)
+{
+    compose(PIXMAN_OP_SRC, solid({0, 0, 0, 0}), nullptr, partOf(silhouette, start.area));
+}
+
+void SoftwareCanvas::run(const SilhouetteEnd& end)
+{
+    const Image shape = partOf(silhouette, end.area);
+    compose(PIXMAN_OP_OVER, solid(end.color), &shape, partOf(frame, end.area));
 }
 
 } // namespace vantor
