@@ -2,6 +2,8 @@
 
 #include "platform/UprightBlit.h"
 
+#include <algorithm>
+
 #include <pixman.h>
 
 namespace vantor {
@@ -25,10 +27,11 @@ Image solid(Color color)
     return {pixman_image_create_solid_fill(&wide), pixman_image_unref};
 }
 
-void compose(pixman_op_t operation, const Image& source, const Image* mask, const Image& target)
+/// Only the rows of `target` from `top` to `bottom`, with the source and mask lying over it as they would for all.
+void compose(pixman_op_t operation, const Image& source, const Image* mask, const Image& target, int top, int bottom)
 {
-    pixman_image_composite32(operation, source.get(), mask ? mask->get() : nullptr, target.get(), 0, 0, 0, 0, 0, 0,
-        pixman_image_get_width(target.get()), pixman_image_get_height(target.get()));
+    pixman_image_composite32(operation, source.get(), mask ? mask->get() : nullptr, target.get(), 0, top, 0, top, 0,
+        top, pixman_image_get_width(target.get()), bottom - top);
 }
 
 /// The quad's picture as seen from `target`, which is where it will be drawn.
@@ -57,29 +60,42 @@ std::uint32_t alphaOf(const Quad& quad)
     return quad.tint.a < 1 ? toPixel(quad.tint) >> 24 : opaque;
 }
 
+/// The rows of `area` within the band, counted from the area's top; none when it lies outside.
+std::pair<int, int> rowsWithin(PixelRect area, SoftwareCanvas::Band band)
+{
+    return {std::clamp(band.top - area.y, 0, area.height), std::clamp(band.bottom - area.y, 0, area.height)};
+}
+
 /// The frame is planned in squares of this many pixels: a sprite that hides one whole leaves it out of those behind.
 constexpr int tileSide = 16;
 
 } // namespace
 
-SoftwareCanvas::SoftwareCanvas(PixelSize size)
+int SoftwareCanvas::bandsHere()
+{
+    constexpr int mostBands = 4;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostBands);
+}
+
+SoftwareCanvas::SoftwareCanvas(PixelSize size, int bands)
     : frame(size)
     , silhouette(size)
     , tinted(size)
     , clip(frame.area())
+    , workers(std::make_unique<BandWorkers>(std::max(bands, 1) - 1))
 {
 }
 
 const Picture& SoftwareCanvas::picture()
 {
-    drawSteps();
+    drawSteps(false);
     return frame;
 }
 
 void SoftwareCanvas::resize(PixelSize size)
 {
     if (size != frame.size)
-        *this = SoftwareCanvas(size);
+        *this = SoftwareCanvas(size, workers->bands());
 }
 
 void SoftwareCanvas::beginFrame(Color background, bool isGrayscale)
@@ -93,9 +109,7 @@ void SoftwareCanvas::beginFrame(Color background, bool isGrayscale)
 
 void SoftwareCanvas::endFrame()
 {
-    drawSteps();
-    if (isGray)
-        frame.desaturate();
+    drawSteps(true);
     forgetPictures();
 }
 
@@ -122,12 +136,30 @@ void SoftwareCanvas::endSilhouette(Color color)
         steps.emplace_back(SilhouetteEnd{area, color});
 }
 
-void SoftwareCanvas::drawSteps()
+void SoftwareCanvas::drawSteps(bool isFrameEnd)
 {
+    const bool isGrayed = isFrameEnd && isGray;
+    if (steps.empty() && !isGrayed)
+        return;
     plan();
-    for (const Step& step : steps)
-        std::visit([this](const auto& each) { run(each); }, step);
+    const int bands = workers->bands();
+    workers->run([&](int band) {
+        const auto rowAt = [&](int index) { return frame.size.height * index / bands; };
+        const Band rows{rowAt(band), rowAt(band + 1)};
+        for (const Step& step : steps)
+            std::visit([&](const auto& each) { run(each, rows); }, step);
+        if (isGrayed)
+            desaturate(rows);
+    });
     steps.clear();
+}
+
+void SoftwareCanvas::desaturate(Band band)
+{
+    for (int y = band.top; y < band.bottom; ++y) {
+        for (int x = 0; x < frame.size.width; ++x)
+            frame.at(x, y) = grayPixel(frame.at(x, y));
+    }
 }
 
 /// From the front to the back, so that each sprite knows what those in front of it hide.
@@ -201,20 +233,26 @@ void SoftwareCanvas::forgetPictures()
     std::erase_if(coverages, [](const auto& known) { return known.second.picture.expired(); });
 }
 
-void SoftwareCanvas::run(const Fill& fill)
+void SoftwareCanvas::run(const Fill& fill, Band band)
 {
-    compose(PIXMAN_OP_SRC, solid(fill.color), nullptr, partOf(frame, frame.area()));
+    compose(PIXMAN_OP_SRC, solid(fill.color), nullptr, partOf(frame, frame.area()), band.top, band.bottom);
 }
 
-void SoftwareCanvas::run(const Draw& draw)
+void SoftwareCanvas::run(const Draw& draw, Band band)
 {
+    const auto [top, bottom] = rowsWithin(draw.area, band);
+    if (top == bottom)
+        return;
     const Quad& quad = draw.quad;
     Picture& onto = draw.isInSilhouette ? silhouette : frame;
     if (isBlitted(quad)) {
         UprightBlit blit(
             *draw.picture, quad.source, draw.area, UprightMap::of(quad, draw.area), alphaOf(quad), quad.blend);
-        for (const PixelRect& part : draw.parts)
-            blit.lay(onto, part);
+        for (const PixelRect& part : draw.parts) {
+            const PixelRect inBand = part.intersection({part.x, band.top, part.width, band.bottom - band.top});
+            if (!inBand.isEmpty())
+                blit.lay(onto, inBand);
+        }
         return;
     }
 
@@ -223,25 +261,28 @@ void SoftwareCanvas::run(const Draw& draw)
     const pixman_op_t operation = quad.blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
     const Image tint = solid(quad.tint);
     if (quad.tint.withAlpha(1) == Color{})
-        return compose(operation, source, quad.tint.a < 1 ? &tint : nullptr, target);
+        return compose(operation, source, quad.tint.a < 1 ? &tint : nullptr, target, top, bottom);
 
-    // Sampling and tinting each have a fast path in pixman, but the two together have none.
-    const Image scratch = partOf(tinted, {0, 0, draw.area.width, draw.area.height});
+    // Sampling and tinting each have a fast path in pixman, but the two together have none. Each band has the same
+    // rows of the scratch picture as of the frame, so that bands side by side keep apart.
+    const Image scratch = partOf(tinted, {0, draw.area.y, draw.area.width, draw.area.height});
     pixman_image_set_component_alpha(tint.get(), true);
-    compose(PIXMAN_OP_SRC, source, nullptr, scratch);
-    compose(PIXMAN_OP_IN_REVERSE, solid({}), &tint, scratch);
-    compose(operation, scratch, nullptr, target);
+    compose(PIXMAN_OP_SRC, source, nullptr, scratch, top, bottom);
+    compose(PIXMAN_OP_IN_REVERSE, solid({}), &tint, scratch, top, bottom);
+    compose(operation, scratch, nullptr, target, top, bottom);
 }
 
-void SoftwareCanvas::run(const SilhouetteStart& start)
+void SoftwareCanvas::run(const SilhouetteStart& start, Band band)
 {
-    compose(PIXMAN_OP_SRC, solid({0, 0, 0, 0}), nullptr, partOf(silhouette, start.area));
+    const auto [top, bottom] = rowsWithin(start.area, band);
+    compose(PIXMAN_OP_SRC, solid({0, 0, 0, 0}), nullptr, partOf(silhouette, start.area), top, bottom);
 }
 
-void SoftwareCanvas::run(const SilhouetteEnd& end)
+void SoftwareCanvas::run(const SilhouetteEnd& end, Band band)
 {
+    const auto [top, bottom] = rowsWithin(end.area, band);
     const Image shape = partOf(silhouette, end.area);
-    compose(PIXMAN_OP_OVER, solid(end.color), &shape, partOf(frame, end.area));
+    compose(PIXMAN_OP_OVER, solid(end.color), &shape, partOf(frame, end.area), top, bottom);
 }
 
 } // namespace vantor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BandWorkers.h"
 #include "platform/Canvas.h"
 #include "platform/Coverage.h"
 
@@ -11,10 +12,20 @@ namespace vantor {
 /// A canvas in memory, for machines without a graphics card and for runs without a display.
 ///
 /// It keeps what it is asked to draw until the frame is wanted, and then passes over the clear parts of upright sprites
-/// and over what opaque sprites in front of them hide, which is most of a frame's pixels.
+/// and over what opaque sprites in front of them hide, which is a third of a frame's pixels; it then draws the frame in
+/// bands of rows, side by side on as many threads.
 class SoftwareCanvas final : public Canvas {
 public:
-    explicit SoftwareCanvas(PixelSize size);
+    /// Rows of the frame, drawn on a thread of their own: from `top` up to `bottom`.
+    struct Band {
+        int top = 0;
+        int bottom = 0;
+    };
+
+    /// In as many bands as there are cores, up to four.
+    static int bandsHere();
+
+    explicit SoftwareCanvas(PixelSize size, int bands = bandsHere());
 
     /// The frame, with all that was drawn so far.
     const Picture& picture();
@@ -54,14 +65,16 @@ private:
         Coverage coverage;
     };
 
-    void drawSteps();
+    /// Grayed, once the frame is ended, where the frame asks for it.
+    void drawSteps(bool isFrameEnd);
+    void desaturate(Band band);
     void plan();
     void planParts(Draw& draw, std::vector<bool>& hidden);
     Coverage& coverageOf(const SharedPicture& picture);
-    void run(const Fill& fill);
-    void run(const Draw& draw);
-    void run(const SilhouetteStart& start);
-    void run(const SilhouetteEnd& end);
+    void run(const Fill& fill, Band band);
+    void run(const Draw& draw, Band band);
+    void run(const SilhouetteStart& start, Band band);
+    void run(const SilhouetteEnd& end, Band band);
     void forgetPictures();
 
     Picture frame;
@@ -72,6 +85,7 @@ private:
     bool isGray = false;
     std::vector<Step> steps;
     std::unordered_map<const Picture*, KnownCoverage> coverages;
+    std::unique_ptr<BandWorkers> workers;
 };
 
 } // namespace vantor

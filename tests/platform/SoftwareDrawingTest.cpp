@@ -171,5 +171,41 @@ TEST(SoftwareCanvasTest, LeavesOutOnlyWhatIsHidden)
     }
 }
 
+/// Tinted, turned and silhouetted sprites too, each band on a thread of its own.
+TEST(SoftwareCanvasTest, DrawsTheSameInBandsAsInOne)
+{
+    std::mt19937 random(9);
+    const PixelSize screen{160, 120};
+    const SharedPicture picture = std::make_shared<const Picture>(randomPicture({48, 40}, random));
+    const auto between
+        = [&](float low, float high) { return low + (high - low) * static_cast<float>(random() % 10'000) / 10'000; };
+    SoftwareCanvas inOne(screen, 1);
+    SoftwareCanvas inBands(screen, 4);
+    for (int round = 0; round < 10; ++round) {
+        for (SoftwareCanvas* canvas : {&inOne, &inBands})
+            canvas->beginFrame({0.2f, 0.3f, 0.4f}, round % 2 == 1);
+        for (int sprite = 0; sprite < 200; ++sprite) {
+            const Color tint
+                = random() % 2 ? Color{between(0, 1), between(0, 1), between(0, 1), between(0.2f, 1)} : Color{};
+            const Quad quad{{2, 3, 40, 30},
+                Affine::placing({between(-20, 160), between(-20, 120)}, random() % 3 ? 0 : between(0, 360),
+                    {between(5, 150), between(5, 110)}),
+                tint, random() % 4 ? Blend::Normal : Blend::Additive};
+            const bool isSilhouette = random() % 10 == 0;
+            const PixelRect shape{static_cast<int>(random() % 100), static_cast<int>(random() % 80), 60, 40};
+            for (SoftwareCanvas* canvas : {&inOne, &inBands}) {
+                if (isSilhouette)
+                    canvas->beginSilhouette(shape);
+                canvas->draw(picture, quad);
+                if (isSilhouette)
+                    canvas->endSilhouette(tint);
+            }
+        }
+        for (SoftwareCanvas* canvas : {&inOne, &inBands})
+            canvas->endFrame();
+        ASSERT_TRUE(inOne.picture().pixels == inBands.picture().pixels) << "round " << round;
+    }
+}
+
 } // namespace
 } // namespace vantor
