@@ -5,6 +5,12 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VANTOR_WIDE_VECTORS 1
+#include <immintrin.h>
+#else
+#define VANTOR_WIDE_VECTORS 0
+#endif
 
 namespace vantor {
 
@@ -17,6 +23,7 @@ constexpr int weightBits = 7;
 constexpr std::uint32_t wholeWeight = 1 << weightBits;
 constexpr std::uint32_t opaque = 255;
 constexpr std::uint32_t twoChannels = 0x00ff00ff;
+constexpr int channels = 4;
 
 using Taps = UprightBlit::Taps;
 
@@ -53,15 +60,26 @@ Taps tapsAt(std::int32_t position, int length)
 {
     const int index = std::clamp(position >> fractionBits, -1, length - 1);
     const std::uint32_t weight = weightAt(position);
-    return {index + 1, weight << 16 | (wholeWeight - weight)};
+    return {channels * (index + 1), weight << 16 | (wholeWeight - weight)};
 }
 
 /// Source pixels filtered between two rows: for each, its blue, green, red and alpha times 128, so up to 15 bits.
-constexpr int channels = 4;
 
 std::uint32_t channelOf(std::uint32_t pixel, int channel)
 {
     return pixel >> (8 * channel) & opaque;
+}
+
+/// The columns from `x` on.
+void filterDownEach(
+    const std::uint32_t* top, const std::uint32_t* bottom, int x, int count, std::uint32_t weight, std::uint16_t* out)
+{
+    for (; x < count; ++x) {
+        for (int c = 0; c < channels; ++c) {
+            out[channels * x + c] = static_cast<std::uint16_t>(
+                channelOf(top[x], c) * (wholeWeight - weight) + channelOf(bottom[x], c) * weight);
+        }
+    }
 }
 
 void filterDown(
@@ -83,12 +101,37 @@ void filterDown(
         _mm_storeu_si128(into + 1, mix(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero)));
     }
 #endif
-    for (; x < count; ++x) {
-        for (int c = 0; c < channels; ++c) {
-            out[channels * x + c] = static_cast<std::uint16_t>(
-                channelOf(top[x], c) * (wholeWeight - weight) + channelOf(bottom[x], c) * weight);
-        }
+    filterDownEach(top, bottom, x, count, weight, out);
+}
+
+using FilterDown = void (*)(const std::uint32_t*, const std::uint32_t*, int, std::uint32_t, std::uint16_t*);
+
+#if VANTOR_WIDE_VECTORS
+/// The same with vectors twice as wide, where the processor has them: this pass is a quarter of the drawing.
+[[gnu::target("avx2")]] void filterDownWide(
+    const std::uint32_t* top, const std::uint32_t* bottom, int count, std::uint32_t weight, std::uint16_t* out)
+{
+    const __m256i topWeight = _mm256_set1_epi16(static_cast<short>(wholeWeight - weight));
+    const __m256i bottomWeight = _mm256_set1_epi16(static_cast<short>(weight));
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m256i upper = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x)));
+        const __m256i lower = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + channels * x),
+            _mm256_add_epi16(_mm256_mullo_epi16(upper, topWeight), _mm256_mullo_epi16(lower, bottomWeight)));
     }
+    filterDownEach(top, bottom, x, count, weight, out);
+}
+#endif
+
+FilterDown filterDownHere()
+{
+#if VANTOR_WIDE_VECTORS
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        return filterDownWide;
+#endif
+    return filterDown;
 }
 
 /// Filters across: the target pixel between two filtered source columns. The weights' product, 2^14, is taken out
@@ -98,7 +141,7 @@ std::uint32_t filterAcross(const std::uint16_t* between, const Taps& taps)
     constexpr std::uint32_t half = 0xffff;
     std::uint32_t pixel = 0;
     for (int c = 0; c < channels; ++c) {
-        const std::uint16_t* near = between + channels * taps.pair + c;
+        const std::uint16_t* near = between + taps.pair + c;
         const std::uint32_t sum = near[0] * (taps.weights & half) + near[channels] * (taps.weights >> 16);
         pixel |= (sum >> 2 * weightBits) << (8 * c);
     }
@@ -142,7 +185,7 @@ constexpr int lanes = 4;
 VANTOR_INLINE Four filterAcross(const std::uint16_t* between, const Taps* taps)
 {
     const auto filtered = [between](const Taps& one) {
-        const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(between + channels * one.pair));
+        const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(between + one.pair));
         const __m128i sideBySide = _mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8));
         const __m128i sums = _mm_madd_epi16(sideBySide, _mm_set1_epi32(static_cast<int>(one.weights)));
         return _mm_srli_epi32(sums, 2 * weightBits);
@@ -295,19 +338,19 @@ void UprightBlit::layAs(Picture& target, PixelRect part)
 template <Blend blend, bool isFaded>
 void UprightBlit::layFiltered(Picture& target, PixelRect part)
 {
+    static const FilterDown down = filterDownHere();
     const Taps* taps = &columns[part.x - to.x];
     // The padded columns that the part reads, and the source's columns among them.
-    const int first = std::min(taps[0].pair, taps[part.width - 1].pair);
-    const int last = std::max(taps[0].pair, taps[part.width - 1].pair) + 1;
+    const int first = static_cast<int>(std::min(taps[0].pair, taps[part.width - 1].pair) / channels);
+    const int last = static_cast<int>(std::max(taps[0].pair, taps[part.width - 1].pair) / channels) + 1;
     const int left = std::max(first - 1, 0);
     const int right = std::min(last - 1, from.width - 1);
     std::uint16_t* padded = between.data();
     std::int32_t position = firstSample(map.yScale, map.yOffset) + (part.y - to.y) * map.yScale;
     for (int y = 0; y < part.height; ++y, position += map.yScale) {
         const Neighbours rows = neighboursAt(position, from.height);
-        filterDown(pixelsAt(source, from.x + left, from.y + rows.near),
-            pixelsAt(source, from.x + left, from.y + rows.far), right - left + 1, rows.weight,
-            padded + channels * (left + 1));
+        down(pixelsAt(source, from.x + left, from.y + rows.near), pixelsAt(source, from.x + left, from.y + rows.far),
+            right - left + 1, rows.weight, padded + channels * (left + 1));
         if (first == 0)
             std::copy_n(padded + channels, channels, padded);
         if (last == from.width + 1)
@@ -316,10 +359,10 @@ void UprightBlit::layFiltered(Picture& target, PixelRect part)
         int x = 0;
 #ifdef __SSE2__
         for (; x + lanes <= part.width; x += lanes)
-            vantor::lay<blend, isFaded>(filterAcross(between.data(), taps + x), alpha, row + x);
+            vantor::lay<blend, isFaded>(filterAcross(padded, taps + x), alpha, row + x);
 #endif
         for (; x < part.width; ++x)
-            vantor::lay<blend, isFaded>(filterAcross(between.data(), taps[x]), alpha, row[x]);
+            vantor::lay<blend, isFaded>(filterAcross(padded, taps[x]), alpha, row[x]);
     }
 }
 

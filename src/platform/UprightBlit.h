@@ -46,7 +46,7 @@ public:
     /// Where a target column reads the source's part filtered down, which is padded with a copy of its edge on either
     /// side: the first of the two neighbours that its centre falls between, and the weights of both.
     struct Taps {
-        int pair = 0;
+        std::ptrdiff_t pair = 0; ///< In channels, four to a column.
         std::uint32_t weights = 0; ///< The far one's in the high half.
     };
 
