@@ -23,7 +23,7 @@ protected:
     {
         canvas.draw(picture, {{0, 0, 1, 1}, Affine::placing(corner, 0, size), tint, blend});
     }
-    std::uint32_t at(int x, int y) const { return canvas.picture().at(x, y); }
+    std::uint32_t at(int x, int y) { return canvas.picture().at(x, y); }
 
     SoftwareCanvas canvas{{16, 16}};
     SharedPicture picture;

@@ -200,8 +200,14 @@ BENCHMARK(leaveHouse<byThePauseMenu>)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(autosaveFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(drawHouse)->Args({1136, 640})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
-BENCHMARK(drawMenu)->Unit(benchmark::kMillisecond);
+// The frame is drawn in bands on several threads: the time is the clock's, and the processor time that of them all.
+BENCHMARK(drawHouse)
+    ->Args({1136, 640})
+    ->Args({1920, 1080})
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(drawMenu)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(houseBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(houseFrame)->ArgName("floors")->Arg(20)->Arg(topFloorNumber)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,394 @@
+#include "platform/UprightBlit.h"
+
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VANTOR_WIDE_VECTORS 1
+#include <immintrin.h>
+#else
+#define VANTOR_WIDE_VECTORS 0
+#endif
+
+namespace vantor {
+
+namespace {
+
+constexpr int fractionBits = 16;
+constexpr std::int32_t halfPixel = 1 << (fractionBits - 1);
+/// The filter weighs neighbours in 128ths, as pixman does.
+constexpr int weightBits = 7;
+constexpr std::uint32_t wholeWeight = 1 << weightBits;
+constexpr std::uint32_t opaque = 255;
+constexpr std::uint32_t twoChannels = 0x00ff00ff;
+constexpr int channels = 4;
+
+using Taps = UprightBlit::Taps;
+
+/// The two neighbours that a target pixel's centre falls between along one axis, and the far one's weight.
+struct Neighbours {
+    int near = 0;
+    int far = 0;
+    std::uint32_t weight = 0;
+};
+
+/// The source position of the first pixel's centre, rounded as pixman rounds a transformed point, less half a pixel
+/// since the filter reads the pixels on either side.
+std::int32_t firstSample(std::int32_t scale, std::int32_t offset)
+{
+    return static_cast<std::int32_t>((std::int64_t{scale} * halfPixel + halfPixel) >> fractionBits) + offset
+        - halfPixel;
+}
+
+std::uint32_t weightAt(std::int32_t position)
+{
+    return static_cast<std::uint32_t>(position >> (fractionBits - weightBits)) & (wholeWeight - 1);
+}
+
+/// Edges are padded: a sample past them reads the last pixel.
+Neighbours neighboursAt(std::int32_t position, int length)
+{
+    const int index = position >> fractionBits;
+    return {std::clamp(index, 0, length - 1), std::clamp(index + 1, 0, length - 1), weightAt(position)};
+}
+
+/// The same for a column, which reads a row padded with a copy of its edge pixel on either side: there, a pixel's
+/// neighbours always lie side by side, and those past an edge are the same pixel twice, whatever their weights.
+Taps tapsAt(std::int32_t position, int length)
+{
+    const int index = std::clamp(position >> fractionBits, -1, length - 1);
+    const std::uint32_t weight = weightAt(position);
+    return {channels * (index + 1), weight << 16 | (wholeWeight - weight)};
+}
+
+/// Source pixels filtered between two rows: for each, its blue, green, red and alpha times 128, so up to 15 bits.
+
+std::uint32_t channelOf(std::uint32_t pixel, int channel)
+{
+    return pixel >> (8 * channel) & opaque;
+}
+
+/// The columns from `x` on.
+void filterDownEach(
+    const std::uint32_t* top, const std::uint32_t* bottom, int x, int count, std::uint32_t weight, std::uint16_t* out)
+{
+    for (; x < count; ++x) {
+        for (int c = 0; c < channels; ++c) {
+            out[channels * x + c] = static_cast<std::uint16_t>(
+                channelOf(top[x], c) * (wholeWeight - weight) + channelOf(bottom[x], c) * weight);
+        }
+    }
+}
+
+void filterDown(
+    const std::uint32_t* top, const std::uint32_t* bottom, int count, std::uint32_t weight, std::uint16_t* out)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i topWeight = _mm_set1_epi16(static_cast<short>(wholeWeight - weight));
+    const __m128i bottomWeight = _mm_set1_epi16(static_cast<short>(weight));
+    const auto mix = [&](__m128i upper, __m128i lower) {
+        return _mm_add_epi16(_mm_mullo_epi16(upper, topWeight), _mm_mullo_epi16(lower, bottomWeight));
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x));
+        const __m128i lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x));
+        auto* into = reinterpret_cast<__m128i*>(out + channels * x);
+        _mm_storeu_si128(into, mix(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero)));
+        _mm_storeu_si128(into + 1, mix(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero)));
+    }
+#endif
+    filterDownEach(top, bottom, x, count, weight, out);
+}
+
+using FilterDown = void (*)(const std::uint32_t*, const std::uint32_t*, int, std::uint32_t, std::uint16_t*);
+
+#if VANTOR_WIDE_VECTORS
+/// The same with vectors twice as wide, where the processor has them: this pass is a quarter of the drawing.
+[[gnu::target("avx2")]] void filterDownWide(
+    const std::uint32_t* top, const std::uint32_t* bottom, int count, std::uint32_t weight, std::uint16_t* out)
+{
+    const __m256i topWeight = _mm256_set1_epi16(static_cast<short>(wholeWeight - weight));
+    const __m256i bottomWeight = _mm256_set1_epi16(static_cast<short>(weight));
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m256i upper = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x)));
+        const __m256i lower = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + channels * x),
+            _mm256_add_epi16(_mm256_mullo_epi16(upper, topWeight), _mm256_mullo_epi16(lower, bottomWeight)));
+    }
+    filterDownEach(top, bottom, x, count, weight, out);
+}
+#endif
+
+FilterDown filterDownHere()
+{
+#if VANTOR_WIDE_VECTORS
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        return filterDownWide;
+#endif
+    return filterDown;
+}
+
+/// Filters across: the target pixel between two filtered source columns. The weights' product, 2^14, is taken out
+/// by rounding down, as pixman does.
+std::uint32_t filterAcross(const std::uint16_t* between, const Taps& taps)
+{
+    constexpr std::uint32_t half = 0xffff;
+    std::uint32_t pixel = 0;
+    for (int c = 0; c < channels; ++c) {
+        const std::uint16_t* near = between + taps.pair + c;
+        const std::uint32_t sum = near[0] * (taps.weights & half) + near[channels] * (taps.weights >> 16);
+        pixel |= (sum >> 2 * weightBits) << (8 * c);
+    }
+    return pixel;
+}
+
+std::uint32_t addSaturated(std::uint32_t a, std::uint32_t b)
+{
+    constexpr std::uint32_t carries = 0x10000100;
+    const auto add = [](std::uint32_t x, std::uint32_t y) {
+        const std::uint32_t sum = x + y;
+        return (sum | (carries - (sum >> 8 & twoChannels))) & twoChannels;
+    };
+    return add(a & twoChannels, b & twoChannels) | add(a >> 8 & twoChannels, b >> 8 & twoChannels) << 8;
+}
+
+/// One pixel of the source, already filtered, laid on one of the target.
+template <Blend blend, bool isFaded>
+void lay(std::uint32_t pixel, std::uint32_t alpha, std::uint32_t& onto)
+{
+    if (pixel == 0)
+        return;
+    if constexpr (isFaded)
+        pixel = fadePixel(pixel, alpha);
+    if constexpr (blend == Blend::Additive)
+        onto = addSaturated(onto, pixel);
+    else if (!isFaded && pixel >> 24 == opaque)
+        onto = pixel;
+    else
+        onto = addSaturated(pixel, fadePixel(onto, opaque - (pixel >> 24)));
+}
+
+#ifdef __SSE2__
+/// Four pixels at a time.
+using Four = __m128i;
+constexpr int lanes = 4;
+
+/// Called for every four pixels, so the call must not cost more than the work.
+#define VANTOR_INLINE [[gnu::always_inline]] inline
+
+VANTOR_INLINE Four filterAcross(const std::uint16_t* between, const Taps* taps)
+{
+    const auto filtered = [between](const Taps& one) {
+        const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(between + one.pair));
+        const __m128i sideBySide = _mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8));
+        const __m128i sums = _mm_madd_epi16(sideBySide, _mm_set1_epi32(static_cast<int>(one.weights)));
+        return _mm_srli_epi32(sums, 2 * weightBits);
+    };
+    return _mm_packus_epi16(
+        _mm_packs_epi32(filtered(taps[0]), filtered(taps[1])), _mm_packs_epi32(filtered(taps[2]), filtered(taps[3])));
+}
+
+/// Each channel times the matching one of `factors` / 255, rounded as pixman rounds it.
+VANTOR_INLINE __m128i faded(__m128i wide, __m128i factors)
+{
+    const __m128i rounding = _mm_set1_epi16(0x80);
+    const __m128i byByte = _mm_set1_epi16(0x101);
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(wide, factors), rounding), byByte);
+}
+
+template <Blend blend, bool isFaded>
+VANTOR_INLINE void lay(Four pixels, std::uint32_t alpha, std::uint32_t* onto)
+{
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(pixels, zero)) == 0xffff)
+        return;
+    if constexpr (isFaded) {
+        const __m128i factors = _mm_set1_epi16(static_cast<short>(alpha));
+        pixels = _mm_packus_epi16(
+            faded(_mm_unpacklo_epi8(pixels, zero), factors), faded(_mm_unpackhi_epi8(pixels, zero), factors));
+    }
+    auto* target = reinterpret_cast<__m128i*>(onto);
+    const __m128i under = _mm_loadu_si128(target);
+    if constexpr (blend == Blend::Additive)
+        return _mm_storeu_si128(target, _mm_adds_epu8(under, pixels));
+
+    constexpr int alphaBytes = 0x8888;
+    if (!isFaded && (_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_set1_epi8(-1))) & alphaBytes) == alphaBytes)
+        return _mm_storeu_si128(target, pixels);
+    const auto clearOf = [](__m128i wide) {
+        constexpr int alphaLane = _MM_SHUFFLE(3, 3, 3, 3);
+        const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, alphaLane), alphaLane);
+        return _mm_xor_si128(alphas, _mm_set1_epi16(opaque));
+    };
+    const __m128i low = _mm_unpacklo_epi8(pixels, zero);
+    const __m128i high = _mm_unpackhi_epi8(pixels, zero);
+    const __m128i shown = _mm_packus_epi16(
+        faded(_mm_unpacklo_epi8(under, zero), clearOf(low)), faded(_mm_unpackhi_epi8(under, zero), clearOf(high)));
+    _mm_storeu_si128(target, _mm_adds_epu8(pixels, shown));
+}
+#endif
+
+const std::uint32_t* pixelsAt(const Picture& picture, int x, int y)
+{
+    return &picture.pixels[static_cast<size_t>(y) * picture.size.width + x];
+}
+
+/// Whether every target pixel's centre falls on a source pixel's, within the part.
+bool isCopy(const UprightMap& map, PixelRect from, PixelRect to)
+{
+    constexpr std::int32_t one = 1 << fractionBits;
+    const std::int32_t left = firstSample(map.xScale, map.xOffset);
+    const std::int32_t top = firstSample(map.yScale, map.yOffset);
+    const bool isAligned = map.xScale == one && map.yScale == one && (left & (one - 1)) == 0 && (top & (one - 1)) == 0;
+    return isAligned && left >= 0 && top >= 0 && (left >> fractionBits) + to.width <= from.width
+        && (top >> fractionBits) + to.height <= from.height;
+}
+
+/// The first and last pixels that `first` to `last` read along one axis.
+std::pair<int, int> read(std::int32_t scale, std::int32_t offset, int first, int last, int length)
+{
+    const std::int32_t start = firstSample(scale, offset);
+    const Neighbours from = neighboursAt(start + first * scale, length);
+    const Neighbours to = neighboursAt(start + last * scale, length);
+    return {std::min({from.near, to.near, from.far, to.far}), std::max({from.near, to.near, from.far, to.far})};
+}
+
+} // namespace
+
+FixedAffine FixedAffine::of(const Quad& quad, PixelRect area)
+{
+    const Vec2 corner{float(area.x), float(area.y)};
+    const Vec2 sourceSize{float(quad.source.width), float(quad.source.height)};
+    Affine place = quad.place;
+    place.origin = place.origin - corner;
+    const Affine map = Affine::placing({}, 0, sourceSize) * place.inverse();
+
+    constexpr float one = 1 << fractionBits;
+    constexpr float offsetSteps = 256;
+    const auto fixed = [](float value) { return static_cast<std::int32_t>(std::lround(value * one)); };
+    const auto offset = [&](float value) { return fixed(std::round(value * offsetSteps) / offsetSteps); };
+    return {{{fixed(map.xAxis.x), fixed(map.yAxis.x), offset(map.origin.x)},
+        {fixed(map.xAxis.y), fixed(map.yAxis.y), offset(map.origin.y)}}};
+}
+
+UprightMap UprightMap::of(const Quad& quad, PixelRect area)
+{
+    const auto [x, y] = FixedAffine::of(quad, area).matrix;
+    return {x[0], x[2], y[1], y[2]};
+}
+
+std::pair<int, int> UprightMap::columnsRead(int first, int last, int width) const
+{
+    return read(xScale, xOffset, first, last, width);
+}
+
+std::pair<int, int> UprightMap::rowsRead(int first, int last, int height) const
+{
+    return read(yScale, yOffset, first, last, height);
+}
+
+UprightBlit::UprightBlit(
+    const Picture& source, PixelRect from, PixelRect to, const UprightMap& map, std::uint32_t alpha, Blend blend)
+    : source(source)
+    , from(from)
+    , to(to)
+    , map(map)
+    , alpha(alpha)
+    , blend(blend)
+    , isCopied(isCopy(map, from, to))
+{
+    if (isCopied || from.isEmpty())
+        return;
+    constexpr int group = 4;
+    columns.resize(static_cast<size_t>((to.width + group - 1) / group * group));
+    std::int32_t position = firstSample(map.xScale, map.xOffset);
+    for (int x = 0; x < to.width; ++x, position += map.xScale)
+        columns[x] = tapsAt(position, from.width);
+    std::fill(columns.begin() + to.width, columns.end(), columns[to.width - 1]);
+    between.resize(static_cast<size_t>(channels * (from.width + 2)));
+}
+
+void UprightBlit::lay(Picture& target, PixelRect part)
+{
+    if (from.isEmpty() || part.isEmpty() || alpha == 0)
+        return;
+    using Way = void (UprightBlit::*)(Picture&, PixelRect);
+    constexpr Way ways[2][2]{{&UprightBlit::layAs<Blend::Normal, false>, &UprightBlit::layAs<Blend::Normal, true>},
+        {&UprightBlit::layAs<Blend::Additive, false>, &UprightBlit::layAs<Blend::Additive, true>}};
+    (this->*ways[blend == Blend::Additive][alpha < opaque])(target, part);
+}
+
+template <Blend blend, bool isFaded>
+void UprightBlit::layAs(Picture& target, PixelRect part)
+{
+    if (isCopied)
+        layCopied<blend, isFaded>(target, part);
+    else
+        layFiltered<blend, isFaded>(target, part);
+}
+
+/// Filters and lays every row: first down, between two source rows for the whole width that the part reads, then
+/// across, for each target pixel.
+template <Blend blend, bool isFaded>
+void UprightBlit::layFiltered(Picture& target, PixelRect part)
+{
+    static const FilterDown down = filterDownHere();
+    const Taps* taps = &columns[part.x - to.x];
+    // The padded columns that the part reads, and the source's columns among them.
+    const int first = static_cast<int>(std::min(taps[0].pair, taps[part.width - 1].pair) / channels);
+    const int last = static_cast<int>(std::max(taps[0].pair, taps[part.width - 1].pair) / channels) + 1;
+    const int left = std::max(first - 1, 0);
+    const int right = std::min(last - 1, from.width - 1);
+    std::uint16_t* padded = between.data();
+    std::int32_t position = firstSample(map.yScale, map.yOffset) + (part.y - to.y) * map.yScale;
+    for (int y = 0; y < part.height; ++y, position += map.yScale) {
+        const Neighbours rows = neighboursAt(position, from.height);
+        down(pixelsAt(source, from.x + left, from.y + rows.near), pixelsAt(source, from.x + left, from.y + rows.far),
+            right - left + 1, rows.weight, padded + channels * (left + 1));
+        if (first == 0)
+            std::copy_n(padded + channels, channels, padded);
+        if (last == from.width + 1)
+            std::copy_n(padded + channels * from.width, channels, padded + channels * (from.width + 1));
+        std::uint32_t* row = &target.at(part.x, part.y + y);
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + lanes <= part.width; x += lanes)
+            vantor::lay<blend, isFaded>(filterAcross(padded, taps + x), alpha, row + x);
+#endif
+        for (; x < part.width; ++x)
+            vantor::lay<blend, isFaded>(filterAcross(padded, taps[x]), alpha, row[x]);
+    }
+}
+
+/// A copy pixel for pixel, which the filter would leave as it is.
+template <Blend blend, bool isFaded>
+void UprightBlit::layCopied(Picture& target, PixelRect part)
+{
+    const int left = (firstSample(map.xScale, map.xOffset) >> fractionBits) + part.x - to.x;
+    const int top = (firstSample(map.yScale, map.yOffset) >> fractionBits) + part.y - to.y;
+    for (int y = 0; y < part.height; ++y) {
+        const std::uint32_t* in = pixelsAt(source, from.x + left, from.y + top + y);
+        std::uint32_t* row = &target.at(part.x, part.y + y);
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + lanes <= part.width; x += lanes)
+            vantor::lay<blend, isFaded>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), alpha, row + x);
+#endif
+        for (; x < part.width; ++x)
+            vantor::lay<blend, isFaded>(in[x], alpha, row[x]);
+    }
+}
+
+void blitUpright(const Picture& source, PixelRect from, Picture& target, PixelRect to, const UprightMap& map,
+    std::uint32_t alpha, Blend blend)
+{
+    UprightBlit(source, from, to, map, alpha, blend).lay(target, to);
+}
+
+} // namespace vantor
