@@ -32,6 +32,8 @@ private:
     bool isMinimised = false;
     /// The size of the window in which a still picture was drawn last.
     std::optional<PixelSize> stillShown;
+    /// The picture shown is a stand-in for one whose pages are being read.
+    bool isStoodIn = false;
 };
 
 } // namespace vantor

@@ -59,10 +59,11 @@ int densityFor(const Quad& quad, Vec2 units)
 
 } // namespace
 
-Painter::Painter(Canvas& canvas, const Affine& toPixels)
+Painter::Painter(Canvas& canvas, const Affine& toPixels, bool mayStandIn)
     : canvas(canvas)
     , viewToPixels(toPixels)
     , white(std::make_shared<const Picture>(whiteSize, toPixel({})))
+    , isStandInAllowed(mayStandIn)
 {
     beginObject({}, 1);
 }
@@ -175,13 +176,21 @@ void Painter::drawPart(const SpriteImage& image, const Rect& part, Quad quad)
         return;
     const int density = densityFor(quad, part.size());
     const SharedPicture page = SpriteLibrary::get().pixelsOf(*image.page, density);
-    if (!page)
+    if (!page) {
+        ++lackingParts;
         return;
+    }
     const Vec2 corner{float(image.area.x), float(image.area.y)};
     const auto scale = static_cast<float>(density);
     quad.source
         = PixelRect::nearest({(corner + part.min) * scale, (corner + part.max) * scale}).intersection(page->area());
     canvas.draw(page, quad);
+}
+
+void Painter::standIn(const SharedPicture& picture, const Rect& bounds)
+{
+    canvas.draw(picture, snapped({.source = picture->area(), .place = toPixels * covering(bounds), .tint = faded({})}));
+    isCovered = true;
 }
 
 bool Painter::shows(const Rect& pixels) const

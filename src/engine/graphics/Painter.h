@@ -13,8 +13,9 @@ struct TextStyle;
 /// What a Drawable draws with. Places are in the drawn object's own units, y up; its opacity and clip are applied.
 class Painter {
 public:
-    /// `toPixels` takes view units to the canvas's pixels.
-    Painter(Canvas& canvas, const Affine& toPixels);
+    /// `toPixels` takes view units to the canvas's pixels. `mayStandIn` lets a StandIn cover a picture that lacks
+    /// some of its pages.
+    Painter(Canvas& canvas, const Affine& toPixels, bool mayStandIn = false);
     /// Turns to the next object. Its clip, if it has one, is in view units.
     void beginObject(const Affine& worldTransform, float opacity, const std::optional<Rect>& clip = {});
     bool canSee(const Rect& bounds) const;
@@ -26,6 +27,13 @@ public:
     void drawText(const TextLayout& layout, size_t characters, const Affine& place, Color tint);
     void drawText(std::string_view text, const TextStyle& style, const Affine& place, Color tint);
     void drawLine(Vec2 from, Vec2 to, Color color);
+
+    /// Whether something drawn so far had no pixels yet, as its page is still being read.
+    bool lacksPages() const { return lackingParts > 0; }
+    bool mayStandIn() const { return isStandInAllowed; }
+    /// Stretches the whole picture over `bounds`, in place of what lacks its pages.
+    void standIn(const SharedPicture& picture, const Rect& bounds);
+    bool isStoodIn() const { return isCovered; }
 
     /// Narrows the clip until the matching `popClip`.
     void pushClip(const Rect& rect);
@@ -48,6 +56,9 @@ private:
     float silhouetteOpacity = 1; ///< Held back until the shape is laid on.
     std::vector<PixelRect> clips;
     SharedPicture white;
+    int lackingParts = 0;
+    bool isStandInAllowed;
+    bool isCovered = false;
 };
 
 } // namespace vantor

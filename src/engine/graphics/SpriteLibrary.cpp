@@ -20,6 +20,9 @@ nlohmann::json parseIndex(const Path& file)
     return nlohmann::json::parse(readFile(file).value_or(""));
 }
 
+constexpr auto isReady
+    = [](const auto& load) { return load.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+
 } // namespace
 
 struct SpriteLibrary::IndexesAhead {
@@ -118,15 +121,34 @@ SharedPicture SpriteLibrary::pixelsOf(AtlasPage& page, int density)
 
 bool SpriteLibrary::finishLoading()
 {
-    for (Load& load : loads) {
-        try {
-            load.page->pictures.at(load.density - 1) = std::make_shared<const Picture>(load.picture.get());
-        } catch (const std::runtime_error& error) {
-            load.page->isBroken = true;
-            logError("{}", error.what());
-        }
-    }
+    for (Load& load : loads)
+        take(load);
     return !std::exchange(loads, {}).empty();
+}
+
+void SpriteLibrary::takeLoaded()
+{
+    std::erase_if(loads, [](Load& load) {
+        if (!isReady(load))
+            return false;
+        take(load);
+        return true;
+    });
+}
+
+bool SpriteLibrary::isLoading() const
+{
+    return !std::ranges::all_of(loads, isReady);
+}
+
+void SpriteLibrary::take(Load& load)
+{
+    try {
+        load.page->pictures.at(load.density - 1) = std::make_shared<const Picture>(load.picture.get());
+    } catch (const std::runtime_error& error) {
+        load.page->isBroken = true;
+        logError("{}", error.what());
+    }
 }
 
 const SpriteLibrary::Collection& SpriteLibrary::collectionNamed(std::string_view name)

@@ -68,6 +68,10 @@ public:
     SharedPicture pixelsOf(AtlasPage& page, int density);
     /// Waits for the pages that are being read, side by side. False when there were none.
     bool finishLoading();
+    /// Takes the pages that have been read by now, without waiting for the others.
+    void takeLoaded();
+    /// Whether some page asked for is still being read.
+    bool isLoading() const;
 
 private:
     using Collection = std::map<std::string, SpriteImage, std::less<>>;
@@ -82,6 +86,7 @@ private:
 
     const Collection& collectionNamed(std::string_view name);
     Collection readIndex(const Path& file, const nlohmann::json& index);
+    static void take(Load& load);
 
     std::map<std::string, Collection, std::less<>> collections;
     std::map<std::string, AtlasPage> pages;
