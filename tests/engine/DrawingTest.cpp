@@ -23,6 +23,7 @@ constexpr std::uint32_t blue = 0xff0000ff;
 
 constexpr auto atlas = R"({
     "panel": {"page": "page", "area": [0, 0, 3, 3], "pivot": [0, 3], "slice": [1, 1, 1, 1]},
+    "plain": {"page": "page", "area": [0, 0, 3, 3], "pivot": [0, 3]},
     "torn": {"page": "torn", "area": [0, 0, 3, 3], "pivot": [0, 3]}})";
 
 ComponentTable drawables()
@@ -65,6 +66,14 @@ protected:
     {
         drawScene(canvas);
         return shownAt(x, y);
+    }
+
+    /// As a window draws it again: true if something still stands in for pages being read.
+    bool drawnOnceThePagesHaveCome()
+    {
+        while (SpriteLibrary::get().isLoading())
+            std::this_thread::yield();
+        return drawScene(canvas, LackingPages::StandIn);
     }
 
     std::uint32_t shownAt(int x, int y) const { return canvas.picture().at(x, screen.height - 1 - y); }
@@ -149,11 +158,24 @@ TEST_F(DrawingTest, AWindowShowsTheStandInUntilThePagesHaveComeAndThenThePicture
     EXPECT_TRUE(drawScene(canvas, LackingPages::StandIn));
     EXPECT_EQ(shownAt(20, 20), blue);
     EXPECT_EQ(shownAt(1000, 600), blue);
-    while (SpriteLibrary::get().isLoading())
-        std::this_thread::yield();
-    EXPECT_FALSE(drawScene(canvas, LackingPages::StandIn));
+    EXPECT_FALSE(drawnOnceThePagesHaveCome());
     EXPECT_EQ(shownAt(20, 20), white);
     EXPECT_EQ(shownAt(1000, 600), black);
+}
+
+TEST_F(DrawingTest, AWindowDrawsAPageStillBeingReadFromTheOtherDensityUntilItHasCome)
+{
+    Sprite& sprite = addSprite(Scenes::create("plain"), {10, 10}, {}, "plain");
+    // Copied pixel for pixel, it reads the page at 1x only.
+    sprite.size = {3, 3};
+    EXPECT_FALSE(drawScene(canvas));
+    sprite.size = {30, 30};
+
+    EXPECT_TRUE(drawScene(canvas, LackingPages::StandIn));
+    EXPECT_EQ(shownAt(20, 20), white);
+    EXPECT_EQ(shownAt(20, 39), red);
+    EXPECT_FALSE(drawnOnceThePagesHaveCome());
+    EXPECT_EQ(shownAt(20, 20), white);
 }
 
 /// The pilot's shots, the tests and the bake of the stand-in itself draw every picture whole.

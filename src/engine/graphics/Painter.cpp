@@ -174,8 +174,7 @@ void Painter::drawPart(const SpriteImage& image, const Rect& part, Quad quad)
     quad.tint = faded(quad.tint);
     if (quad.tint.a <= 0 || !shows(quad.bounds()))
         return;
-    const int density = densityFor(quad, part.size());
-    const SharedPicture page = SpriteLibrary::get().pixelsOf(*image.page, density);
+    const auto [page, density] = pixelsFor(*image.page, densityFor(quad, part.size()));
     if (!page) {
         ++lackingParts;
         return;
@@ -185,6 +184,24 @@ void Painter::drawPart(const SpriteImage& image, const Rect& part, Quad quad)
     quad.source
         = PixelRect::nearest({(corner + part.min) * scale, (corner + part.max) * scale}).intersection(page->area());
     canvas.draw(page, quad);
+}
+
+/// Where a stand-in is allowed, a page still being read at one density stands in for itself at the other one, when
+/// that one is there: a little soft or a little sharp for the few frames until its own comes.
+std::pair<SharedPicture, int> Painter::pixelsFor(AtlasPage& page, int density)
+{
+    SpriteLibrary& library = SpriteLibrary::get();
+    if (SharedPicture pixels = library.pixelsOf(page, density))
+        return {std::move(pixels), density};
+    if (!isStandInAllowed)
+        return {};
+    for (int other = 1; other <= library.finestDensity(); ++other) {
+        if (SharedPicture pixels = library.readPixelsOf(page, other)) {
+            ++otherDensityParts;
+            return {std::move(pixels), other};
+        }
+    }
+    return {};
 }
 
 void Painter::standIn(const SharedPicture& picture, const Rect& bounds)

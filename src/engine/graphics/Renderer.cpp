@@ -79,7 +79,7 @@ bool drawScene(Canvas& canvas, LackingPages lacking)
         if (view.isNoisy)
             service<FilmGrain>().draw(canvas);
         canvas.endFrame();
-        if (painter.isStoodIn() || !painter.lacksPages() || !library.finishLoading()) {
+        if (painter.isCoveredByStandIn() || !painter.lacksPages() || !library.finishLoading()) {
             LineCache::get().age();
             return painter.isStoodIn();
         }

@@ -119,6 +119,14 @@ SharedPicture SpriteLibrary::pixelsOf(AtlasPage& page, int density)
     return picture;
 }
 
+SharedPicture SpriteLibrary::readPixelsOf(AtlasPage& page, int density)
+{
+    SharedPicture& picture = page.pictures.at(density - 1);
+    if (picture)
+        page.lastDrawn = Time::frame();
+    return picture;
+}
+
 bool SpriteLibrary::finishLoading()
 {
     for (Load& load : loads)

@@ -66,6 +66,8 @@ public:
     /// The page at 1 or 2 pixels to a unit. Null while it is being read, which the first asking starts, and null,
     /// with an error logged once, when it cannot be.
     SharedPicture pixelsOf(AtlasPage& page, int density);
+    /// The page at that density if it has been read, without asking for it.
+    SharedPicture readPixelsOf(AtlasPage& page, int density);
     /// Waits for the pages that are being read, side by side. False when there were none.
     bool finishLoading();
     /// Takes the pages that have been read by now, without waiting for the others.
