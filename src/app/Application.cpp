@@ -60,10 +60,8 @@ void Application::run()
         }
         View::get().setScreen(window.canvas().size());
         stepDueFrames();
-        if (needsPicture()) {
-            guarded([this] { isStoodIn = drawScene(window.canvas(), LackingPages::StandIn); });
-            window.present();
-        }
+        if (needsPicture())
+            drawPicture();
         // Nothing moves in a still picture, so while nothing sounds either, the frames behind it need not keep
         // time: the boot and the loaders run their steps one after another, and the next picture comes the sooner.
         if (View::get().isStill && Audio::get().isSilent())
@@ -98,6 +96,16 @@ bool Application::needsPicture()
     const bool isShown = View::get().isStill && stillShown == size && !pagesHaveCome;
     stillShown = View::get().isStill ? std::optional(size) : std::nullopt;
     return !isShown;
+}
+
+/// The pages that the picture lacks are read once it is on the screen, unless it waits for them.
+void Application::drawPicture()
+{
+    SpriteLibrary& library = SpriteLibrary::get();
+    library.holdReading();
+    guarded([this] { isStoodIn = drawScene(window.canvas(), LackingPages::StandIn); });
+    window.present();
+    library.releaseReading();
 }
 
 void Application::stepDueFrames()

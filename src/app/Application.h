@@ -23,6 +23,7 @@ private:
     bool takeEvents();
     void stepDueFrames();
     bool needsPicture();
+    void drawPicture();
 
     // The window's place is a preference, which the runtime reads; the window goes first at the end, so that
     // nothing that the runtime ends finds it half closed.

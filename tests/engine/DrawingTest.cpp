@@ -178,6 +178,16 @@ TEST_F(DrawingTest, AWindowDrawsAPageStillBeingReadFromTheOtherDensityUntilItHas
     EXPECT_EQ(shownAt(20, 20), white);
 }
 
+/// A window holds the reading of pages while it draws and shows a picture; one that must wait for them is not stuck.
+TEST_F(DrawingTest, APictureThatWaitsForItsPagesReadsThemThoughTheirReadingIsHeld)
+{
+    addSprite(Scenes::create("panel"), {10, 10});
+    SpriteLibrary::get().holdReading();
+
+    EXPECT_FALSE(drawScene(canvas, LackingPages::StandIn));
+    EXPECT_EQ(shownAt(20, 20), white);
+}
+
 /// The pilot's shots, the tests and the bake of the stand-in itself draw every picture whole.
 TEST_F(DrawingTest, ElsewhereAPictureWaitsForItsPagesAndItsStandInIsNeverRead)
 {

@@ -20,8 +20,10 @@ nlohmann::json parseIndex(const Path& file)
     return nlohmann::json::parse(readFile(file).value_or(""));
 }
 
-constexpr auto isReady
-    = [](const auto& load) { return load.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+/// A page whose reading is held is not.
+constexpr auto isReady = [](const auto& load) {
+    return load.picture.valid() && load.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+};
 
 } // namespace
 
@@ -113,8 +115,9 @@ SharedPicture SpriteLibrary::pixelsOf(AtlasPage& page, int density)
     page.lastDrawn = Time::frame();
     const auto isThis = [&](const Load& load) { return load.page == &page && load.density == density; };
     if (!picture && !page.isBroken && std::ranges::none_of(loads, isThis)) {
-        const Path file = page.stem.string() + (density == 1 ? ".png" : "@2x.png");
-        loads.push_back({&page, density, std::async(std::launch::async, &Picture::load, file)});
+        loads.push_back({&page, density, page.stem.string() + (density == 1 ? ".png" : "@2x.png")});
+        if (!isReadingHeld)
+            startReading(loads.back());
     }
     return picture;
 }
@@ -127,8 +130,23 @@ SharedPicture SpriteLibrary::readPixelsOf(AtlasPage& page, int density)
     return picture;
 }
 
+void SpriteLibrary::releaseReading()
+{
+    isReadingHeld = false;
+    for (Load& load : loads) {
+        if (!load.picture.valid())
+            startReading(load);
+    }
+}
+
+void SpriteLibrary::startReading(Load& load)
+{
+    load.picture = std::async(std::launch::async, &Picture::load, load.file);
+}
+
 bool SpriteLibrary::finishLoading()
 {
+    releaseReading();
     for (Load& load : loads)
         take(load);
     return !std::exchange(loads, {}).empty();

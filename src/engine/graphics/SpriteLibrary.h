@@ -74,6 +74,10 @@ public:
     void takeLoaded();
     /// Whether some page asked for is still being read.
     bool isLoading() const;
+    /// Until `releaseReading`, the pages asked for wait to be read, so that a picture drawn without them reaches the
+    /// screen before their reading takes the processor from it. `finishLoading` releases them first.
+    void holdReading() { isReadingHeld = true; }
+    void releaseReading();
 
 private:
     using Collection = std::map<std::string, SpriteImage, std::less<>>;
@@ -81,7 +85,8 @@ private:
     struct Load {
         AtlasPage* page;
         int density;
-        std::future<Picture> picture;
+        Path file;
+        std::future<Picture> picture; ///< None while reading is held.
     };
 
     struct IndexesAhead;
@@ -89,12 +94,14 @@ private:
     const Collection& collectionNamed(std::string_view name);
     Collection readIndex(const Path& file, const nlohmann::json& index);
     static void take(Load& load);
+    static void startReading(Load& load);
 
     std::map<std::string, Collection, std::less<>> collections;
     std::map<std::string, AtlasPage> pages;
     std::vector<Load> loads;
     std::string setName = "desktop";
     std::unique_ptr<IndexesAhead> ahead;
+    bool isReadingHeld = false;
 };
 
 } // namespace vantor
