@@ -79,16 +79,16 @@ protected:
     std::uint32_t shownAt(int x, int y) const { return canvas.picture().at(x, screen.height - 1 - y); }
 
     /// The panel, and over the whole stage a stand-in for it: a blue picture, read by its content whatever its name.
-    void loadStandInScene(std::string_view picture)
+    void loadStandInScene(std::string_view picture, std::string_view sprite = "panel")
     {
         const Path folder = this->folder.path();
         EXPECT_TRUE(Picture({4, 4}, blue).savePng(folder / "stand-ins" / "blue.jpg"));
         EXPECT_FALSE(replaceFile(folder / "scenes" / "stand_in.xml",
             fmt::format(R"(<scene>
-              <object name="panel" at="10 10"><Sprite image="test/panel" size="40 40"/></object>
+              <object name="sprite" at="10 10"><Sprite image="test/{}" size="40 40"/></object>
               <object name="standIn" at="568 320 -1"><StandIn picture="{}" size="1136 640"/></object>
             </scene>)",
-                picture)));
+                sprite, picture)));
         Scenes::load("stand_in");
         runtime.step();
     }
@@ -176,6 +176,17 @@ TEST_F(DrawingTest, AWindowDrawsAPageStillBeingReadFromTheOtherDensityUntilItHas
     EXPECT_EQ(shownAt(20, 39), red);
     EXPECT_FALSE(drawnOnceThePagesHaveCome());
     EXPECT_EQ(shownAt(20, 20), white);
+}
+
+/// Or a still picture would be drawn again and again.
+TEST_F(DrawingTest, APageThatCannotBeReadIsNotStoodInForOnceItHasFailed)
+{
+    const LogListener quiet([](const LogLine&) {});
+    loadStandInScene("blue", "torn");
+
+    EXPECT_TRUE(drawScene(canvas, LackingPages::StandIn));
+    EXPECT_FALSE(drawnOnceThePagesHaveCome());
+    EXPECT_EQ(shownAt(20, 20), black);
 }
 
 /// A window holds the reading of pages while it draws and shows a picture; one that must wait for them is not stuck.

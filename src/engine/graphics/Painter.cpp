@@ -176,7 +176,8 @@ void Painter::drawPart(const SpriteImage& image, const Rect& part, Quad quad)
         return;
     const auto [page, density] = pixelsFor(*image.page, densityFor(quad, part.size()));
     if (!page) {
-        ++lackingParts;
+        // A page that cannot be read will not come, and is not waited for.
+        lackingParts += image.page->isBroken ? 0 : 1;
         return;
     }
     const Vec2 corner{float(image.area.x), float(image.area.y)};
@@ -197,7 +198,7 @@ std::pair<SharedPicture, int> Painter::pixelsFor(AtlasPage& page, int density)
         return {};
     for (int other = 1; other <= library.finestDensity(); ++other) {
         if (SharedPicture pixels = library.readPixelsOf(page, other)) {
-            ++otherDensityParts;
+            otherDensityParts += page.isBroken ? 0 : 1;
             return {std::move(pixels), other};
         }
     }
