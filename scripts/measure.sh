@@ -5,7 +5,8 @@
 # virtual X server of 1280 x 720 with software OpenGL and SDL's dummy sound driver, five times, the programs in turn; the
 # figures are medians, and the ratios are against the bare window of the same run.
 #
-#   scripts/measure.sh [NAME=COMMAND ...]    more programs to measure beside the two, such as "peer=/usr/games/peer"
+#   scripts/measure.sh [NAME=COMMAND ...]    more programs to measure beside the two, such as "peer=/usr/games/peer", or
+#                                            "vantor-old=/path/to/vantor" for another build of the game
 #   MEASURE_SHOTS=FOLDER                     keeps each program's first picture, whole menu and screen at rest as PNG files
 #   MEASURE_RUNS=N                           runs of each program, 5 if unset
 #   MEASURE_DISPLAY=N                        the X display to use, or the first free one if unset
@@ -17,10 +18,14 @@ trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EX
 
 programs=("bare window=$build/bare-window" "vantor=$build/vantor" "$@")
 # The main menu's buttons on this screen, in the window of 1136 x 640 in its middle: the menu is whole once they are there
-# too, as well as its background over the whole window.
-fixed=([1]=232,352,280,276)
+# too, as well as its background over the whole window. A program named vantor-... is another build of the game.
+declare -A fixed
+for i in "${!programs[@]}"; do
+    [[ ${programs[$i]%%=*} == vantor* ]] && fixed[$i]=232,352,280,276
+done
 
 mkdir "$work/screen"
+[[ -n "${MEASURE_SHOTS:-}" ]] && mkdir -p "$MEASURE_SHOTS"
 screen=(-screen 0 1280x720x24 -br -nocursor -nolisten tcp -fbdir "$work/screen")
 if [[ -n "${MEASURE_DISPLAY:-}" ]]; then
     Xvfb ":$MEASURE_DISPLAY" "${screen[@]}" 2>"$work/server.log" &
