@@ -1,7 +1,8 @@
 # The game finds share/vantor from its own place, so it runs from any prefix.
 set(data ${PROJECT_BINARY_DIR}/data)
 install(TARGETS vantor DESTINATION bin)
-install(DIRECTORY content/resources content/scenes content/skeletons ${data}/art ${data}/audio DESTINATION share/vantor)
+install(DIRECTORY content/resources content/scenes content/skeletons ${data}/art ${data}/audio
+    ${data}/stand-ins DESTINATION share/vantor)
 # Links to the system's fonts.
 install(DIRECTORY ${data}/fonts DESTINATION share/vantor)
 

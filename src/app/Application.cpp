@@ -2,7 +2,9 @@
 
 #include "app/Components.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/View.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
@@ -58,11 +60,14 @@ void Application::run()
         }
         View::get().setScreen(window.canvas().size());
         stepDueFrames();
-        if (needsPicture()) {
-            guarded([this] { drawScene(window.canvas()); });
-            window.present();
-        }
-        std::this_thread::sleep_until(nextStep - earlyAllowance);
+        if (needsPicture())
+            drawPicture();
+        // Nothing moves in a still picture, so while nothing sounds either, the frames behind it need not keep
+        // time: the boot and the loaders run their steps one after another, and the next picture comes the sooner.
+        if (View::get().isStill && Audio::get().isSilent())
+            nextStep = Clock::now();
+        else
+            std::this_thread::sleep_until(nextStep - earlyAllowance);
     }
     SettingsManager::getI().keepWindowPlacement(window.placement());
     runtime.quit();
@@ -82,13 +87,25 @@ bool Application::takeEvents()
     return !events.wantsToQuit;
 }
 
-/// A still picture is drawn once, and again only if the window changes size.
+/// A still picture is drawn once, and again only if the window changes size, or once the pages that its stand-in
+/// was shown for have come.
 bool Application::needsPicture()
 {
     const PixelSize size = window.canvas().size();
-    const bool isShown = View::get().isStill && stillShown == size;
+    const bool pagesHaveCome = isStoodIn && !SpriteLibrary::get().isLoading();
+    const bool isShown = View::get().isStill && stillShown == size && !pagesHaveCome;
     stillShown = View::get().isStill ? std::optional(size) : std::nullopt;
     return !isShown;
+}
+
+/// The pages that the picture lacks are read once it is on the screen, unless it waits for them.
+void Application::drawPicture()
+{
+    SpriteLibrary& library = SpriteLibrary::get();
+    library.holdReading();
+    guarded([this] { isStoodIn = drawScene(window.canvas(), LackingPages::StandIn); });
+    window.present();
+    library.releaseReading();
 }
 
 void Application::stepDueFrames()

@@ -23,6 +23,7 @@ private:
     bool takeEvents();
     void stepDueFrames();
     bool needsPicture();
+    void drawPicture();
 
     // The window's place is a preference, which the runtime reads; the window goes first at the end, so that
     // nothing that the runtime ends finds it half closed.
@@ -32,6 +33,8 @@ private:
     bool isMinimised = false;
     /// The size of the window in which a still picture was drawn last.
     std::optional<PixelSize> stillShown;
+    /// The picture shown is a stand-in for one whose pages are being read.
+    bool isStoodIn = false;
 };
 
 } // namespace vantor

@@ -2,11 +2,15 @@
 #include "engine/graphics/Clip.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteLibrary.h"
+#include "engine/graphics/StandIn.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "platform/SoftwareCanvas.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace vantor {
 namespace {
@@ -19,7 +23,16 @@ constexpr std::uint32_t blue = 0xff0000ff;
 
 constexpr auto atlas = R"({
     "panel": {"page": "page", "area": [0, 0, 3, 3], "pivot": [0, 3], "slice": [1, 1, 1, 1]},
+    "plain": {"page": "page", "area": [0, 0, 3, 3], "pivot": [0, 3]},
     "torn": {"page": "torn", "area": [0, 0, 3, 3], "pivot": [0, 3]}})";
+
+ComponentTable drawables()
+{
+    ComponentTable table;
+    table.add<Sprite>();
+    table.add<StandIn>();
+    return table;
+}
 
 /// Its one good sprite is a white panel with a red top.
 class DrawingTest : public testing::Test {
@@ -35,6 +48,8 @@ protected:
             EXPECT_TRUE(page.savePng(art / (density == 1 ? "page.png" : "page@2x.png")));
         }
         std::filesystem::create_directory_symlink(dataFolder() / "fonts", folder.path() / "fonts");
+        for (const auto* made : {"stand-ins", "scenes"})
+            std::filesystem::create_directory(folder.path() / made);
     }
 
     static Sprite& addSprite(GameObject& object, Vec3 at, Color color = {}, std::string_view name = "panel")
@@ -50,11 +65,37 @@ protected:
     std::uint32_t seenAt(int x, int y)
     {
         drawScene(canvas);
-        return canvas.picture().at(x, screen.height - 1 - y);
+        return shownAt(x, y);
+    }
+
+    /// As a window draws it again: true if something still stands in for pages being read.
+    bool drawnOnceThePagesHaveCome()
+    {
+        while (SpriteLibrary::get().isLoading())
+            std::this_thread::yield();
+        return drawScene(canvas, LackingPages::StandIn);
+    }
+
+    std::uint32_t shownAt(int x, int y) const { return canvas.picture().at(x, screen.height - 1 - y); }
+
+    /// The panel, and over the whole stage a stand-in for it: a blue picture, read by its content whatever its name.
+    void loadStandInScene(std::string_view picture, std::string_view sprite = "panel")
+    {
+        const Path folder = this->folder.path();
+        EXPECT_TRUE(Picture({4, 4}, blue).savePng(folder / "stand-ins" / "blue.jpg"));
+        EXPECT_FALSE(replaceFile(folder / "scenes" / "stand_in.xml",
+            fmt::format(R"(<scene>
+              <object name="sprite" at="10 10"><Sprite image="test/{}" size="40 40"/></object>
+              <object name="standIn" at="568 320 -1"><StandIn picture="{}" size="1136 640"/></object>
+            </scene>)",
+                sprite, picture)));
+        Scenes::load("stand_in");
+        runtime.step();
     }
 
     TemporaryFolder folder;
-    Runtime runtime{{.dataFolder = folder.path(), .userFolder = folder.path(), .screen = screen}};
+    Runtime runtime{
+        {.dataFolder = folder.path(), .userFolder = folder.path(), .components = drawables(), .screen = screen}};
     SoftwareCanvas canvas{screen};
 };
 
@@ -108,6 +149,77 @@ TEST_F(DrawingTest, TypedCharactersAppearWhereTheyWillStay)
     label.visibleCharacters = 2;
     drawScene(canvas);
     EXPECT_TRUE(canvas.picture().pixels == leftHalf.pixels);
+}
+
+TEST_F(DrawingTest, AWindowShowsTheStandInUntilThePagesHaveComeAndThenThePictureItself)
+{
+    loadStandInScene("blue");
+
+    EXPECT_TRUE(drawScene(canvas, LackingPages::StandIn));
+    EXPECT_EQ(shownAt(20, 20), blue);
+    EXPECT_EQ(shownAt(1000, 600), blue);
+    EXPECT_FALSE(drawnOnceThePagesHaveCome());
+    EXPECT_EQ(shownAt(20, 20), white);
+    EXPECT_EQ(shownAt(1000, 600), black);
+}
+
+TEST_F(DrawingTest, AWindowDrawsAPageStillBeingReadFromTheOtherDensityUntilItHasCome)
+{
+    Sprite& sprite = addSprite(Scenes::create("plain"), {10, 10}, {}, "plain");
+    // Copied pixel for pixel, it reads the page at 1x only.
+    sprite.size = {3, 3};
+    EXPECT_FALSE(drawScene(canvas));
+    sprite.size = {30, 30};
+
+    EXPECT_TRUE(drawScene(canvas, LackingPages::StandIn));
+    EXPECT_EQ(shownAt(20, 20), white);
+    EXPECT_EQ(shownAt(20, 39), red);
+    EXPECT_FALSE(drawnOnceThePagesHaveCome());
+    EXPECT_EQ(shownAt(20, 20), white);
+}
+
+/// Or a still picture would be drawn again and again.
+TEST_F(DrawingTest, APageThatCannotBeReadIsNotStoodInForOnceItHasFailed)
+{
+    const LogListener quiet([](const LogLine&) {});
+    loadStandInScene("blue", "torn");
+
+    EXPECT_TRUE(drawScene(canvas, LackingPages::StandIn));
+    EXPECT_FALSE(drawnOnceThePagesHaveCome());
+    EXPECT_EQ(shownAt(20, 20), black);
+}
+
+/// A window holds the reading of pages while it draws and shows a picture; one that must wait for them is not stuck.
+TEST_F(DrawingTest, APictureThatWaitsForItsPagesReadsThemThoughTheirReadingIsHeld)
+{
+    addSprite(Scenes::create("panel"), {10, 10});
+    SpriteLibrary::get().holdReading();
+
+    EXPECT_FALSE(drawScene(canvas, LackingPages::StandIn));
+    EXPECT_EQ(shownAt(20, 20), white);
+}
+
+/// The pilot's shots, the tests and the bake of the stand-in itself draw every picture whole.
+TEST_F(DrawingTest, ElsewhereAPictureWaitsForItsPagesAndItsStandInIsNeverRead)
+{
+    std::vector<std::string> problems;
+    const LogListener listener([&](const LogLine& line) { problems.push_back(line.text); });
+    loadStandInScene("missing");
+
+    EXPECT_FALSE(drawScene(canvas));
+    EXPECT_EQ(shownAt(20, 20), white);
+    EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, AStandInWithoutItsPictureLeavesTheWindowToWaitForThePages)
+{
+    std::vector<std::string> problems;
+    const LogListener listener([&](const LogLine& line) { problems.push_back(line.text); });
+    loadStandInScene("missing");
+
+    EXPECT_FALSE(drawScene(canvas, LackingPages::StandIn));
+    EXPECT_EQ(shownAt(20, 20), white);
+    EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("stand-ins/missing.jpg")));
 }
 
 } // namespace

@@ -6,12 +6,15 @@
 //   screen-watch --screen FILE [--write-reference FILE | --reference FILE [--fixed X,Y,W,H]] [--shots PREFIX]
 //                [--trace FILE] -- PROGRAM ARGUMENTS...
 //
-// It prints `first SECONDS cover SHARE whole SECONDS rss MIB pss MIB`: the time of the first picture and the share of
-// the screen that it lit. `--write-reference` keeps the screen as it was at five seconds; a later run with
-// `--reference` times when its screen was first whole: every square of it lit as much as then, and, within `--fixed`
-// (the buttons of a menu, say, which unlike a background do not move), nearly all pixels as they were then. -1 means
-// never. `--shots` writes the first picture, the whole one and the last as PNG files; `--trace` writes the time of
-// the start on the steady clock, then each look at the screen (seconds, share lit, whether whole).
+// It prints `first SECONDS cover SHARE whole SECONDS settled SECONDS rss MIB pss MIB`: the time of the first picture
+// and the share of the screen that it lit. `--write-reference` keeps the screen as it was at five seconds; a later run
+// with `--reference` times when its screen was first whole: every square of it lit as much as then, and, within
+// `--fixed` (the buttons of a menu, say, which unlike a background do not move), nearly all of the pixels that are
+// bright then (the buttons' letters and edges) as they were then. Settled is when nearly all pixels of the fixed area
+// are as they were then, the background between the buttons too, which a menu's entrance may still be lighting.
+// -1 means never. `--shots` writes the first picture, the whole one and the last as PNG files; `--trace` writes the
+// time of the start on the steady clock, then each look at the screen (seconds, share lit, whether whole, whether
+// settled).
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -173,10 +176,16 @@ struct Rest {
     std::vector<std::uint32_t> pixels;
     Look look;
 
-    /// True once the screen lights all that it does at rest, and shows the fixed area as it is then.
+    /// True once the screen lights all that it does at rest, and shows the marks of the fixed area as they are then.
     bool isMetBy(const Screen& screen, const Look& now, const std::optional<Area>& fixed) const
     {
-        return now.covers(look) && (!fixed || showsFixed(screen, *fixed));
+        return now.covers(look) && (!fixed || showsFixed(screen, *fixed, Within::Marks));
+    }
+
+    /// True once the whole fixed area, the background between the marks too, is as it is at rest.
+    bool isSettledIn(const Screen& screen, const Look& now, const std::optional<Area>& fixed) const
+    {
+        return now.covers(look) && (!fixed || showsFixed(screen, *fixed, Within::All));
     }
 
     void write(const std::string& file) const
@@ -198,13 +207,30 @@ struct Rest {
     }
 
 private:
-    bool showsFixed(const Screen& screen, const Area& fixed) const
+    /// The marks are the pixels that are bright at rest, such as a button's letters and gilt edges: a background that
+    /// is still brightening behind them, as a menu's entrance does, leaves them as they are.
+    enum class Within { All, Marks };
+
+    bool showsFixed(const Screen& screen, const Area& fixed, Within within) const
     {
         long same = 0;
-        for (int y = fixed.y; y < fixed.y + fixed.height; ++y)
-            for (int x = fixed.x; x < fixed.x + fixed.width; ++x)
-                same += isNear(screen.pixel(x, y), pixels[size_t(y) * screen.size.x + x]) ? 1 : 0;
-        return double(same) >= fixedShare * fixed.width * fixed.height;
+        long counted = 0;
+        for (int y = fixed.y; y < fixed.y + fixed.height; ++y) {
+            for (int x = fixed.x; x < fixed.x + fixed.width; ++x) {
+                const std::uint32_t atRest = pixels[size_t(y) * screen.size.x + x];
+                if (within == Within::Marks && !isBright(atRest))
+                    continue;
+                ++counted;
+                same += isNear(screen.pixel(x, y), atRest) ? 1 : 0;
+            }
+        }
+        return double(same) >= fixedShare * double(counted);
+    }
+
+    static bool isBright(std::uint32_t pixel)
+    {
+        constexpr std::uint32_t bright = 0x80;
+        return (pixel >> 16 & 0xffU) >= bright || (pixel >> 8 & 0xffU) >= bright || (pixel & 0xffU) >= bright;
     }
 
     static bool isNear(std::uint32_t one, std::uint32_t other)
@@ -318,17 +344,20 @@ int watch(const Options& options)
     FILE* trace = options.trace.empty() ? nullptr : std::fopen(options.trace.c_str(), "w");
     if (trace)
         std::fprintf(trace, "started %.4f on the steady clock\n", seconds(started.time_since_epoch()));
-    std::optional<Clock::duration> first, whole;
+    std::optional<Clock::duration> first, whole, settled;
     double firstCover = 0;
     while (Clock::now() - started < restAfter) {
         std::this_thread::sleep_for(pollEvery);
         const auto now = Clock::now();
-        if (first && (!reference || whole) && !trace)
+        if (first && (!reference || settled) && !trace)
             continue;
         const Look look = Look::of(screen);
         const bool isWhole = reference && reference->isMetBy(screen, look, options.fixed);
+        const bool isSettled = isWhole && reference->isSettledIn(screen, look, options.fixed);
         if (trace)
-            std::fprintf(trace, "%.4f %.3f %d\n", seconds(now - started), look.cover, int(isWhole));
+            std::fprintf(trace, "%.4f %.3f %d %d\n", seconds(now - started), look.cover, int(isWhole), int(isSettled));
+        if (isSettled && !settled)
+            settled = now - started;
         if (!first && !look.isBlack()) {
             first = now - started;
             firstCover = look.cover;
@@ -349,8 +378,9 @@ int watch(const Options& options)
     stop(program);
     if (trace)
         std::fclose(trace);
-    std::printf("first %.4f cover %.3f whole %.4f rss %.1f pss %.1f\n", first ? seconds(*first) : -1.0, firstCover,
-        whole ? seconds(*whole) : -1.0, rss, pss);
+    const auto secondsOr = [](const std::optional<Clock::duration>& time) { return time ? seconds(*time) : -1.0; };
+    std::printf("first %.4f cover %.3f whole %.4f settled %.4f rss %.1f pss %.1f\n", secondsOr(first), firstCover,
+        secondsOr(whole), secondsOr(settled), rss, pss);
     return first ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/ScreenAnchor.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/StandIn.h"
 #include "engine/graphics/StillPicture.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Trigger.h"
@@ -39,6 +40,7 @@ void addEngineComponents(ComponentTable& table)
     table.add<ScrollArea>();
     table.add<SkeletonAnimation>();
     table.add<Sprite>();
+    table.add<StandIn>();
     table.add<StillPicture>();
     table.add<TextInput>();
     table.add<Toggle>();

@@ -23,6 +23,8 @@ public:
     std::vector<std::string> eventNames() const;
     /// How loud the event sounds now, from 0 to 1; nothing when it is not playing.
     std::optional<float> loudnessOf(std::string_view event) const;
+    /// Nothing plays, nor fades, nor waits for its next track: no sound counts the frames.
+    bool isSilent() const { return voices.empty() && !playlist; }
 
     /// From 0 to 1. The groups are "hero", "enemies", "other" and "tracks".
     float groupVolume(std::string_view group) const;

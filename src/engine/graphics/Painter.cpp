@@ -59,10 +59,11 @@ int densityFor(const Quad& quad, Vec2 units)
 
 } // namespace
 
-Painter::Painter(Canvas& canvas, const Affine& toPixels)
+Painter::Painter(Canvas& canvas, const Affine& toPixels, bool mayStandIn)
     : canvas(canvas)
     , viewToPixels(toPixels)
     , white(std::make_shared<const Picture>(whiteSize, toPixel({})))
+    , isStandInAllowed(mayStandIn)
 {
     beginObject({}, 1);
 }
@@ -173,15 +174,41 @@ void Painter::drawPart(const SpriteImage& image, const Rect& part, Quad quad)
     quad.tint = faded(quad.tint);
     if (quad.tint.a <= 0 || !shows(quad.bounds()))
         return;
-    const int density = densityFor(quad, part.size());
-    const SharedPicture page = SpriteLibrary::get().pixelsOf(*image.page, density);
-    if (!page)
+    const auto [page, density] = pixelsFor(*image.page, densityFor(quad, part.size()));
+    if (!page) {
+        // A page that cannot be read will not come, and is not waited for.
+        lackingParts += image.page->isBroken ? 0 : 1;
         return;
+    }
     const Vec2 corner{float(image.area.x), float(image.area.y)};
     const auto scale = static_cast<float>(density);
     quad.source
         = PixelRect::nearest({(corner + part.min) * scale, (corner + part.max) * scale}).intersection(page->area());
     canvas.draw(page, quad);
+}
+
+/// Where a stand-in is allowed, a page still being read at one density stands in for itself at the other one, when
+/// that one is there: a little soft or a little sharp for the few frames until its own comes.
+std::pair<SharedPicture, int> Painter::pixelsFor(AtlasPage& page, int density)
+{
+    SpriteLibrary& library = SpriteLibrary::get();
+    if (SharedPicture pixels = library.pixelsOf(page, density))
+        return {std::move(pixels), density};
+    if (!isStandInAllowed)
+        return {};
+    for (int other = 1; other <= library.finestDensity(); ++other) {
+        if (SharedPicture pixels = library.readPixelsOf(page, other)) {
+            otherDensityParts += page.isBroken ? 0 : 1;
+            return {std::move(pixels), other};
+        }
+    }
+    return {};
+}
+
+void Painter::standIn(const SharedPicture& picture, const Rect& bounds)
+{
+    canvas.draw(picture, snapped({.source = picture->area(), .place = toPixels * covering(bounds), .tint = faded({})}));
+    isCovered = true;
 }
 
 bool Painter::shows(const Rect& pixels) const

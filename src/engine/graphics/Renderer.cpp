@@ -59,7 +59,7 @@ void draw(const Item& item, Painter& painter)
 
 } // namespace
 
-void drawScene(Canvas& canvas)
+bool drawScene(Canvas& canvas, LackingPages lacking)
 {
     std::vector<Item> items;
     for (const GameObject* object : Scenes::topObjects())
@@ -67,17 +67,23 @@ void drawScene(Canvas& canvas)
     std::ranges::stable_sort(items, std::greater(), [](const Item& item) { return item.surroundings.depth; });
 
     const View& view = View::get();
+    SpriteLibrary& library = SpriteLibrary::get();
+    // Pages read ahead are taken first, so that a picture that has them all is drawn only once.
+    library.takeLoaded();
     // A picture that lacked some of its pages has set them all loading at once, and is drawn again with them.
-    do {
+    for (;;) {
         canvas.beginFrame({0, 0, 0}, view.isGrayscale);
-        Painter painter(canvas, view.toPixels());
+        Painter painter(canvas, view.toPixels(), lacking == LackingPages::StandIn);
         for (const Item& item : items)
             guarded([&] { draw(item, painter); });
         if (view.isNoisy)
             service<FilmGrain>().draw(canvas);
         canvas.endFrame();
-    } while (SpriteLibrary::get().finishLoading());
-    LineCache::get().age();
+        if (painter.isCoveredByStandIn() || !painter.lacksPages() || !library.finishLoading()) {
+            LineCache::get().age();
+            return painter.isStoodIn();
+        }
+    }
 }
 
 } // namespace vantor

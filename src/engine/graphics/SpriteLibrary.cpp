@@ -20,6 +20,11 @@ nlohmann::json parseIndex(const Path& file)
     return nlohmann::json::parse(readFile(file).value_or(""));
 }
 
+/// A page whose reading is held is not.
+constexpr auto isReady = [](const auto& load) {
+    return load.picture.valid() && load.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+};
+
 } // namespace
 
 struct SpriteLibrary::IndexesAhead {
@@ -110,23 +115,66 @@ SharedPicture SpriteLibrary::pixelsOf(AtlasPage& page, int density)
     page.lastDrawn = Time::frame();
     const auto isThis = [&](const Load& load) { return load.page == &page && load.density == density; };
     if (!picture && !page.isBroken && std::ranges::none_of(loads, isThis)) {
-        const Path file = page.stem.string() + (density == 1 ? ".png" : "@2x.png");
-        loads.push_back({&page, density, std::async(std::launch::async, &Picture::load, file)});
+        loads.push_back({&page, density, page.stem.string() + (density == 1 ? ".png" : "@2x.png")});
+        if (!isReadingHeld)
+            startReading(loads.back());
     }
     return picture;
 }
 
+SharedPicture SpriteLibrary::readPixelsOf(AtlasPage& page, int density)
+{
+    SharedPicture& picture = page.pictures.at(density - 1);
+    if (picture)
+        page.lastDrawn = Time::frame();
+    return picture;
+}
+
+void SpriteLibrary::releaseReading()
+{
+    isReadingHeld = false;
+    for (Load& load : loads) {
+        if (!load.picture.valid())
+            startReading(load);
+    }
+}
+
+void SpriteLibrary::startReading(Load& load)
+{
+    load.picture = std::async(std::launch::async, &Picture::load, load.file);
+}
+
 bool SpriteLibrary::finishLoading()
 {
-    for (Load& load : loads) {
-        try {
-            load.page->pictures.at(load.density - 1) = std::make_shared<const Picture>(load.picture.get());
-        } catch (const std::runtime_error& error) {
-            load.page->isBroken = true;
-            logError("{}", error.what());
-        }
-    }
+    releaseReading();
+    for (Load& load : loads)
+        take(load);
     return !std::exchange(loads, {}).empty();
+}
+
+void SpriteLibrary::takeLoaded()
+{
+    std::erase_if(loads, [](Load& load) {
+        if (!isReady(load))
+            return false;
+        take(load);
+        return true;
+    });
+}
+
+bool SpriteLibrary::isLoading() const
+{
+    return !std::ranges::all_of(loads, isReady);
+}
+
+void SpriteLibrary::take(Load& load)
+{
+    try {
+        load.page->pictures.at(load.density - 1) = std::make_shared<const Picture>(load.picture.get());
+    } catch (const std::runtime_error& error) {
+        load.page->isBroken = true;
+        logError("{}", error.what());
+    }
 }
 
 const SpriteLibrary::Collection& SpriteLibrary::collectionNamed(std::string_view name)

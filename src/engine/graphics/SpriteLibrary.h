@@ -66,8 +66,18 @@ public:
     /// The page at 1 or 2 pixels to a unit. Null while it is being read, which the first asking starts, and null,
     /// with an error logged once, when it cannot be.
     SharedPicture pixelsOf(AtlasPage& page, int density);
+    /// The page at that density if it has been read, without asking for it.
+    SharedPicture readPixelsOf(AtlasPage& page, int density);
     /// Waits for the pages that are being read, side by side. False when there were none.
     bool finishLoading();
+    /// Takes the pages that have been read by now, without waiting for the others.
+    void takeLoaded();
+    /// Whether some page asked for is still being read.
+    bool isLoading() const;
+    /// Until `releaseReading`, the pages asked for wait to be read, so that a picture drawn without them reaches the
+    /// screen before their reading takes the processor from it. `finishLoading` releases them first.
+    void holdReading() { isReadingHeld = true; }
+    void releaseReading();
 
 private:
     using Collection = std::map<std::string, SpriteImage, std::less<>>;
@@ -75,19 +85,23 @@ private:
     struct Load {
         AtlasPage* page;
         int density;
-        std::future<Picture> picture;
+        Path file;
+        std::future<Picture> picture; ///< None while reading is held.
     };
 
     struct IndexesAhead;
 
     const Collection& collectionNamed(std::string_view name);
     Collection readIndex(const Path& file, const nlohmann::json& index);
+    static void take(Load& load);
+    static void startReading(Load& load);
 
     std::map<std::string, Collection, std::less<>> collections;
     std::map<std::string, AtlasPage> pages;
     std::vector<Load> loads;
     std::string setName = "desktop";
     std::unique_ptr<IndexesAhead> ahead;
+    bool isReadingHeld = false;
 };
 
 } // namespace vantor
