@@ -76,7 +76,7 @@ protected:
         return drawScene(canvas, LackingPages::StandIn);
     }
 
-    std::uint32_t shownAt(int x, int y) const { return canvas.picture().at(x, screen.height - 1 - y); }
+    std::uint32_t shownAt(int x, int y) { return canvas.picture().at(x, screen.height - 1 - y); }
 
     /// The panel, and over the whole stage a stand-in for it: a blue picture, read by its content whatever its name.
     void loadStandInScene(std::string_view picture, std::string_view sprite = "panel")
