@@ -80,7 +80,7 @@ protected:
     bool isAtEase() const
     {
         const Character& he = hero();
-        if (he.isInExchange() || he.isRunningAway() || he.pathfinder->isMoving || he.isLockedForMoving)
+        if (he.isInExchange() || he.isRunningAway() || he.pathfinder->isMoving || he.isLockedForMoving())
             return false;
         if (panels().size() != opponents().size())
             return false;
@@ -94,8 +94,8 @@ protected:
         const Character& he = hero();
         throw GameError(fmt::format("Hung in {} playing {}: exchange {}, locked {}, near {}, "
                                     "ready {}, {} of {} panels",
-            heroPlace(), he.animationGraphix->animationName(), he.isInExchange(), he.isLockedForMoving, he.isNearEnemy,
-            he.isReadyForAttack, panels().size(), opponents().size()));
+            heroPlace(), he.animationGraphix->animationName(), he.isInExchange(), he.isLockedForMoving(),
+            he.isNearEnemy, he.isReadyForAttack, panels().size(), opponents().size()));
     }
 
     void clickIfReachable(const GameObject* object)
@@ -628,6 +628,36 @@ TEST_F(FightTest, TheLiftWaitsUntilTheMonsterOfItsHallIsDead)
     pilot.wait(3);
     pilot.click(lift.object());
     EXPECT_TRUE(lift.isOpened);
+}
+
+// Each holder lets go of the hero in its own time: a monster that falls while the others answer the blow that felled
+// it must not free him before they are done, nor their answer before it has fallen.
+TEST_F(FightTest, AFallingMonsterAndTheOthersAnswerEachHoldTheHeroToTheirOwnEnd)
+{
+    setSkills(100, 0, 0, 0);
+    enter(20, "right", {"enemy_1", "enemy_4"});
+    toughen();
+    BaseEnemy& victim = monster(20, "right", "enemy_1");
+    victim.health = 0.1f;
+    const auto victimsPanel = [&] {
+        const auto faces = panels();
+        return static_cast<size_t>(std::ranges::find_if(faces, [&](const GameObject* face) {
+            return pilot.text(face->path() + "/name") == localize("enemy_name: enemy_1");
+        }) - faces.begin());
+    };
+    bool wasLetGoInAnExchange = false;
+    pilot.afterFrame = [&] { wasLetGoInAnExchange |= hero().isInExchange() && !hero().isLockedForMoving(); };
+    for (int blows = 0; !victim.isDead; ++blows) {
+        ASSERT_LT(blows, 20);
+        strike(victimsPanel());
+        pilot.stepUntil([&] { return victim.isDead || isAtEase(); });
+        if (victim.isDead)
+            EXPECT_TRUE(hero().isLockedForMoving()) << "he watches it fall";
+        settle();
+    }
+    pilot.afterFrame = {};
+    EXPECT_FALSE(wasLetGoInAnExchange);
+    EXPECT_FALSE(hero().isLockedForMoving());
 }
 
 class RandomClicks : public FightTest, public testing::WithParamInterface<int> {

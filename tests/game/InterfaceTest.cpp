@@ -141,7 +141,7 @@ TEST_F(Interface, ThePhoneGivesTheScreenBackToTheWindowUnderIt)
     EXPECT_FALSE(pilot.isShown("Modal/cover"));
     pilot.click("lift_menu/close");
     EXPECT_FALSE(isModal());
-    EXPECT_FALSE(hero().isLockedForMoving);
+    EXPECT_FALSE(hero().isLockedForMoving());
     EXPECT_TRUE(pilot.reach(room(90, "left")));
 }
 

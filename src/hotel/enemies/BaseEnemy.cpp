@@ -294,7 +294,7 @@ void BaseEnemy::death()
 
     post(REMOVE_ENEMY_UI, this);
     isActive = false;
-    hero().isLockedForMoving = true;
+    holdHero();
     health = 0;
     isDead = true;
     checkClickZone(false);
@@ -427,10 +427,20 @@ Routine BaseEnemy::shrinkShadow()
         releaseHero();
 }
 
+void BaseEnemy::holdHero()
+{
+    if (hero().isRunningAway())
+        return; // He does not stop to watch on his way out.
+    // On a walk he is held to its end.
+    if (hero().pathfinder->isMoving)
+        hero().hold(Hold::walk);
+    else
+        hero().hold(Hold::monster, this);
+}
+
 void BaseEnemy::releaseHero()
 {
-    if (!hero().isRunningAway() && !hero().pathfinder->isMoving)
-        hero().isLockedForMoving = false;
+    hero().letGo(Hold::monster, this);
 }
 
 void BaseEnemy::CharacterChangeWeapon()

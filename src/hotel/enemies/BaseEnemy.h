@@ -91,8 +91,10 @@ protected:
     void sendEventAboutDeath() { onDeath_evnt.raise(*this); }
     void makeSearchable();
     bool isDying() const;
-    /// Lets him move again, unless he is being held for some other reason.
-    static void releaseHero();
+    /// He watches it fall or run off, and takes no clicks until it lets him go.
+    void holdHero();
+    /// Takes its hold off him; another's may still keep him.
+    void releaseHero();
     void CharacterChangeWeapon();
 
     /// Null turns the clicks off.

@@ -82,7 +82,7 @@ void EnemyFive::flee()
     isBlocked = true;
     isChecked = false;
     goAwayChance -= chanceLostPerFlight;
-    hero().isLockedForMoving = true;
+    holdHero();
     hero().fightingManager->forget(*this);
     oldRoom.require<AreaObjects>().forget(*this);
 

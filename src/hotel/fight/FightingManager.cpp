@@ -12,7 +12,6 @@
 #include "hotel/fight/AttackChoice.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponsControl.h"
-#include "hotel/navigation/Pathfinder.h"
 #include "hotel/progression/PerksManager.h"
 
 namespace vantor {
@@ -91,7 +90,7 @@ void FightingManager::beginFighting(BaseEnemy& enemy)
 
     beginExchange();
     fightingIsBegin = true;
-    hero().pathfinder->currentArea = nullptr;
+    hero().giveUpRunningAway();
     currentEnemy = enemy;
     enemy.isInAttackNow = true;
     attackEnemyNow_evnt.raise(enemy);
@@ -127,7 +126,7 @@ void FightingManager::heroWantToRun()
 void FightingManager::beginExchange()
 {
     fightingIterationIsInProgress = true;
-    hero().isLockedForMoving = true;
+    hero().hold(Hold::exchange);
 }
 
 void FightingManager::heroAttackMoment()
@@ -192,7 +191,7 @@ void FightingManager::endAttackIteration()
 {
     if (tempEnemy)
         tempEnemy->isInAttackNow = false;
-    attackIterationIsOver(tempEnemy);
+    attackIterationIsOver();
 }
 
 void FightingManager::beginEnemiesTurn()
@@ -203,7 +202,7 @@ void FightingManager::beginEnemiesTurn()
     enemiesWhoEndedFightingIteration = 0;
     if (enemies.empty()) {
         hero().afterAttacked();
-        attackIterationIsOver(nullptr);
+        attackIterationIsOver();
     }
     startRoutine(enemiesTurn(std::move(enemies)));
 }
@@ -249,17 +248,14 @@ void FightingManager::enemieAttackIterationIsOver(Object* sender)
     if (!enemy.isDead)
         enemy.idle();
     if (++enemiesWhoEndedFightingIteration >= enemiesInTurn)
-        attackIterationIsOver(&enemy);
+        attackIterationIsOver();
 }
 
-void FightingManager::attackIterationIsOver(const BaseEnemy* last)
+void FightingManager::attackIterationIsOver()
 {
     fightingIterationIsInProgress = false;
     enemiesInTurn = 0;
-    // A dying monster lets him go in its own time.
-    const bool isHeld = last && (last->isDead || last->toLockHeroAfterDeath);
-    if (!isHeld && !hero().isRunningAway())
-        hero().isLockedForMoving = false;
+    hero().letGo(Hold::exchange);
 }
 
 void FightingManager::enemyDeathInFight(Object* sender)

@@ -52,7 +52,7 @@ private:
     Routine enemiesTurn(std::vector<Ref<BaseEnemy>> enemies);
     void enemyAttackMoment(Object* sender);
     void enemieAttackIterationIsOver(Object* sender);
-    void attackIterationIsOver(const BaseEnemy* last);
+    void attackIterationIsOver();
 
     void enemyDeathInFight(Object* sender);
     void checkEnemies();

@@ -60,7 +60,7 @@ void Character::enemyInRoom(Object* sender)
             logInfo("go to enemy room");
             walkTo(room);
         }
-        isLockedForMoving = true;
+        hold(Hold::walk);
     }
     showWeapon();
     post(SHOW_WEAPONS_CHANGER, this);

@@ -29,11 +29,6 @@ void Character::setCurrentWayPoint(GameObject* waypoint)
     pathfinder->currentWayPoint = waypoint;
 }
 
-bool Character::isRunningAway() const
-{
-    return pathfinder->currentArea;
-}
-
 bool Character::isInExchange() const
 {
     return fightingManager->fightingIterationIsInProgress;
@@ -41,7 +36,7 @@ bool Character::isInExchange() const
 
 void Character::goToRoom(GameObject* room)
 {
-    if (!room || isLockedForMoving || isMovingDelayNow || isInExchange() || isRunningAway())
+    if (!room || isLockedForMoving() || isMovingDelayNow || isInExchange() || isRunningAway())
         return;
     isMovingDelayNow = true;
     cancelCalls(&Character::movingDelayIsOver);
@@ -72,10 +67,10 @@ bool Character::walkTo(GameObject& room)
 void Character::runAwayTo(GameObject& room)
 {
     logInfo("go away");
-    isGoAway = true;
+    flight = Flight::partingBlows;
     post(REMOVE_ENEMY_UI, this);
     isReadyForAttack = false;
-    isLockedForMoving = true;
+    hold(Hold::runningAway);
     pathfinder->currentArea = room;
     post(HERO_WANT_TO_RUN_FROM_ENEMY, this);
     post(HERO_ATTACK_IS_ENDED, this);
@@ -99,12 +94,21 @@ void Character::heroCanGoAfterRunningFromEnemies()
         callAfter(Time::delta, &Character::heroCanGoAfterRunningFromEnemies);
         return;
     }
-    GameObject& room = *std::exchange(pathfinder->currentArea, nullptr);
-    isLockedForMoving = false;
+    GameObject& room = *pathfinder->currentArea;
+    giveUpRunningAway();
     if (!room.require<AreaClick>().isLocked)
         goToRoom(&room);
     if (!pathfinder->isMoving)
         stayInRoom();
+}
+
+void Character::giveUpRunningAway()
+{
+    if (!isRunningAway())
+        return;
+    flight = Flight::done;
+    pathfinder->currentArea = nullptr;
+    letGo(Hold::runningAway);
 }
 
 /// There was no way out, so he turns back to whatever is left of the fight.
@@ -133,8 +137,7 @@ void Character::onMovingEnded()
     if (isInExchange() || isRunningAway())
         return;
     pathfinder->isMoving = false;
-    if (!fightingManager->fightingIsBegin)
-        isLockedForMoving = false;
+    letGo(Hold::walk);
     if (isNearEnemy && !isNearBoss)
         fightingManager->checkEnemiesAttackFirst();
     changeState(ActionState::idle);

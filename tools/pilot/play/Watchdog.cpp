@@ -105,7 +105,7 @@ void Watchdog::checkRest()
     const bool isAlone = isAtRest && !Sight::foe();
     const std::string weapon = hero().model().currentWeapon();
     const std::pair<std::string_view, bool> states[] = {
-        {"The hero's lock", isAtRest && character.isLockedForMoving},
+        {"The hero's lock", isAtRest && character.isLockedForMoving()},
         {"Walking on the spot", isAtRest && character.currentState.starts_with("walk")},
         {"Facing a monster unready", isAtRest && !isAlone && !character.isReadyForAttack},
         {"Fighting with a lost weapon", isAtRest && !isAlone && weapon != bareHands && !hero().model().holds(weapon)},
