@@ -74,6 +74,15 @@ protected:
     }
 
     std::vector<GameObject*> panels() const { return pilot.object("UI/enemies").children(); }
+
+    size_t panelOf(const std::string& kind) const
+    {
+        const auto faces = panels();
+        const auto found = std::ranges::find_if(faces, [&](const GameObject* face) {
+            return pilot.text(face->path() + "/name") == localize("enemy_name: " + kind);
+        });
+        return static_cast<size_t>(found - faces.begin());
+    }
     bool isChoosingZone() const { return pilot.isShown("Modal/attack_zones"); }
 
     /// He may move, and is ready to strike if there is anybody to strike.
@@ -84,7 +93,7 @@ protected:
             return false;
         if (panels().size() != opponents().size())
             return false;
-        return opponents().empty() ? !he.isNearEnemy && !he.fightingManager->fightingIsBegin : he.isReadyForAttack;
+        return opponents().empty() ? !he.isNearEnemy && !he.fightingManager->fightingIsBegin() : he.isReadyForAttack;
     }
 
     void settle()
@@ -157,7 +166,7 @@ protected:
     void skirmish()
     {
         toughen();
-        if (!hero().fightingManager->fightingIsBegin)
+        if (!hero().fightingManager->fightingIsBegin())
             strike();
         settle();
     }
@@ -490,7 +499,7 @@ TEST_F(FightTest, MonstersStrikeFirstOnAnArrivalInFiveButNotThroughAWindow)
         stage(60, "left", {"enemy_1"});
         loadDice(seedRolling(roll));
         walkTo(60, "left");
-        EXPECT_EQ(hero().fightingManager->fightingIsBegin, strikes);
+        EXPECT_EQ(hero().fightingManager->fightingIsBegin(), strikes);
     }
 
     settle();
@@ -639,17 +648,11 @@ TEST_F(FightTest, AFallingMonsterAndTheOthersAnswerEachHoldTheHeroToTheirOwnEnd)
     toughen();
     BaseEnemy& victim = monster(20, "right", "enemy_1");
     victim.health = 0.1f;
-    const auto victimsPanel = [&] {
-        const auto faces = panels();
-        return static_cast<size_t>(std::ranges::find_if(faces, [&](const GameObject* face) {
-            return pilot.text(face->path() + "/name") == localize("enemy_name: enemy_1");
-        }) - faces.begin());
-    };
     bool wasLetGoInAnExchange = false;
     pilot.afterFrame = [&] { wasLetGoInAnExchange |= hero().isInExchange() && !hero().isLockedForMoving(); };
     for (int blows = 0; !victim.isDead; ++blows) {
         ASSERT_LT(blows, 20);
-        strike(victimsPanel());
+        strike(panelOf("enemy_1"));
         pilot.stepUntil([&] { return victim.isDead || isAtEase(); });
         if (victim.isDead)
             EXPECT_TRUE(hero().isLockedForMoving()) << "he watches it fall";
@@ -658,6 +661,22 @@ TEST_F(FightTest, AFallingMonsterAndTheOthersAnswerEachHoldTheHeroToTheirOwnEnd)
     pilot.afterFrame = {};
     EXPECT_FALSE(wasLetGoInAnExchange);
     EXPECT_FALSE(hero().isLockedForMoving());
+}
+
+TEST_F(FightTest, AMonstersSecondReportOfOneTurnIsIgnored)
+{
+    setSkills(0, 0, 0, 0);
+    enter(60, "left", {"enemy_1", "enemy_4"});
+    toughen();
+    BaseEnemy& idler = monster(60, "left", "enemy_1");
+    BaseEnemy& striker = monster(60, "left", "enemy_4");
+    idler.isCanAttackNow = false; // It reports at once that its turn is over.
+    strike(panelOf("enemy_1"));
+    ASSERT_TRUE(pilot.stepUntil([&] { return striker.isInAttackNow && hero().isInExchange(); }));
+    post(Notifications::ENEMY_ATTACK_ITERATION_IS_OVER, &idler);
+    EXPECT_TRUE(hero().isInExchange()) << "the turn waits for the blow that is under way";
+    ASSERT_TRUE(pilot.stepUntil([] { return !hero().isInExchange(); }));
+    EXPECT_FALSE(striker.isInAttackNow);
 }
 
 class RandomClicks : public FightTest, public testing::WithParamInterface<int> {

@@ -22,7 +22,7 @@ constexpr float openingSeconds = 0.5f;
 
 bool isHeroFighting()
 {
-    return hero().fightingManager->fightingIsBegin || hero().isReadyForAttack;
+    return hero().fightingManager->fightingIsBegin() || hero().isReadyForAttack;
 }
 
 } // namespace

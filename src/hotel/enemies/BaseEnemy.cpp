@@ -234,9 +234,22 @@ void BaseEnemy::finishBlow()
 
 void BaseEnemy::onAttackComplete()
 {
-    post(ENEMY_ATTACK_ITERATION_IS_OVER, this);
+    report(FightReport::turnOver);
     idle();
     endAttackItaration();
+}
+
+void BaseEnemy::passTurn()
+{
+    report(FightReport::turnOver);
+    endAttackItaration();
+}
+
+void BaseEnemy::report(FightReport what)
+{
+    static constexpr std::array<std::string_view, 3> events{
+        ENEMY_GET_DAMAGE_IS_ENDED, ENEMY_ATTACK_ITERATION_IS_OVER, ENEMY_DEATH_IN_FIGHT};
+    post(events.at(static_cast<size_t>(what)), this);
 }
 
 bool BaseEnemy::attacked(float amount)
@@ -266,13 +279,13 @@ void BaseEnemy::onAttackedByHeroComplete()
 {
     animationGraphix->onAnimationFinished_evnt.remove(this, &BaseEnemy::onAttackedByHeroComplete);
     idle();
-    post(ENEMY_GET_DAMAGE_IS_ENDED, this);
+    report(FightReport::blowTaken);
 }
 
 void BaseEnemy::endDodge()
 {
     isInAttackNow = false;
-    post(ENEMY_GET_DAMAGE_IS_ENDED, this);
+    report(FightReport::blowTaken);
 }
 
 void BaseEnemy::addAttackedDamageText(float amount)
@@ -289,7 +302,7 @@ void BaseEnemy::death()
 {
     if (hero().model().currentWeapon() == bareHands)
         unlockAchievement(Achievement::BareHandedKill);
-    if (hero().fightingManager->isFirstPunch && enemyType == newbornKind)
+    if (hero().fightingManager->isFirstPunch() && enemyType == newbornKind)
         unlockAchievement(Achievement::PlusOneKilledAtFirstBlow);
 
     post(REMOVE_ENEMY_UI, this);
@@ -311,7 +324,7 @@ void BaseEnemy::death()
 
 void BaseEnemy::postEventAboutDeath()
 {
-    post(ENEMY_DEATH_IN_FIGHT, this);
+    report(FightReport::death);
     sendEventAboutDeath();
 }
 

@@ -41,7 +41,7 @@ void EnemySecond::death()
 void EnemySecond::afterDeath()
 {
     becomeCorpse();
-    post(Notifications::ENEMY_DEATH_IN_FIGHT, this);
+    report(FightReport::death); // Now the fight may end.
 }
 
 void EnemySecond::becomeCorpse()

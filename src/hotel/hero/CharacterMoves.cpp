@@ -31,7 +31,7 @@ void Character::setCurrentWayPoint(GameObject* waypoint)
 
 bool Character::isInExchange() const
 {
-    return fightingManager->fightingIterationIsInProgress;
+    return fightingManager->fightingIterationIsInProgress();
 }
 
 void Character::goToRoom(GameObject* room)
@@ -42,7 +42,7 @@ void Character::goToRoom(GameObject* room)
     cancelCalls(&Character::movingDelayIsOver);
     callAfter(secondsBetweenClicks, &Character::movingDelayIsOver);
 
-    if (!fightingManager->fightingIsBegin)
+    if (!fightingManager->fightingIsBegin())
         walkTo(*room);
     else if (!Perks::has(Perks::noRetreat))
         runAwayTo(*room);
@@ -119,7 +119,7 @@ void Character::stayInRoom()
     if (AreaObjects* room = roomWithEnemy())
         post(ENEMY_IN_ROOM, room);
     else
-        fightingIsEnded();
+        fightingManager->endFight();
 }
 
 void Character::checkFloorAndWaypoint(const std::string& floorName, const std::string& roomName)

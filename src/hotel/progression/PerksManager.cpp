@@ -118,7 +118,7 @@ bool canTeleport()
 {
     Character& traveller = hero();
     return !traveller.isLockedForMoving() && !traveller.isNearEnemy && !traveller.IsNearEnemy()
-        && !traveller.fightingManager->fightingIsBegin && heroFloor() >= groundFloorNumber;
+        && !traveller.fightingManager->fightingIsBegin() && heroFloor() >= groundFloorNumber;
 }
 
 void teleportToMiddleFloor()

@@ -110,7 +110,7 @@ void Player::act()
         return hands.answer(*window);
     if (Sight::isHeroBusy() || (hero().isLockedForMoving() && !foe))
         return hands.closeBag();
-    if (!hero().fightingManager->fightingIsBegin && housekeeper.doChore())
+    if (!hero().fightingManager->fightingIsBegin() && housekeeper.doChore())
         return;
     if (window)
         return hands.closeBag();
