@@ -375,7 +375,8 @@ void BaseEnemy::makeSearchable()
 void BaseEnemy::sleep(bool isSleep)
 {
     checkClickZone(isSleep);
-    // The room puts its monsters to sleep and wakes them again to count them; that must not cut into a blow.
+    // A room is shown again while the hero stands in it when a newborn comes or a runner leaves; that must not cut
+    // into a blow.
     if (isInAttackNow && !isDead && hero().isInExchange())
         return;
     cancelCalls(&BaseEnemy::endDodge);
