@@ -88,6 +88,7 @@ public:
     // Fight
     void attacked(float damage);
     void afterAttacked();
+    /// His side of the end of a fight; `FightingManager::endFight` ends it.
     void fightingIsEnded();
 
     Ref<Pathfinder> pathfinder;
