@@ -653,9 +653,8 @@ TEST_F(FightTest, AFallingMonsterAndTheOthersAnswerEachHoldTheHeroToTheirOwnEnd)
     for (int blows = 0; !victim.isDead; ++blows) {
         ASSERT_LT(blows, 20);
         strike(panelOf("enemy_1"));
-        pilot.stepUntil([&] { return victim.isDead || isAtEase(); });
-        if (victim.isDead)
-            EXPECT_TRUE(hero().isLockedForMoving()) << "he watches it fall";
+        ASSERT_TRUE(pilot.stepUntil([&] { return victim.isDead || isAtEase(); }));
+        EXPECT_TRUE(!victim.isDead || hero().isLockedForMoving()) << "he watches it fall";
         settle();
     }
     pilot.afterFrame = {};
