@@ -133,11 +133,11 @@ void Character::checkFloorAndWaypoint(const std::string& floorName, const std::s
 
 void Character::onMovingEnded()
 {
+    letGo(Hold::walk); // Another hold of the moment keeps him on.
     // A locked door also calls this, and must not cut into a blow.
     if (isInExchange() || isRunningAway())
         return;
     pathfinder->isMoving = false;
-    letGo(Hold::walk);
     if (isNearEnemy && !isNearBoss)
         fightingManager->checkEnemiesAttackFirst();
     changeState(ActionState::idle);
