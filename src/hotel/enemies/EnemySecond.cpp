@@ -2,7 +2,6 @@
 
 #include "core/catalogs/ObjectStorageDataManager.h"
 #include "core/db/DbManager.h"
-#include "core/events/NotificationCenter.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/building/GameData.h"
 #include "hotel/building/Places.h"
