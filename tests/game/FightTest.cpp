@@ -75,17 +75,26 @@ protected:
     }
 
     std::vector<GameObject*> panels() const { return pilot.object("UI/enemies").children(); }
+
+    size_t panelOf(const std::string& kind) const
+    {
+        const auto faces = panels();
+        const auto found = std::ranges::find_if(faces, [&](const GameObject* face) {
+            return pilot.text(face->path() + "/name") == localize("enemy_name: " + kind);
+        });
+        return static_cast<size_t>(found - faces.begin());
+    }
     bool isChoosingZone() const { return pilot.isShown("Modal/attack_zones"); }
 
     /// He may move, and is ready to strike if there is anybody to strike.
     bool isAtEase() const
     {
         const Character& he = hero();
-        if (he.isInExchange() || he.isRunningAway() || he.pathfinder->isMoving || he.isLockedForMoving)
+        if (he.isInExchange() || he.isRunningAway() || he.pathfinder->isMoving || he.isLockedForMoving())
             return false;
         if (panels().size() != opponents().size())
             return false;
-        return opponents().empty() ? !he.isNearEnemy && !he.fightingManager->fightingIsBegin : he.isReadyForAttack;
+        return opponents().empty() ? !he.isNearEnemy && !he.fightingManager->fightingIsBegin() : he.isReadyForAttack;
     }
 
     void settle()
@@ -95,8 +104,8 @@ protected:
         const Character& he = hero();
         throw GameError(fmt::format("Hung in {} playing {}: exchange {}, locked {}, near {}, "
                                     "ready {}, {} of {} panels",
-            heroPlace(), he.animationGraphix->animationName(), he.isInExchange(), he.isLockedForMoving, he.isNearEnemy,
-            he.isReadyForAttack, panels().size(), opponents().size()));
+            heroPlace(), he.animationGraphix->animationName(), he.isInExchange(), he.isLockedForMoving(),
+            he.isNearEnemy, he.isReadyForAttack, panels().size(), opponents().size()));
     }
 
     void clickIfReachable(const GameObject* object)
@@ -158,7 +167,7 @@ protected:
     void skirmish()
     {
         toughen();
-        if (!hero().fightingManager->fightingIsBegin)
+        if (!hero().fightingManager->fightingIsBegin())
             strike();
         settle();
     }
@@ -491,7 +500,7 @@ TEST_F(FightTest, MonstersStrikeFirstOnAnArrivalInFiveButNotThroughAWindow)
         stage(60, "left", {"enemy_1"});
         loadDice(seedRolling(roll));
         walkTo(60, "left");
-        EXPECT_EQ(hero().fightingManager->fightingIsBegin, strikes);
+        EXPECT_EQ(hero().fightingManager->fightingIsBegin(), strikes);
     }
 
     settle();
@@ -520,7 +529,7 @@ TEST_F(FightTest, AMonsterFledFromNeverStrikesFirstWhereHeArrives)
     loadDice(seedRolling(0));
     settle();
     EXPECT_EQ(heroPlace(), "floor_60/room_center");
-    EXPECT_FALSE(hero().fightingManager->fightingIsBegin);
+    EXPECT_FALSE(hero().fightingManager->fightingIsBegin());
     EXPECT_EQ(PerksManager::getI().getStateOfCurrentActivePerk(), Perks::ready); // No teleport from beside a monster.
 }
 
@@ -648,6 +657,45 @@ TEST_F(FightTest, TheLiftWaitsUntilTheMonsterOfItsHallIsDead)
     pilot.wait(3);
     pilot.click(lift.object());
     EXPECT_TRUE(lift.isOpened);
+}
+
+// Each holder lets go of the hero in its own time: a monster that falls while the others answer the blow that felled
+// it must not free him before they are done, nor their answer before it has fallen.
+TEST_F(FightTest, AFallingMonsterAndTheOthersAnswerEachHoldTheHeroToTheirOwnEnd)
+{
+    setSkills(100, 0, 0, 0);
+    enter(20, "right", {"enemy_1", "enemy_4"});
+    toughen();
+    BaseEnemy& victim = monster(20, "right", "enemy_1");
+    victim.health = 0.1f;
+    bool wasLetGoInAnExchange = false;
+    pilot.afterFrame = [&] { wasLetGoInAnExchange |= hero().isInExchange() && !hero().isLockedForMoving(); };
+    for (int blows = 0; !victim.isDead; ++blows) {
+        ASSERT_LT(blows, 20);
+        strike(panelOf("enemy_1"));
+        ASSERT_TRUE(pilot.stepUntil([&] { return victim.isDead || isAtEase(); }));
+        EXPECT_TRUE(!victim.isDead || hero().isLockedForMoving()) << "he watches it fall";
+        settle();
+    }
+    pilot.afterFrame = {};
+    EXPECT_FALSE(wasLetGoInAnExchange);
+    EXPECT_FALSE(hero().isLockedForMoving());
+}
+
+TEST_F(FightTest, AMonstersSecondReportOfOneTurnIsIgnored)
+{
+    setSkills(0, 0, 0, 0);
+    enter(60, "left", {"enemy_1", "enemy_4"});
+    toughen();
+    BaseEnemy& idler = monster(60, "left", "enemy_1");
+    BaseEnemy& striker = monster(60, "left", "enemy_4");
+    idler.isCanAttackNow = false; // It reports at once that its turn is over.
+    strike(panelOf("enemy_1"));
+    ASSERT_TRUE(pilot.stepUntil([&] { return striker.isInAttackNow && hero().isInExchange(); }));
+    post(Notifications::ENEMY_ATTACK_ITERATION_IS_OVER, &idler);
+    EXPECT_TRUE(hero().isInExchange()) << "the turn waits for the blow that is under way";
+    ASSERT_TRUE(pilot.stepUntil([] { return !hero().isInExchange(); }));
+    EXPECT_FALSE(striker.isInAttackNow);
 }
 
 class RandomClicks : public FightTest, public testing::WithParamInterface<int> {

@@ -77,7 +77,7 @@ TEST_F(Interface, ALiftThatOpensBehindAnotherWindowShutsAndLeavesTheHeroFree)
     EXPECT_FALSE(pilot.isShown("lift_menu"));
     pilot.key(Key::Escape);
     EXPECT_FALSE(isModal());
-    EXPECT_FALSE(hero().isLockedForMoving);
+    EXPECT_FALSE(hero().isLockedForMoving());
 
     clickLift(homeFloorNumber);
     EXPECT_TRUE(pilot.isShown("lift_menu/vip"));
@@ -159,7 +159,7 @@ TEST_F(Interface, ThePhoneGivesTheScreenBackToTheWindowUnderIt)
     EXPECT_FALSE(pilot.isShown("Modal/cover"));
     pilot.click("lift_menu/close");
     EXPECT_FALSE(isModal());
-    EXPECT_FALSE(hero().isLockedForMoving);
+    EXPECT_FALSE(hero().isLockedForMoving());
     EXPECT_TRUE(pilot.reach(room(90, "left")));
 }
 

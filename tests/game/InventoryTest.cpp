@@ -6,6 +6,7 @@
 #include "game/BagTest.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/progression/Perks.h"
+#include "support/FightProbe.h"
 #include "support/Layout.h"
 
 #include <set>
@@ -193,21 +194,20 @@ TEST_F(InventoryTest, NoWeaponChangesDuringAnExchange)
     closeBag();
     post(Notifications::SHOW_WEAPONS_CHANGER);
 
-    bool& isInExchange = hero().fightingManager->fightingIterationIsInProgress;
-    isInExchange = true;
+    FightProbe::beginExchange();
     pilot.click("UI/WeaponsChanger/item_2");
     EXPECT_EQ(hands(), "knife|hands|knife");
-    isInExchange = false;
+    FightProbe::endExchange();
     pilot.click("UI/WeaponsChanger/item_2");
     EXPECT_EQ(hands(), "knife|hands|hands");
     pilot.click("UI/WeaponsChanger/item_1");
 
     openBag();
-    isInExchange = true;
+    FightProbe::beginExchange();
     pilot.click("ITEMS/knife");
     pilot.click("InventoryList/trash");
     closeBag();
-    isInExchange = false;
+    FightProbe::endExchange();
     pilot.step(2);
     EXPECT_EQ(hands(), "hands||hands") << "he lets go of it once the exchange is over";
 }

@@ -139,10 +139,10 @@ TEST_F(PowerTest, ALiftOpensOnlyFromItsHallAndHoldsTheHeroUntilItsMenuCloses)
     pilot.click(lift(50).object());
     pilot.wait(1);
     EXPECT_EQ(menus, 1);
-    EXPECT_TRUE(hero().isLockedForMoving);
+    EXPECT_TRUE(hero().isLockedForMoving());
 
     post(Notifications::CLOSE_LIFT_MENU);
-    EXPECT_FALSE(hero().isLockedForMoving);
+    EXPECT_FALSE(hero().isLockedForMoving());
 }
 
 TEST_F(PowerTest, ThePenthouseLiftWantsTheCard)

@@ -2,6 +2,7 @@
 #include "engine/graphics/Sprite.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/WeaponsControl.h"
+#include "support/FightProbe.h"
 #include "support/HouseTest.h"
 #include "ui/touch/AttackZones.h"
 #include "ui/touch/GameUI.h"
@@ -175,11 +176,11 @@ TEST_F(TouchLayout, TheCyclerWrapsRoundTheWeaponsAndBareHands)
     }
 
     // A blow under way keeps his weapon, and the store must say the same.
-    hero().fightingManager->fightingIterationIsInProgress = true;
+    FightProbe::beginExchange();
     pilot.click("WeaponsChanger/right");
     EXPECT_EQ(spriteOf("weapon_icon/item_icon"), "mop");
     EXPECT_EQ(hero().model().currentWeapon(), "mop");
-    hero().fightingManager->fightingIterationIsInProgress = false;
+    FightProbe::endExchange();
 }
 
 TEST_F(TouchLayout, PickingAZoneStartsNoFight)

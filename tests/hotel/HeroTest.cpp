@@ -4,6 +4,7 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/fight/FightingManager.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponsControl.h"
 #include "hotel/progression/ExperienceManager.h"
@@ -187,7 +188,7 @@ TEST_F(HeroTest, HeDrawsSwapsAndPutsAwayHisWeapon)
     EXPECT_THAT(watch(), ElementsAre("cold_small_hide knife", "hands_pick ", "hands_idle "));
 
     // A monster that turns up during the putting away finds him ready again.
-    hero().fightingIsEnded();
+    hero().fightingManager->endFight();
     ASSERT_TRUE(pilot.stepUntil([] { return hero().weaponsControl->isPuttingAway(); }));
     hero().showWeapon();
     EXPECT_THAT(watch(), ElementsAre("hands_pick ", "hands_idle "));

@@ -90,10 +90,10 @@ TEST_F(PerksTest, ATeleportThatCostsTheLastHealthEndsTheGame)
 TEST_F(PerksTest, TheTeleportIsNotSpentWhereItWouldStrandTheHero)
 {
     loadHouse();
-    hero().isLockedForMoving = true;
+    hero().hold(Hold::lift);
     use(Perks::teleport);
     EXPECT_EQ(charge(), "ready");
-    hero().isLockedForMoving = false;
+    hero().letGo(Hold::lift);
     hero().model().setFloorName("floor_-2");
     perks().useActivePerk();
     EXPECT_EQ(charge(), "ready");

@@ -80,14 +80,6 @@ void Boss::stepTo(Spot spot)
     offer(false, false);
     hero().pathfinder->findPath(nullptr, &object().child(waypoints[static_cast<int>(spot)]));
     hero().walk();
-    hero().isLockedForMoving = true;
-}
-
-// The end of a walk frees the hero, and a wide window shows enough of the next floor for him to be sent there.
-void Boss::holdHero()
-{
-    if (hero().pathfinder->currentWayPoint->parent() == &object())
-        hero().isLockedForMoving = true;
 }
 
 void Boss::heroAtLeft()
@@ -128,7 +120,8 @@ void Boss::meet()
     // Only this once: a floor that came nearer at every new try would end up in front of the interface.
     object().localPosition.z -= revealDepth;
     setUp();
-    hero().pathfinder->onMovingEnded.add(this, &Boss::holdHero);
+    // A wide window shows enough of the next floor for him to be sent there; only the door out lets him go.
+    hero().hold(Hold::boss);
     if (GameObject* clouds = Scenes::find("clouds"))
         clouds->setActive(false);
     startRoutine(panToBoss());

@@ -37,7 +37,6 @@ private:
     void setState(BossState state);
     void offer(bool center, bool sides);
     void stepTo(Spot spot);
-    void holdHero();
 
     void heroAtLeft();
     void heroAtCenter();

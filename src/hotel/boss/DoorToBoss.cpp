@@ -21,9 +21,12 @@ void DoorToBoss::action()
     nonActive();
     isActive = false;
     hero().walk();
-    hero().isLockedForMoving = !isDoorFromBoss;
-    if (isDoorFromBoss)
+    if (isDoorFromBoss) {
+        hero().letGo(Hold::boss);
         startRoutine(moveCameraFromBoss());
+    } else {
+        hero().hold(Hold::boss); // The boss keeps him until the door out.
+    }
 }
 
 void DoorToBoss::update()

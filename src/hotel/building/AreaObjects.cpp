@@ -38,13 +38,8 @@ void AreaObjects::setObjectsVisible(bool value)
     if (name() == centerRoomName)
         showPowerWarning(value);
     setEnemiesVisible(value);
-
-    if (value) {
-        const bool hasEnemy = countEnemies();
-        post(hasEnemy ? Notifications::ENEMY_IN_ROOM : Notifications::NO_ENEMY_IN_ROOM, this);
-        if (hasEnemy)
-            return;
-    }
+    if (value && announceEnemies())
+        return; // The items sleep on while a monster lives.
     setItemsVisible(value);
     if (value && name() == homeName)
         post(Notifications::REFRESH_HOME, this);
@@ -99,10 +94,18 @@ void AreaObjects::setOffered(BaseInteractiveComponent& thing, bool isOffered)
     post(isOffered ? Notifications::SHOW_ICON_FOR_ITEM : Notifications::HIDE_ICON_FOR_ITEM, &thing.object());
 }
 
+bool AreaObjects::announceEnemies()
+{
+    const bool hasEnemy = countEnemies();
+    post(hasEnemy ? Notifications::ENEMY_IN_ROOM : Notifications::NO_ENEMY_IN_ROOM, this);
+    return hasEnemy;
+}
+
+/// Those left go on with what they were doing; the last death wakes the items.
 void AreaObjects::onEnemyDeath()
 {
-    setObjectsVisible(false);
-    setObjectsVisible(true);
+    if (!announceEnemies())
+        setItemsVisible(true);
 }
 
 void AreaObjects::onNonActive(BaseInteractiveComponent& thing)

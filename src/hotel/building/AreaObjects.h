@@ -30,6 +30,8 @@ private:
     void setEnemiesVisible(bool value);
     void setItemsVisible(bool value);
     void setOffered(BaseInteractiveComponent& thing, bool isOffered);
+    /// Counts the live monsters again and tells the hero of them; true when there is one.
+    bool announceEnemies();
     void onEnemyDeath();
     void onNonActive(BaseInteractiveComponent& thing);
     std::vector<GameObject*> contentsOf(std::string_view container) const;

@@ -22,7 +22,7 @@ constexpr float openingSeconds = 0.5f;
 
 bool isHeroFighting()
 {
-    return hero().fightingManager->fightingIsBegin || hero().isReadyForAttack;
+    return hero().fightingManager->fightingIsBegin() || hero().isReadyForAttack;
 }
 
 } // namespace
@@ -99,7 +99,7 @@ std::string_view Lift::refusal() const
 void Lift::open()
 {
     isOpened = true;
-    hero().isLockedForMoving = true;
+    hero().hold(Hold::lift);
     graphix->play("open", false);
     object().require<EventSounds>().send("lift_open");
     callAfter(openingSeconds, [this] { post(Notifications::SHOW_LIFT_MENU, this); });
@@ -107,7 +107,7 @@ void Lift::open()
 
 void Lift::onMenuClosed()
 {
-    hero().isLockedForMoving = false;
+    hero().letGo(Hold::lift);
     const bool wasOpened = std::exchange(isOpened, false);
     if (wasOpened || isOnHerosFloor())
         graphix->play("close", false);

@@ -234,9 +234,22 @@ void BaseEnemy::finishBlow()
 
 void BaseEnemy::onAttackComplete()
 {
-    post(ENEMY_ATTACK_ITERATION_IS_OVER, this);
+    report(FightReport::turnOver);
     idle();
     endAttackItaration();
+}
+
+void BaseEnemy::passTurn()
+{
+    report(FightReport::turnOver);
+    endAttackItaration();
+}
+
+void BaseEnemy::report(FightReport what)
+{
+    static constexpr std::array<std::string_view, 3> events{
+        ENEMY_GET_DAMAGE_IS_ENDED, ENEMY_ATTACK_ITERATION_IS_OVER, ENEMY_DEATH_IN_FIGHT};
+    post(events.at(static_cast<size_t>(what)), this);
 }
 
 bool BaseEnemy::attacked(float amount)
@@ -266,13 +279,13 @@ void BaseEnemy::onAttackedByHeroComplete()
 {
     animationGraphix->onAnimationFinished_evnt.remove(this, &BaseEnemy::onAttackedByHeroComplete);
     idle();
-    post(ENEMY_GET_DAMAGE_IS_ENDED, this);
+    report(FightReport::blowTaken);
 }
 
 void BaseEnemy::endDodge()
 {
     isInAttackNow = false;
-    post(ENEMY_GET_DAMAGE_IS_ENDED, this);
+    report(FightReport::blowTaken);
 }
 
 void BaseEnemy::addAttackedDamageText(float amount)
@@ -289,12 +302,12 @@ void BaseEnemy::death()
 {
     if (hero().model().currentWeapon() == bareHands)
         unlockAchievement(Achievement::BareHandedKill);
-    if (hero().fightingManager->isFirstPunch && enemyType == newbornKind)
+    if (hero().fightingManager->isFirstPunch() && enemyType == newbornKind)
         unlockAchievement(Achievement::PlusOneKilledAtFirstBlow);
 
     post(REMOVE_ENEMY_UI, this);
     isActive = false;
-    hero().isLockedForMoving = true;
+    holdHero();
     health = 0;
     isDead = true;
     checkClickZone(false);
@@ -311,7 +324,7 @@ void BaseEnemy::death()
 
 void BaseEnemy::postEventAboutDeath()
 {
-    post(ENEMY_DEATH_IN_FIGHT, this);
+    report(FightReport::death);
     sendEventAboutDeath();
 }
 
@@ -362,7 +375,8 @@ void BaseEnemy::makeSearchable()
 void BaseEnemy::sleep(bool isSleep)
 {
     checkClickZone(isSleep);
-    // The room puts its monsters to sleep and wakes them again to count them; that must not cut into a blow.
+    // A room is shown again while the hero stands in it when a newborn comes or a runner leaves; that must not cut
+    // into a blow.
     if (isInAttackNow && !isDead && hero().isInExchange())
         return;
     cancelCalls(&BaseEnemy::endDodge);
@@ -427,10 +441,20 @@ Routine BaseEnemy::shrinkShadow()
         releaseHero();
 }
 
+void BaseEnemy::holdHero()
+{
+    if (hero().isRunningAway())
+        return; // He does not stop to watch on his way out.
+    // On a walk he is held to its end.
+    if (hero().pathfinder->isMoving)
+        hero().hold(Hold::walk);
+    else
+        hero().hold(Hold::monster, this);
+}
+
 void BaseEnemy::releaseHero()
 {
-    if (!hero().isRunningAway() && !hero().pathfinder->isMoving)
-        hero().isLockedForMoving = false;
+    hero().letGo(Hold::monster, this);
 }
 
 void BaseEnemy::CharacterChangeWeapon()

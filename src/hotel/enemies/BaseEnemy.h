@@ -26,6 +26,13 @@ constexpr std::string_view searchedSecondCorpse = "dead_2";
 
 } // namespace EnemyState
 
+/// What a monster tells the fight of its part in an exchange.
+enum class FightReport {
+    blowTaken, ///< It has shown the hero's blow, or his miss.
+    turnOver, ///< Its blow is over.
+    death,
+};
+
 /// A monster: asleep until the hero comes, then his opponent, then a corpse to search.
 class BaseEnemy : public BaseInteractiveComponent {
 public:
@@ -40,6 +47,8 @@ public:
     /// Takes the hero's blow, 0 for a miss, and tells whether it died of it.
     virtual bool attacked(float amount);
     virtual void endAttackItaration() {}
+    /// Its turn has come while it cannot strike.
+    void passTurn();
     void addInfoText(std::string_view text);
 
     Event<BaseEnemy&> onDeath_evnt;
@@ -86,13 +95,17 @@ protected:
 
     /// Starts the kind's second blow, which does a multiple of its native damage.
     void attackHard(float multiple);
+    /// The one way it tells the fight how its part goes.
+    void report(FightReport what);
     void addAttackedDamageText(float amount);
     void endDodge();
     void sendEventAboutDeath() { onDeath_evnt.raise(*this); }
     void makeSearchable();
     bool isDying() const;
-    /// Lets him move again, unless he is being held for some other reason.
-    static void releaseHero();
+    /// He watches it fall or run off, and takes no clicks until it lets him go.
+    void holdHero();
+    /// Takes its hold off him; another's may still keep him.
+    void releaseHero();
     void CharacterChangeWeapon();
 
     /// Null turns the clicks off.

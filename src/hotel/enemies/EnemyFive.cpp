@@ -82,7 +82,7 @@ void EnemyFive::flee()
     isBlocked = true;
     isChecked = false;
     goAwayChance -= chanceLostPerFlight;
-    hero().isLockedForMoving = true;
+    holdHero();
     hero().fightingManager->forget(*this);
     oldRoom.require<AreaObjects>().forget(*this);
 
@@ -136,9 +136,9 @@ void EnemyFive::release()
         return;
     charRoomTrigger->charHere(false);
     const bool isAlone = !charRoomTrigger->linkedRoom->require<AreaObjects>().countEnemies();
-    if (isAlone && hero().fightingManager->fightingIsBegin && !hero().isInExchange()) {
+    if (isAlone && hero().fightingManager->fightingIsBegin() && !hero().isInExchange()) {
         post(SHOW_BAG_BUTTON, this);
-        hero().fightingIsEnded();
+        hero().fightingManager->endFight();
     }
 }
 

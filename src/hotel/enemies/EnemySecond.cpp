@@ -2,7 +2,6 @@
 
 #include "core/catalogs/ObjectStorageDataManager.h"
 #include "core/db/DbManager.h"
-#include "core/events/NotificationCenter.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/building/GameData.h"
 #include "hotel/building/Places.h"
@@ -41,7 +40,7 @@ void EnemySecond::death()
 void EnemySecond::afterDeath()
 {
     becomeCorpse();
-    post(Notifications::ENEMY_DEATH_IN_FIGHT, this);
+    report(FightReport::death); // Now the fight may end.
 }
 
 void EnemySecond::becomeCorpse()

@@ -8,7 +8,7 @@ void EnemySeven::onAttackComplete()
 {
     constexpr int secondBlowChance = 30;
     constexpr float secondBlowMultiple = 1.5f;
-    if (attackPhase == 0 && rolls(secondBlowChance) && !hero().isGoAway) {
+    if (attackPhase == 0 && rolls(secondBlowChance) && !hero().isGoAway()) {
         attackPhase = 1;
         attackHard(secondBlowMultiple);
     } else {

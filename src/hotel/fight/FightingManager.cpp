@@ -12,7 +12,6 @@
 #include "hotel/fight/AttackChoice.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponsControl.h"
-#include "hotel/navigation/Pathfinder.h"
 #include "hotel/progression/PerksManager.h"
 
 namespace vantor {
@@ -72,7 +71,7 @@ void FightingManager::configurate()
 
 void FightingManager::zonesAttackChanged(Object* sender)
 {
-    if (fightingIterationIsInProgress)
+    if (isExchangeOn)
         return;
     const AttackChoice& choice = senderAs<AttackChoice>(sender);
     currentAttackZone = static_cast<size_t>(choice.result);
@@ -84,14 +83,14 @@ void FightingManager::beginFighting(BaseEnemy& enemy)
 {
     post(HIDE_INVENTORY, this);
     // The monster may have gone while its window was open.
-    if (fightingIterationIsInProgress || std::ranges::count(liveEnemies(), &enemy, &Ref<BaseEnemy>::get) == 0)
+    if (isExchangeOn || std::ranges::count(liveEnemies(), &enemy, &Ref<BaseEnemy>::get) == 0)
         return;
     if (currentAttackZone >= enemy.zonesPercents.size())
         throw GameError(fmt::format("{} has no zone {}", enemy.enemyType, std::exchange(currentAttackZone, 0)));
 
     beginExchange();
-    fightingIsBegin = true;
-    hero().pathfinder->currentArea = nullptr;
+    beginFight();
+    hero().giveUpRunningAway();
     currentEnemy = enemy;
     enemy.isInAttackNow = true;
     attackEnemyNow_evnt.raise(enemy);
@@ -108,10 +107,10 @@ void FightingManager::checkEnemiesAttackFirst()
 void FightingManager::enemiesAttackFirst()
 {
     post(HIDE_INVENTORY, this);
-    if (fightingIterationIsInProgress || Perks::has(Perks::noRetreat))
+    if (isExchangeOn || Perks::has(Perks::noRetreat))
         return;
     beginExchange();
-    fightingIsBegin = true;
+    beginFight();
     post(HIDE_BAG_BUTTON, this);
     beginEnemiesTurn();
 }
@@ -121,13 +120,14 @@ void FightingManager::heroWantToRun()
     numOfEnemies = 0;
     beginExchange();
     beginEnemiesTurn();
-    fightingIsBegin = false;
+    leaveFight();
 }
 
 void FightingManager::beginExchange()
 {
-    fightingIterationIsInProgress = true;
-    hero().isLockedForMoving = true;
+    isExchangeOn = true;
+    enemiesWhoEndedFightingIteration.clear();
+    hero().hold(Hold::exchange);
 }
 
 void FightingManager::heroAttackMoment()
@@ -138,8 +138,8 @@ void FightingManager::heroAttackMoment()
     const bool isHit = hitRoller.roll(chance, isSureKill, dice());
     currentEnemy->attacked(isHit ? rollHeroDamage(isSureKill) : 0);
     // A blow that ends the fight leaves the next one its own first punch.
-    if (isHit && fightingIsBegin)
-        isFirstPunch = false;
+    if (isHit && isFightOn)
+        isBeforeFirstPunch = false;
     currentAttackZone = 0;
 }
 
@@ -192,18 +192,18 @@ void FightingManager::endAttackIteration()
 {
     if (tempEnemy)
         tempEnemy->isInAttackNow = false;
-    attackIterationIsOver(tempEnemy);
+    attackIterationIsOver();
 }
 
 void FightingManager::beginEnemiesTurn()
 {
     isCheckedForExtraMove = false;
     auto enemies = liveEnemies();
-    enemiesInTurn = static_cast<int>(enemies.size());
-    enemiesWhoEndedFightingIteration = 0;
+    enemiesInTurn.assign(enemies.begin(), enemies.end());
+    enemiesWhoEndedFightingIteration.clear();
     if (enemies.empty()) {
         hero().afterAttacked();
-        attackIterationIsOver(nullptr);
+        attackIterationIsOver();
     }
     startRoutine(enemiesTurn(std::move(enemies)));
 }
@@ -216,8 +216,7 @@ Routine FightingManager::enemiesTurn(std::vector<Ref<BaseEnemy>> enemies)
             co_await waitFrames(framesBetweenEnemies);
         } else {
             hero().afterAttacked();
-            enemieAttackIterationIsOver(enemy);
-            enemy->endAttackItaration();
+            enemy->passTurn();
         }
     }
 }
@@ -246,27 +245,36 @@ void FightingManager::enemyAttackMoment(Object* sender)
 void FightingManager::enemieAttackIterationIsOver(Object* sender)
 {
     BaseEnemy& enemy = senderAs<BaseEnemy>(sender);
+    if (!isFirstReport(enemy))
+        return;
     if (!enemy.isDead)
         enemy.idle();
-    if (++enemiesWhoEndedFightingIteration >= enemiesInTurn)
-        attackIterationIsOver(&enemy);
+    if (enemiesWhoEndedFightingIteration.size() >= enemiesInTurn.size())
+        attackIterationIsOver();
 }
 
-void FightingManager::attackIterationIsOver(const BaseEnemy* last)
+/// A turn is of the monsters that were alive when it began, and each of them reports once.
+bool FightingManager::isFirstReport(const BaseEnemy& enemy)
 {
-    fightingIterationIsInProgress = false;
-    enemiesInTurn = 0;
-    // A dying monster lets him go in its own time.
-    const bool isHeld = last && (last->isDead || last->toLockHeroAfterDeath);
-    if (!isHeld && !hero().isRunningAway())
-        hero().isLockedForMoving = false;
+    const bool takesPart = enemiesInTurn.empty() || std::ranges::count(enemiesInTurn, &enemy) > 0;
+    if (!takesPart || std::ranges::count(enemiesWhoEndedFightingIteration, &enemy) > 0)
+        return false;
+    enemiesWhoEndedFightingIteration.push_back(&enemy);
+    return true;
+}
+
+void FightingManager::attackIterationIsOver()
+{
+    isExchangeOn = false;
+    enemiesInTurn.clear();
+    hero().letGo(Hold::exchange);
 }
 
 void FightingManager::enemyDeathInFight(Object* sender)
 {
     countMopKills();
     // Those who outlive the hero's blow answer it at once; a death in the monsters' own turn only ends a part of it.
-    if (enemiesInTurn == 0 && !liveEnemies().empty())
+    if (enemiesInTurn.empty() && !liveEnemies().empty())
         beginEnemiesTurn();
     else
         enemieAttackIterationIsOver(sender);
@@ -281,21 +289,27 @@ void FightingManager::checkEnemies()
         return;
     if (std::exchange(numOfEnemies, 0) >= 2)
         unlockAchievement(Achievement::TwoKillsInOneFight);
-    isFirstPunch = true;
-    hero().fightingIsEnded();
+    isBeforeFirstPunch = true;
+    endFight();
     if (hero().model().health() < narrowEscapeHealth)
         unlockAchievement(Achievement::FightWonBelowFiveHealth);
     post(SHOW_BAG_BUTTON, this);
 }
 
+void FightingManager::endFight()
+{
+    leaveFight();
+    hero().fightingIsEnded();
+}
+
 void FightingManager::forget(const BaseEnemy& enemy)
 {
-    std::erase_if(currentEnemies, [&enemy](const Ref<BaseEnemy>& known) { return known.get() == &enemy; });
+    std::erase_if(enemiesInRoom, [&enemy](const Ref<BaseEnemy>& known) { return known.get() == &enemy; });
 }
 
 std::vector<Ref<BaseEnemy>> FightingManager::liveEnemies() const
 {
-    auto enemies = currentEnemies;
+    auto enemies = enemiesInRoom;
     std::erase_if(enemies, [](const Ref<BaseEnemy>& enemy) { return !enemy || enemy->isDead; });
     return enemies;
 }

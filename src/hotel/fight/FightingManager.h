@@ -18,29 +18,42 @@ struct FightQueries {
 
 /// The turns of a fight. An exchange is the hero's blow and the monsters' answer, or a turn of theirs alone; it ends
 /// when every monster that took part has finished its blow or died.
+///
+/// Only this class changes the fight's state, through the transitions below; the others read it.
 class FightingManager final : public Component {
 public:
     void configurate();
+
+    bool fightingIsBegin() const { return isFightOn; }
+    bool fightingIterationIsInProgress() const { return isExchangeOn; }
+    /// None of the hero's blows has landed in this fight.
+    bool isFirstPunch() const { return isBeforeFirstPunch; }
+    /// The live monsters of the hero's room, as the room last counted them.
+    const std::vector<Ref<BaseEnemy>>& currentEnemies() const { return enemiesInRoom; }
+
+    /// The hero has come where these monsters are.
+    void meetEnemies(std::vector<Ref<BaseEnemy>> enemies) { enemiesInRoom = std::move(enemies); }
     void checkEnemiesAttackFirst();
     /// A monster has left the room alive.
     void forget(const BaseEnemy& enemy);
     /// The next death leaves another monster behind, so the fight does not end with it.
     void skipEndCheckOnce() { isCheck = false; }
+    /// The fight is over, and the hero puts his weapon away.
+    void endFight();
 
     Event<BaseEnemy&> attackEnemyNow_evnt;
-    std::vector<Ref<BaseEnemy>> currentEnemies;
-    Ref<BaseEnemy> currentEnemy;
-    bool fightingIsBegin = false;
-    bool fightingIterationIsInProgress = false;
-    bool isFirstPunch = true; ///< None of the hero's blows has landed in this fight.
     Random rnd; ///< Every roll of the fight, in the order that the rules give, so that loaded dice replay one.
 
 private:
+    friend struct FightProbe; // Tests hold an exchange open without blows.
+
     void zonesAttackChanged(Object* sender);
     void beginFighting(BaseEnemy& enemy);
     void enemiesAttackFirst();
     void heroWantToRun();
     void beginExchange();
+    void beginFight() { isFightOn = true; }
+    void leaveFight() { isFightOn = false; }
 
     void heroAttackMoment();
     bool spendSureKill();
@@ -52,7 +65,8 @@ private:
     Routine enemiesTurn(std::vector<Ref<BaseEnemy>> enemies);
     void enemyAttackMoment(Object* sender);
     void enemieAttackIterationIsOver(Object* sender);
-    void attackIterationIsOver(const BaseEnemy* last);
+    bool isFirstReport(const BaseEnemy& enemy);
+    void attackIterationIsOver();
 
     void enemyDeathInFight(Object* sender);
     void checkEnemies();
@@ -60,11 +74,16 @@ private:
     FightRules::Dice dice();
 
     FightRules::HitRoller hitRoller;
+    std::vector<Ref<BaseEnemy>> enemiesInRoom;
+    Ref<BaseEnemy> currentEnemy;
     Ref<BaseEnemy> tempEnemy;
     size_t currentAttackZone = 0;
-    int enemiesInTurn = 0; ///< 0 outside the monsters' turn.
-    int enemiesWhoEndedFightingIteration = 0;
+    std::vector<const BaseEnemy*> enemiesInTurn; ///< Empty outside the monsters' turn.
+    std::vector<const BaseEnemy*> enemiesWhoEndedFightingIteration;
     int numOfEnemies = 0; ///< Killed in this fight.
+    bool isFightOn = false;
+    bool isExchangeOn = false;
+    bool isBeforeFirstPunch = true;
     bool isCheckedForExtraMove = false;
     bool isCheck = true; ///< Whether a monster's death may end the fight.
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/time/Random.h"
 #include "hotel/hero/CharacterData.h"
+#include "hotel/hero/HeroHolds.h"
 
 namespace vantor {
 
@@ -56,12 +57,21 @@ public:
     void setCurrentWayPoint(GameObject* waypoint);
     void goToRoom(GameObject* room);
     void onMovingEnded();
-    /// From the click that ends a fight until he sets off, after the parting blows.
-    bool isRunningAway() const;
+    /// From the click that ends a fight until he sets off, after the parting blows. The room that he clicked waits
+    /// meanwhile in his walker's `currentArea`.
+    bool isRunningAway() const { return flight == Flight::partingBlows; }
+    /// He is running away, or has given it up or set off and has yet to stand idle again.
+    bool isGoAway() const { return flight != Flight::none; }
+    /// A new blow of his drops the room that he meant to run to.
+    void giveUpRunningAway();
     /// Whether blows are being exchanged. Clicks on rooms and changes of weapon are ignored meanwhile.
     bool isInExchange() const;
     /// Looks whether his room holds a live monster, and notes the answer in `isNearEnemy`.
     bool IsNearEnemy();
+    /// Room clicks are ignored while any hold is on him.
+    bool isLockedForMoving() const { return holds.any(); }
+    void hold(Hold hold, const void* holder = nullptr) { holds.take(hold, holder); }
+    void letGo(Hold hold, const void* holder = nullptr) { holds.release(hold, holder); }
 
     // Body
     void eat(std::string_view identity, bool isPoison);
@@ -78,6 +88,7 @@ public:
     // Fight
     void attacked(float damage);
     void afterAttacked();
+    /// His side of the end of a fight; `FightingManager::endFight` ends it.
     void fightingIsEnded();
 
     Ref<Pathfinder> pathfinder;
@@ -89,12 +100,10 @@ public:
 
     std::string currentState = "idle"; ///< The last animation that `changeState` asked for.
     std::string currentGlobalTrack{gameplayTrack};
-    bool isLockedForMoving = false;
     bool isMovingDelayNow = false; ///< A room click was taken a moment ago.
     bool isReadyForAttack = false;
     bool isNearEnemy = false;
     bool isNearBoss = false;
-    bool isGoAway = false;
     bool firstRoomFlag = false; ///< The first room of a scene has been entered; it costs no food.
 
 private:
@@ -147,7 +156,12 @@ private:
     void attackEnd();
     void heroAttackIsEnded();
 
+    /// How far he is in running away from a fight; only his moves change it.
+    enum class Flight { none, partingBlows, done };
+
     Ref<CharacterData> _model;
+    HeroHolds holds;
+    Flight flight = Flight::none;
     Ref<CharacterEffectsManager> effectsManager;
     Ref<Clip> shadowClip;
     RoutineHandle shadowRoutine;

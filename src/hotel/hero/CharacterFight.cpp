@@ -60,11 +60,11 @@ void Character::enemyInRoom(Object* sender)
             logInfo("go to enemy room");
             walkTo(room);
         }
-        isLockedForMoving = true;
+        hold(Hold::walk);
     }
     showWeapon();
     post(SHOW_WEAPONS_CHANGER, this);
-    fightingManager->currentEnemies = contents.enemies;
+    fightingManager->meetEnemies(contents.enemies);
     changeTrack(fightingTrack);
     if (isInRoom("center") && !isRunningAway())
         checkFlipX(false);
@@ -138,7 +138,7 @@ void Character::heroAttackMoment()
 void Character::attackEnd()
 {
     animationGraphix->onAnimationFinished_evnt.remove(this, &Character::attackEnd);
-    if (fightingManager->fightingIsBegin)
+    if (fightingManager->fightingIsBegin())
         changeState(ActionState::idle);
 }
 
@@ -162,7 +162,6 @@ void Character::attacked(float damage)
 
 void Character::fightingIsEnded()
 {
-    fightingManager->fightingIsBegin = false;
     animationGraphix->onAnimationFinished_evnt.remove(this, &Character::attackEnd);
     if (!isRunningAway())
         animationGraphix->onAnimationFinished_evnt.addUnique(this, &Character::heroAttackIsEnded);

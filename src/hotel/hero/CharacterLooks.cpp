@@ -57,7 +57,8 @@ void Character::playIdle(bool isHard)
     }
     play(isNearEnemy ? weaponsControl->currentWeaponType + "_idle" : "idle", true, isHard);
     eventSounds->send("hero_idle");
-    isGoAway = isRunningAway();
+    if (flight == Flight::done)
+        flight = Flight::none;
 }
 
 void Character::playWalk(const std::string& animation, std::string_view sound, bool isHard)

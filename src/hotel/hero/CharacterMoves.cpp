@@ -29,25 +29,20 @@ void Character::setCurrentWayPoint(GameObject* waypoint)
     pathfinder->currentWayPoint = waypoint;
 }
 
-bool Character::isRunningAway() const
-{
-    return pathfinder->currentArea;
-}
-
 bool Character::isInExchange() const
 {
-    return fightingManager->fightingIterationIsInProgress;
+    return fightingManager->fightingIterationIsInProgress();
 }
 
 void Character::goToRoom(GameObject* room)
 {
-    if (!room || isLockedForMoving || isMovingDelayNow || isInExchange() || isRunningAway())
+    if (!room || isLockedForMoving() || isMovingDelayNow || isInExchange() || isRunningAway())
         return;
     isMovingDelayNow = true;
     cancelCalls(&Character::movingDelayIsOver);
     callAfter(secondsBetweenClicks, &Character::movingDelayIsOver);
 
-    if (!fightingManager->fightingIsBegin)
+    if (!fightingManager->fightingIsBegin())
         walkTo(*room);
     else if (!Perks::has(Perks::noRetreat))
         runAwayTo(*room);
@@ -72,10 +67,10 @@ bool Character::walkTo(GameObject& room)
 void Character::runAwayTo(GameObject& room)
 {
     logInfo("go away");
-    isGoAway = true;
+    flight = Flight::partingBlows;
     post(REMOVE_ENEMY_UI, this);
     isReadyForAttack = false;
-    isLockedForMoving = true;
+    hold(Hold::runningAway);
     pathfinder->currentArea = room;
     post(HERO_WANT_TO_RUN_FROM_ENEMY, this);
     post(HERO_ATTACK_IS_ENDED, this);
@@ -99,12 +94,21 @@ void Character::heroCanGoAfterRunningFromEnemies()
         callAfter(Time::delta, &Character::heroCanGoAfterRunningFromEnemies);
         return;
     }
-    GameObject& room = *std::exchange(pathfinder->currentArea, nullptr);
-    isLockedForMoving = false;
+    GameObject& room = *pathfinder->currentArea;
+    giveUpRunningAway();
     if (!room.require<AreaClick>().isLocked)
         goToRoom(&room);
     if (!pathfinder->isMoving)
         stayInRoom();
+}
+
+void Character::giveUpRunningAway()
+{
+    if (!isRunningAway())
+        return;
+    flight = Flight::done;
+    pathfinder->currentArea = nullptr;
+    letGo(Hold::runningAway);
 }
 
 /// There was no way out, so he turns back to whatever is left of the fight.
@@ -115,7 +119,7 @@ void Character::stayInRoom()
     if (AreaObjects* room = roomWithEnemy())
         post(ENEMY_IN_ROOM, room);
     else
-        fightingIsEnded();
+        fightingManager->endFight();
 }
 
 void Character::checkFloorAndWaypoint(const std::string& floorName, const std::string& roomName)
@@ -129,12 +133,11 @@ void Character::checkFloorAndWaypoint(const std::string& floorName, const std::s
 
 void Character::onMovingEnded()
 {
+    letGo(Hold::walk); // Another hold of the moment keeps him on.
     // A locked door also calls this, and must not cut into a blow.
     if (isInExchange() || isRunningAway())
         return;
     pathfinder->isMoving = false;
-    if (!fightingManager->fightingIsBegin)
-        isLockedForMoving = false;
     // A check on the way asks by the room that he is stored in, which is the one that he left until he arrives: only
     // the monsters of the room that he stands in may strike first, never one asleep behind him.
     if (isNearEnemy && !isNearBoss && IsNearEnemy())

@@ -117,8 +117,8 @@ void revealFloorsAround()
 bool canTeleport()
 {
     Character& traveller = hero();
-    return !traveller.isLockedForMoving && !traveller.isNearEnemy && !traveller.IsNearEnemy()
-        && !traveller.fightingManager->fightingIsBegin && heroFloor() >= groundFloorNumber;
+    return !traveller.isLockedForMoving() && !traveller.isNearEnemy && !traveller.IsNearEnemy()
+        && !traveller.fightingManager->fightingIsBegin() && heroFloor() >= groundFloorNumber;
 }
 
 /// Its hunger step is told as a change of his stats: taken to the hall that he stands in, he enters no room, whose step

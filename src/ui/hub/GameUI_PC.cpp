@@ -144,7 +144,7 @@ void GameUI_PC::update()
         return;
     if (Input::get().takePress(Key::Escape))
         post(SHOW_SYSTEM_MENU, this);
-    else if (Input::get().takePress(Key::I) && !hero().fightingManager->fightingIsBegin)
+    else if (Input::get().takePress(Key::I) && !hero().fightingManager->fightingIsBegin())
         showInventory();
 }
 

@@ -79,7 +79,7 @@ void ClaimRewardGameplayBar::refresh()
 
 void ClaimRewardGameplayBar::updatePanel()
 {
-    const bool isFighting = !Character::IsNull() && hero().fightingManager->fightingIsBegin;
+    const bool isFighting = !Character::IsNull() && hero().fightingManager->fightingIsBegin();
     const bool isWanted = !modalRoot->isActive() && !isFighting
         && claimRewardValue >= std::min(claimRewardShowThresholdValue, safeMaximum());
     if (std::exchange(isPanelShown, isWanted) == isWanted)

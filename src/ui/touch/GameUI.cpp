@@ -106,7 +106,7 @@ void GameUI::showZonesAttackUI()
     open(attackWindow);
     auto& zones = window(attackWindow).require<AttackZones>();
     post(ZONES_ATTACK_WANT_CONFIGURATE, &zones);
-    zones.configurate(hero().model().currentWeapon(), hero().fightingManager->currentEnemies);
+    zones.configurate(hero().model().currentWeapon(), hero().fightingManager->currentEnemies());
 }
 
 void GameUI::addIcon(Object* sender)

@@ -108,9 +108,9 @@ void Player::act()
         return strike(*foe, *window);
     if (window && window->name() != "Inventory")
         return hands.answer(*window);
-    if (Sight::isHeroBusy() || (hero().isLockedForMoving && !foe))
+    if (Sight::isHeroBusy() || (hero().isLockedForMoving() && !foe))
         return hands.closeBag();
-    if (!hero().fightingManager->fightingIsBegin && housekeeper.doChore())
+    if (!hero().fightingManager->fightingIsBegin() && housekeeper.doChore())
         return;
     if (window)
         return hands.closeBag();

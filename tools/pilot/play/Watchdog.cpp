@@ -105,11 +105,11 @@ void Watchdog::checkRest()
     const bool isAlone = isAtRest && !Sight::foe();
     const std::string weapon = hero().model().currentWeapon();
     const std::pair<std::string_view, bool> states[] = {
-        {"The hero's lock", isAtRest && character.isLockedForMoving},
+        {"The hero's lock", isAtRest && character.isLockedForMoving()},
         {"Walking on the spot", isAtRest && character.currentState.starts_with("walk")},
         {"Facing a monster unready", isAtRest && !isAlone && !character.isReadyForAttack},
         {"Fighting with a lost weapon", isAtRest && !isAlone && weapon != bareHands && !hero().model().holds(weapon)},
-        {"A fight with nobody", isAlone && character.fightingManager->fightingIsBegin},
+        {"A fight with nobody", isAlone && character.fightingManager->fightingIsBegin()},
         {"Being on guard against nobody", isAlone && (character.isNearEnemy || character.isReadyForAttack)},
         {"The bag's absence", isAlone && !Scenes::at("UI/CharacterInfo/Bag")->isActive()},
         {"The panel of a monster that is gone", isAlone && Scenes::at("UI/enemies")->childCount() > 0},
@@ -138,7 +138,7 @@ void Watchdog::checkPlace()
 
 void Watchdog::noteThreat()
 {
-    const auto& foes = hero().fightingManager->currentEnemies;
+    const auto& foes = hero().fightingManager->currentEnemies();
     if (hero().isInExchange() && !foes.empty() && foes.front())
         lastThreat = foes.front()->enemyType;
     else
