@@ -84,6 +84,7 @@ protected:
     {
         const int floor = std::stoi(code.substr(7));
         pilot.restart();
+        AchievementsManager::getI().authenticate(); // As the main menu does.
         placeHero(floor);
         loadHouse();
         walkTo(floor, code[5] == 'l' ? "left" : "right");
@@ -281,6 +282,30 @@ TEST_F(QuestsTest, AMessageLeftUnreadIsShownAgainAndAFinishedQuestStillPays)
     quitAndContinue();
     EXPECT_FALSE(pilot.isShown("Modal/phone"));
     EXPECT_EQ(experience(), paid);
+}
+
+/// The third message earns an achievement; one shown again on coming back is the same message, and counts for nothing.
+TEST_F(QuestsTest, AMessageShownAgainOnContinueCountsTowardNothing)
+{
+    const auto count = [] { return db().require("achievement_vars", "name", "sms_count").getInt("value"); };
+    db().require("achievement_vars", "name", "sms_count").saveValue("value", 1);
+    ASSERT_NO_FATAL_FAILURE(leaveTheWakeUpCallUnread());
+    const std::string target = db().first("quests").getDataValue("a2");
+    EXPECT_EQ(count(), 2);
+    EXPECT_FALSE(isUnlocked(32));
+
+    quitAndContinue();
+    readMessage();
+    EXPECT_EQ(count(), 2);
+    EXPECT_FALSE(isUnlocked(32));
+
+    travel(target);
+    ASSERT_EQ(db().first("quests").getDataValue("state"), "finished");
+    EXPECT_EQ(count(), 3);
+    EXPECT_TRUE(isUnlocked(32));
+    quitAndContinue();
+    readMessage();
+    EXPECT_EQ(count(), 3);
 }
 
 /// A store may hold more unread messages than the one phone shows at a time: each comes in turn, none is lost.
