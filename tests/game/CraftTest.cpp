@@ -101,6 +101,20 @@ TEST_F(CraftTest, TheThirdKitEarnsItsAchievement)
     }
 }
 
+TEST_F(CraftTest, AWeaponAndADishFromTheBestKitchenEarnTheirAchievements)
+{
+    give({"v1_corn", "v1_onion", "v1_corn", "v1_onion", "wood", "wood"});
+    db().first("home_progress").saveValue("kitchen", 3);
+    craft("food", "salad");
+    EXPECT_FALSE(isUnlocked(23)) << "the kitchen is not the best";
+    db().first("home_progress").saveValue("kitchen", 4);
+    craft("food", "salad");
+    EXPECT_TRUE(isUnlocked(23));
+    EXPECT_FALSE(isUnlocked(5)) << "a dish is no weapon";
+    craft("weapons", "chair_leg");
+    EXPECT_TRUE(isUnlocked(5));
+}
+
 TEST_F(CraftTest, EveryListScrollsToItsLastRecipe)
 {
     openBag("craft");
