@@ -1,4 +1,5 @@
 #include "core/db/DbManager.h"
+#include "core/localization/LanguageManager.h"
 #include "core/localization/LocalizationService.h"
 #include "core/localization/LocalizedLabelText.h"
 #include "engine/audio/Audio.h"
@@ -237,6 +238,17 @@ TEST_F(Content, EveryLanguageHasEveryTextWithItsBlanksItsCluesAndItsLetters)
             EXPECT_TRUE(Fonts::get().fontFor(character, TextStyle::Face::Body).has(character))
                 << language << fmt::format(": no font has U+{:04X}", static_cast<unsigned>(character));
         }
+    }
+}
+
+/// As the game reads each language, every text of its file is there, and is its own and not English's.
+TEST_F(Content, EveryLanguageThatTheGameReadsGivesEachOfItsOwnTexts)
+{
+    for (const std::string& language : Resources::list("Localization/Data")) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        EXPECT_EQ(LanguageManager::Instance().language(), language);
+        for (const auto& [key, text] : textsOf(language))
+            EXPECT_EQ(localize(key), text) << language << ", " << key;
     }
 }
 
