@@ -1,8 +1,15 @@
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
+#include "core/saves/CutscenesManager.h"
+#include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
+#include "hotel/objects/Ending.h"
+#include "hotel/objects/FinishGameObject.h"
+#include "hotel/objects/InteractiveElectricityShield.h"
 #include "hotel/progression/ExperienceManager.h"
-#include "support/HouseTest.h"
+#include "hotel/progression/Perks.h"
+#include "hotel/progression/PerksManager.h"
+#include "support/BareHouseTest.h"
 
 namespace vantor {
 namespace {
@@ -12,20 +19,33 @@ using testing::IsEmpty;
 
 /// Each achievement from a state just short of it, and then the step that earns it. The platform names an
 /// achievement only the first time that it is earned, whatever runs and deaths come between.
-class AchievementsTest : public HouseTest {
+class AchievementsTest : public BareHouseTest {
 protected:
     void SetUp() override
     {
-        HouseTest::SetUp();
-        AchievementsManager::getI().authenticate();
-        AchievementsManager::getI().onUnlockNotice.add(
-            &watcher, [this](const std::string& key) { earned.push_back(key); });
+        BareHouseTest::SetUp();
+        watch();
+    }
+
+    /// The player's files stay, and so does what the platform holds.
+    void restartAt(int floor)
+    {
+        pilot.restart();
+        watch();
+        startAt(floor);
     }
 
     void doubleClick(std::string_view path)
     {
         pilot.click(path);
         pilot.click(path);
+    }
+
+    void watch()
+    {
+        AchievementsManager::getI().authenticate();
+        AchievementsManager::getI().onUnlockNotice.add(
+            &watcher, [this](const std::string& key) { earned.push_back(key); });
     }
 
     std::vector<std::string> takeEarned() { return std::exchange(earned, {}); }
@@ -126,6 +146,83 @@ TEST_F(AchievementsTest, TheFiftiethFloorOnTheWayDown)
     EXPECT_THAT(takeEarned(), IsEmpty());
     walkTo(50, "left");
     EXPECT_THAT(takeEarned(), ElementsAre("achievement_35"));
+}
+
+TEST_F(AchievementsTest, AnEndingEarnsTheHardcoreAndTheAbstainersAndItsOwnAsItsFilmStarts)
+{
+    struct Ending {
+        std::string_view difficulty;
+        bool isVegan;
+        std::string cutscene;
+        std::vector<std::string> earned;
+    };
+    const std::vector<Ending> endings = {
+        {"3", false, "end_1", {}},
+        {"4", false, "end_3", {"achievement_14", "achievement_8"}},
+        {"2", true, "end_2", {"achievement_25", "achievement_7"}},
+    };
+    for (const Ending& ending : endings) {
+        db().first("settings").saveValue("difficulty", ending.difficulty);
+        db().require("achievement_vars", "name", "vegan_flag").saveValue("value", ending.isVegan);
+        endRun(ending.cutscene);
+        pilot.waitForScene("cutscenes_showcase");
+        pilot.step(2);
+        EXPECT_EQ(takeEarned(), ending.earned) << ending.cutscene;
+        pilot.waitForScene("main_menu");
+    }
+}
+
+TEST_F(AchievementsTest, TheFrontDoorTheTelevisionAndTheBird)
+{
+    putObject(50, "right", "tv", 200);
+    putObject(50, "right", "bird", 276);
+    startAt(50, "right");
+    pilot.click(room(50, "right").child("items/tv"));
+    EXPECT_THAT(takeEarned(), ElementsAre("achievement_30"));
+    pilot.wait(1);
+    pilot.click(room(50, "right").child("items/bird"));
+    EXPECT_THAT(takeEarned(), ElementsAre("achievement_9"));
+
+    restartAt(groundFloorNumber);
+    room(groundFloorNumber).child<FinishGameObject>("items/exit_door").action();
+    EXPECT_THAT(takeEarned(), ElementsAre("achievement_6", "achievement_25")) << "he has eaten nothing of an animal";
+}
+
+TEST_F(AchievementsTest, ADoorOpenedWithAKeyAndNotWithTheLockpick)
+{
+    SettingsManager::getI().setActivePerk(Perks::lockpick);
+    putObject(49, "center", "door_locker_2_left", 0);
+    putObject(49, "center", "door_locker_2_right", 0);
+    giveItem("door_locker_2_item");
+    startAt(49);
+    PerksManager::getI().setStateForCurrentActivePerk(Perks::prepared);
+    pilot.click(room(49).child("items/door_locker_2_left"));
+    EXPECT_THAT(takeEarned(), IsEmpty());
+    pilot.click(room(49).child("items/door_locker_2_right"));
+    EXPECT_EQ(countInBag("door_locker_2_item"), 0);
+    EXPECT_THAT(takeEarned(), ElementsAre("achievement_18"));
+}
+
+TEST_F(AchievementsTest, TheLastFuseBoxOfTheTowerLightsItWhole)
+{
+    for (const int floor : {45, 40}) {
+        putObject(floor, "center", "electricity_shield", 125, 25);
+        for (int number = floor; number > floor - 5; --number)
+            floorRecord(number).saveValue("shield_enabled", false);
+    }
+    startAt(45);
+    const auto repair = [](int floor) {
+        const auto shields = db().fetch("room_objects", "name", "electricity_shield");
+        const auto shield = std::ranges::find_if(
+            shields, [](const DbObject& record) { return record.getDataValue("state") != "used"; });
+        const std::string part = shield->getDataValue("state").substr(std::string("not_used_").size());
+        giveItem(part);
+        room(floor).child<InteractiveElectricityShield>("items/electricity_shield").repair(part);
+    };
+    repair(45);
+    EXPECT_THAT(takeEarned(), IsEmpty()) << "floors 40 to 36 are still dark";
+    repair(40);
+    EXPECT_THAT(takeEarned(), ElementsAre("achievement_2"));
 }
 
 } // namespace
