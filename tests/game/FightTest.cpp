@@ -2,6 +2,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
+#include "core/services/AchievementsManager.h"
 #include "engine/input/BoxCollider.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
@@ -84,6 +85,11 @@ protected:
         });
         return static_cast<size_t>(found - faces.begin());
     }
+    static bool isUnlocked(int achievement)
+    {
+        return db().require("achievements", "id", fmt::format("achievement_{}", achievement)).getBool("is_unlocked");
+    }
+
     bool isChoosingZone() const { return pilot.isShown("Modal/attack_zones"); }
 
     /// He may move, and is ready to strike if there is anybody to strike.
@@ -381,6 +387,40 @@ TEST_F(FightTest, AMonstersHealthIsItsKindsTimesTheDifficulty)
             EXPECT_EQ(enemy.baseHealth, expected) << kinds[i];
             EXPECT_EQ(enemy.health, expected) << kinds[i];
         }
+    }
+}
+
+/// Kills count toward the achievements of the weapon in hand and of the fight, whatever dice the fight rolls.
+TEST_F(FightTest, EachKillCountsTowardTheAchievementsOfItsWeaponAndItsFight)
+{
+    struct Fight {
+        std::string_view weapon;
+        std::vector<std::string> monsters;
+        int mopKillsBefore;
+        int mopKillsAfter;
+        std::vector<int> earned; ///< So far: the platform remembers.
+    };
+    const std::vector<Fight> fights = {
+        {"knife", {"enemy_1"}, 9, 0, {}},
+        {"mop", {"enemy_1", "enemy_3"}, 8, 10, {17, 22}},
+        {"hands", {"enemy_1"}, 0, 0, {1, 17, 22}},
+    };
+    for (const Fight& fight : fights) {
+        SCOPED_TRACE(fight.weapon);
+        pilot.restart();
+        AchievementsManager::getI().authenticate();
+        DbObject character = db().first("character");
+        character.setDataValue("current_weapon", fight.weapon);
+        character.saveValue("fighting_item_1", fight.weapon);
+        if (fight.weapon != bareHands)
+            giveItem(fight.weapon);
+        db().require("achievement_vars", "name", "mop_count").saveValue("value", fight.mopKillsBefore);
+        enter(20, "left", fight.monsters);
+        fightToTheEnd();
+
+        EXPECT_EQ(db().require("achievement_vars", "name", "mop_count").getInt("value"), fight.mopKillsAfter);
+        for (const int achievement : {1, 17, 22})
+            EXPECT_EQ(isUnlocked(achievement), std::ranges::count(fight.earned, achievement) > 0) << achievement;
     }
 }
 
