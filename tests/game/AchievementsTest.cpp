@@ -30,6 +30,8 @@ protected:
     /// The player's files stay, and so does what the platform holds.
     void restartAt(int floor)
     {
+        if (db().count("room_objects") == 0)
+            putObject(groundFloorNumber, "center", "armchair"); // A bare tower is a damaged save.
         pilot.restart();
         watch();
         startAt(floor);
@@ -223,6 +225,30 @@ TEST_F(AchievementsTest, TheLastFuseBoxOfTheTowerLightsItWhole)
     EXPECT_THAT(takeEarned(), IsEmpty()) << "floors 40 to 36 are still dark";
     repair(40);
     EXPECT_THAT(takeEarned(), ElementsAre("achievement_2"));
+}
+
+TEST_F(AchievementsTest, FourPowersEarnTheirsWhenUsedAndNotWhenSpentAndTheOldFilmAtTheStart)
+{
+    SettingsManager::getI().setPassivePerk(Perks::slowHunger);
+    loadHouse();
+    EXPECT_THAT(takeEarned(), IsEmpty());
+    PerksManager& perks = PerksManager::getI();
+    const std::pair<std::string_view, std::vector<std::string>> powers[]
+        = {{Perks::meal, {}}, {Perks::freeSteps, {"achievement_45"}}, {Perks::revealFloors, {"achievement_43"}},
+            {Perks::teleport, {"achievement_20"}}, {Perks::magicBox, {"achievement_41"}}};
+    for (const auto& [perk, achievements] : powers) {
+        SettingsManager::getI().setActivePerk(perk);
+        perks.setStateForCurrentActivePerk(Perks::used);
+        perks.useActivePerk();
+        EXPECT_THAT(takeEarned(), IsEmpty()) << perk << " is spent";
+        perks.setStateForCurrentActivePerk(Perks::ready);
+        perks.useActivePerk();
+        EXPECT_EQ(takeEarned(), achievements) << perk;
+    }
+
+    SettingsManager::getI().setPassivePerk(Perks::oldFilm);
+    restartAt(homeFloorNumber);
+    EXPECT_THAT(takeEarned(), ElementsAre("achievement_44"));
 }
 
 } // namespace
