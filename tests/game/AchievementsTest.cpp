@@ -251,5 +251,23 @@ TEST_F(AchievementsTest, FourPowersEarnTheirsWhenUsedAndNotWhenSpentAndTheOldFil
     EXPECT_THAT(takeEarned(), ElementsAre("achievement_44"));
 }
 
+TEST_F(AchievementsTest, TheLastRoomOfTheTowerToBeSeen)
+{
+    const auto isUnseen = [](int floor, std::string_view word) { return floor == 60 && word == "right"; };
+    for (DbObject& record : db().fetch("floors")) {
+        const int floor = findFloorNumber(record.getDataValue("name")).value_or(0);
+        if (floor <= groundFloorNumber || floor > topFloorNumber)
+            continue; // Floors of one room, which it does not ask.
+        for (const std::string_view word : roomWords)
+            record.setDataValue(knownFieldOf(word), !isUnseen(floor, word));
+        record.save();
+    }
+    startAt(60);
+    walkTo(60, "left");
+    EXPECT_THAT(takeEarned(), IsEmpty()) << "one room is still unseen";
+    walkTo(60, "right");
+    EXPECT_THAT(takeEarned(), ElementsAre("achievement_37"));
+}
+
 } // namespace
 } // namespace vantor
