@@ -497,6 +497,7 @@ TEST_P(WholeQuestTest, IsFinishedAcrossRestartsAndPays)
     const auto before = experience();
     readMessage();
     EXPECT_GT(experience(), before);
+    EXPECT_EQ(isUnlocked(38), GetParam() == "quest_7") << "the dancing teacher's quest alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, WholeQuestTest,
