@@ -24,6 +24,13 @@ protected:
         return pilot.isShown(path) ? pilot.text(path) : "";
     }
 
+    /// How far the change text stands above its number.
+    float rise(std::string_view gauge) const
+    {
+        return pilot.object(fmt::format("CharacterInfo/{}/change", gauge)).localPosition.y
+            - pilot.object(fmt::format("CharacterInfo/{}/bar/text", gauge)).localPosition.y;
+    }
+
     float share(std::string_view bar) const { return pilot.object(bar).require<ProgressBar>().value(); }
 };
 
@@ -41,13 +48,12 @@ TEST_F(HudTest, EachGaugeTellsAChangeOnceForItsOwnTimeAndNothingAtTheStart)
     EXPECT_EQ(pilot.text("CharacterInfo/health/bar/text"), "87.5 / 100");
     EXPECT_FLOAT_EQ(share("CharacterInfo/health/bar"), 0.875f);
     EXPECT_TRUE(pilot.object("CharacterInfo/health/icon").require<Animator>().isPlaying());
-    const float healthY = pilot.object("CharacterInfo/health/change").localPosition.y;
-    const float foodY = pilot.object("CharacterInfo/food/change").localPosition.y;
-    const float healthTextY = pilot.object("CharacterInfo/health/bar/text").localPosition.y;
-    EXPECT_GT(healthY, healthTextY) << "health floats up";
-    EXPECT_LT(foodY, pilot.object("CharacterInfo/food/bar/text").localPosition.y) << "food floats down";
-
+    // Each floats off its number, health up and food down, and stops a little way off.
+    EXPECT_FLOAT_EQ(rise("health"), 20);
+    EXPECT_FLOAT_EQ(rise("food"), -20);
     pilot.wait(1.4f);
+    EXPECT_NEAR(rise("health"), 30, 0.5f);
+    EXPECT_NEAR(rise("food"), -30, 0.5f);
     hero().model().setFood(52.25f);
     tellTheDisplay();
     EXPECT_EQ(change("food"), "+12.25");

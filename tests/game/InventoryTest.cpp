@@ -133,6 +133,19 @@ TEST_F(InventoryTest, TheUseButtonStandsOnThePanelWhileFoodIsChosen)
     EXPECT_FALSE(pilot.isShown("CharacterInfo/eat_wing"));
 }
 
+TEST_F(InventoryTest, TheBagDescribesMedicineButNotACoinOrAKey)
+{
+    give({"small_med", "coin", "door_locker_2_item"});
+    openBag();
+    pilot.click("ITEMS/small_med");
+    EXPECT_EQ(pilot.text("item_info/item_description"), localize("InventoryItemDescription: small_med"));
+    for (const std::string_view other : {"coin", "door_locker_2_item"}) {
+        pilot.click(fmt::format("ITEMS/{}", other));
+        EXPECT_EQ(pilot.text("item_info/name_txt"), localize("InventoryItemName: " + std::string(other)));
+        EXPECT_FALSE(pilot.isShown("item_info/item_description")) << other;
+    }
+}
+
 TEST_F(InventoryTest, WeaponsGoIntoSlotsAndTheBinLeavesAMaterial)
 {
     give({"knife", "mop", "water"});
