@@ -63,7 +63,7 @@ private:
 /// A window on the virtual display whose canvas is OpenGL, as the player's card would draw it.
 class CardWindow {
 public:
-    explicit CardWindow(PixelSize size)
+    CardWindow(const VirtualDisplay& display, PixelSize size)
     {
         if (display.name.empty())
             return;
@@ -77,13 +77,6 @@ public:
         if (window)
             canvas = GpuCanvas::open(window.get());
     }
-    ~CardWindow()
-    {
-        canvas.reset();
-        window.reset();
-        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-    }
-
     /// The scene as it stands, drawn on the card and read back.
     Picture draw()
     {
@@ -94,7 +87,6 @@ public:
         return picture;
     }
 
-    VirtualDisplay display;
     SdlSubsystem video{SDL_INIT_VIDEO};
     SdlPointer<SDL_Window> window;
     std::unique_ptr<GpuCanvas> canvas;
@@ -126,16 +118,23 @@ void expectAlike(const Picture& card, const Picture& software, std::string_view 
     }
 }
 
-/// One window for the whole program, as a player has.
+const VirtualDisplay& display()
+{
+    static const VirtualDisplay server; // Ends with the program.
+    return server;
+}
+
+/// One window for the whole program, as a player has. It is never closed: OpenGL's driver, once unloaded, would
+/// leave what it keeps to the end without a name for the leak checker to know it by.
 CardWindow& card()
 {
-    static CardWindow window(PixelSize{1136, 640});
+    static CardWindow& window = *new CardWindow(display(), PixelSize{1136, 640});
     return window;
 }
 
 void expectCardReady()
 {
-    ASSERT_FALSE(card().display.name.empty()) << "Xvfb did not start";
+    ASSERT_FALSE(display().name.empty()) << "Xvfb did not start";
     ASSERT_TRUE(card().canvas) << "OpenGL did not start on the virtual display: " << SDL_GetError();
 }
 
