@@ -296,6 +296,23 @@ TEST_F(SaveFilesTest, ASaveIsNamedOnlyOnceItsFileIsComplete)
     EXPECT_THAT(read("Db.xml"), HasSubstr(R"(food="7")"));
 }
 
+TEST_F(SaveFilesTest, AFrameNamesASaveAsSoonAsItsWriteHasEnded)
+{
+    using namespace std::chrono_literals;
+    saveTwice();
+    saveMarked(3);
+    db().first("character").saveValue("food", 7);
+    ASSERT_TRUE(db().flush());
+    // The write ends on a thread of its own, and the next frame names it.
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (read("Db.xml").find(R"(food="7")") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(50ms);
+    db().Update();
+    EXPECT_EQ(preferences().getString("end_save_name"), "");
+    EXPECT_NE(db().savedDocument().find(R"(food="7")"), std::string::npos) << "the last completed write";
+}
+
 TEST_F(SaveFilesTest, AKillAtAnyInstantKeepsTheLastCompletedSave)
 {
     // Every save adds a note and then begins a new game, which must never be seen without the notes.
