@@ -188,5 +188,17 @@ TEST_F(GpuPictureTest, TheBag)
     expectSameOnTheCard("bag");
 }
 
+/// A display with no direct rendering has only software OpenGL, which is slower than the software canvas, so the
+/// window does not even start it unless OpenGL is asked for by name.
+TEST(GpuCanvasChoice, OnADisplayWithoutDirectRenderingIsMadeOnlyWhenAskedFor)
+{
+    expectCardReady();
+    const SdlPointer<SDL_Window> window(SDL_CreateWindow("Vantor", 0, 0, 64, 64, SDL_WINDOW_HIDDEN));
+    ASSERT_TRUE(window);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    EXPECT_FALSE(GpuCanvas::open(window.get()));
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+}
+
 } // namespace
 } // namespace vantor
