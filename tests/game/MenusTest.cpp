@@ -130,6 +130,10 @@ TEST_F(Menus, ARunGoesFromTheMenuToStarvationAndUnlocksPerksForTheNext)
     pilot.click("Home");
     pilot.waitForScene("Death");
     EXPECT_EQ(pilot.text("DeathMenu/floor"), "99");
+    std::vector<std::string> advice;
+    for (int number = 1; number <= 14; ++number)
+        advice.push_back(localize("Advice") + ": " + localize(fmt::format("Advice: {}", number)));
+    EXPECT_THAT(pilot.text("DeathMenu/advice"), testing::AnyOfArray(advice));
     EXPECT_EQ(db().require("achievement_vars", "name", "death_count").getInt("value"), 1);
 
     pilot.wait(1.1f);
