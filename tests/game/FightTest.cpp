@@ -424,6 +424,27 @@ TEST_F(FightTest, EachKillCountsTowardTheAchievementsOfItsWeaponAndItsFight)
     }
 }
 
+/// The counterweight kills at one blow whatever the dice: a fight won with it at 5 health is no narrow escape, at 4.9
+/// it is.
+TEST_F(FightTest, TheCounterweightAndANarrowEscapeEarnTheirAchievements)
+{
+    SettingsManager::getI().setActivePerk(Perks::sureKill);
+    for (const float health : {5.f, 4.9f}) {
+        SCOPED_TRACE(health);
+        pilot.restart();
+        AchievementsManager::getI().authenticate();
+        enter(20, "left", {"enemy_1"});
+        settle();
+        hero().model().setHealth(health);
+        PerksManager::getI().setStateForCurrentActivePerk(Perks::prepared);
+        strike();
+        settle();
+        ASSERT_TRUE(opponents().empty());
+        EXPECT_TRUE(isUnlocked(42));
+        EXPECT_EQ(isUnlocked(16), health < 5);
+    }
+}
+
 TEST_F(FightTest, TheEighthKindOffersOtherZonesOnceItIsDownToHalf)
 {
     enter(60, "left", {"enemy_8"});
