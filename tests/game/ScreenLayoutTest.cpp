@@ -2,6 +2,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
 #include "core/localization/LanguageManager.h"
+#include "core/services/AchievementsManager.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextLayout.h"
 #include "hotel/hero/Character.h"
@@ -73,6 +74,17 @@ TEST_P(ScreenLayout, TheMenuWindowsKeepClearOfTheFlagAndTheCorner)
     pilot.click("new_game");
     pilot.click("level_2");
     expectClear("submenu/mods");
+}
+
+TEST_P(ScreenLayout, AnAchievementsNoticeKeepsClearOfTheTitleAndTheFlag)
+{
+    unlockAchievement(Achievement::WeaponCrafted);
+    pilot.wait(0.5f); // The plate has come down.
+    const GameObject& plate = pilot.object("AchievementNotice/plate");
+    ASSERT_TRUE(plate.isActive());
+    EXPECT_TRUE(layout::isInView(plate));
+    for (const char* other : {"MainMenu/title", "MainMenu/language", "MainMenu/buttons"})
+        EXPECT_TRUE(layout::keepApart(plate, pilot.object(other)));
 }
 
 TEST_P(ScreenLayout, TheNewGameQuestionLeavesNoWordAloneOnItsPlate)
