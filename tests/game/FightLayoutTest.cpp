@@ -12,7 +12,7 @@ namespace {
 using layout::drawn;
 using layout::drawnUnder;
 
-const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}};
+const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}, {600, 1000}};
 
 std::string nameOf(const testing::TestParamInfo<PixelSize>& info)
 {
@@ -51,7 +51,7 @@ protected:
     std::vector<GameObject*> panels() const { return pilot.object("UI/enemies").children(); }
 };
 
-TEST_P(FightLayout, TheZoneWindowKeepsClearOfTheMonstersPanels)
+TEST_P(FightLayout, TheZoneWindowStandsInTheMiddleClearOfTheHerosHealthAndTheMonstersPanels)
 {
     enter();
     ASSERT_TRUE(pilot.stepUntil(
@@ -66,6 +66,10 @@ TEST_P(FightLayout, TheZoneWindowKeepsClearOfTheMonstersPanels)
         EXPECT_TRUE(layout::keepApart(window.child("close_btn"), *panel));
     }
     EXPECT_TRUE(layout::isInView(window.child("close_btn")));
+    EXPECT_NEAR(drawn(window).center().x, View::get().visible().center().x, 1) << "in the middle";
+
+    ASSERT_TRUE(pilot.isShown("CharacterInfo/health")) << "the hero's own health stays in sight";
+    EXPECT_TRUE(layout::keepApart(drawn(window), layout::drawnTree(pilot.object("CharacterInfo"))));
 }
 
 TEST_P(FightLayout, ThePauseMenuNearAMonsterLeavesNoEmptyBlock)

@@ -15,7 +15,7 @@ namespace {
 using layout::drawn;
 
 /// The window shapes that players have: the game's own, full HD, the old square screen and a tall window.
-const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}};
+const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}, {600, 1000}};
 const std::string_view languages[] = {"en", "de", "ru", "ja"};
 
 std::string nameOf(const testing::TestParamInfo<PixelSize>& info)

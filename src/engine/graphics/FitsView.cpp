@@ -1,0 +1,47 @@
+#include "engine/graphics/FitsView.h"
+
+namespace vantor {
+namespace {
+
+/// The room it keeps from the window's edges, so that its frame never touches them.
+constexpr float edge = 8;
+
+} // namespace
+
+void FitsView::describe(Fields& fields)
+{
+    fields("size", size);
+    fields("sides", sides);
+    fields("top", top);
+    fields("most", most);
+}
+
+void FitsView::onCreated()
+{
+    ownScale = object().localScale;
+}
+
+void FitsView::onEnabled()
+{
+    View::get().onResized.addUnique(this, &FitsView::fit);
+    fit();
+}
+
+float FitsView::growthIn(const Rect& visible) const
+{
+    if (size.x <= 0 || size.y <= 0)
+        return 1;
+    const Vec2 place = object().position().xy();
+    const float halfHeight = std::min(visible.max.y - place.y, place.y - visible.min.y) - edge;
+    const float beside = std::min((visible.size().x - 2 * sides) / size.x, 2 * halfHeight / size.y);
+    const float below = std::min((visible.size().x - 2 * edge) / size.x,
+        2 * std::min(visible.max.y - top - place.y, place.y - visible.min.y - edge) / size.y);
+    return std::clamp(std::max(beside, below), 0.f, most);
+}
+
+void FitsView::fit()
+{
+    object().localScale = ownScale * growthIn(View::get().visible());
+}
+
+} // namespace vantor
