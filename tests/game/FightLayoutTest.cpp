@@ -1,6 +1,7 @@
 #include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
+#include "engine/scene/Scenes.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/hero/Character.h"
 #include "support/HouseTest.h"
@@ -112,6 +113,22 @@ TEST_P(FightLayout, ChangesOfHealthAndFoodStayInTheWindowOnPlatesOfTheirOwn)
         EXPECT_TRUE(layout::isInView(change));
         EXPECT_TRUE(layout::liesWithin(drawn(change), drawn(change.child("plate")))) << gauge;
     }
+}
+
+TEST_P(FightLayout, TheTowerFillsTheWindowBelowAHeroHeldNoHigherThanTheMiddle)
+{
+    placeHero(floor);
+    loadHouse();
+    const Rect view = View::get().visible();
+    Rect floors;
+    for (const GameObject* shown : Scenes::require("Level").children()) {
+        if (shown->isActive() && shown->name().starts_with("floor_"))
+            floors = floors.enclosing(layout::drawnTree(*shown));
+    }
+    EXPECT_LE(floors.min.y, view.min.y) << "the floors below reach the bottom of the window";
+    const float heroHeight = (hero().object().position().y - view.min.y) / view.size().y;
+    EXPECT_LE(heroHeight, 0.5f);
+    EXPECT_GE(heroHeight, 0.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FightLayout, testing::ValuesIn(windowShapes), nameOf);
