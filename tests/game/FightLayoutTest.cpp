@@ -73,6 +73,23 @@ TEST_P(FightLayout, TheZoneWindowStandsInTheMiddleClearOfTheHerosHealthAndTheMon
     EXPECT_TRUE(layout::keepApart(drawn(window), layout::drawnTree(pilot.object("CharacterInfo"))));
 }
 
+/// A tall window sees far more than the stage's height, and the gauges, panels and slots along its edges grow into it.
+TEST_P(FightLayout, TheInterfaceAlongTheEdgesIsReadableAndApartInAFight)
+{
+    constexpr float leastPlatePixels = 250;
+    enter();
+    const PixelSize screen = View::get().screen();
+    const float platePixels = drawn(pilot.object("CharacterInfo/plate")).size().x * View::get().pixelsPerUnit();
+    EXPECT_GE(platePixels, std::min(leastPlatePixels, static_cast<float>(screen.width) / 3));
+
+    const GameObject& gauges = pilot.object("UI/CharacterInfo");
+    for (const GameObject* panel : panels())
+        EXPECT_TRUE(layout::keepApart(gauges, *panel));
+    for (const char* edge : {"UI/CharacterInfo", "UI/enemies", "UI/WeaponsChanger", "UI/corner"})
+        EXPECT_TRUE(layout::isInView(pilot.object(edge)));
+    EXPECT_TRUE(layout::keepApart(pilot.object("UI/WeaponsChanger"), pilot.object("UI/corner")));
+}
+
 TEST_P(FightLayout, ThePauseMenuNearAMonsterLeavesNoEmptyBlock)
 {
     enter();

@@ -32,10 +32,14 @@ float FitsView::growthIn(const Rect& visible) const
     if (size.x <= 0 || size.y <= 0)
         return 1;
     const Vec2 place = object().position().xy();
+    // What the corners hold grows with the interface.
+    const float growth = View::get().interfaceGrowth();
+    const float columns = sides * growth;
+    const float band = top * growth;
     const float halfHeight = std::min(visible.max.y - place.y, place.y - visible.min.y) - edge;
-    const float beside = std::min((visible.size().x - 2 * sides) / size.x, 2 * halfHeight / size.y);
+    const float beside = std::min((visible.size().x - 2 * columns) / size.x, 2 * halfHeight / size.y);
     const float below = std::min((visible.size().x - 2 * edge) / size.x,
-        2 * std::min(visible.max.y - top - place.y, place.y - visible.min.y - edge) / size.y);
+        2 * std::min(visible.max.y - band - place.y, place.y - visible.min.y - edge) / size.y);
     return std::clamp(std::max(beside, below), 0.f, most);
 }
 
