@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/TextLayout.h"
 #include "hotel/hero/Character.h"
+#include "hotel/progression/PerksManager.h"
 #include "support/Layout.h"
 #include "support/PilotTest.h"
 
@@ -126,6 +127,36 @@ TEST_P(ScreenLayout, TheDeathScreenWithoutNewPerksStaysTogetherInTheView)
     const Rect advice = layout::drawnTree(pilot.object("DeathMenu/advice"));
     EXPECT_LT(floor.min.y - advice.max.y, mostGapUnderTheFloor);
     EXPECT_TRUE(layout::isInView(pilot.object("DeathMenu/main_menu")));
+}
+
+TEST_P(ScreenLayout, TheDeathScreenNamesEachNewPerkAndSaysWhatItDoesUnderThePointer)
+{
+    pilot.newGame(1);
+    hero().model().setFloorName("floor_59"); // As deep as earns the most perks at once.
+    PerksManager::getI().checkForNewPerks();
+    die();
+    pilot.wait(2);
+    const std::vector<GameObject*> icons = pilot.object("DeathMenu/perks").children();
+    ASSERT_GT(icons.size(), 4u);
+    const GameObject& advice = pilot.object("DeathMenu/advice");
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const GameObject& name = icons[i]->child("name");
+        EXPECT_EQ(name.require<Label>().text, localize("perk_name: " + icons[i]->name()));
+        EXPECT_TRUE(layout::isInView(*icons[i]));
+        EXPECT_TRUE(layout::keepApart(name, advice));
+        if (i > 0) {
+            EXPECT_TRUE(layout::keepApart(name, icons[i - 1]->child("name")));
+        }
+    }
+    EXPECT_TRUE(layout::isInView(pilot.object("DeathMenu/main_menu")));
+
+    const std::string adviceText = pilot.text("DeathMenu/advice");
+    pilot.hover(*icons[1]);
+    pilot.step();
+    EXPECT_EQ(pilot.text("DeathMenu/advice"), localize("perk_desc: " + icons[1]->name()));
+    pilot.hover(pilot.object("DeathMenu/main_menu"));
+    pilot.step();
+    EXPECT_EQ(pilot.text("DeathMenu/advice"), adviceText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, testing::ValuesIn(windowShapes), nameOf);

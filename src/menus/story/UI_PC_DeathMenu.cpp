@@ -2,6 +2,7 @@
 
 #include "core/boot/SceneNames.h"
 #include "core/db/DbManager.h"
+#include "core/localization/LanguageManager.h"
 #include "core/saves/SavesManager.h"
 #include "core/services/AchievementsManager.h"
 #include "core/services/AnaliticsManager.h"
@@ -31,7 +32,7 @@ void countDeath(int floor)
 }
 
 /// How far the advice and the button stand below the perks' row; without perks they move up by it.
-constexpr float perksRowHeight = 96;
+constexpr float perksRowHeight = 104;
 
 } // namespace
 
@@ -63,6 +64,8 @@ void UI_PC_DeathMenu::showNewPerks()
         GameObject& icon = perk->copy(perk->parent(), record.getDataValue("name"));
         icon.localPosition.x += static_cast<float>(std::exchange(width, width + perkSize));
         icon.require<Sprite>().setSprite(icon.name());
+        icon.child<Label>("name").text = localize("perk_name: " + icon.name());
+        explainOnHover(icon.require<UiItem>(), icon.name());
     }
     perk->destroy();
     if (width == 0) {
@@ -75,6 +78,21 @@ void UI_PC_DeathMenu::showNewPerks()
     const float scale = std::min(1.f, View::stage.x / static_cast<float>(width + perkSize));
     perksContainer->localScale = {scale, scale};
     perksContainer->localPosition.x += static_cast<float>(perkSize - width) / 2 * scale;
+}
+
+/// A perk's icon says what the perk does, for as long as the pointer rests on it, where the advice stood.
+void UI_PC_DeathMenu::explainOnHover(UiItem& icon, const std::string& perkName)
+{
+    Label& advice = object().child<Label>("advice");
+    icon.onHoverOver.add(this, [this, &advice, perkName] {
+        if (adviceText.empty())
+            adviceText = advice.text;
+        advice.text = localize("perk_desc: " + perkName);
+    });
+    icon.onHoverOut.add(this, [this, &advice] {
+        if (!adviceText.empty())
+            advice.text = std::exchange(adviceText, {});
+    });
 }
 
 /// Keeps the screen's parts together, and together in the middle of the screen.

@@ -13,6 +13,7 @@ public:
 private:
     void onStart() override;
     void showNewPerks();
+    void explainOnHover(UiItem& icon, const std::string& perkName);
     void closeUpWithoutPerks();
 
     Ref<UiItem> toMainMenuButton;
@@ -21,6 +22,7 @@ private:
     Ref<GameObject> newPerksText;
     Ref<GameObject> perksContainer;
     int perkSize = 100;
+    std::string adviceText; ///< The advice, while a perk's description stands in its place.
 };
 
 } // namespace vantor
