@@ -62,8 +62,9 @@ void UI_PC_CharacterInfo::previewSleep(Object* sender)
 {
     const auto& menu = senderAs<UI_PC_SleepingManager>(sender);
     isSleepingMenuMod = true;
-    health->preview(std::trunc(menu.numOfHealth), hero().model().maxHealth());
-    food->preview(std::trunc(menu.numOfFood), hero().model().maxFood());
+    // In the gauges' own figures, so that the hours chosen show what he wakes with, and none shows a change.
+    health->preview(menu.numOfHealth, hero().model().maxHealth());
+    food->preview(menu.numOfFood, hero().model().maxFood());
 }
 
 void UI_PC_CharacterInfo::showHurtFace()
