@@ -88,6 +88,19 @@ TEST_P(ScreenLayout, AnAchievementsNoticeKeepsClearOfTheTitleAndTheFlag)
         EXPECT_TRUE(layout::keepApart(plate, pilot.object(other)));
 }
 
+TEST_P(ScreenLayout, TheSettingsLeaveNoEmptyBlockUnderTheirLastLine)
+{
+    constexpr float mostEmptyBelow = 60; // The frame, and a little air.
+    pilot.click("settings");
+    const GameObject& window = pilot.object("submenu/prefs_menu");
+    Rect contents;
+    for (const char* part : {"title", "music", "sounds", "markers"})
+        contents = contents.enclosing(layout::drawnTree(window.child(part)));
+    EXPECT_LT(layout::emptyBelow(contents, drawn(window)), mostEmptyBelow);
+    EXPECT_TRUE(layout::liesWithin(contents, drawn(window)));
+    EXPECT_TRUE(layout::liesWithin(drawn(window), View::get().visible()));
+}
+
 TEST_P(ScreenLayout, TheNewGameQuestionLeavesNoWordAloneOnItsPlate)
 {
     constexpr float leastShareOfLastLine = 0.4f;
