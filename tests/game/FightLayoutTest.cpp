@@ -90,6 +90,26 @@ TEST_P(FightLayout, TheInterfaceAlongTheEdgesIsReadableAndApartInAFight)
     EXPECT_TRUE(layout::keepApart(pilot.object("UI/WeaponsChanger"), pilot.object("UI/corner")));
 }
 
+TEST_P(FightLayout, TheFiguresOfABlowStandOnPlatesOfTheirOwnOverTheRoomsWalls)
+{
+    enter();
+    ASSERT_TRUE(pilot.stepUntil(
+        [this] {
+            pilot.click(*panels()[0]->find("avatar"));
+            return pilot.isShown("Modal/attack_zones");
+        },
+        5));
+    for (GameObject* layout : pilot.object("Modal/attack_zones").child("zones_container").children()) {
+        if (layout->isActive())
+            pilot.click(*layout->child("zones").children().front());
+    }
+    const auto figure = [] { return Scenes::require("UI").find("damage_text"); };
+    ASSERT_TRUE(pilot.stepUntil([&] { return figure() != nullptr; }, 10));
+    pilot.wait(0.3f); // It has popped to its size.
+    const GameObject& text = figure()->child("text");
+    EXPECT_TRUE(layout::liesWithin(drawn(text), drawn(text.child("plate"))));
+}
+
 TEST_P(FightLayout, ThePauseMenuNearAMonsterLeavesNoEmptyBlock)
 {
     enter();
