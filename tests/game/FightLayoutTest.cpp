@@ -126,6 +126,18 @@ TEST_P(FightLayout, ThePauseMenuNearAMonsterLeavesNoEmptyBlock)
     EXPECT_TRUE(layout::liesWithin(drawnUnder(menu), drawn(menu))) << "the switch has its room again";
 }
 
+TEST_P(FightLayout, TheWindowsGrowIntoATallWindowAndStayInIt)
+{
+    constexpr float leastShareOfTheHeight = 0.4f;
+    placeHero(homeFloorNumber);
+    loadHouse();
+    pilot.key(Key::Escape);
+    const GameObject& menu = pilot.object("Modal/SystemMenu");
+    const float pixelsHigh = drawn(menu).size().y * View::get().pixelsPerUnit();
+    EXPECT_GE(pixelsHigh / static_cast<float>(View::get().screen().height), leastShareOfTheHeight);
+    EXPECT_TRUE(layout::isInView(menu));
+}
+
 TEST_P(FightLayout, TheSleepWindowIsFullBeforeTheHoursAreChosen)
 {
     placeHero(homeFloorNumber);

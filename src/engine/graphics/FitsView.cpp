@@ -40,7 +40,7 @@ float FitsView::growthIn(const Rect& visible) const
     const float beside = std::min((visible.size().x - 2 * columns) / size.x, 2 * halfHeight / size.y);
     const float below = std::min((visible.size().x - 2 * edge) / size.x,
         2 * std::min(visible.max.y - band - place.y, place.y - visible.min.y - edge) / size.y);
-    return std::clamp(std::max(beside, below), 0.f, most);
+    return std::clamp(std::max(beside, below), 0.f, std::min(most, growth));
 }
 
 void FitsView::fit()

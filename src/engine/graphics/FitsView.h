@@ -5,9 +5,9 @@
 
 namespace vantor {
 
-/// Scales a window about its place, as large as the window lets it be up to `most`, while it keeps clear of what the
-/// screen's top corners hold: between the side columns of width `sides`, or, where the window is tall enough, below
-/// the band of height `top` along the top edge. It never grows wider than the window.
+/// Scales a window about its place, as large as the window lets it be up to `most` and the interface's growth, while
+/// it keeps clear of what the screen's top corners hold: between the side columns of width `sides`, or, where the
+/// window is tall enough, below the band of height `top` along the top edge. It never grows wider than the window.
 class FitsView final : public Component {
 public:
     void describe(Fields& fields) override;
