@@ -1,5 +1,7 @@
 #include "engine/graphics/FitsView.h"
 
+#include "engine/graphics/Drawable.h"
+
 namespace vantor {
 namespace {
 
@@ -29,6 +31,7 @@ void FitsView::onEnabled()
 
 float FitsView::growthIn(const Rect& visible) const
 {
+    const Vec2 size = wholeSize();
     if (size.x <= 0 || size.y <= 0)
         return 1;
     const Vec2 place = object().position().xy();
@@ -41,6 +44,14 @@ float FitsView::growthIn(const Rect& visible) const
     const float below = std::min((visible.size().x - 2 * edge) / size.x,
         2 * std::min(visible.max.y - band - place.y, place.y - visible.min.y - edge) / size.y);
     return std::clamp(std::max(beside, below), 0.f, std::min(most, growth));
+}
+
+Vec2 FitsView::wholeSize() const
+{
+    if (size != Vec2{})
+        return size;
+    const auto* drawable = object().get<Drawable>();
+    return drawable ? drawable->bounds().size() : Vec2{};
 }
 
 void FitsView::fit()

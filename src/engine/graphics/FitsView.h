@@ -18,8 +18,9 @@ private:
     void fit();
     /// The scale that fits a window that shows `visible`, over its own.
     float growthIn(const Rect& visible) const;
+    Vec2 wholeSize() const;
 
-    Vec2 size; ///< What it draws at its own scale, about its place.
+    Vec2 size; ///< What it draws at its own scale, about its place; none for all that its Drawable draws.
     float sides = 0;
     float top = 0;
     float most = 1;
