@@ -162,7 +162,11 @@ TEST_P(ScreenLayout, TheDeathScreenNamesEachNewPerkAndSaysWhatItDoesUnderThePoin
         }
     }
     EXPECT_TRUE(layout::isInView(pilot.object("DeathMenu/main_menu")));
+    constexpr float leastIconPixels = 36; // Grown in a tall window, on two rows where one would shrink them.
+    EXPECT_GE(drawn(*icons[0]).size().y * View::get().pixelsPerUnit(), leastIconPixels);
 
+    pilot.hover(pilot.object("DeathMenu/main_menu"));
+    pilot.step();
     const std::string adviceText = pilot.text("DeathMenu/advice");
     pilot.hover(*icons[1]);
     pilot.step();
