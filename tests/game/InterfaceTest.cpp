@@ -65,6 +65,19 @@ TEST_F(Interface, SleepTurnsFoodIntoHealthAfterAPreviewThatChangesNothing)
     EXPECT_FALSE(isModal()) << "too hungry to sleep";
 }
 
+TEST_F(Interface, TheSleepPreviewReadsAsTheGaugeDoesAndShowsWhatHeWakesWith)
+{
+    loadHouse();
+    hero().model().setHealth(71.7f);
+    post(Notifications::UPDATE_CHARACTER_STATS, &hero());
+    clickBed();
+    EXPECT_EQ(pilot.text("CharacterInfo/health/bar/text"), "71.7 / 100") << "no hours yet, no change";
+    pilot.click("SleepMenu/plus");
+    const std::string preview = pilot.text("CharacterInfo/health/bar/text");
+    pilot.click("SleepMenu/sleep");
+    EXPECT_EQ(preview, fmt::format("{:g} / 100", hero().model().health()));
+}
+
 /// The doors take a moment to open: a window that the player opens meanwhile keeps its place, and the lift shuts again.
 TEST_F(Interface, ALiftThatOpensBehindAnotherWindowShutsAndLeavesTheHeroFree)
 {
