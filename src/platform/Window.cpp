@@ -107,9 +107,10 @@ void noteWindowEvent(const SDL_WindowEvent& event, WindowEvents& events)
 {
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST)
         events.hasFocus = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-    else if (event.event == SDL_WINDOWEVENT_MINIMIZED)
+    else if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN)
         events.isMinimised = true;
-    else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
+    else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED
+        || event.event == SDL_WINDOWEVENT_SHOWN)
         events.isMinimised = false;
 }
 

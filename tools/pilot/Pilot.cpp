@@ -298,14 +298,19 @@ const Picture& Pilot::draw()
     return canvas->picture();
 }
 
-bool Pilot::drawsAsWhole()
+const Picture& Pilot::drawWhole()
 {
-    const Picture& kept = draw();
     if (!wholeCanvas)
         wholeCanvas = std::make_unique<SoftwareCanvas>(options.screen);
     wholeCanvas->redrawWhole();
     drawScene(*wholeCanvas);
-    return wholeCanvas->picture().pixels == kept.pixels;
+    return wholeCanvas->picture();
+}
+
+bool Pilot::drawsAsWhole()
+{
+    const Picture& kept = draw();
+    return drawWhole().pixels == kept.pixels;
 }
 
 double Pilot::drawnShare() const

@@ -97,7 +97,9 @@ public:
     void shot(const Path& file);
     /// The screen, drawn over the last one as a window's is: what did not change is kept.
     const Picture& draw();
-    /// Draws the screen as `draw` does, and again whole on a canvas of its own: whether the two are the same.
+    /// The screen drawn whole, on a canvas of its own, as a frame after a change of everything.
+    const Picture& drawWhole();
+    /// Draws the screen as `draw` does and as `drawWhole` does: whether the two are the same.
     bool drawsAsWhole();
     /// The share of the screen's pixels that the last `draw` drew again.
     double drawnShare() const;
