@@ -78,6 +78,17 @@ done
 # Processor ticks of a process so far, its threads' included.
 ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat" 2>/dev/null; }
 
+# The main menu's Continue, at (300, 364) of the view of 1136 x 640 with y up, which the window shows at its middle.
+clickContinue() {
+    local X Y WIDTH HEIGHT WINDOW SCREEN
+    eval "$(xdotool search --name '^Vantor$' getwindowgeometry --shell 2>/dev/null | head -n 6)"
+    [[ -n "${WIDTH:-}" ]] || return
+    read -r x y < <(awk -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+        s = (w / 1136 < h / 640) ? w / 1136 : h / 640
+        printf "%d %d\n", x + w / 2 + (300 - 568) * s, y + h / 2 - (364 - 320) * s }')
+    xdotool mousemove "$x" "$y" click 1
+}
+
 # The share of one core that program number $1 takes from 10 to 20 s after its start; with "house", the game is first
 # given a game (by the pilot, with no display) and Continue is clicked at 6 s.
 busy() {
@@ -91,8 +102,7 @@ busy() {
     env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME HOME="$home" $command >/dev/null 2>&1 &
     local program=$!
     sleep 6
-    # Continue, in the window of 1136 x 640 in the screen's middle.
-    [[ $place == house ]] && xdotool mousemove 372 316 click 1
+    [[ $place == house ]] && clickContinue
     sleep 4
     local before after
     before=$(ticks "$program")

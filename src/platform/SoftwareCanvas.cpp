@@ -294,17 +294,23 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
     for (int top = area.y / tileSide * tileSide; top < area.y + area.height; top += tileSide) {
         const int y = std::max(top, area.y);
         const int height = std::min(top + tileSide, area.y + area.height) - y;
-        const auto [firstRow, lastRow] = map.rowsRead(y - area.y, y + height - 1 - area.y, from.height);
+        std::optional<std::pair<int, int>> rowsRead;
         bool isOpen = false;
         for (int left = area.x / tileSide * tileSide; left < area.x + area.width; left += tileSide) {
+            const size_t tile = static_cast<size_t>(top / tileSide) * columns + left / tileSide;
+            // Squares kept from the last frame, and those hidden, are passed over before any sum.
+            if (hidden[tile] || !damage.isChanged(left / tileSide, top / tileSide)) {
+                isOpen = false;
+                continue;
+            }
             const int x = std::max(left, area.x);
             const int width = std::min(left + tileSide, area.x + area.width) - x;
-            const size_t tile = static_cast<size_t>(top / tileSide) * columns + left / tileSide;
+            if (!rowsRead)
+                rowsRead = map.rowsRead(y - area.y, y + height - 1 - area.y, from.height);
+            const auto [firstRow, lastRow] = *rowsRead;
             const auto [firstColumn, lastColumn] = map.columnsRead(x - area.x, x + width - 1 - area.x, from.width);
-            const Coverage::Kind kind = hidden[tile] || !damage.isChanged(left / tileSide, top / tileSide)
-                ? Coverage::Kind::Clear
-                : coverage.of(*draw.picture,
-                    {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
+            const Coverage::Kind kind = coverage.of(*draw.picture,
+                {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
             if (kind == Coverage::Kind::Clear) {
                 isOpen = false;
                 continue;
@@ -344,7 +350,7 @@ void SoftwareCanvas::run(const Fill& fill, Band band)
 
 void SoftwareCanvas::run(const Draw& draw, Band band)
 {
-    if (inBand(draw.area, band).isEmpty())
+    if (std::ranges::none_of(draw.parts, [&](const PixelRect& part) { return !inBand(part, band).isEmpty(); }))
         return;
     const Quad& quad = draw.quad;
     Picture& onto = draw.isInSilhouette ? silhouette : frame;
