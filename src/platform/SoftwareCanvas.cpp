@@ -226,12 +226,11 @@ void SoftwareCanvas::forEachPart(PixelRect area, Band band, const Each& each) co
     }
 }
 
-/// Each square of the frame is marked with all that is drawn over it, and the pictures marked are kept for a frame
-/// more, so that a new picture at the address of one gone cannot pass for it.
+/// Each square of the frame is marked with all that is drawn over it.
 void SoftwareCanvas::markDamage()
 {
     damage.begin();
-    std::vector<SharedPicture> pictures;
+    std::vector<std::pair<std::weak_ptr<const Picture>, PixelRect>> draws;
     for (const Step& step : steps) {
         Marker marker;
         PixelRect area;
@@ -244,7 +243,7 @@ void SoftwareCanvas::markDamage()
                    << quad.source << quad.place.xAxis << quad.place.yAxis << quad.place.origin << quad.tint
                    << std::uint64_t(quad.blend) << std::uint64_t(draw->isInSilhouette) << draw->area;
             area = draw->area;
-            pictures.push_back(draw->picture);
+            draws.emplace_back(draw->picture, draw->area);
         } else if (const auto* start = std::get_if<SilhouetteStart>(&step)) {
             marker << std::uint64_t(StepKind::SilhouetteStart) << start->area;
             area = start->area;
@@ -256,9 +255,13 @@ void SoftwareCanvas::markDamage()
     }
     if (isGray)
         damage.mark(frame.area(), std::uint64_t(StepKind::Gray));
+    for (const auto& [picture, area] : lastDraws) {
+        if (picture.expired())
+            damage.mark(area, ++goneMarks);
+    }
     damage.settle(isKept);
     isKept = true;
-    lastPictures = std::move(pictures);
+    lastDraws = std::move(draws);
 }
 
 /// From the front to the back, so that each sprite knows what those in front of it hide.

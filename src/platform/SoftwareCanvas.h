@@ -101,7 +101,10 @@ private:
     Damage damage;
     bool isKept = false; ///< The frame holds the last frame's pixels, whose marks the damage has.
     bool isInterrupted = false; ///< Some of this frame was drawn before its end, all of it then.
-    std::vector<SharedPicture> lastPictures; ///< So that no picture of the last frame's marks is mistaken for another.
+    /// What the last frame drew, and where: a picture gone since may have left its address to another, which its marks
+    /// would not tell apart, so where it was is drawn again.
+    std::vector<std::pair<std::weak_ptr<const Picture>, PixelRect>> lastDraws;
+    std::uint64_t goneMarks = 0; ///< Each different from the last, so that a square marked with one is drawn again.
 };
 
 } // namespace vantor

@@ -254,12 +254,7 @@ TEST(SoftwareCanvasTest, DrawsOnlyWhatChangedToTheSamePixels)
             [](Sprite& sprite) {
                 sprite.clip = {50, 40, 60, 50};
             }},
-        {"another picture",
-            [&](Sprite& sprite) {
-                // Freed first, so that the new one may well take its place in memory.
-                sprite.picture.reset();
-                sprite.picture = newPicture();
-            }},
+        {"another picture", [&](Sprite& sprite) { sprite.picture = newPicture(); }},
         {"gone", [](Sprite& sprite) { sprite.quad.source = {}; }},
         {"brought to the front", [&](Sprite& sprite) { std::swap(sprite, sprites.back()); }},
         {"background", [&](Sprite&) { background.r = 1 - background.r; }},
@@ -297,6 +292,27 @@ TEST(SoftwareCanvasTest, DrawsOnlyWhatChangedToTheSamePixels)
             }
         }
     }
+}
+
+/// A picture made where one of the last frame was, once that one is gone, is not taken for it.
+TEST(SoftwareCanvasTest, DrawsAPictureMadeInThePlaceOfOneGone)
+{
+    alignas(Picture) std::byte place[sizeof(Picture)];
+    const auto makeHere = [&](std::uint32_t pixel) {
+        return SharedPicture(new (place) Picture({10, 10}, pixel), [](const Picture* gone) { gone->~Picture(); });
+    };
+    SoftwareCanvas canvas({40, 40});
+    const auto drawAndLook = [&](const SharedPicture& picture) {
+        canvas.beginFrame({0, 0, 0}, false);
+        canvas.draw(picture, {picture->area(), Affine::placing({5, 5}, 0, {10, 10}), Color{}});
+        canvas.endFrame();
+        return canvas.picture().at(8, 8);
+    };
+    SharedPicture red = makeHere(0xffff0000);
+    EXPECT_EQ(drawAndLook(red), 0xffff0000);
+    red.reset();
+    const SharedPicture green = makeHere(0xff00ff00);
+    EXPECT_EQ(drawAndLook(green), 0xff00ff00);
 }
 
 /// What a window must show again: only the squares drawn again, and all of a frame of another size.
