@@ -25,6 +25,8 @@ constexpr auto earlyAllowance = 2ms;
 /// A slow display is made up for; anything longer is a stall, and is not.
 constexpr int mostStepsPerPicture = 4;
 constexpr auto minimisedNap = 100ms;
+/// Behind another window the picture comes at half the rate, as desktop games slow down there; the logic keeps its own.
+constexpr int stepsPerPictureUnfocused = 2;
 
 RuntimeOptions playerOptions(PixelSize screen)
 {
@@ -60,8 +62,11 @@ void Application::run()
         }
         View::get().setScreen(window.canvas().size());
         stepDueFrames();
-        if (needsPicture())
+        const bool isPictureDue = hasFocus || ++loopsUnshown >= stepsPerPictureUnfocused;
+        if (isPictureDue && needsPicture()) {
             drawPicture();
+            loopsUnshown = 0;
+        }
         // Nothing moves in a still picture, so while nothing sounds either, the frames behind it need not keep
         // time: the boot and the loaders run their steps one after another, and the next picture comes the sooner.
         if (View::get().isStill && Audio::get().isSilent())
@@ -78,8 +83,10 @@ bool Application::takeEvents()
     WindowEvents events = window.poll();
     for (InputEvent& event : events.input)
         Input::get().post(std::move(event));
-    if (events.hasFocus)
+    if (events.hasFocus) {
         runtime.setFocused(*events.hasFocus);
+        hasFocus = *events.hasFocus;
+    }
     if (events.isMinimised && *events.isMinimised != isMinimised) {
         isMinimised = *events.isMinimised;
         runtime.setPaused(isMinimised);

@@ -31,6 +31,9 @@ private:
     Window window;
     Clock::time_point nextStep = Clock::now();
     bool isMinimised = false;
+    /// Until the desktop says otherwise: without a window manager, no window is ever told that it has the focus.
+    bool hasFocus = true;
+    int loopsUnshown = 0;
     /// The size of the window in which a still picture was drawn last.
     std::optional<PixelSize> stillShown;
     /// The picture shown is a stand-in for one whose pages are being read.

@@ -107,9 +107,10 @@ void noteWindowEvent(const SDL_WindowEvent& event, WindowEvents& events)
 {
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST)
         events.hasFocus = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-    else if (event.event == SDL_WINDOWEVENT_MINIMIZED)
+    else if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN)
         events.isMinimised = true;
-    else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
+    else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED
+        || event.event == SDL_WINDOWEVENT_SHOWN)
         events.isMinimised = false;
 }
 
@@ -125,6 +126,8 @@ struct Window::Parts {
     SdlPointer<SDL_Window> window;
     std::unique_ptr<GpuCanvas> gpu;
     SoftwareCanvas software{{1, 1}};
+    const SDL_Surface* shownSurface = nullptr; ///< Which holds all of the software canvas's frame but its changes.
+    bool isExposed = false;
     WindowPlacement normal;
 };
 
@@ -188,6 +191,9 @@ void Window::Parts::note(const SDL_Event& event, WindowEvents& events)
         events.input.push_back({.kind = Kind::Text, .text = event.text.text});
         break;
     case SDL_WINDOWEVENT:
+        // What the desktop showed over the window is gone, and a canvas that shows only its changes must show all.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            isExposed = true;
         noteWindowEvent(event.window, events);
         break;
     case SDL_RENDER_DEVICE_RESET:
@@ -244,6 +250,9 @@ WindowEvents Window::poll()
     WindowEvents events;
     for (SDL_Event event; SDL_PollEvent(&event);)
         parts->note(event, events);
+    // A still picture is not drawn again, so the window shows again what it last drew.
+    if (!parts->gpu && parts->isExposed && parts->shownSurface)
+        present();
     parts->noteNormalPlacement();
     return events;
 }
@@ -275,9 +284,21 @@ void Window::present()
     SDL_Surface* surface = SDL_GetWindowSurface(parts->window.get());
     if (!surface || frame.size != PixelSize{surface->w, surface->h})
         return;
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_XRGB8888, frame.pixels.data(), frame.pitch(),
-        surface->format->format, surface->pixels, surface->pitch);
-    SDL_UpdateWindowSurface(parts->window.get());
+    std::vector<PixelRect> changes = parts->software.takeChanges();
+    if (surface != parts->shownSurface || parts->isExposed)
+        changes = {frame.area()};
+    parts->shownSurface = surface;
+    parts->isExposed = false;
+    std::vector<SDL_Rect> areas;
+    for (const PixelRect& area : changes) {
+        SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_XRGB8888,
+            &frame.pixels[area.y * frame.size.width + area.x], frame.pitch(), surface->format->format,
+            static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch + area.x * surface->format->BytesPerPixel,
+            surface->pitch);
+        areas.push_back({area.x, area.y, area.width, area.height});
+    }
+    if (!areas.empty())
+        SDL_UpdateWindowSurfaceRects(parts->window.get(), areas.data(), static_cast<int>(areas.size()));
 }
 
 SDL_Window* openWindow()

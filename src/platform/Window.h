@@ -28,7 +28,7 @@ struct WindowPlacement {
 struct WindowEvents {
     std::vector<InputEvent> input;
     std::optional<bool> hasFocus;
-    std::optional<bool> isMinimised;
+    std::optional<bool> isMinimised; ///< Or hidden, as on another desktop: either way, nothing of it is seen.
     bool wantsToQuit = false; ///< The close button, SIGINT or SIGTERM.
 };
 
