@@ -1,4 +1,5 @@
 #include "CoreTest.h"
+#include "core/db/GameTables.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SavesManager.h"
 #include "core/services/PlayerNotices.h"
@@ -98,7 +99,14 @@ TEST_F(SaveFilesTest, ADamagedSaveIsKeptAsideAndTheOtherIsLoaded)
         for (int i = 0; i < 100'000; ++i)
             deeplyNested += tag;
     }
+    const auto roomWith = [&sound](size_t things) {
+        std::string room = "<room_objects>";
+        for (size_t i = 0; i < things; ++i)
+            room += R"(<record name="armchair" floor_index="50" room="left" x="0" y="0" state=""/>)";
+        return replaced(sound, "<room_objects>", room.c_str());
+    };
     const std::map<std::string, std::string> damages{
+        {"a room fuller than any that the game makes", roomWith(GameTables::mostRecordsInRoom + 1)},
         {"empty", ""},
         {"cut in half", sound.substr(0, sound.size() / 2)},
         {"last bytes lost", sound.substr(0, sound.size() - 4)},
@@ -271,6 +279,18 @@ TEST_F(SaveFilesTest, AnOpeningCutShortHoldsNoRunButIsNoDamage)
     write("Db_bak.xml", replaced(read("Db_bak.xml"), "<record name=\"floor_1\"[^>]*>", ""));
     EXPECT_EQ(mark(), 2);
     EXPECT_EQ(db().count("floors"), 99u);
+}
+
+TEST_F(SaveFilesTest, AFieldWrittenTwiceKeepsItsFirstValueWithAWarning)
+{
+    saveTwice(raiseTower);
+    std::string save = replaced(read("Db_bak.xml"), " food=\"2\"", R"( food="2" food="7")");
+    save = replaced(save, "<record name=\"floor_50\"", R"(<record name="floor_50" left_known="True")");
+    write("Db_bak.xml", save);
+    restart();
+    EXPECT_EQ(mark(), 2);
+    EXPECT_THAT(takeProblems(),
+        testing::UnorderedElementsAre(HasSubstr("character.food twice"), HasSubstr("floors.left_known twice")));
 }
 
 TEST_F(SaveFilesTest, NumbersWithWhiteSpaceOrAPlusAreSound)

@@ -343,7 +343,8 @@ void keepInRange(const FieldRange& range, CustomXMLNode& record, const CustomXML
 
 constexpr std::string_view questNotStarted = "0";
 constexpr std::string_view questFinished = "finished";
-constexpr std::string_view gotoCode = "goto";
+constexpr std::string_view gotoPrefix = "goto_";
+constexpr std::string_view enemyCode = "enemy";
 constexpr std::array questNameStarts{std::string_view("quest_"), std::string_view("special_")};
 
 std::optional<int> wholeNumber(std::string_view text)
@@ -370,7 +371,11 @@ bool isQuestName(std::string_view name)
 /// A special quest takes its object's room into its name as it starts: "l_45_special_dead_man".
 std::string_view questOf(std::string_view name)
 {
-    return isQuestName(name) || !namesARoom(name) ? name : name.substr(name.find('_', 2) + 1);
+    for (const std::string_view start : questNameStarts) {
+        if (const size_t found = name.find(start); found != std::string_view::npos)
+            return name.substr(found);
+    }
+    return name;
 }
 
 /// What leads a running quest to no room of the tower, so that it could never pay: "" when nothing does.
@@ -382,14 +387,19 @@ std::string questFault(const CustomXMLNode& quest)
     const std::optional<int> step = wholeNumber(quest.attribute("state"));
     if (!step || *step < 1)
         return fmt::format("its step \"{}\" is no step", quest.attribute("state"));
-    // The steps taken have their rooms filled in; those ahead may still be blanks.
+    // The rooms of the steps taken are filled in, those ahead may still be blanks; a monster's step goes by the room
+    // of the step before it.
+    const auto codeAt
+        = [&quest](int number) -> const std::string& { return quest.attribute(fmt::format("a{}", number)); };
+    const auto isSoundGoto = [](std::string_view code) {
+        return code.starts_with(gotoPrefix) && namesARoom(code.substr(gotoPrefix.size()));
+    };
     for (int taken = 1; taken <= *step; ++taken) {
-        const std::string& code = quest.attribute(fmt::format("a{}", taken));
-        if (code.find(gotoCode) != std::string::npos
-            && !(code.starts_with(gotoCode) && code.size() > gotoCode.size() && code[gotoCode.size()] == '_'
-                && namesARoom(std::string_view(code).substr(gotoCode.size() + 1))))
+        if (const std::string& code = codeAt(taken); code.starts_with(gotoPrefix) && !isSoundGoto(code))
             return fmt::format("\"{}\" leads to no room of the tower", code);
     }
+    if (codeAt(*step).find(enemyCode) != std::string::npos && !isSoundGoto(codeAt(*step - 1)))
+        return fmt::format("its monster's room \"{}\" is no room of the tower", codeAt(*step - 1));
     return "";
 }
 
