@@ -149,10 +149,10 @@ bool SaveFiles::write(std::shared_ptr<const std::string> xml)
     auto done = std::async(std::launch::async, [file, other = dataFile(otherSuffix(suffix)), text, before] {
         if (before.valid())
             before.wait();
-        auto written = replaceFile(file, *text);
-        if (!written)
+        auto failed = replaceFile(file, *text);
+        if (!failed)
             forgetLostWrite(other);
-        return written;
+        return failed;
     });
     writing.push_back({suffix, std::move(text), done.share()});
     return true;
