@@ -227,12 +227,12 @@ TEST_F(SaveFilesTest, SavesThatCannotBeLookedAtAreNeitherLoadedNorWrittenOver)
     runtime.reset();
     const Path moved = folder.path() / "moved";
     std::filesystem::rename(folder.path() / "Savegames", moved);
-    std::ofstream(folder.path() / "Savegames") << "in the way";
+    std::filesystem::create_symlink("Savegames", folder.path() / "Savegames");
     restart();
     ASSERT_TRUE(db().savesAtStart().unreadable);
     EXPECT_EQ(db().savesAtStart().unreadable->about, folder.path() / "Savegames");
     EXPECT_FALSE(saveMarked(3));
-    EXPECT_EQ(readFile(folder.path() / "Savegames"), "in the way");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "Savegames"));
     SavesManager::getI().tellOfSavesAtStart();
     EXPECT_THAT(PlayerNotices::get().next(),
         AllOf(HasSubstr(localize("saves_unreadable")), HasSubstr((folder.path() / "Savegames").string())));

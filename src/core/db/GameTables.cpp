@@ -101,8 +101,9 @@ const std::vector<FieldRange> fieldRanges{
     {"settings", "sound", true, {0}, {100}},
     {"settings", "music", true, {0}, {100}},
     // The figures that nothing in a run changes are bounded far beyond the game's own, so that tuning has room, but
-    // not so far that a fight, a meal or a room entered can be won or lost by them alone.
-    {"character", "max_health", false, {1}, {1000}},
+    // not so far that a meal or a room entered can be won or lost by them alone. Health beyond the perks' 150 is
+    // the player's own affair.
+    {"character", "max_health", false, {1}, {1e6f}},
     {"character", "health", false, {0}, field("max_health")},
     {"character", "max_food", false, {1}, {1000}},
     {"character", "food", false, {0}, field("max_food")},
@@ -119,8 +120,9 @@ const std::vector<FieldRange> fieldRanges{
     {"character_specs", "strength", true, {0}},
     {"character_specs", "accuracy", true, {0}},
     {"character_specs", "claim_reward_progress", true, {0}},
-    {"character_specs", "speed_factor", false, {0}, {10}},
-    {"character_specs", "dexterity_factor", false, {0}, {10}},
+    // Below nothing, a hero never strikes twice or never dodges, which costs the run no more than that.
+    {"character_specs", "speed_factor", false, {-1}, {10}},
+    {"character_specs", "dexterity_factor", false, {-1}, {10}},
     {"character_specs", "strength_factor", false, {0}, {10}},
     {"character_specs", "accuracy_factor", false, {0}, {10}},
     {"character_specs", "weapon_bonus_factor", false, {0}, {10}},

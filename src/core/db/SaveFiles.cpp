@@ -191,7 +191,8 @@ std::optional<WriteFailure> SaveFiles::lookInto(const Path& file) const
 {
     std::error_code error;
     std::ignore = std::filesystem::symlink_status(file, error);
-    if (!error || error == std::errc::no_such_file_or_directory)
+    // A file in the place of the folder holds no saves either; it stands in the way of the first write.
+    if (!error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
         return std::nullopt;
     return WriteFailure{error, folder, fmt::format("Could not look into {}: {}", folder.string(), error.message())};
 }
