@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/DbObject.h"
+#include "core/db/SaveFindings.h"
 #include "platform/Files.h"
 
 #include <functional>
@@ -55,8 +56,10 @@ public:
     const std::optional<WriteFailure>& writeFailure() const;
     /// The suffix of the save file that the next flush writes: "" or "_bak".
     const std::string& endName() const;
-    /// How many save files were found damaged, and set aside, as the store was opened.
-    size_t damagedAtStart() const;
+    /// What the saves on disk were found to be as the store was opened.
+    const SaveFindings& savesAtStart() const;
+    /// Why the scheme beside the saves could not be written, which costs them nothing.
+    const std::optional<WriteFailure>& schemeFailure() const;
     /// Whether it was opened from a save, and not from the initial data.
     bool isFromSave() const;
     /// The document last loaded or flushed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/EnemyState.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/time/Random.h"
 #include "hotel/objects/BaseInteractiveComponent.h"
@@ -8,23 +9,6 @@ namespace vantor {
 
 class BaseSkeletonAnimation;
 class RoomTrigger;
-
-/// What a monster's record may say of it.
-namespace EnemyState {
-
-constexpr std::string_view live = "live";
-constexpr std::string_view unknown = "unknown"; ///< Has yet to appear.
-/// Killed, and still falling: what its death brings (experience, a quest's kill, a birth) is yet to come, and comes
-/// when the game is next played if it was left meanwhile.
-constexpr std::string_view dying = "dying";
-constexpr std::string_view corpse = "dead_not_used";
-constexpr std::string_view searchedCorpse = "dead";
-// The same three for a kind's second way to die.
-constexpr std::string_view secondDying = "dying_2";
-constexpr std::string_view secondCorpse = "dead_not_used_2";
-constexpr std::string_view searchedSecondCorpse = "dead_2";
-
-} // namespace EnemyState
 
 /// What a monster tells the fight of its part in an exchange.
 enum class FightReport {
