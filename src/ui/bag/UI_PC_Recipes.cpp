@@ -12,7 +12,7 @@
 #include "hotel/progression/VipUpgradesManager.h"
 #include "ui/bag/ItemDetails.h"
 #include "ui/bag/Items.h"
-#include "ui/bag/Recipes.h"
+#include "hotel/progression/Recipes.h"
 #include "ui/bag/UI_PC_Recipe.h"
 
 namespace vantor {

@@ -13,7 +13,7 @@
 #include "hotel/hero/Talker.h"
 #include "ui/bag/CraftSlot.h"
 #include "ui/bag/Items.h"
-#include "ui/bag/Recipes.h"
+#include "hotel/progression/Recipes.h"
 #include "ui/touch/InvItem.h"
 
 namespace vantor {

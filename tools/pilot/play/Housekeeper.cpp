@@ -6,7 +6,7 @@
 #include "hotel/progression/Perks.h"
 #include "hotel/progression/VipUpgradesManager.h"
 #include "pilot/play/Sight.h"
-#include "ui/bag/Recipes.h"
+#include "hotel/progression/Recipes.h"
 
 namespace vantor {
 namespace {
