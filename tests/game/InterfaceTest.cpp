@@ -7,7 +7,7 @@
 #include "support/HouseTest.h"
 #include "support/Layout.h"
 #include "ui/hub/GameUI_PC.h"
-#include "ui/rewards/ResolvedReward.h"
+#include "hotel/progression/ResolvedReward.h"
 
 namespace vantor {
 namespace {
