@@ -59,6 +59,11 @@ TEST_F(CraftTest, WeaponsMealsAndUpgradesLastThroughAQuit)
 
 TEST_F(CraftTest, NothingIsUsedUpWhileAnIngredientIsMissing)
 {
+    openBag("craft");
+    EXPECT_FALSE(looksUsable());
+    pilot.click("craft_button");
+    EXPECT_EQ(refusal(), "Choose a recipe first");
+
     give({"wood"});
     choose("weapons", "chair_leg");
     EXPECT_FALSE(looksUsable());

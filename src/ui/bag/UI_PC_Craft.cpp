@@ -30,31 +30,28 @@ constexpr std::string_view resultIcon = "result/result_icon";
 constexpr Color unusableButton = Color::bytes(110, 104, 98);
 constexpr float unusableTextAlpha = 0.45f;
 
+/// Such as "Missing: Wood, Nails", each name once.
+std::string missingText(const std::vector<std::string>& missing)
+{
+    std::vector<std::string> names;
+    for (const std::string& identity : missing) {
+        if (std::string name = Items::nameOf(Items::configOf(identity)); std::ranges::count(names, name) == 0)
+            names.push_back(std::move(name));
+    }
+    std::string text = localize("craft_refused_missing");
+    fillBlank(text, fmt::format("{}", fmt::join(names, ", ")));
+    return text;
+}
+
+/// Not for a recipe that needs the penthouse: the sign below the button says that, and pulses.
 std::string refusalText(Crafting::Refusal refusal, const std::vector<std::string>& missing)
 {
     using enum Crafting::Refusal;
-    if (!missing.empty() && refusal != NotInBag) {
-        std::vector<std::string> names;
-        for (const std::string& identity : missing) {
-            if (std::string name = Items::nameOf(Items::configOf(identity)); std::ranges::count(names, name) == 0)
-                names.push_back(std::move(name));
-        }
-        std::string text = localize("craft_refused_missing");
-        fillBlank(text, fmt::format("{}", fmt::join(names, ", ")));
-        return text;
-    }
-    switch (refusal) {
-    case NothingLaidOut:
-        return localize("craft_refused_empty");
-    case NotInBag:
+    if (refusal == NotInBag)
         return localize("craft_refused_gone");
-    case NoRecipe:
-        return localize("craft_refused_locked");
-    case NeedsPenthouse: // The sign below the button says it, and pulses.
-    case None:
-        break;
-    }
-    return "";
+    if (!missing.empty())
+        return missingText(missing);
+    return localize(refusal == NothingLaidOut ? "craft_refused_empty" : "craft_refused_locked");
 }
 
 } // namespace
@@ -127,14 +124,15 @@ void UI_PC_Craft::onCraftPressed()
 
 void UI_PC_Craft::refuse(Crafting::Refusal refusal)
 {
+    if (refusal == Crafting::Refusal::NeedsPenthouse) {
+        stopPulse();
+        pulse = startRoutine(pulseNeedHome());
+        return;
+    }
     const std::string why = refusalText(refusal, missingItems);
     // The slots outlast the window, and he may have lost something since they were filled.
     if (refusal == Crafting::Refusal::NotInBag)
         clearSlots();
-    if (refusal == Crafting::Refusal::NeedsPenthouse) {
-        stopPulse();
-        pulse = startRoutine(pulseNeedHome());
-    }
     showRefusal(why);
 }
 
