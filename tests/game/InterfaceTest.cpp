@@ -3,11 +3,11 @@
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
 #include "hotel/enemies/EnemiesManager.h"
+#include "hotel/progression/ResolvedReward.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
 #include "support/Layout.h"
 #include "ui/hub/GameUI_PC.h"
-#include "hotel/progression/ResolvedReward.h"
 
 namespace vantor {
 namespace {
