@@ -4,10 +4,12 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "game/BagTest.h"
+#include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/progression/Perks.h"
 #include "support/FightProbe.h"
 #include "support/Layout.h"
+#include "ui/bag/Items.h"
 
 #include <set>
 
@@ -188,8 +190,8 @@ TEST_F(InventoryTest, AWeaponBeyondTheHerosSkillsSaysWhatItNeedsAndCosts)
     give({"sabre"});
     openBag();
     const GameObject& well = pilot.object("InventoryList/details_well");
-    for (const auto& [language, hint] : {std::pair{"en", "Half damage until you have Dexterity 13, Speed 11"},
-             {"de", "Halber Schaden, bis du Geschick 13, Tempo 11 hast"}}) {
+    for (const auto& [language, hint] : {std::pair{"en", "A third less damage until you have Dexterity 13, Speed 11"},
+             {"de", "Ein Drittel weniger Schaden, bis du Geschick 13, Tempo 11 hast"}}) {
         LanguageManager::Instance().ChangeLanguage(language);
         pilot.wait(2.5f); // A click soon after the last would use it.
         pilot.click("ITEMS/sabre");
@@ -197,6 +199,34 @@ TEST_F(InventoryTest, AWeaponBeyondTheHerosSkillsSaysWhatItNeedsAndCosts)
         EXPECT_TRUE(layout::liesWithin(
             layout::drawnTree(pilot.object("InventoryList/item_info/half_damage")), layout::drawn(well)));
     }
+}
+
+/// The catalog's figures stay where they were, but what the weapon does is the fight's own sum for this hero.
+TEST_F(InventoryTest, EveryViewOfAWeaponShowsTheBlowThatTheFightDraws)
+{
+    give({"knife"});
+    openBag();
+    putInSlot("knife", 1);
+    EXPECT_EQ(pilot.text("WeaponsChanger/item_1/item_param"), "Damage: 4 - 6");
+    pilot.wait(2.5f); // A click soon after the last would use it.
+    pilot.click("ITEMS/knife");
+    EXPECT_EQ(pilot.text("InventoryList/item_info/item_param"), "Damage: 6 - 9");
+    EXPECT_EQ(pilot.text("InventoryList/item_info/item_blow"), "In your hands: 4 - 6") << "a third off: dex(7)";
+    const GameObject& details = pilot.object("InventoryList/item_info");
+    for (const std::string_view neighbour : {"item_skills", "half_damage"})
+        EXPECT_TRUE(layout::keepApart(details.child("item_blow"), details.child(neighbour))) << neighbour;
+
+    hero().model().getSpecs().saveValue("dexterity", 9);
+    const FightRules::DamageRange mastered = FightRules::blowRange("knife");
+    ASSERT_GT(mastered.lowest, 6) << "the bonus of his dexterity";
+    closeBag();
+    openBag();
+    EXPECT_EQ(pilot.text("WeaponsChanger/item_1/item_param"),
+        "Damage: " + Items::damageRange(mastered.lowest, mastered.highest));
+    pilot.click("ITEMS/knife");
+    EXPECT_EQ(pilot.text("InventoryList/item_info/item_blow"),
+        "In your hands: " + Items::damageRange(mastered.lowest, mastered.highest));
+    EXPECT_TRUE(layout::keepApart(details.child("item_blow"), details.child("bonus")));
 }
 
 TEST_F(InventoryTest, NoWeaponChangesDuringAnExchange)
