@@ -25,6 +25,8 @@ constexpr auto earlyAllowance = 2ms;
 /// A slow display is made up for; anything longer is a stall, and is not.
 constexpr int mostStepsPerPicture = 4;
 constexpr auto minimisedNap = 100ms;
+/// A window being dragged or resized is kept once it comes to rest, not at every step of the way.
+constexpr auto placementRest = 500ms;
 
 RuntimeOptions playerOptions(PixelSize screen)
 {
@@ -44,6 +46,8 @@ RuntimeOptions playerOptions(PixelSize screen)
 Application::Application(std::string_view firstScene)
     : runtime(playerOptions({static_cast<int>(View::stage.x), static_cast<int>(View::stage.y)}))
     , window("Vantor", SettingsManager::getI().windowPlacement())
+    , kept(SettingsManager::getI().windowPlacement())
+    , seen(kept)
 {
     View::get().setScreen(window.canvas().size());
     if (!Resources::locate("scenes", firstScene, ".xml"))
@@ -54,6 +58,7 @@ Application::Application(std::string_view firstScene)
 void Application::run()
 {
     while (takeEvents()) {
+        keepSteadyPlacement();
         if (isMinimised) {
             std::this_thread::sleep_for(minimisedNap);
             continue;
@@ -71,6 +76,20 @@ void Application::run()
     }
     SettingsManager::getI().keepWindowPlacement(window.placement());
     runtime.quit();
+}
+
+/// So that a game that is killed, or crashes, still opens where the player left it.
+void Application::keepSteadyPlacement()
+{
+    const WindowPlacement now = window.placement();
+    const auto time = Clock::now();
+    if (now != seen) {
+        seen = now;
+        seenSince = time;
+    } else if (seen != kept && time - seenSince >= placementRest) {
+        SettingsManager::getI().keepWindowPlacement(seen);
+        kept = seen;
+    }
 }
 
 bool Application::takeEvents()

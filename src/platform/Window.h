@@ -2,27 +2,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/InputEvent.h"
-
-#include <optional>
+#include "platform/WindowPlace.h"
 
 namespace vantor {
-
-struct PixelPoint {
-    int x = 0;
-    int y = 0;
-
-    bool operator==(const PixelPoint&) const = default;
-};
-
-/// Where the window stands on the desktop, as the player left it.
-struct WindowPlacement {
-    PixelSize size; ///< When neither maximised nor full screen; none (0 x 0) for one that suits the screen.
-    std::optional<PixelPoint> position; ///< Of its top left corner; none for the middle of the screen.
-    bool isMaximised = false;
-    bool isFullScreen = false;
-
-    bool operator==(const WindowPlacement&) const = default;
-};
 
 /// What has happened to the window since it was last asked.
 struct WindowEvents {
