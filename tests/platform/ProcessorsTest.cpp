@@ -32,24 +32,16 @@ TEST(Processors, AControlGroupsQuotaIsRoundedUpAndTheTightestOfItsAncestorsHolds
 {
     const TemporaryFolder folder;
     const Path groups = folder.path();
-    const auto write = [&](const Path& file, std::string_view text) {
-        std::filesystem::create_directories(file.parent_path());
-        ASSERT_FALSE(replaceFile(file, text));
-    };
-    // The second version, alone at the top.
-    write(groups / "game.slice/cpu.max", "max 100000\n");
-    write(groups / "game.slice/run/cpu.max", "250000 100000\n");
-    write(groups / "wide/cpu.max", "max 100000\n");
-    write(groups / "wide/within/cpu.max", "800000 100000\n");
-    write(groups / "wide/within/game/cpu.max", "max 100000\n");
-    write(groups / "thin/cpu.max", "50000 100000\n");
-    write(groups / "thin/game/cpu.max", "400000 100000\n");
-    // The first version, beside the second's own folder.
-    write(groups / "cpu/box/cpu.cfs_quota_us", "300000\n");
-    write(groups / "cpu/box/cpu.cfs_period_us", "100000\n");
-    write(groups / "cpu/free/cpu.cfs_quota_us", "-1\n");
-    write(groups / "cpu/free/cpu.cfs_period_us", "100000\n");
-    write(groups / "unified/box/cpu.max", "200000 100000\n");
+    // The second version alone at the top, and the first beside the second's own folder.
+    const std::vector<std::pair<std::string, std::string>> files{{"game.slice/cpu.max", "max 100000\n"},
+        {"game.slice/run/cpu.max", "250000 100000\n"}, {"wide/cpu.max", "max 100000\n"},
+        {"wide/within/cpu.max", "800000 100000\n"}, {"wide/within/game/cpu.max", "max 100000\n"},
+        {"thin/cpu.max", "50000 100000\n"}, {"thin/game/cpu.max", "400000 100000\n"},
+        {"cpu/box/cpu.cfs_quota_us", "300000\n"}, {"cpu/box/cpu.cfs_period_us", "100000\n"},
+        {"cpu/free/cpu.cfs_quota_us", "-1\n"}, {"cpu/free/cpu.cfs_period_us", "100000\n"},
+        {"unified/box/cpu.max", "200000 100000\n"}};
+    for (const auto& [file, text] : files)
+        ASSERT_FALSE(replaceFile(groups / file, text)) << file;
 
     const std::vector<std::pair<std::string, std::optional<int>>> cases{
         {"0::/game.slice/run\n", 3},
