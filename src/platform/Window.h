@@ -18,7 +18,7 @@ struct WindowEvents {
 class Window {
 public:
     /// Throws a runtime_error, in words for the player, when there is no display. A size or a place that the screens
-    /// no longer have gives way to one that suits the screen.
+    /// no longer have gives way to one that suits the screen (`windowStart`), for this run only.
     Window(const std::string& title, WindowPlacement placement);
     ~Window();
 
@@ -27,7 +27,9 @@ public:
     Canvas& canvas();
     /// Shows what was drawn. It may or may not wait for the display, so the caller keeps its own pace.
     void present();
-    /// As it stands now, with the size and place that it takes again when it is neither maximised nor full screen.
+    /// As it stands now, with the size and place that it takes again when it is neither maximised nor full screen, and
+    /// while full screen, whether it is maximised when it leaves it. The player's own size until he resizes a window
+    /// that opened at a stand-in size.
     WindowPlacement placement() const;
 
 private:
