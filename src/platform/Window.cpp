@@ -13,7 +13,7 @@ using Kind = InputEvent::Kind;
 
 constexpr Uint32 fullScreenMode = SDL_WINDOW_FULLSCREEN_DESKTOP;
 /// Milliseconds that the desktop may take to give back a window from full screen.
-constexpr Uint64 returnTime = 1000;
+constexpr Uint64 returnTime = 2000;
 
 SDL_Window* theWindow = nullptr;
 
@@ -86,6 +86,7 @@ struct Window::Parts {
     void note(const SDL_Event& event, WindowEvents& events);
     void switchFullScreen();
     void noteNormalPlacement();
+    PixelPoint framePosition() const;
     Uint32 flags() const { return SDL_GetWindowFlags(window.get()); }
 
     SdlSubsystem video = startVideo();
@@ -101,6 +102,7 @@ struct Window::Parts {
     /// Until then, the window leaving full screen may still report the screen's size: SDL counts it as a window
     /// again at once, before the desktop has given back its frame, size and place.
     Uint64 returningUntil = 0;
+    bool isPutBack = false;
 };
 
 /// On a dense display the window's points are larger than its pixels.
@@ -126,6 +128,18 @@ void Window::Parts::switchFullScreen()
     if (wasMaximised)
         SDL_MaximizeWindow(window.get());
     returningUntil = SDL_GetTicks64() + returnTime;
+    isPutBack = false;
+}
+
+/// Where the desktop has put the window's frame, which is where a new window or a move puts it.
+PixelPoint Window::Parts::framePosition() const
+{
+    PixelPoint position;
+    SDL_GetWindowPosition(window.get(), &position.x, &position.y);
+    int top = 0;
+    int left = 0;
+    SDL_GetWindowBordersSize(window.get(), &top, &left, nullptr, nullptr);
+    return {position.x - left, position.y - top};
 }
 
 /// Maximised or full screen, the window's own size and place are the ones it had before.
@@ -135,19 +149,19 @@ void Window::Parts::noteNormalPlacement()
         return;
     PixelSize size;
     SDL_GetWindowSize(window.get(), &size.width, &size.height);
-    if (SDL_GetTicks64() < returningUntil && size != normal.size)
+    const PixelPoint position = framePosition();
+    if (SDL_GetTicks64() < returningUntil && normal.position && (size != normal.size || position != normal.position)) {
+        // Some desktops give the window back by the corner of its inside, a frame's width from where it was.
+        if (size == normal.size && !isPutBack)
+            SDL_SetWindowPosition(window.get(), normal.position->x, normal.position->y);
+        isPutBack = isPutBack || size == normal.size;
         return;
+    }
     returningUntil = 0;
     normal.size = size;
+    normal.position = position;
     if (normal.size != standInSize)
         keptSize.reset();
-    PixelPoint position;
-    SDL_GetWindowPosition(window.get(), &position.x, &position.y);
-    // A new window is placed by its frame, which the desktop draws around the place that SDL reports.
-    int top = 0;
-    int left = 0;
-    SDL_GetWindowBordersSize(window.get(), &top, &left, nullptr, nullptr);
-    normal.position = PixelPoint{position.x - left, position.y - top};
 }
 
 /// SDL reports touches as the left mouse button by itself.
