@@ -111,7 +111,7 @@ void SavesManager::beginNewGameUnwritten()
 void SavesManager::newTowerIsWhole()
 {
     db().holdWrites(false);
-    db().flush();
+    db().save(SaveMoment::towerBuilt);
 }
 
 void SavesManager::giveUpNewGame()
@@ -156,7 +156,7 @@ void SavesManager::checkAutoSave()
     nextAutoSave += autoSaveSeconds;
     if (isGameplay) {
         logInfo("auto save");
-        db().flush();
+        db().save(SaveMoment::autoSave);
     }
 }
 
