@@ -250,6 +250,13 @@ const std::vector<std::string>& DbManager::getTableFields(std::string_view table
     return table.empty() ? none : state->scheme.fieldsOf(table);
 }
 
+void DbManager::save(SaveMoment moment)
+{
+    flush();
+    if (moment == SaveMoment::pause || moment == SaveMoment::quit)
+        finishWriting();
+}
+
 bool DbManager::flush()
 {
     if (state->isHeld)

@@ -122,7 +122,7 @@ void SavesManager::beginNewGameUnwritten()
 void SavesManager::newTowerIsWhole()
 {
     db().holdWrites(false);
-    db().flush();
+    db().save(SaveMoment::towerBuilt);
 }
 
 void SavesManager::giveUpNewGame()
@@ -167,7 +167,7 @@ void SavesManager::checkAutoSave()
     nextAutoSave += autoSaveSeconds;
     if (isGameplay) {
         logInfo("auto save");
-        db().flush();
+        db().save(SaveMoment::autoSave);
     }
 }
 

@@ -58,7 +58,7 @@ void UI_PC_MainMenu::onCreated()
 void UI_PC_MainMenu::onStart()
 {
     EnemiesManager::getI().currentGameplaySpeed = 1;
-    db().flush();
+    db().save(SaveMoment::mainMenu);
     isCanContinue = RandomDataGenerator::isTowerStored();
     object().child("buttons/continue").setActive(isCanContinue);
     hookButtons();
