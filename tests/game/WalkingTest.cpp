@@ -4,6 +4,7 @@
 #include "hotel/building/LevelViewer.h"
 #include "hotel/building/RoomTrigger.h"
 #include "support/BareHouseTest.h"
+#include "support/FightProbe.h"
 
 namespace vantor {
 
@@ -191,6 +192,21 @@ TEST_F(WalkingTest, TurningBackBeforeHeIsOutOfAMonstersRoomBeginsTheFightAgain)
 
     ASSERT_TRUE(standsIn(room(49, "left")));
     EXPECT_TRUE(pilot.stepUntil([] { return hero().isNearEnemy && hero().isReadyForAttack; }));
+}
+
+TEST_F(WalkingTest, AWalkIntoAMonstersRoomThatEndsDuringAnExchangeFreesHimWhenTheExchangeEnds)
+{
+    putMonster(49, "left", "enemy_1");
+    startAt(49);
+    clickRoom(49, "left");
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().pathfinder->isMoving && hero().isNearEnemy; }));
+    ASSERT_TRUE(hero().isLockedForMoving()) << "he is sent on into the room";
+    FightProbe::beginExchange();
+    ASSERT_TRUE(pilot.stepUntil([] { return standsIn(room(49, "left")); }));
+    pilot.wait(0.5f);
+    EXPECT_TRUE(hero().isLockedForMoving());
+    FightProbe::endExchange();
+    EXPECT_TRUE(pilot.stepUntil([] { return !hero().isLockedForMoving(); }, 2));
 }
 
 TEST_F(WalkingTest, TheCameraHoldsTheHeroAndOnlyNearFloorsRun)

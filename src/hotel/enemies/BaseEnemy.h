@@ -65,6 +65,7 @@ public:
     bool isInAttackNow = false; ///< Striking, or reeling from a blow.
     bool isMissedLastHit = false;
     bool toLockHeroAfterDeath = false;
+    Random rnd; ///< Its special blows, flights and idles; a test loads them.
 
 protected:
     static constexpr std::string_view newbornKind = "enemy_3";
@@ -151,7 +152,6 @@ private:
     float nativeDamage = 0;
     bool isShowWeapon = false;
     bool isInitialized = false;
-    Random rnd;
 };
 
 } // namespace vantor

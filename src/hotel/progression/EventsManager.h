@@ -37,6 +37,7 @@ public:
     std::string currentEventName;
     std::string currentEventText;
     bool isBad = false;
+    Random rnd; ///< The night's events; a test loads them.
 
 private:
     void draw(bool mayBeBad);
@@ -47,7 +48,6 @@ private:
     std::string lastBadEvent;
     std::string lastGoodEvent;
     std::string itemForRemove;
-    Random rnd;
 };
 
 } // namespace vantor
