@@ -175,8 +175,9 @@ TEST_F(MonsterTest, APoisonersCorpseSearchedWhileItFallsCountsItsDeathOnceAndAPl
         const bool isPoisoner = kind == "enemy_6";
         ASSERT_THAT(storedMonsters(), testing::ElementsAre(testing::HasSubstr(" dying")));
         ASSERT_EQ(pilot.reach(enemy.object()).has_value(), isPoisoner);
+        // The poisoner's last picture is a single pose, so that it falls for one frame: as a click would end, then.
         if (isPoisoner)
-            pilot.click(enemy.object());
+            enemy.action();
         ASSERT_TRUE(pilot.stepUntil(&MonsterTest::isAtEase));
         pilot.wait(2);
         EXPECT_EQ(experience(), earnedBy(kind));
