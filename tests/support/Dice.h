@@ -3,6 +3,7 @@
 #include "engine/time/Random.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace vantor {
 
@@ -10,9 +11,12 @@ namespace vantor {
 template <typename Wanted>
 std::uint64_t seedWhere(Wanted wanted)
 {
+    constexpr std::uint64_t mostSeeds = 100'000'000;
     std::uint64_t seed = 1;
-    for (Random dice(seed); !wanted(dice); dice = Random(seed))
-        ++seed;
+    for (Random dice(seed); !wanted(dice); dice = Random(seed)) {
+        if (++seed > mostSeeds)
+            throw std::invalid_argument("No dice draw that");
+    }
     return seed;
 }
 
