@@ -2,6 +2,8 @@
 #include "core/events/NotificationCenter.h"
 #include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
+#include "core/services/AchievementsManager.h"
+#include "engine/audio/Audio.h"
 #include "hotel/enemies/EnemiesManager.h"
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightingManager.h"
@@ -202,6 +204,29 @@ TEST_F(MonsterTest, ASwallowerLeftWhileItFallsGivesBirthOnceTheTowerStandsAgain)
     EXPECT_THAT(storedMonsters(), testing::ElementsAre("enemy_2 dead_2", "enemy_3 live"));
     EXPECT_EQ(experience(), earnedBy("enemy_2"));
     EXPECT_TRUE(hero().isNearEnemy);
+}
+
+TEST_F(MonsterTest, TheFightHasItsOwnMusicAndThreeDodgesInARowEarnTheirAchievement)
+{
+    const auto isUnlocked = [] { return db().require("achievements", "id", "achievement_29").getBool("is_unlocked"); };
+    AchievementsManager::getI().authenticate();
+    BaseEnemy& enemy = meet(60, "enemy_1");
+    EXPECT_TRUE(Audio::get().loudnessOf("fighting").has_value());
+    // A dodge of 100 lets no blow reach him, and one below 0 every blow; a blow that reaches him starts the count anew.
+    const std::string_view blows = "..x...";
+    for (size_t blow = 0; blow < blows.size(); ++blow) {
+        SCOPED_TRACE(blow);
+        DbObject specs = db().first("character_specs");
+        specs.setDataValue("dexterity", 100);
+        specs.saveValue("dexterity_factor", blows[blow] == 'x' ? -1 : 1);
+        exchange(enemy);
+        EXPECT_EQ(isUnlocked(), blow == blows.size() - 1);
+    }
+    enemy.health = 0.1f;
+    while (!enemy.isDead)
+        exchange(enemy);
+    EXPECT_TRUE(
+        pilot.stepUntil([] { return Audio::get().loudnessOf("gameplay") && !Audio::get().loudnessOf("fighting"); }, 5));
 }
 
 } // namespace
