@@ -1,5 +1,6 @@
 #include "core/Numbers.h"
 #include "core/events/NotificationCenter.h"
+#include "core/localization/LanguageManager.h"
 #include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
@@ -7,6 +8,8 @@
 #include "hotel/enemies/EnemiesManager.h"
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightingManager.h"
+#include "hotel/hero/DemoTalkingAssistant.h"
+#include "hotel/hero/Talker.h"
 #include "hotel/progression/Perks.h"
 #include "support/Dice.h"
 #include "support/HouseTest.h"
@@ -21,7 +24,7 @@ class MonsterTest : public HouseTest {
 protected:
     /// In the left room of that floor with one monster that outlasts the test, facing a hero who outlasts it, whom
     /// every blow reaches, who never earns an extra move and whom nothing strikes first.
-    BaseEnemy& meet(int floor, const std::string& kind)
+    BaseEnemy& meet(int floor, const std::string& kind, const std::function<void()>& beforeEntering = {})
     {
         emptyTower();
         putMonster(floor, "left", kind).saveValue("state", EnemyState::live);
@@ -37,6 +40,8 @@ protected:
         specs.saveValue("dexterity_factor", -1);
         SettingsManager::getI().setPassivePerk(Perks::noRetreat);
         loadHouse();
+        if (beforeEntering)
+            beforeEntering();
         walkTo(floor, "left");
         auto& enemy = room(floor, "left").child<BaseEnemy>("enemies/" + kind);
         enemy.health = enemy.baseHealth = 1000;
@@ -200,6 +205,7 @@ TEST_F(MonsterTest, ASwallowerLeftWhileItFallsGivesBirthOnceTheTowerStandsAgain)
     ASSERT_THAT(storedMonsters(), testing::ElementsAre("enemy_2 dying"));
     quitAndContinue();
     ASSERT_TRUE(pilot.stepUntil([] { return db().count("room_objects") == 2; }, 5));
+    EXPECT_TRUE(pilot.stepUntil([] { return Audio::get().loudnessOf("enemy_3_appearance").has_value(); }, 1));
     pilot.wait(4);
     EXPECT_THAT(storedMonsters(), testing::ElementsAre("enemy_2 dead_2", "enemy_3 live"));
     EXPECT_EQ(experience(), earnedBy("enemy_2"));
@@ -227,6 +233,29 @@ TEST_F(MonsterTest, TheFightHasItsOwnMusicAndThreeDodgesInARowEarnTheirAchieveme
         exchange(enemy);
     EXPECT_TRUE(
         pilot.stepUntil([] { return Audio::get().loudnessOf("gameplay") && !Audio::get().loudnessOf("fighting"); }, 5));
+}
+
+TEST_F(MonsterTest, MeetingAMonsterHeRemarksThatHeIsUnarmedOrOnADrawBelowTwenty)
+{
+    for (const auto& [weapon, draw, remarks] : {std::tuple{"", 99, true}, {"knife", 19, true}, {"knife", 20, false}}) {
+        SCOPED_TRACE(fmt::format("{} drawing {}", weapon, draw));
+        pilot.restart();
+        db().clearTable("character_inventory");
+        if (*weapon != 0)
+            giveItem(weapon);
+        const std::uint64_t seed = seedDrawing(draw);
+        std::vector<std::string> said;
+        meet(60, "enemy_1", [&] {
+            pilot.object("Remarks").require<DemoTalkingAssistant>().rnd = Random(seed);
+            listen(Notifications::UI_TALKING_TEXT_SHOW, &hero(), [&] { said.push_back(hero().talker->currentText); });
+        });
+        Random dice(seed);
+        dice.next(101);
+        const std::string remark
+            = *weapon == 0 ? "NO_WEAPON_PHRASE" : fmt::format("COMBAT_PHRASE_{}", dice.next(6) + 1);
+        EXPECT_EQ(std::ranges::count(said, localize("Talk: " + remark)), remarks ? 1 : 0)
+            << fmt::format("{}", fmt::join(said, " | "));
+    }
 }
 
 } // namespace
