@@ -7,9 +7,11 @@
 #include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/progression/Perks.h"
+#include "support/Dice.h"
 #include "support/FightProbe.h"
 #include "support/Layout.h"
 #include "ui/bag/Items.h"
+#include "ui/bag/UI_PC_Inventory.h"
 
 #include <set>
 
@@ -92,6 +94,21 @@ TEST_F(InventoryTest, SpoiledFoodCostsEightHealthWhenItPoisonsAndNeverPoisonsAnI
     EXPECT_THAT(lossesOfTenMeals(), testing::AllOf(testing::Each(testing::AnyOf(0, 8)), Contains(0), Contains(8)));
     SettingsManager::getI().setPassivePerk(Perks::ironStomach);
     EXPECT_THAT(lossesOfTenMeals(), testing::Each(0));
+}
+
+TEST_F(InventoryTest, SpoiledFoodPoisonsOnADrawBelowFifty)
+{
+    for (const auto& [draw, isPoisoned] : {std::pair{49, true}, {50, false}}) {
+        SCOPED_TRACE(draw);
+        hero().model().setIsPoison(false);
+        hero().model().setHealth(100);
+        giveItem("overdue_meat");
+        openBag();
+        pilot.object("Modal/Inventory/InventoryList").require<UI_PC_Inventory>().random = Random(seedDrawing(draw));
+        doubleClick("ITEMS/overdue_meat");
+        EXPECT_EQ(hero().model().health(), isPoisoned ? 92 : 100);
+        closeBag();
+    }
 }
 
 TEST_F(InventoryTest, ABagOfEverythingScrollsToItsLastItem)

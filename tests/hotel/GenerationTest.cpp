@@ -1,7 +1,9 @@
 #include "core/localization/LanguageManager.h"
+#include "core/saves/SavesManager.h"
 #include "core/services/PlayerNotices.h"
 #include "hotel/generation/RandomEnemiesGenerator.h"
 #include "hotel/generation/RoomRulesCheck.h"
+#include "support/Dice.h"
 #include "support/HouseTest.h"
 
 #include <sys/stat.h>
@@ -173,6 +175,41 @@ TEST_F(RoomRulesTest, MonsterChancesFollowAChangeOfDifficulty)
     };
     const double onEasy = countMonsters("1");
     EXPECT_GT(countMonsters("4"), onEasy * 1.08);
+}
+
+TEST_F(RoomRulesTest, AMonsterComesUpToItsChanceWhichGrowsInEachRoomWithoutOneAndMoreInAHall)
+{
+    // Level 2 takes the table as it is: 6 chances, and 4 more after each room without a monster; a hall adds 20.
+    // Level 4 takes 1.08 times each.
+    const struct {
+        std::string_view level;
+        int floor;
+        int mode;
+        int roll;
+        bool hasMonster;
+    } rooms[] = {
+        {"2", 50, leftRoomMode, 6, true},
+        {"2", 50, leftRoomMode, 7, false},
+        {"2", 50, rightRoomMode, 10, true},
+        {"2", 50, leftRoomMode, 7, false},
+        {"2", 50, leftRoomMode, 11, false},
+        {"2", 50, leftRoomMode, 14, true},
+        {"2", 50, centerRoomMode, 26, true},
+        {"2", 50, centerRoomMode, 27, false},
+        {"2", 50, centerRoomMode, 30, true},
+        {"4", 50, leftRoomMode, 6, true},
+        {"4", 50, leftRoomMode, 7, false},
+        {"4", 50, centerRoomMode, 32, true}, // 6.48 + 4.32 + 21.6
+        {"4", 50, centerRoomMode, 28, true},
+        {"4", 50, centerRoomMode, 29, false},
+        {"4", topFloorNumber, centerRoomMode, 0, false},
+    };
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(fmt::format("room {}", &room - rooms));
+        SavesManager::getI().difficultyLevelChanged(room.level);
+        RandomEnemiesGenerator::getI().rnd = Random(seedDrawing(room.roll));
+        EXPECT_EQ(RandomEnemiesGenerator::getI().getEnemiesForRoom(room.floor, room.mode).size(), room.hasMonster);
+    }
 }
 
 TEST_F(RoomRulesTest, ATowerIsWrittenAFloorToAFrameAndCountsOnlyWhenWhole)

@@ -1,4 +1,5 @@
 #include "hotel/progression/EventsManager.h"
+#include "support/Dice.h"
 #include "support/HouseTest.h"
 
 namespace vantor {
@@ -71,6 +72,35 @@ TEST_F(SleepEventsTest, AThiefPrefersHisKindThenTakesAnythingThenGivesUp)
     sleep();
     EXPECT_FALSE(hero().model().holds("herbs"));
     EXPECT_FALSE(sleep().isBad);
+}
+
+TEST_F(SleepEventsTest, ANightIsBadBelowItsChanceAndItsEventIsTheFirstWhosePercentsReachTheRoll)
+{
+    // Bad nights have 40 chances, less 15 for each level of the door above the first; the good events have 30, 22,
+    // 18... and the bad ones 18, 22...
+    setBadPercent(40);
+    const struct {
+        int door;
+        int badRoll;
+        int eventRoll;
+        std::string_view event;
+    } nights[] = {
+        {1, 39, 18, "BAD_EVENT_1"},
+        {1, 40, 30, "GOOD_EVENT_1"},
+        {1, 40, 31, "GOOD_EVENT_2"},
+        {1, 39, 19, "BAD_EVENT_2"},
+        {1, 40, 71, "GOOD_EVENT_4"},
+        {3, 9, 18, "BAD_EVENT_1"},
+        {3, 10, 52, "GOOD_EVENT_2"},
+    };
+    for (const auto& night : nights) {
+        SCOPED_TRACE(fmt::format("door {}, rolls {} and {}", night.door, night.badRoll, night.eventRoll));
+        db().first("home_progress").saveValue("door", night.door);
+        hero().model().addInventoryItem("bread"); // for the thief of food, who would otherwise be drawn again
+        EventsManager::getI().rnd = Random(seedWhere(
+            [&](Random& dice) { return dice.next(101) == night.badRoll && dice.next(101) == night.eventRoll; }));
+        EXPECT_EQ(sleep().currentEventName, night.event);
+    }
 }
 
 TEST_F(SleepEventsTest, AStrongDoorKeepsBadNightsRareAndNoEventComesTwiceRunning)

@@ -66,6 +66,7 @@ public:
     int exp = 0;
     bool isCanAttackNow = true;
     bool isMissedLastHit = false;
+    Random rnd; ///< Its special blows, flights and idles; a test loads them.
 
 protected:
     static constexpr std::string_view newbornKind = "enemy_3";
@@ -161,7 +162,6 @@ private:
     float nativeDamage = 0;
     bool isShowWeapon = false;
     bool isInitialized = false;
-    Random rnd;
 };
 
 } // namespace vantor

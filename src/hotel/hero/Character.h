@@ -108,6 +108,7 @@ public:
     bool isNearEnemy = false;
     bool isNearBoss = false;
     bool firstRoomFlag = false; ///< The first room of a scene has been entered; it costs no food.
+    Random rnd; ///< What his meals do to him; a test loads them.
 
 private:
     static constexpr std::string_view gameplayTrack = "gameplay";
@@ -172,7 +173,6 @@ private:
     RoutineHandle shadowRoutine;
     ActionState actionState = ActionState::none;
     int enemyMissedCounter = 0;
-    Random rnd;
 };
 
 /// The hero, where there must be one; a GameError otherwise.

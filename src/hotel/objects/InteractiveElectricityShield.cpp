@@ -72,7 +72,7 @@ void InteractiveElectricityShield::configurate(const DbObject& dbObject, bool is
     clickZone->cursorState = "tool";
     clickZone->specialActionState = "repair";
     if (state() == notUsedState)
-        setState(needsPrefix + Random().pick(spareParts));
+        setState(needsPrefix + partDice.take().pick(spareParts));
 }
 
 void InteractiveElectricityShield::action()

@@ -40,6 +40,7 @@ public:
     bool isBad = false;
     /// What the night took, when its text does not name it; "" when it took nothing.
     std::string unnamedLoss;
+    Random rnd; ///< The night's events; a test loads them.
 
 private:
     void draw(bool mayBeBad);
@@ -53,7 +54,6 @@ private:
     // What this sleep restores and costs.
     float healthFactor = 0;
     float foodFactor = 0;
-    Random rnd;
 };
 
 } // namespace vantor
