@@ -88,17 +88,28 @@ TEST_P(ScreenLayout, AnAchievementsNoticeKeepsClearOfTheTitleAndTheFlag)
         EXPECT_TRUE(layout::keepApart(plate, pilot.object(other)));
 }
 
-TEST_P(ScreenLayout, TheSettingsLeaveNoEmptyBlockUnderTheirLastLine)
+TEST_P(ScreenLayout, TheSettingsAndTheGalleryLeaveNoEmptyBlockUnderTheirLastLine)
 {
     constexpr float mostEmptyBelow = 60; // The frame, and a little air.
-    pilot.click("settings");
-    const GameObject& window = pilot.object("submenu/prefs_menu");
-    Rect contents;
-    for (const char* part : {"title", "music", "sounds", "markers"})
-        contents = contents.enclosing(layout::drawnTree(window.child(part)));
-    EXPECT_LT(layout::emptyBelow(contents, drawn(window)), mostEmptyBelow);
-    EXPECT_TRUE(layout::liesWithin(contents, drawn(window)));
-    EXPECT_TRUE(layout::liesWithin(drawn(window), View::get().visible()));
+    struct Window {
+        const char* button;
+        const char* path;
+        std::vector<const char*> parts;
+    };
+    const Window windows[] = {{"settings", "submenu/prefs_menu", {"title", "music", "sounds", "markers"}},
+        {"cutscenes", "submenu/cutscenes_menu", {"title", "list"}}};
+    for (const Window& shown : windows) {
+        pilot.click(shown.button);
+        const GameObject& window = pilot.object(shown.path);
+        Rect contents;
+        for (const char* part : shown.parts)
+            contents = contents.enclosing(layout::drawnTree(window.child(part)));
+        // In the window's own units, since a tall window grows it.
+        EXPECT_LT(layout::emptyBelow(contents, drawn(window)) / window.localScale.y, mostEmptyBelow) << shown.path;
+        EXPECT_TRUE(layout::liesWithin(contents, drawn(window)));
+        EXPECT_TRUE(layout::liesWithin(drawn(window), View::get().visible()));
+        pilot.click(window.child("close"));
+    }
 }
 
 TEST_P(ScreenLayout, TheNewGameQuestionLeavesNoWordAloneOnItsPlate)
