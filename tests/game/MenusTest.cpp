@@ -7,6 +7,7 @@
 #include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/PlayerNotices.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -16,6 +17,8 @@
 #include "hotel/objects/DoctorWearContainer.h"
 #include "support/PilotTest.h"
 #include "support/TextEdits.h"
+
+#include <SDL.h>
 
 #include <fstream>
 
@@ -140,6 +143,10 @@ TEST_F(Menus, ARunGoesFromTheMenuToStarvationAndUnlocksPerksForTheNext)
     pilot.click("Home");
     pilot.waitForScene("Death");
     EXPECT_EQ(pilot.text("DeathMenu/floor"), "99");
+    std::vector<std::string> advice;
+    for (int number = 1; number <= 14; ++number)
+        advice.push_back(localize("Advice") + ": " + localize(fmt::format("Advice: {}", number)));
+    EXPECT_THAT(pilot.text("DeathMenu/advice"), testing::AnyOfArray(advice));
     EXPECT_EQ(db().require("achievement_vars", "name", "death_count").getInt("value"), 1);
 
     pilot.wait(1.1f);
@@ -323,6 +330,31 @@ TEST_F(Menus, SettingsAndLanguageOutlastARestart)
     EXPECT_EQ(pilot.text("new_game/text"), "Neues Spiel");
     EXPECT_EQ(SettingsManager::getI().soundsLevel(), 0);
     EXPECT_EQ(SettingsManager::getI().markers(), markers);
+}
+
+/// A device set to Polish from before the game first starts.
+struct PolishDevice {
+    PolishDevice() { SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, "pl_PL"); }
+    ~PolishDevice() { SDL_ResetHint(SDL_HINT_PREFERRED_LOCALES); }
+};
+
+class FirstStart : public PolishDevice, public Menus {};
+
+TEST_F(FirstStart, SpeaksTheDevicesLanguageUntilThePlayerChoosesAnother)
+{
+    const auto flag = [this] { return pilot.object("language").require<Sprite>().spriteName(); };
+    EXPECT_EQ(pilot.text("new_game/text"), "Nowa gra");
+    EXPECT_EQ(flag(), "pl");
+    restartAtMenu();
+    EXPECT_EQ(pilot.text("new_game/text"), "Nowa gra");
+
+    pilot.click("language");
+    pilot.click("flags/it");
+    EXPECT_EQ(flag(), "it");
+    restartAtMenu();
+    EXPECT_EQ(LanguageManager::Instance().language(), "it") << "the player's choice outweighs the device's";
+    EXPECT_EQ(pilot.text("new_game/text"), "Nuova partita");
+    EXPECT_EQ(flag(), "it");
 }
 
 TEST_F(Menus, TheGalleryPlaysOnlyWhatWasSeenAndKeepsTheRun)

@@ -291,6 +291,27 @@ TEST_F(WalkingTest, TheHintsLeadToTheHallAndThenToTheSideRooms)
     EXPECT_THAT(hints(), Pair(false, false));
 }
 
+TEST_F(WalkingTest, TheHintsStepAsideInAMonstersRoomAndGoOnceTheHeroGoesDown)
+{
+    DbObject settings = db().first("settings");
+    settings.setDataValue("tutor_prgrs", "1111");
+    settings.saveValue("tutorial", true);
+    emptyTower();
+    putMonster(topFloorNumber, "center", "enemy_1").saveValue("state", "live");
+    loadHouse();
+    walkTo(topFloorNumber);
+    EXPECT_FALSE(pilot.isShown("Teacher/left"));
+    EXPECT_FALSE(pilot.isShown("Teacher/right")) << "under the monster's panel";
+
+    db().clearTable("room_objects");
+    putObject(groundFloorNumber, "center", "armchair");
+    quitAndContinue();
+    EXPECT_TRUE(pilot.isShown("Teacher/right")) << "no monster now";
+    walkTo(topFloorNumber - 1);
+    EXPECT_FALSE(pilot.isShown("Teacher/left"));
+    EXPECT_FALSE(pilot.isShown("Teacher/right"));
+}
+
 } // namespace
 
 } // namespace vantor

@@ -6,6 +6,8 @@
 #include "support/Dice.h"
 #include "support/HouseTest.h"
 
+#include <sys/stat.h>
+
 #include <regex>
 #include <set>
 
@@ -139,6 +141,25 @@ TEST_F(RoomRulesTest, FaultyRulesAreSetAsideForTheGamesOwnAndNamedToThePlayer)
             ElementsAre(AllOf(HasSubstr(RandomRoomGenerator::editedRulesFile().string()), HasSubstr(fault))));
         EXPECT_THAT(PlayerNotices::get().next(),
             AllOf(HasSubstr(localize("room_rules_set_aside")), HasSubstr("random_editor_data.xml"), HasSubstr(fault)));
+    }
+}
+
+TEST_F(RoomRulesTest, RulesThatCannotBeReadAreToldOfAsTheGarbledAre)
+{
+    const Path file = RandomRoomGenerator::editedRulesFile();
+    const std::vector<std::pair<std::function<void()>, std::string>> plants{
+        {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, "not a file"},
+        {[&] { std::filesystem::create_directory(file); }, "a folder"},
+    };
+    for (const auto& [plant, fault] : plants) {
+        std::filesystem::create_directories(file.parent_path());
+        plant();
+        pilot.restart();
+        EXPECT_GT(leftRoom().objects.size(), 0u) << fault;
+        EXPECT_THAT(pilot.takeProblems(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(fault))));
+        EXPECT_THAT(PlayerNotices::get().next(),
+            AllOf(HasSubstr(localize("room_rules_set_aside")), HasSubstr(file.string()), HasSubstr(fault)));
+        std::filesystem::remove_all(file);
     }
 }
 

@@ -235,7 +235,7 @@ TEST_F(HeroTest, HeDrawsSwapsAndPutsAwayHisWeapon)
     EXPECT_THAT(watch(), ElementsAre("cold_small_hide knife", "hands_pick ", "hands_idle "));
 
     // A monster that turns up during the putting away finds him ready again.
-    hero().fightingManager->endFight();
+    hero().fightingIsEnded();
     ASSERT_TRUE(pilot.stepUntil([] { return hero().weaponsControl->isPuttingAway(); }));
     hero().showWeapon();
     EXPECT_THAT(watch(), ElementsAre("hands_pick ", "hands_idle "));

@@ -15,11 +15,9 @@ protected:
 
     static EventsManager& sleep(float health = 50)
     {
-        hero().model().setHealth(health);
-        hero().model().setFood(15);
         hero().model().setIsPoison(false);
         EventsManager& events = EventsManager::getI();
-        events.healthFactor = 30;
+        events.fallAsleep({.food = 15, .health = health, .healthGain = 30});
         events.requestEvent();
         events.doEvent();
         return events;
@@ -66,7 +64,9 @@ TEST_F(SleepEventsTest, AThiefPrefersHisKindThenTakesAnythingThenGivesUp)
     force("BAD_EVENT_5");
     hero().model().addInventoryItem("wood");
     hero().model().addInventoryItem("herbs");
-    EXPECT_THAT(sleep().currentEventText, testing::Not(testing::HasSubstr("XXX")));
+    const EventsManager& night = sleep();
+    EXPECT_THAT(night.currentEventText, testing::Not(testing::HasSubstr("XXX")));
+    EXPECT_EQ(night.unnamedLoss, "") << "the text names it";
     EXPECT_FALSE(hero().model().holds("wood"));
     EXPECT_TRUE(hero().model().holds("herbs"));
     sleep();

@@ -145,6 +145,7 @@ void InteractiveElectricityShield::listNeeds(ContentNeeds& needs) const
 {
     BaseInteractiveComponent::listNeeds(needs);
     needsSounds(needs, {offSound, onSound});
+    needs.object("crashed_anim");
 }
 
 } // namespace vantor
