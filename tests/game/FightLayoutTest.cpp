@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/hero/Character.h"
+#include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
 #include "support/Layout.h"
 
@@ -136,6 +137,34 @@ TEST_P(FightLayout, TheWindowsGrowIntoATallWindowAndStayInIt)
     const float pixelsHigh = drawn(menu).size().y * View::get().pixelsPerUnit();
     EXPECT_GE(pixelsHigh / static_cast<float>(View::get().screen().height), leastShareOfTheHeight);
     EXPECT_TRUE(layout::isInView(menu));
+}
+
+TEST_P(FightLayout, ThePhoneAndTheLiftGrowIntoATallWindowAndStayInIt)
+{
+    constexpr float leastShareOfTheHeight = 0.4f;
+    // Their writing stays as large on screen as at the stage's own size, and larger where the window is tall.
+    const float leastGrowth = View::get().interfaceGrowth() * 0.99f;
+    const auto check = [&](const char* path) {
+        SCOPED_TRACE(path);
+        const GameObject& window = pilot.object(path);
+        const float pixelsHigh = drawn(window).size().y * View::get().pixelsPerUnit();
+        EXPECT_GE(pixelsHigh / static_cast<float>(View::get().screen().height), leastShareOfTheHeight);
+        EXPECT_GE(window.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y, leastGrowth);
+        EXPECT_TRUE(layout::isInView(window));
+    };
+    emptyTower();
+    placeHero(90);
+    loadHouse();
+    pilot.click(Scenes::require("Level").child(floorNameOf(90)).child("lift"));
+    pilot.wait(0.6f);
+    ASSERT_TRUE(pilot.isShown("lift_menu/close"));
+    check("Modal/lift_menu");
+
+    QuestsManager::getI().tempSms = {"Odile", "Are you there?"};
+    post(Notifications::SHOW_QUEST_PHONE);
+    pilot.step(2);
+    ASSERT_TRUE(pilot.isShown("phone/new_message/open"));
+    check("Modal/phone");
 }
 
 TEST_P(FightLayout, TheSleepWindowIsFullBeforeTheHoursAreChosen)
