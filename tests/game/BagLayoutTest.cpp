@@ -9,13 +9,6 @@ namespace {
 using layout::drawn;
 using layout::drawnTree;
 
-const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}, {600, 1000}};
-
-std::string nameOf(const testing::TestParamInfo<PixelSize>& info)
-{
-    return fmt::format("{}x{}", info.param.width, info.param.height);
-}
-
 /// The smallest writing in the bag, in pixels high on screen: the hints under headings are the smallest.
 constexpr float leastTextPixels = 9;
 
@@ -112,7 +105,7 @@ TEST_P(BagLayout, ThePartsOfEachPageKeepApart)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, BagLayout, testing::ValuesIn(windowShapes), nameOf);
+INSTANTIATE_TEST_SUITE_P(Windows, BagLayout, testing::ValuesIn(layout::windowShapes), layout::shapeName);
 
 } // namespace
 } // namespace vantor

@@ -14,13 +14,6 @@ namespace {
 using layout::drawn;
 using layout::drawnUnder;
 
-const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}, {600, 1000}};
-
-std::string nameOf(const testing::TestParamInfo<PixelSize>& info)
-{
-    return fmt::format("{}x{}", info.param.width, info.param.height);
-}
-
 /// No more of a window's plate than its frame below the last thing on it.
 constexpr float mostEmptyBelow = 60;
 
@@ -209,7 +202,7 @@ TEST_P(FightLayout, TheTowerFillsTheWindowBelowAHeroHeldNoHigherThanTheMiddle)
     EXPECT_GE(heroHeight, 0.3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FightLayout, testing::ValuesIn(windowShapes), nameOf);
+INSTANTIATE_TEST_SUITE_P(Windows, FightLayout, testing::ValuesIn(layout::windowShapes), layout::shapeName);
 
 } // namespace
 } // namespace vantor
