@@ -25,6 +25,10 @@ constexpr auto earlyAllowance = 2ms;
 /// A slow display is made up for; anything longer is a stall, and is not.
 constexpr int mostStepsPerPicture = 4;
 constexpr auto minimisedNap = 100ms;
+/// Behind another window the picture comes at half the rate, as desktop games slow down there; the logic keeps its own.
+constexpr int stepsPerPictureUnfocused = 2;
+/// A window being dragged or resized is kept once it comes to rest, not at every step of the way.
+constexpr auto placementRest = 500ms;
 
 RuntimeOptions playerOptions(PixelSize screen)
 {
@@ -44,6 +48,8 @@ RuntimeOptions playerOptions(PixelSize screen)
 Application::Application(std::string_view firstScene)
     : runtime(playerOptions({static_cast<int>(View::stage.x), static_cast<int>(View::stage.y)}))
     , window("Vantor", SettingsManager::getI().windowPlacement())
+    , kept(SettingsManager::getI().windowPlacement())
+    , seen(kept)
 {
     View::get().setScreen(window.canvas().size());
     if (!Resources::locate("scenes", firstScene, ".xml"))
@@ -54,14 +60,18 @@ Application::Application(std::string_view firstScene)
 void Application::run()
 {
     while (takeEvents()) {
+        keepSteadyPlacement();
         if (isMinimised) {
             std::this_thread::sleep_for(minimisedNap);
             continue;
         }
         View::get().setScreen(window.canvas().size());
         stepDueFrames();
-        if (needsPicture())
+        const bool isPictureDue = hasFocus || ++loopsUnshown >= stepsPerPictureUnfocused;
+        if (isPictureDue && needsPicture()) {
             drawPicture();
+            loopsUnshown = 0;
+        }
         // Nothing moves in a still picture, so while nothing sounds either, the frames behind it need not keep
         // time: the boot and the loaders run their steps one after another, and the next picture comes the sooner.
         if (View::get().isStill && Audio::get().isSilent())
@@ -73,13 +83,29 @@ void Application::run()
     runtime.quit();
 }
 
+/// So that a game that is killed, or crashes, still opens where the player left it.
+void Application::keepSteadyPlacement()
+{
+    const WindowPlacement now = window.placement();
+    const auto time = Clock::now();
+    if (now != seen) {
+        seen = now;
+        seenSince = time;
+    } else if (seen != kept && time - seenSince >= placementRest) {
+        SettingsManager::getI().keepWindowPlacement(seen);
+        kept = seen;
+    }
+}
+
 bool Application::takeEvents()
 {
     WindowEvents events = window.poll();
     for (InputEvent& event : events.input)
         Input::get().post(std::move(event));
-    if (events.hasFocus)
+    if (events.hasFocus) {
         runtime.setFocused(*events.hasFocus);
+        hasFocus = *events.hasFocus;
+    }
     if (events.isMinimised && *events.isMinimised != isMinimised) {
         isMinimised = *events.isMinimised;
         runtime.setPaused(isMinimised);

@@ -1,8 +1,10 @@
 #include "platform/SoftwareCanvas.h"
 
+#include "platform/Processors.h"
 #include "platform/UprightBlit.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <pixman.h>
 
@@ -27,11 +29,17 @@ Image solid(Color color)
     return {pixman_image_create_solid_fill(&wide), pixman_image_unref};
 }
 
-/// Only the rows of `target` from `top` to `bottom`, with the source and mask lying over it as they would for all.
-void compose(pixman_op_t operation, const Image& source, const Image* mask, const Image& target, int top, int bottom)
+/// Only the `part` of `target`, with the source and mask lying over it as they would for all.
+void compose(pixman_op_t operation, const Image& source, const Image* mask, const Image& target, PixelRect part)
 {
-    pixman_image_composite32(operation, source.get(), mask ? mask->get() : nullptr, target.get(), 0, top, 0, top, 0,
-        top, pixman_image_get_width(target.get()), bottom - top);
+    pixman_image_composite32(operation, source.get(), mask ? mask->get() : nullptr, target.get(), part.x, part.y,
+        part.x, part.y, part.x, part.y, part.width, part.height);
+}
+
+/// The same part, counted from the corner of `area`.
+PixelRect within(PixelRect part, PixelRect area)
+{
+    return {part.x - area.x, part.y - area.y, part.width, part.height};
 }
 
 /// The quad's picture as seen from `target`, which is where it will be drawn.
@@ -60,21 +68,46 @@ std::uint32_t alphaOf(const Quad& quad)
     return quad.tint.a < 1 ? toPixel(quad.tint) >> 24 : opaque;
 }
 
-/// The rows of `area` within the band, counted from the area's top; none when it lies outside.
-std::pair<int, int> rowsWithin(PixelRect area, SoftwareCanvas::Band band)
+PixelRect inBand(PixelRect part, SoftwareCanvas::Band band)
 {
-    return {std::clamp(band.top - area.y, 0, area.height), std::clamp(band.bottom - area.y, 0, area.height)};
+    return part.intersection({part.x, band.top, part.width, band.bottom - band.top});
 }
 
-/// The frame is planned in squares of this many pixels: a sprite that hides one whole leaves it out of those behind.
-constexpr int tileSide = 16;
+/// The frame is planned in squares of this many pixels: a sprite that hides one whole leaves it out of those behind,
+/// and one that is drawn as in the last frame, with all else over it, is not drawn again.
+constexpr int tileSide = Damage::side;
+
+/// So much is drawn on the calling thread alone, rather than waking the others.
+constexpr std::int64_t fewPixels = 256 * 256;
+
+/// Tells apart all that makes a step look as it does.
+class Marker {
+public:
+    Marker& operator<<(std::uint64_t number)
+    {
+        value = Damage::mix(value, number);
+        return *this;
+    }
+    Marker& operator<<(float number) { return *this << std::uint64_t{std::bit_cast<std::uint32_t>(number)}; }
+    Marker& operator<<(Vec2 point) { return *this << point.x << point.y; }
+    Marker& operator<<(Color color) { return *this << color.r << color.g << color.b << color.a; }
+    Marker& operator<<(PixelRect area)
+    {
+        const auto number = [](int each) { return std::uint64_t{static_cast<std::uint32_t>(each)}; };
+        return *this << number(area.x) << number(area.y) << number(area.width) << number(area.height);
+    }
+
+    std::uint64_t value = 0;
+};
+
+enum class StepKind : std::uint64_t { Fill = 1, Draw, SilhouetteStart, SilhouetteEnd, Gray };
 
 } // namespace
 
 int SoftwareCanvas::bandsHere()
 {
     constexpr int mostBands = 4;
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostBands);
+    return std::min(usableProcessors(), mostBands);
 }
 
 SoftwareCanvas::SoftwareCanvas(PixelSize size, int bands)
@@ -83,6 +116,7 @@ SoftwareCanvas::SoftwareCanvas(PixelSize size, int bands)
     , tinted(size)
     , clip(frame.area())
     , workers(std::make_unique<BandWorkers>(std::max(bands, 1) - 1))
+    , damage(size)
 {
 }
 
@@ -103,6 +137,7 @@ void SoftwareCanvas::beginFrame(Color background, bool isGrayscale)
     clip = frame.area();
     silhouetteArea.reset();
     isGray = isGrayscale;
+    isInterrupted = false;
     steps.clear();
     steps.emplace_back(Fill{background});
 }
@@ -141,25 +176,93 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
     const bool isGrayed = isFrameEnd && isGray;
     if (steps.empty() && !isGrayed)
         return;
+    // A frame looked at before its end has no marks that hold for the whole of it, nor does the one after.
+    if (isFrameEnd && !isInterrupted) {
+        markDamage();
+    } else {
+        damage.begin();
+        damage.settle(false);
+        isKept = false;
+        isInterrupted = true;
+    }
+    if (damage.isNone()) {
+        steps.clear();
+        return;
+    }
     plan();
-    const int bands = workers->bands();
-    workers->run([&](int band) {
-        const auto rowAt = [&](int index) { return frame.size.height * index / bands; };
-        const Band rows{rowAt(band), rowAt(band + 1)};
+    const auto drawRows = [&](Band rows) {
         for (const Step& step : steps)
             std::visit([&](const auto& each) { run(each, rows); }, step);
         if (isGrayed)
             desaturate(rows);
-    });
+    };
+    if (damage.pixelsChanged() <= fewPixels) {
+        drawRows({0, frame.size.height});
+    } else {
+        const int bands = workers->bands();
+        workers->run([&](int band) {
+            const auto rowAt = [&](int index) { return frame.size.height * index / bands; };
+            drawRows({rowAt(band), rowAt(band + 1)});
+        });
+    }
     steps.clear();
 }
 
 void SoftwareCanvas::desaturate(Band band)
 {
-    for (int y = band.top; y < band.bottom; ++y) {
-        for (int x = 0; x < frame.size.width; ++x)
-            frame.at(x, y) = grayPixel(frame.at(x, y));
+    forEachPart(frame.area(), band, [&](PixelRect part) {
+        for (int y = part.y; y < part.y + part.height; ++y) {
+            for (int x = part.x; x < part.x + part.width; ++x)
+                frame.at(x, y) = grayPixel(frame.at(x, y));
+        }
+    });
+}
+
+template <typename Each>
+void SoftwareCanvas::forEachPart(PixelRect area, Band band, const Each& each) const
+{
+    for (const PixelRect& changed : damage.areas()) {
+        if (const PixelRect part = inBand(changed.intersection(area), band); !part.isEmpty())
+            each(part);
     }
+}
+
+/// Each square of the frame is marked with all that is drawn over it.
+void SoftwareCanvas::markDamage()
+{
+    damage.begin();
+    std::vector<std::pair<std::weak_ptr<const Picture>, PixelRect>> draws;
+    for (const Step& step : steps) {
+        Marker marker;
+        PixelRect area;
+        if (const auto* fill = std::get_if<Fill>(&step)) {
+            marker << std::uint64_t(StepKind::Fill) << fill->color;
+            area = frame.area();
+        } else if (const auto* draw = std::get_if<Draw>(&step)) {
+            const Quad& quad = draw->quad;
+            marker << std::uint64_t(StepKind::Draw) << reinterpret_cast<std::uintptr_t>(draw->picture.get())
+                   << quad.source << quad.place.xAxis << quad.place.yAxis << quad.place.origin << quad.tint
+                   << std::uint64_t(quad.blend) << std::uint64_t(draw->isInSilhouette) << draw->area;
+            area = draw->area;
+            draws.emplace_back(draw->picture, draw->area);
+        } else if (const auto* start = std::get_if<SilhouetteStart>(&step)) {
+            marker << std::uint64_t(StepKind::SilhouetteStart) << start->area;
+            area = start->area;
+        } else if (const auto* end = std::get_if<SilhouetteEnd>(&step)) {
+            marker << std::uint64_t(StepKind::SilhouetteEnd) << end->area << end->color;
+            area = end->area;
+        }
+        damage.mark(area, marker.value);
+    }
+    if (isGray)
+        damage.mark(frame.area(), std::uint64_t(StepKind::Gray));
+    for (const auto& [picture, area] : lastDraws) {
+        if (picture.expired())
+            damage.mark(area, ++goneMarks);
+    }
+    damage.settle(isKept);
+    isKept = true;
+    lastDraws = std::move(draws);
 }
 
 /// From the front to the back, so that each sprite knows what those in front of it hide.
@@ -181,7 +284,10 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
     const PixelRect& area = draw.area;
     draw.parts.clear();
     if (!isBlitted(draw.quad) || draw.isInSilhouette) {
-        draw.parts.push_back(area);
+        for (const PixelRect& changed : damage.areas()) {
+            if (const PixelRect part = changed.intersection(area); !part.isEmpty())
+                draw.parts.push_back(part);
+        }
         return;
     }
     Coverage& coverage = coverageOf(draw.picture);
@@ -192,17 +298,23 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
     for (int top = area.y / tileSide * tileSide; top < area.y + area.height; top += tileSide) {
         const int y = std::max(top, area.y);
         const int height = std::min(top + tileSide, area.y + area.height) - y;
-        const auto [firstRow, lastRow] = map.rowsRead(y - area.y, y + height - 1 - area.y, from.height);
+        std::optional<std::pair<int, int>> rowsRead;
         bool isOpen = false;
         for (int left = area.x / tileSide * tileSide; left < area.x + area.width; left += tileSide) {
+            const size_t tile = static_cast<size_t>(top / tileSide) * columns + left / tileSide;
+            // Squares kept from the last frame, and those hidden, are passed over before any sum.
+            if (hidden[tile] || !damage.isChanged(left / tileSide, top / tileSide)) {
+                isOpen = false;
+                continue;
+            }
             const int x = std::max(left, area.x);
             const int width = std::min(left + tileSide, area.x + area.width) - x;
-            const size_t tile = static_cast<size_t>(top / tileSide) * columns + left / tileSide;
+            if (!rowsRead)
+                rowsRead = map.rowsRead(y - area.y, y + height - 1 - area.y, from.height);
+            const auto [firstRow, lastRow] = *rowsRead;
             const auto [firstColumn, lastColumn] = map.columnsRead(x - area.x, x + width - 1 - area.x, from.width);
-            const Coverage::Kind kind = hidden[tile]
-                ? Coverage::Kind::Clear
-                : coverage.of(*draw.picture,
-                    {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
+            const Coverage::Kind kind = coverage.of(*draw.picture,
+                {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
             if (kind == Coverage::Kind::Clear) {
                 isOpen = false;
                 continue;
@@ -235,13 +347,14 @@ void SoftwareCanvas::forgetPictures()
 
 void SoftwareCanvas::run(const Fill& fill, Band band)
 {
-    compose(PIXMAN_OP_SRC, solid(fill.color), nullptr, partOf(frame, frame.area()), band.top, band.bottom);
+    const Image color = solid(fill.color);
+    const Image target = partOf(frame, frame.area());
+    forEachPart(frame.area(), band, [&](PixelRect part) { compose(PIXMAN_OP_SRC, color, nullptr, target, part); });
 }
 
 void SoftwareCanvas::run(const Draw& draw, Band band)
 {
-    const auto [top, bottom] = rowsWithin(draw.area, band);
-    if (top == bottom)
+    if (std::ranges::none_of(draw.parts, [&](const PixelRect& part) { return !inBand(part, band).isEmpty(); }))
         return;
     const Quad& quad = draw.quad;
     Picture& onto = draw.isInSilhouette ? silhouette : frame;
@@ -249,9 +362,8 @@ void SoftwareCanvas::run(const Draw& draw, Band band)
         UprightBlit blit(
             *draw.picture, quad.source, draw.area, UprightMap::of(quad, draw.area), alphaOf(quad), quad.blend);
         for (const PixelRect& part : draw.parts) {
-            const PixelRect inBand = part.intersection({part.x, band.top, part.width, band.bottom - band.top});
-            if (!inBand.isEmpty())
-                blit.lay(onto, inBand);
+            if (const PixelRect rows = inBand(part, band); !rows.isEmpty())
+                blit.lay(onto, rows);
         }
         return;
     }
@@ -260,29 +372,42 @@ void SoftwareCanvas::run(const Draw& draw, Band band)
     const Image target = partOf(onto, draw.area);
     const pixman_op_t operation = quad.blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
     const Image tint = solid(quad.tint);
-    if (quad.tint.withAlpha(1) == Color{})
-        return compose(operation, source, quad.tint.a < 1 ? &tint : nullptr, target, top, bottom);
-
+    const bool isTinted = quad.tint.withAlpha(1) != Color{};
     // Sampling and tinting each have a fast path in pixman, but the two together have none. Each band has the same
     // rows of the scratch picture as of the frame, so that bands side by side keep apart.
     const Image scratch = partOf(tinted, {0, draw.area.y, draw.area.width, draw.area.height});
-    pixman_image_set_component_alpha(tint.get(), true);
-    compose(PIXMAN_OP_SRC, source, nullptr, scratch, top, bottom);
-    compose(PIXMAN_OP_IN_REVERSE, solid({}), &tint, scratch, top, bottom);
-    compose(operation, scratch, nullptr, target, top, bottom);
+    if (isTinted)
+        pixman_image_set_component_alpha(tint.get(), true);
+    for (const PixelRect& each : draw.parts) {
+        const PixelRect rows = inBand(each, band);
+        if (rows.isEmpty())
+            continue;
+        const PixelRect part = within(rows, draw.area);
+        if (!isTinted) {
+            compose(operation, source, quad.tint.a < 1 ? &tint : nullptr, target, part);
+            continue;
+        }
+        compose(PIXMAN_OP_SRC, source, nullptr, scratch, part);
+        compose(PIXMAN_OP_IN_REVERSE, solid({}), &tint, scratch, part);
+        compose(operation, scratch, nullptr, target, part);
+    }
 }
 
 void SoftwareCanvas::run(const SilhouetteStart& start, Band band)
 {
-    const auto [top, bottom] = rowsWithin(start.area, band);
-    compose(PIXMAN_OP_SRC, solid({0, 0, 0, 0}), nullptr, partOf(silhouette, start.area), top, bottom);
+    const Image clear = solid({0, 0, 0, 0});
+    const Image target = partOf(silhouette, start.area);
+    forEachPart(start.area, band,
+        [&](PixelRect part) { compose(PIXMAN_OP_SRC, clear, nullptr, target, within(part, start.area)); });
 }
 
 void SoftwareCanvas::run(const SilhouetteEnd& end, Band band)
 {
-    const auto [top, bottom] = rowsWithin(end.area, band);
     const Image shape = partOf(silhouette, end.area);
-    compose(PIXMAN_OP_OVER, solid(end.color), &shape, partOf(frame, end.area), top, bottom);
+    const Image color = solid(end.color);
+    const Image target = partOf(frame, end.area);
+    forEachPart(end.area, band,
+        [&](PixelRect part) { compose(PIXMAN_OP_OVER, color, &shape, target, within(part, end.area)); });
 }
 
 } // namespace vantor

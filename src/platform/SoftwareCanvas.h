@@ -3,6 +3,7 @@
 #include "platform/BandWorkers.h"
 #include "platform/Canvas.h"
 #include "platform/Coverage.h"
+#include "platform/Damage.h"
 
 #include <unordered_map>
 #include <variant>
@@ -13,7 +14,8 @@ namespace vantor {
 ///
 /// It keeps what it is asked to draw until the frame is wanted, and then passes over the clear parts of upright sprites
 /// and over what opaque sprites in front of them hide, which is a third of a frame's pixels; it then draws the frame in
-/// bands of rows, side by side on as many threads.
+/// bands of rows, side by side on as many threads. Of a frame that it is asked to draw over the last, it draws again
+/// only the squares in which anything drawn differs from the last frame, and keeps the rest.
 class SoftwareCanvas final : public Canvas {
 public:
     /// Rows of the frame, drawn on a thread of their own: from `top` up to `bottom`.
@@ -22,7 +24,7 @@ public:
         int bottom = 0;
     };
 
-    /// In as many bands as there are cores, up to four.
+    /// In as many bands as there are processors that the game may run on, up to four.
     static int bandsHere();
 
     explicit SoftwareCanvas(PixelSize size, int bands = bandsHere());
@@ -30,6 +32,12 @@ public:
     /// The frame, with all that was drawn so far.
     const Picture& picture();
     void resize(PixelSize size);
+    /// The next frame is drawn whole, as if nothing were kept.
+    void redrawWhole() { isKept = false; }
+    /// The parts of the frame drawn again since the last call.
+    std::vector<PixelRect> takeChanges() { return damage.takeUnshown(); }
+    /// Of the pixels of the last frame, how many were drawn again.
+    std::int64_t pixelsDrawn() const { return damage.pixelsChanged(); }
 
     PixelSize size() const override { return frame.size; }
     void beginFrame(Color background, bool isGrayscale) override;
@@ -68,6 +76,7 @@ private:
     /// Grayed, once the frame is ended, where the frame asks for it.
     void drawSteps(bool isFrameEnd);
     void desaturate(Band band);
+    void markDamage();
     void plan();
     void planParts(Draw& draw, std::vector<bool>& hidden);
     Coverage& coverageOf(const SharedPicture& picture);
@@ -76,6 +85,9 @@ private:
     void run(const SilhouetteStart& start, Band band);
     void run(const SilhouetteEnd& end, Band band);
     void forgetPictures();
+    /// Calls `each` with the parts of `area` to draw within the band: those that changed.
+    template <typename Each>
+    void forEachPart(PixelRect area, Band band, const Each& each) const;
 
     Picture frame;
     Picture silhouette;
@@ -86,6 +98,13 @@ private:
     std::vector<Step> steps;
     std::unordered_map<const Picture*, KnownCoverage> coverages;
     std::unique_ptr<BandWorkers> workers;
+    Damage damage;
+    bool isKept = false; ///< The frame holds the last frame's pixels, whose marks the damage has.
+    bool isInterrupted = false; ///< Some of this frame was drawn before its end, all of it then.
+    /// What the last frame drew, and where: a picture gone since may have left its address to another, which its marks
+    /// would not tell apart, so where it was is drawn again.
+    std::vector<std::pair<std::weak_ptr<const Picture>, PixelRect>> lastDraws;
+    std::uint64_t goneMarks = 0; ///< Each different from the last, so that a square marked with one is drawn again.
 };
 
 } // namespace vantor

@@ -9,6 +9,7 @@
 #include "hotel/building/Lift.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/enemies/EnemiesManager.h"
+#include "hotel/enemies/EnemyAnimsAssistant.h"
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/WeaponChoice.h"
@@ -21,6 +22,7 @@ namespace vantor {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr int lowFloor = 40; // Swallowers give birth here, and runners run.
 const std::string runner = "enemy_5";
@@ -269,7 +271,7 @@ TEST_P(EachKind, IsFledFromAndMetAgain)
     monster(lowFloor, "right", kind).health = 1;
     walkTo(lowFloor, "right");
     fightToTheEnd();
-    EXPECT_TRUE(monster(lowFloor, "right", kind).isDead);
+    EXPECT_TRUE(monster(lowFloor, "right", kind).isDead());
 }
 
 TEST_P(EachKind, FightsBesideARunnerWhicheverDiesFirst)
@@ -282,7 +284,7 @@ TEST_P(EachKind, FightsBesideARunnerWhicheverDiesFirst)
         enter(floor, "right", {kind, runner});
         fightToTheEnd(isRunnerFirst);
         for (const GameObject* child : room(floor, "right").child("enemies").children())
-            EXPECT_TRUE(child->require<BaseEnemy>().isDead) << child->name();
+            EXPECT_TRUE(child->require<BaseEnemy>().isDead()) << child->name();
     }
 }
 
@@ -309,9 +311,9 @@ TEST_F(FightTest, ASwallowerGivesBirthWhateverIsClickedWhileItDies)
     BaseEnemy& swallower = monster(49, "left", "enemy_2");
     swallower.health = 0.1f;
     settle();
-    while (!swallower.isDead) {
+    while (!swallower.isDead()) {
         strike();
-        pilot.stepUntil([&] { return swallower.isDead || isAtEase(); });
+        pilot.stepUntil([&] { return swallower.isDead() || isAtEase(); });
     }
     ASSERT_TRUE(pilot.stepUntil([this] {
         clickIfReachable(&room(49));
@@ -484,7 +486,7 @@ TEST_F(FightTest, ARunnerIsStoredThreeFloorsDownAndCanBeKilledThere)
     for (int floor = lowFloor; floor >= 37; --floor)
         walkTo(floor);
     fightToTheEnd();
-    EXPECT_TRUE(coward.isDead);
+    EXPECT_TRUE(coward.isDead());
     EXPECT_EQ(heroPlace(), "floor_37/room_center");
 }
 
@@ -746,11 +748,11 @@ TEST_F(FightTest, AFallingMonsterAndTheOthersAnswerEachHoldTheHeroToTheirOwnEnd)
     victim.health = 0.1f;
     bool wasLetGoInAnExchange = false;
     pilot.afterFrame = [&] { wasLetGoInAnExchange |= hero().isInExchange() && !hero().isLockedForMoving(); };
-    for (int blows = 0; !victim.isDead; ++blows) {
+    for (int blows = 0; !victim.isDead(); ++blows) {
         ASSERT_LT(blows, 20);
         strike(panelOf("enemy_1"));
-        ASSERT_TRUE(pilot.stepUntil([&] { return victim.isDead || isAtEase(); }));
-        EXPECT_TRUE(!victim.isDead || hero().isLockedForMoving()) << "he watches it fall";
+        ASSERT_TRUE(pilot.stepUntil([&] { return victim.isDead() || isAtEase(); }));
+        EXPECT_TRUE(!victim.isDead() || hero().isLockedForMoving()) << "he watches it fall";
         settle();
     }
     pilot.afterFrame = {};
@@ -767,12 +769,35 @@ TEST_F(FightTest, AMonstersSecondReportOfOneTurnIsIgnored)
     BaseEnemy& striker = monster(60, "left", "enemy_4");
     idler.isCanAttackNow = false; // It reports at once that its turn is over.
     strike(panelOf("enemy_1"));
-    ASSERT_TRUE(pilot.stepUntil([&] { return striker.isInAttackNow && hero().isInExchange(); }));
-    post(Notifications::ENEMY_ATTACK_ITERATION_IS_OVER, &idler);
+    ASSERT_TRUE(pilot.stepUntil([&] { return striker.isInAttackNow() && hero().isInExchange(); }));
+    idler.passTurn(); // As if it had been asked again.
     EXPECT_TRUE(hero().isInExchange()) << "the turn waits for the blow that is under way";
     ASSERT_TRUE(pilot.stepUntil([] { return !hero().isInExchange(); }));
-    EXPECT_FALSE(striker.isInAttackNow);
+    EXPECT_FALSE(striker.isInAttackNow());
 }
+
+// An animation that never ends, in either place where an exchange waits for a monster's, must not keep him for good.
+class FrozenAnimation : public FightTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(FrozenAnimation, EndsTheExchangeWithAWarning)
+{
+    setSkills(100, 0, 0, 0); // Every blow of his lands, and none earns an extra move.
+    enter(60, "left", {"enemy_1"});
+    toughen();
+    BaseEnemy& enemy = monster(60, "left", "enemy_1");
+    BaseSkeletonAnimation& body = *enemy.object().require<EnemyAnimsAssistant>().mainAnimation;
+    strike();
+    ASSERT_TRUE(pilot.stepUntil([&] { return body.animationName() == GetParam(); }));
+    body.pause();
+    pilot.wait(FightingManager::longestExchangeSeconds - 2);
+    EXPECT_TRUE(hero().isInExchange()) << "an exchange is given its time";
+    ASSERT_TRUE(pilot.stepUntil([] { return !hero().isInExchange(); }, 3));
+    EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("enemy_1")));
+    EXPECT_FALSE(enemy.isInAttackNow()) << "he may strike it again";
+    EXPECT_FALSE(hero().isLockedForMoving());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fight, FrozenAnimation, testing::Values("hurt", "hit"));
 
 class RandomClicks : public FightTest, public testing::WithParamInterface<int> {
 protected:

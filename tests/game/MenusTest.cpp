@@ -1,8 +1,10 @@
 #include "core/boot/SceneNames.h"
+#include "core/catalogs/RandomGenerationAssistant.h"
 #include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
+#include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/PlayerNotices.h"
 #include "engine/graphics/Sprite.h"
@@ -84,6 +86,17 @@ protected:
         EXPECT_EQ(towerPrint(), print);
         EXPECT_EQ(hero().model().roomName(), "room_center");
         EXPECT_EQ(setting("difficulty"), "1");
+        EXPECT_EQ(
+            SavesManager::getI().currentDifficultyKoeff(), RandomGenerationAssistant::getI().number("difficulty_1"));
+    }
+
+    /// The newest save, as the disk has it.
+    std::string storedFile() const
+    {
+        db().finishWriting();
+        const Path newest
+            = folder.path() / "Savegames" / fmt::format("Db{}.xml", preferences().getString("end_save_name"));
+        return readFile(newest).value_or("");
     }
 
     /// Saves the hero's food in the next file, as play does.
@@ -181,15 +194,26 @@ TEST_F(Menus, OnlyUnlockedPerksAndLevelsCanBeChosen)
 
 TEST_F(Menus, BackingOutOfANewGameLeavesTheStoredRunAlone)
 {
-    pilot.newGame(1);
+    const std::string print = storeARun();
+    const std::string file = storedFile();
+    const std::vector<std::string_view> waysOut[] = {
+        {"sure_menu/no"},
+        {"sure_menu/yes", "hard_level_menu/close"},
+        {"sure_menu/yes", "level_3", "mods/back", "hard_level_menu/close"},
+    };
+    for (const auto& clicks : waysOut) {
+        SCOPED_TRACE(clicks.back());
+        pilot.click("new_game");
+        for (const std::string_view button : clicks)
+            pilot.click(button);
+        pilot.step(2);
+        EXPECT_EQ(storedFile(), file);
+        EXPECT_EQ(
+            SavesManager::getI().currentDifficultyKoeff(), RandomGenerationAssistant::getI().number("difficulty_1"));
+    }
     restartAtMenu();
-    pilot.click("new_game");
-    pilot.click("sure_menu/yes");
-    pilot.click("level_3");
-    pilot.click("mods/back");
-    pilot.click("hard_level_menu/close");
-    pilot.continueGame();
-    EXPECT_EQ(setting("difficulty"), "1");
+    EXPECT_EQ(storedFile(), file);
+    expectTheStoredRun(print);
 }
 
 TEST_F(Menus, TheOpeningShowsItsCaptionPlateOnlyWithACaption)

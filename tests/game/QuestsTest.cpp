@@ -365,7 +365,7 @@ TEST_P(FallingHuntTest, IsWonWhenContinued)
             pilot.click(fmt::format("zones_container/{}/zones/zone_0", monster.kind));
         else if (const auto panels = pilot.object("UI/enemies").children(); !panels.empty())
             clickIfShown(panels.front()->find("avatar"));
-        return prey.isDead;
+        return prey.isDead();
     }));
     // Still falling: nothing that its death brings has come yet.
     ASSERT_EQ(db().first("quests").getDataValue("state"), "3");
@@ -417,7 +417,7 @@ TEST_F(QuestsTest, AHuntCountsOnlyItsOwnMonsterInItsOwnRoom)
             else if (const auto panels = pilot.object("UI/enemies").children();
                      !panels.empty() && pilot.reach(*panels.front()->find("avatar")))
                 pilot.click(*panels.front()->find("avatar"));
-            return enemy.isDead;
+            return enemy.isDead();
         }));
         pilot.wait(3);
     };

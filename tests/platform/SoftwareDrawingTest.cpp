@@ -1,6 +1,7 @@
 #include "platform/SoftwareCanvas.h"
 #include "platform/UprightBlit.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <pixman.h>
 #include <random>
@@ -205,6 +206,142 @@ TEST(SoftwareCanvasTest, DrawsTheSameInBandsAsInOne)
             canvas->endFrame();
         ASSERT_TRUE(inOne.picture().pixels == inBands.picture().pixels) << "round " << round;
     }
+}
+
+/// A frame drawn over the last one draws again only what changed, and comes out as the frame drawn whole: sprites
+/// moved, retinted, turned, reordered, gone, silhouetted or clipped, a picture put in the place of one just freed, the
+/// background and the gray.
+TEST(SoftwareCanvasTest, DrawsOnlyWhatChangedToTheSamePixels)
+{
+    struct Sprite {
+        SharedPicture picture;
+        Quad quad;
+        bool isSilhouette = false;
+        PixelRect clip;
+    };
+    std::mt19937 random(11);
+    const PixelSize screen{200, 150};
+    const auto between
+        = [&](float low, float high) { return low + (high - low) * static_cast<float>(random() % 10'000) / 10'000; };
+    const auto newPicture = [&] { return std::make_shared<const Picture>(randomPicture({48, 40}, random)); };
+    const auto newSprite = [&] {
+        const Color tint
+            = random() % 3 ? Color{}.withAlpha(random() % 2 ? 1 : between(0.2f, 1)) : Color{between(0, 1), 1, 0.5f, 1};
+        return Sprite{newPicture(),
+            {{2, 3, 40, 30},
+                Affine::placing({between(-20, 200), between(-20, 150)}, random() % 4 ? 0 : between(0, 360),
+                    {between(5, 80), between(5, 60)}),
+                tint, random() % 5 ? Blend::Normal : Blend::Additive},
+            random() % 8 == 0, PixelRect{0, 0, screen.width, screen.height}};
+    };
+    std::vector<Sprite> sprites(40);
+    std::ranges::generate(sprites, newSprite);
+    Color background{0.2f, 0.3f, 0.4f};
+    bool isGray = false;
+
+    using Change = std::function<void(Sprite&)>;
+    const std::vector<std::pair<const char*, Change>> changes{
+        {"nothing", [](Sprite&) {}},
+        {"moved by a pixel", [](Sprite& sprite) { sprite.quad.place.origin.x += 1; }},
+        {"moved by a fraction", [](Sprite& sprite) { sprite.quad.place.origin.y += 0.3f; }},
+        {"faded", [](Sprite& sprite) { sprite.quad.tint.a *= 0.5f; }},
+        {"retinted", [](Sprite& sprite) { sprite.quad.tint.g *= 0.5f; }},
+        {"turned", [](Sprite& sprite) { sprite.quad.place = sprite.quad.place * Affine::placing({}, 3); }},
+        {"another part", [](Sprite& sprite) { sprite.quad.source.x += 1; }},
+        {"added light", [](Sprite& sprite) { sprite.quad.blend = Blend::Additive; }},
+        {"silhouetted", [](Sprite& sprite) { sprite.isSilhouette = !sprite.isSilhouette; }},
+        {"clipped",
+            [](Sprite& sprite) {
+                sprite.clip = {50, 40, 60, 50};
+            }},
+        {"another picture", [&](Sprite& sprite) { sprite.picture = newPicture(); }},
+        {"gone", [](Sprite& sprite) { sprite.quad.source = {}; }},
+        {"brought to the front", [&](Sprite& sprite) { std::swap(sprite, sprites.back()); }},
+        {"background", [&](Sprite&) { background.r = 1 - background.r; }},
+        {"gray", [&](Sprite&) { isGray = !isGray; }},
+    };
+
+    SoftwareCanvas kept(screen);
+    SoftwareCanvas whole(screen);
+    const auto draw = [&](SoftwareCanvas& canvas) {
+        canvas.beginFrame(background, isGray);
+        for (const Sprite& sprite : sprites) {
+            canvas.setClip(sprite.clip);
+            if (sprite.isSilhouette)
+                canvas.beginSilhouette({sprite.clip.x, sprite.clip.y, 80, 60});
+            canvas.draw(sprite.picture, sprite.quad);
+            if (sprite.isSilhouette)
+                canvas.endSilhouette(sprite.quad.tint.withAlpha(1));
+        }
+        canvas.endFrame();
+    };
+    const std::int64_t allPixels = std::int64_t{screen.width} * screen.height;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(testing::Message() << name << ", round " << round);
+            change(sprites[random() % sprites.size()]);
+            draw(kept);
+            whole.redrawWhole();
+            draw(whole);
+            ASSERT_TRUE(kept.picture().pixels == whole.picture().pixels);
+            ASSERT_EQ(whole.pixelsDrawn(), allPixels);
+            if (std::string_view(name) == "nothing" && round > 0) {
+                EXPECT_EQ(kept.pixelsDrawn(), 0);
+            } else if (std::string_view(name).starts_with("moved")) {
+                EXPECT_LT(kept.pixelsDrawn(), allPixels / 2);
+            }
+        }
+    }
+}
+
+/// A picture made where one of the last frame was, once that one is gone, is not taken for it.
+TEST(SoftwareCanvasTest, DrawsAPictureMadeInThePlaceOfOneGone)
+{
+    alignas(Picture) std::byte place[sizeof(Picture)];
+    const auto makeHere = [&](std::uint32_t pixel) {
+        return SharedPicture(new (place) Picture({10, 10}, pixel), [](const Picture* gone) { gone->~Picture(); });
+    };
+    SoftwareCanvas canvas({40, 40});
+    const auto drawAndLook = [&](const SharedPicture& picture) {
+        canvas.beginFrame({0, 0, 0}, false);
+        canvas.draw(picture, {picture->area(), Affine::placing({5, 5}, 0, {10, 10}), Color{}});
+        canvas.endFrame();
+        return canvas.picture().at(8, 8);
+    };
+    SharedPicture red = makeHere(0xffff0000);
+    EXPECT_EQ(drawAndLook(red), 0xffff0000);
+    red.reset();
+    const SharedPicture green = makeHere(0xff00ff00);
+    EXPECT_EQ(drawAndLook(green), 0xff00ff00);
+}
+
+/// What a window must show again: only the squares drawn again, and all of a frame of another size.
+TEST(SoftwareCanvasTest, TellsTheChangesToShow)
+{
+    const SharedPicture picture = std::make_shared<const Picture>(PixelSize{10, 10}, 0xff102030);
+    SoftwareCanvas canvas({100, 80});
+    const auto drawAt = [&](float x) {
+        canvas.beginFrame({0, 0, 0}, false);
+        canvas.draw(picture, {picture->area(), Affine::placing({x, 20}, 0, {10, 10}), Color{}});
+        canvas.endFrame();
+    };
+    const auto area = [](const std::vector<PixelRect>& parts) {
+        int pixels = 0;
+        for (const PixelRect& part : parts)
+            pixels += part.width * part.height;
+        return pixels;
+    };
+    drawAt(5);
+    EXPECT_EQ(area(canvas.takeChanges()), 100 * 80);
+    drawAt(5);
+    EXPECT_TRUE(canvas.takeChanges().empty());
+    drawAt(40);
+    drawAt(40);
+    // From x 5 to 15 and from 40 to 50, on rows 20 to 30: two squares of 16 across, and two down, for each.
+    EXPECT_EQ(canvas.takeChanges().size(), 2);
+    canvas.resize({90, 80});
+    drawAt(40);
+    EXPECT_EQ(area(canvas.takeChanges()), 90 * 80);
 }
 
 } // namespace

@@ -80,7 +80,28 @@ void autosaveFrame(benchmark::State& state)
     }
 }
 
-/// Should stay under 16 ms, in software at 1136 x 640 and at 1920 x 1080, with every room in view discovered.
+/// Each frame drawn over the last, as a window draws it, or whole, as after a change of everything. "drawn" is the
+/// share of the screen's pixels that a frame drew again, so that a figure of frames that changed nothing shows as such.
+void drawFrames(benchmark::State& state, House& house, bool isWhole)
+{
+    const auto draw = [&] {
+        if (isWhole)
+            house.pilot.drawWhole();
+        else
+            house.pilot.draw();
+    };
+    draw();
+    double drawn = 0;
+    for (auto _ : state) {
+        house.pilot.step();
+        draw();
+        drawn += isWhole ? 1 : house.pilot.drawnShare();
+    }
+    state.counters["drawn"] = drawn / static_cast<double>(state.iterations());
+}
+
+/// Should stay under 16 ms, in software at 1136 x 640 and at 1920 x 1080, with every room in view discovered, and
+/// nothing moving but the ambient: the lights, the rain on the windows, the figures at rest.
 void drawHouse(benchmark::State& state)
 {
     House house(topFloorNumber, usualHeroFloor, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
@@ -89,23 +110,16 @@ void drawHouse(benchmark::State& state)
             floor.saveValue(knownFieldOf(room), true);
     }
     house.enter("house");
-    house.pilot.draw();
-    for (auto _ : state) {
-        house.pilot.step();
-        house.pilot.draw();
-    }
+    drawFrames(state, house, state.range(2) != 0);
 }
 
+/// Should stay under 8 ms.
 void drawMenu(benchmark::State& state)
 {
     House house(topFloorNumber);
     house.enter("main_menu");
     house.pilot.wait(4);
-    house.pilot.draw();
-    for (auto _ : state) {
-        house.pilot.step();
-        house.pilot.draw();
-    }
+    drawFrames(state, house, state.range(0) != 0);
 }
 
 /// Should stay under 300 ms: from the click on Continue to the first picture of play, in a game just started.
@@ -202,12 +216,16 @@ BENCHMARK(leaveHouse<byThePauseMenu>)
 BENCHMARK(autosaveFrame)->Unit(benchmark::kMillisecond);
 // The frame is drawn in bands on several threads: the time is the clock's, and the processor time that of them all.
 BENCHMARK(drawHouse)
-    ->Args({1136, 640})
-    ->Args({1920, 1080})
+    ->ArgNames({"", "", "whole"})
+    ->Args({1136, 640, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({1136, 640, 1})
+    ->Args({1920, 1080, 1})
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(drawMenu)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(drawMenu)->ArgName("whole")->Arg(0)->Arg(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(
+    benchmark::kMillisecond);
 BENCHMARK(houseBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(houseFrame)->ArgName("floors")->Arg(20)->Arg(topFloorNumber)->Unit(benchmark::kMicrosecond);
 

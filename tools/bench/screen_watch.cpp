@@ -90,12 +90,15 @@ public:
         return value & 0xffffffU;
     }
 
-    /// A copy of the pixels as they are now, for a picture file.
+    /// A copy of the pixels as they are now, for a picture file and for the screen at rest, with the padding byte
+    /// masked as `pixel` masks it: a program whose black pixels carry padding is as black in the copy as on the screen.
     std::vector<std::uint32_t> copy() const
     {
         std::vector<std::uint32_t> result(size_t(size.x) * size.y);
-        for (int y = 0; y < size.y; ++y)
-            std::memcpy(result.data() + size_t(y) * size.x, pixels + size_t(y) * stride, size_t(size.x) * 4);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x)
+                result[size_t(y) * size.x + x] = pixel(x, y);
+        }
         return result;
     }
 
@@ -202,6 +205,9 @@ struct Rest {
         in.read(reinterpret_cast<char*>(rest.pixels.data()), std::streamsize(rest.pixels.size() * 4));
         if (!in)
             throw std::runtime_error("cannot read the screen at rest " + file);
+        // As the screen is read: a reference kept before the padding was masked is read the same.
+        for (std::uint32_t& pixel : rest.pixels)
+            pixel &= 0xffffffU;
         rest.look = Look::of(rest.pixels, screen.size);
         return rest;
     }

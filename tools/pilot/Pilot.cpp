@@ -298,6 +298,27 @@ const Picture& Pilot::draw()
     return canvas->picture();
 }
 
+const Picture& Pilot::drawWhole()
+{
+    if (!wholeCanvas)
+        wholeCanvas = std::make_unique<SoftwareCanvas>(options.screen);
+    wholeCanvas->redrawWhole();
+    drawScene(*wholeCanvas);
+    return wholeCanvas->picture();
+}
+
+bool Pilot::drawsAsWhole()
+{
+    const Picture& kept = draw();
+    return drawWhole().pixels == kept.pixels;
+}
+
+double Pilot::drawnShare() const
+{
+    const PixelSize size = options.screen;
+    return canvas ? static_cast<double>(canvas->pixelsDrawn()) / (static_cast<double>(size.width) * size.height) : 0;
+}
+
 void Pilot::shot(const Path& file)
 {
     if (!draw().savePng(file))

@@ -95,8 +95,14 @@ public:
 
     /// Draws the screen and writes it as a PNG.
     void shot(const Path& file);
-    /// The screen, drawn afresh.
+    /// The screen, drawn over the last one as a window's is: what did not change is kept.
     const Picture& draw();
+    /// The screen drawn whole, on a canvas of its own, as a frame after a change of everything.
+    const Picture& drawWhole();
+    /// Draws the screen as `draw` does and as `drawWhole` does: whether the two are the same.
+    bool drawsAsWhole();
+    /// The share of the screen's pixels that the last `draw` drew again.
+    double drawnShare() const;
 
     /// What was logged since the last call.
     std::vector<LogLine> takeLog();
@@ -121,6 +127,7 @@ private:
     std::vector<std::string> problems;
     LogListener listener;
     std::unique_ptr<SoftwareCanvas> canvas;
+    std::unique_ptr<SoftwareCanvas> wholeCanvas;
     std::unique_ptr<Runtime> runtime;
 };
 

@@ -36,6 +36,10 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
     play.add_option("--jobs", jobs, "How many runs at a time")->check(CLI::PositiveNumber);
     play.add_option("--shot", run.shot, "Write the last frame to this PNG");
     play.add_flag("--times", run.timesFrames, "Give the slowest frame of logic of each scene");
+    play.add_option("--check-drawing", run.checksDrawingEvery,
+            "Draw each frame over the last, and every N frames whole too, and report where the two differ")
+        ->option_text("N")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(arguments, argc, argv);
 
     if (play.parsed()) {

@@ -10,6 +10,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/LineCache.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace vantor {
 
 namespace {
@@ -27,6 +30,18 @@ struct Item {
     Surroundings surroundings;
 };
 
+/// The drawable side of a component, or null. Asked of every component of every frame, so the answer is kept by the
+/// component's class, and the cast across the game's libraries, which compares names, is made once for each.
+Drawable* drawableOf(Component* component)
+{
+    static std::unordered_map<const std::type_info*, bool> isDrawableClass;
+    const std::type_info* type = &typeid(*component);
+    auto known = isDrawableClass.find(type);
+    if (known == isDrawableClass.end())
+        known = isDrawableClass.emplace(type, dynamic_cast<Drawable*>(component) != nullptr).first;
+    return known->second ? static_cast<Drawable*>(component) : nullptr;
+}
+
 void collect(const GameObject& object, Surroundings here, std::vector<Item>& items)
 {
     here.opacity *= object.opacity;
@@ -36,7 +51,7 @@ void collect(const GameObject& object, Surroundings here, std::vector<Item>& ite
     here.depth += object.localPosition.z;
 
     for (Component* component : object.components()) {
-        if (auto* drawable = dynamic_cast<Drawable*>(component); drawable && drawable->isEnabled())
+        if (Drawable* drawable = drawableOf(component); drawable && drawable->isEnabled())
             items.push_back({drawable, here});
     }
     if (const auto* clip = object.get<Clip>(); clip && clip->isEnabled()) {

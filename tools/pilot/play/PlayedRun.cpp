@@ -37,6 +37,8 @@ public:
         const std::int64_t limit = options.frames > 0 ? options.frames : isPlayer ? playerFrames : monkeyFrames;
         pilot.afterFrame = [this, limit] {
             watchdog.watch();
+            if (options.checksDrawingEvery > 0)
+                checkDrawing();
             if (pilot.framesPlayed() >= limit)
                 throw OutOfFrames{};
         };
@@ -60,6 +62,17 @@ public:
     }
 
 private:
+    void checkDrawing()
+    {
+        constexpr size_t mostReported = 10;
+        if (pilot.framesPlayed() % options.checksDrawingEvery != 0) {
+            pilot.draw();
+        } else if (!pilot.drawsAsWhole() && report.problems.size() < mostReported) {
+            report.problems.push_back(fmt::format("Frame {} of {} drawn over the last is not as drawn whole",
+                pilot.framesPlayed(), Scenes::currentName()));
+        }
+    }
+
     void playSensibly()
     {
         startGame();

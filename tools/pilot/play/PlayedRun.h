@@ -17,6 +17,8 @@ struct RunOptions {
     std::int64_t frames = 0; ///< By default, as many as suit the policy.
     Path shot; ///< Where to write a picture of the last frame, if anywhere.
     bool timesFrames = false; ///< Whether the report gives the slowest frame of each scene.
+    /// Draws every frame over the last, and every this many frames again whole, to compare; none when 0.
+    int checksDrawingEvery = 0;
 };
 
 struct RunReport {
