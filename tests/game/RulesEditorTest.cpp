@@ -162,9 +162,15 @@ TEST_F(RulesEditor, ADeepFileIsShownWholeAndOneDeeperThanARoomCouldBeIsRefused)
     pilot.click("Editor/save");
     EXPECT_EQ(countInFile("//point[@name='top']"), deepest);
 
-    open(rulesNested(50'000));
-    EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("nested more than 200 deep"));
+    // The deepest that a room could hold is shown; one deeper is refused. The game's generator sets both aside.
+    open(rulesNested(200));
+    EXPECT_FALSE(pilot.isShown("no_rules/reason"));
     EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("more than 200 things")));
+    for (const size_t levels : {size_t{201}, size_t{50'000}}) {
+        open(rulesNested(levels));
+        EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("nested more than 200 deep")) << levels;
+        EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("more than 200 things")));
+    }
 }
 
 TEST_F(RulesEditor, BrowsingTheShippedRulesChangesNoneOfThem)
