@@ -212,13 +212,14 @@ TEST_F(RulesEditor, AMissingOrMalformedFileIsReportedAndLeftAlone)
     EXPECT_GT(pilot.object("room/objects").childCount(), 0u) << "the preview falls back on the shipped rules";
     EXPECT_EQ(file(), std::nullopt);
 
-    const std::pair<std::string_view, std::string_view> damages[] = {{"</data>", ""}, {"bg12", "bg99"},
-        {"piano", "pianola"}, {"x=\"120\"", ""}, {"<main_point x=\"0\" y=\"0\" can_empty=\"True\"/>", ""}};
-    for (const auto& [sound, broken] : damages) {
+    const std::tuple<std::string_view, std::string_view, std::string_view> damages[]
+        = {{"</data>", "", ""}, {"bg12", "bg99", ""}, {"piano", "pianola", ""}, {"x=\"120\"", "", ""},
+            {"<main_point x=\"0\" y=\"0\" can_empty=\"True\"/>", "", ": it has no data/right/main_point"}};
+    for (const auto& [sound, broken, fault] : damages) {
         std::string rules = smallRules;
         rules.replace(rules.find(sound), sound.size(), broken);
         open(rules);
-        EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("is malformed")) << sound;
+        EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr(fmt::format("is malformed{}", fault))) << sound;
         EXPECT_FALSE(pilot.isShown("Editor/save"));
         EXPECT_EQ(file(), rules);
         // The preview, as the game, sets them aside for its own.
