@@ -44,17 +44,23 @@ protected:
     }
 
     std::vector<GameObject*> panels() const { return pilot.object("UI/enemies").children(); }
+
+    /// Clicks the first monster's panel until the window for choosing where to strike opens.
+    bool openZoneWindow()
+    {
+        return pilot.stepUntil(
+            [this] {
+                pilot.click(*panels()[0]->find("avatar"));
+                return pilot.isShown("Modal/attack_zones");
+            },
+            5);
+    }
 };
 
 TEST_P(FightLayout, TheZoneWindowStandsInTheMiddleClearOfTheHerosHealthAndTheMonstersPanels)
 {
     enter();
-    ASSERT_TRUE(pilot.stepUntil(
-        [this] {
-            pilot.click(*panels()[0]->find("avatar"));
-            return pilot.isShown("Modal/attack_zones");
-        },
-        5));
+    ASSERT_TRUE(openZoneWindow());
     const GameObject& window = pilot.object("Modal/attack_zones");
     for (const GameObject* panel : panels()) {
         EXPECT_TRUE(layout::keepApart(drawn(window), layout::drawnTree(*panel))) << panel->path();
@@ -87,12 +93,7 @@ TEST_P(FightLayout, TheInterfaceAlongTheEdgesIsReadableAndApartInAFight)
 TEST_P(FightLayout, TheFiguresOfABlowStandOnPlatesOfTheirOwnOverTheRoomsWalls)
 {
     enter();
-    ASSERT_TRUE(pilot.stepUntil(
-        [this] {
-            pilot.click(*panels()[0]->find("avatar"));
-            return pilot.isShown("Modal/attack_zones");
-        },
-        5));
+    ASSERT_TRUE(openZoneWindow());
     for (GameObject* layout : pilot.object("Modal/attack_zones").child("zones_container").children()) {
         if (layout->isActive())
             pilot.click(*layout->child("zones").children().front());
