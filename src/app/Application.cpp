@@ -27,6 +27,8 @@ constexpr int mostStepsPerPicture = 4;
 constexpr auto minimisedNap = 100ms;
 /// Behind another window the picture comes at half the rate, as desktop games slow down there; the logic keeps its own.
 constexpr int stepsPerPictureUnfocused = 2;
+/// A window being dragged or resized is kept once it comes to rest, not at every step of the way.
+constexpr auto placementRest = 500ms;
 
 RuntimeOptions playerOptions(PixelSize screen)
 {
@@ -46,6 +48,8 @@ RuntimeOptions playerOptions(PixelSize screen)
 Application::Application(std::string_view firstScene)
     : runtime(playerOptions({static_cast<int>(View::stage.x), static_cast<int>(View::stage.y)}))
     , window("Vantor", SettingsManager::getI().windowPlacement())
+    , kept(SettingsManager::getI().windowPlacement())
+    , seen(kept)
 {
     View::get().setScreen(window.canvas().size());
     if (!Resources::locate("scenes", firstScene, ".xml"))
@@ -56,6 +60,7 @@ Application::Application(std::string_view firstScene)
 void Application::run()
 {
     while (takeEvents()) {
+        keepSteadyPlacement();
         if (isMinimised) {
             std::this_thread::sleep_for(minimisedNap);
             continue;
@@ -76,6 +81,20 @@ void Application::run()
     }
     SettingsManager::getI().keepWindowPlacement(window.placement());
     runtime.quit();
+}
+
+/// So that a game that is killed, or crashes, still opens where the player left it.
+void Application::keepSteadyPlacement()
+{
+    const WindowPlacement now = window.placement();
+    const auto time = Clock::now();
+    if (now != seen) {
+        seen = now;
+        seenSince = time;
+    } else if (seen != kept && time - seenSince >= placementRest) {
+        SettingsManager::getI().keepWindowPlacement(seen);
+        kept = seen;
+    }
 }
 
 bool Application::takeEvents()

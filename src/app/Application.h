@@ -24,6 +24,7 @@ private:
     void stepDueFrames();
     bool needsPicture();
     void drawPicture();
+    void keepSteadyPlacement();
 
     // The window's place is a preference, which the runtime reads; the window goes first at the end, so that
     // nothing that the runtime ends finds it half closed.
@@ -38,6 +39,10 @@ private:
     std::optional<PixelSize> stillShown;
     /// The picture shown is a stand-in for one whose pages are being read.
     bool isStoodIn = false;
+    /// The window's placement as the preferences hold it, and as it has stood since `seenSince`.
+    WindowPlacement kept;
+    WindowPlacement seen;
+    Clock::time_point seenSince = Clock::now();
 };
 
 } // namespace vantor

@@ -52,6 +52,36 @@ std::optional<std::string> readFile(const Path& path)
     return contents;
 }
 
+std::string whyUnreadable(const Path& path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error == std::errc::no_such_file_or_directory)
+        return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) ? "it is a broken link" : "";
+    if (error)
+        return error.message();
+    if (std::filesystem::is_directory(status))
+        return "it is a folder";
+    if (!std::filesystem::is_regular_file(status))
+        return "it is not a file";
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0)
+        return lastError().message();
+    ::close(file);
+    return "it could not be read";
+}
+
+Path draftOf(const Path& path)
+{
+    return Path(path) += ".tmp";
+}
+
+bool isLastWriteLost(const Path& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(draftOf(path), ignored));
+}
+
 std::optional<WriteFailure> replaceFile(const Path& path, std::string_view contents)
 {
     // The text names the step's own file; the failure is about the file or the folder that the player can mend.
@@ -64,18 +94,23 @@ std::optional<WriteFailure> replaceFile(const Path& path, std::string_view conte
 
     // A draft that a crash left is ours to remove. Whatever is in its place after that is refused rather than
     // written through: a link planted there would take the save wherever it points.
-    const Path draft = Path(path) += ".tmp";
+    const Path draft = draftOf(path);
     ::unlink(draft.c_str());
     const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (file < 0)
-        return failed(lastError(), "make the draft", draft, path);
+    // What cannot be removed from the draft's place, a folder say, is what the player must move.
+    if (file < 0) {
+        const std::error_code error = lastError();
+        return failed(error, "make the draft", draft, error == std::errc::file_exists ? draft : path);
+    }
     std::error_code error = writeAndSync(file, contents);
     if (::close(file) != 0 && !error)
         error = lastError();
     if (!error)
         std::filesystem::rename(draft, path, error);
     if (error) {
-        ::unlink(draft.c_str());
+        // Emptied, not removed: what a full disk took is given back, and the draft tells the next start.
+        if (const int emptied = ::open(draft.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC); emptied >= 0)
+            ::close(emptied);
         return failed(error, "write", path, path);
     }
     syncFolder(folder);

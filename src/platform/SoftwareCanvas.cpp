@@ -1,5 +1,6 @@
 #include "platform/SoftwareCanvas.h"
 
+#include "platform/Processors.h"
 #include "platform/UprightBlit.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ enum class StepKind : std::uint64_t { Fill = 1, Draw, SilhouetteStart, Silhouett
 int SoftwareCanvas::bandsHere()
 {
     constexpr int mostBands = 4;
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostBands);
+    return std::min(usableProcessors(), mostBands);
 }
 
 SoftwareCanvas::SoftwareCanvas(PixelSize size, int bands)

@@ -24,7 +24,7 @@ public:
         int bottom = 0;
     };
 
-    /// In as many bands as there are cores, up to four.
+    /// In as many bands as there are processors that the game may run on, up to four.
     static int bandsHere();
 
     explicit SoftwareCanvas(PixelSize size, int bands = bandsHere());

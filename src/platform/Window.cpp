@@ -11,10 +11,9 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-constexpr PixelSize smallestWindow{568, 320};
-/// A first window takes this much of the screen, at the stage's shape, and leaves room for the rest of the desktop.
-constexpr float firstShareOfScreen = 0.8f;
 constexpr Uint32 fullScreenMode = SDL_WINDOW_FULLSCREEN_DESKTOP;
+/// Milliseconds that the desktop may take to give back a window from full screen.
+constexpr Uint64 returnTime = 2000;
 
 SDL_Window* theWindow = nullptr;
 
@@ -25,50 +24,17 @@ SdlSubsystem startVideo()
     return SdlSubsystem(SDL_INIT_VIDEO);
 }
 
-/// The display that shows that point, or none.
-std::optional<int> displayAt(PixelPoint point)
+/// What the desktop leaves for windows on each display, short of its panels.
+std::vector<ScreenArea> screenAreas()
 {
+    std::vector<ScreenArea> areas;
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
-        SDL_Rect bounds{};
-        const SDL_Point place{point.x, point.y};
-        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&place, &bounds))
-            return display;
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(display, &area) != 0)
+            SDL_GetDisplayBounds(display, &area);
+        areas.push_back({area.x, area.y, area.w, area.h});
     }
-    return std::nullopt;
-}
-
-/// What the desktop leaves for windows, short of its panels.
-SDL_Rect usableArea(int display)
-{
-    SDL_Rect area{0, 0, smallestWindow.width, smallestWindow.height};
-    if (SDL_GetDisplayUsableBounds(display, &area) != 0)
-        SDL_GetDisplayBounds(display, &area);
-    return area;
-}
-
-PixelSize firstSize(const SDL_Rect& area)
-{
-    const float aspect = float(smallestWindow.width) / float(smallestWindow.height);
-    const float height = std::min(float(area.h), float(area.w) / aspect) * firstShareOfScreen;
-    return {std::clamp(int(height * aspect), smallestWindow.width, std::max(area.w, smallestWindow.width)),
-        std::clamp(int(height), smallestWindow.height, std::max(area.h, smallestWindow.height))};
-}
-
-/// A window that would not fit the screen it stood on, or whose screen is gone, starts afresh.
-WindowPlacement fitted(WindowPlacement placement)
-{
-    const std::optional<int> display = placement.position ? displayAt(*placement.position) : std::nullopt;
-    if (!display)
-        placement.position.reset();
-    const SDL_Rect area = usableArea(display.value_or(0));
-    const PixelSize size = placement.size;
-    const bool fits = size.width >= smallestWindow.width && size.height >= smallestWindow.height && size.width <= area.w
-        && size.height <= area.h;
-    if (!fits) {
-        placement.size = firstSize(area);
-        placement.position.reset();
-    }
-    return placement;
+    return areas;
 }
 
 /// F11, and Alt+Enter, as desktop games have it.
@@ -121,6 +87,8 @@ struct Window::Parts {
     void note(const SDL_Event& event, WindowEvents& events);
     void switchFullScreen();
     void noteNormalPlacement();
+    PixelPoint framePosition() const;
+    Uint32 flags() const { return SDL_GetWindowFlags(window.get()); }
 
     SdlSubsystem video = startVideo();
     SdlPointer<SDL_Window> window;
@@ -129,6 +97,15 @@ struct Window::Parts {
     const SDL_Surface* shownSurface = nullptr; ///< Which holds all of the software canvas's frame but its changes.
     bool isExposed = false;
     WindowPlacement normal;
+    /// The player's own size, while one that suits this screen stands in for it and he has not changed that.
+    std::optional<PixelSize> keptSize;
+    PixelSize standInSize;
+    /// What leaving full screen returns to.
+    bool wasMaximised = false;
+    /// Until then, the window leaving full screen may still report the screen's size: SDL counts it as a window
+    /// again at once, before the desktop has given back its frame, size and place.
+    Uint64 returningUntil = 0;
+    bool isPutBack = false;
 };
 
 /// On a dense display the window's points are larger than its pixels.
@@ -145,23 +122,49 @@ InputEvent Window::Parts::pointerAt(int x, int y) const
 
 void Window::Parts::switchFullScreen()
 {
-    const bool isFullScreen = SDL_GetWindowFlags(window.get()) & fullScreenMode;
-    SDL_SetWindowFullscreen(window.get(), isFullScreen ? 0 : fullScreenMode);
+    if (!(flags() & fullScreenMode)) {
+        wasMaximised = flags() & SDL_WINDOW_MAXIMIZED;
+        SDL_SetWindowFullscreen(window.get(), fullScreenMode);
+        return;
+    }
+    SDL_SetWindowFullscreen(window.get(), 0);
+    if (wasMaximised)
+        SDL_MaximizeWindow(window.get());
+    returningUntil = SDL_GetTicks64() + returnTime;
+    isPutBack = false;
+}
+
+/// Where the desktop has put the window's frame, which is where a new window or a move puts it.
+PixelPoint Window::Parts::framePosition() const
+{
+    PixelPoint position;
+    SDL_GetWindowPosition(window.get(), &position.x, &position.y);
+    int top = 0;
+    int left = 0;
+    SDL_GetWindowBordersSize(window.get(), &top, &left, nullptr, nullptr);
+    return {position.x - left, position.y - top};
 }
 
 /// Maximised or full screen, the window's own size and place are the ones it had before.
 void Window::Parts::noteNormalPlacement()
 {
-    if (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))
+    if (flags() & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))
         return;
-    SDL_GetWindowSize(window.get(), &normal.size.width, &normal.size.height);
-    PixelPoint position;
-    SDL_GetWindowPosition(window.get(), &position.x, &position.y);
-    // A new window is placed by its frame, which the desktop draws around the place that SDL reports.
-    int top = 0;
-    int left = 0;
-    SDL_GetWindowBordersSize(window.get(), &top, &left, nullptr, nullptr);
-    normal.position = PixelPoint{position.x - left, position.y - top};
+    PixelSize size;
+    SDL_GetWindowSize(window.get(), &size.width, &size.height);
+    const PixelPoint position = framePosition();
+    if (SDL_GetTicks64() < returningUntil && normal.position && (size != normal.size || position != normal.position)) {
+        // Some desktops give the window back by the corner of its inside, a frame's width from where it was.
+        if (size == normal.size && !isPutBack)
+            SDL_SetWindowPosition(window.get(), normal.position->x, normal.position->y);
+        isPutBack = isPutBack || size == normal.size;
+        return;
+    }
+    returningUntil = 0;
+    normal.size = size;
+    normal.position = position;
+    if (normal.size != standInSize)
+        keptSize.reset();
 }
 
 /// SDL reports touches as the left mouse button by itself.
@@ -214,8 +217,12 @@ Window::Window(const std::string& title, WindowPlacement placement)
     if (!parts->video.isRunning)
         throw std::runtime_error("There is no display to open a window on.");
 
-    placement = fitted(placement);
-    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const WindowStart start = windowStart(placement, screenAreas());
+    if (start.isSizeStandIn && placement.size != PixelSize{})
+        parts->keptSize = placement.size;
+    parts->standInSize = start.placement.size;
+    placement = start.placement;
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(start.screen));
     const PixelPoint position = placement.position.value_or(PixelPoint{centred, centred});
     const Uint32 state
         = (placement.isMaximised ? SDL_WINDOW_MAXIMIZED : 0) | (placement.isFullScreen ? fullScreenMode : 0);
@@ -237,6 +244,7 @@ Window::Window(const std::string& title, WindowPlacement placement)
     SDL_SetWindowMinimumSize(theWindow, smallestWindow.width, smallestWindow.height);
     SDL_ShowWindow(theWindow);
     parts->normal = placement;
+    parts->wasMaximised = placement.isMaximised;
     parts->noteNormalPlacement();
 }
 
@@ -260,9 +268,9 @@ WindowEvents Window::poll()
 WindowPlacement Window::placement() const
 {
     WindowPlacement now = parts->normal;
-    const Uint32 flags = SDL_GetWindowFlags(parts->window.get());
-    now.isMaximised = flags & SDL_WINDOW_MAXIMIZED;
-    now.isFullScreen = flags & SDL_WINDOW_FULLSCREEN;
+    now.size = parts->keptSize.value_or(now.size);
+    now.isFullScreen = parts->flags() & SDL_WINDOW_FULLSCREEN;
+    now.isMaximised = now.isFullScreen ? parts->wasMaximised : bool(parts->flags() & SDL_WINDOW_MAXIMIZED);
     return now;
 }
 

@@ -2,27 +2,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/InputEvent.h"
-
-#include <optional>
+#include "platform/WindowPlace.h"
 
 namespace vantor {
-
-struct PixelPoint {
-    int x = 0;
-    int y = 0;
-
-    bool operator==(const PixelPoint&) const = default;
-};
-
-/// Where the window stands on the desktop, as the player left it.
-struct WindowPlacement {
-    PixelSize size; ///< When neither maximised nor full screen; none (0 x 0) for one that suits the screen.
-    std::optional<PixelPoint> position; ///< Of its top left corner; none for the middle of the screen.
-    bool isMaximised = false;
-    bool isFullScreen = false;
-
-    bool operator==(const WindowPlacement&) const = default;
-};
 
 /// What has happened to the window since it was last asked.
 struct WindowEvents {
@@ -36,7 +18,7 @@ struct WindowEvents {
 class Window {
 public:
     /// Throws a runtime_error, in words for the player, when there is no display. A size or a place that the screens
-    /// no longer have gives way to one that suits the screen.
+    /// no longer have gives way to one that suits the screen (`windowStart`), for this run only.
     Window(const std::string& title, WindowPlacement placement);
     ~Window();
 
@@ -45,7 +27,9 @@ public:
     Canvas& canvas();
     /// Shows what was drawn. It may or may not wait for the display, so the caller keeps its own pace.
     void present();
-    /// As it stands now, with the size and place that it takes again when it is neither maximised nor full screen.
+    /// As it stands now, with the size and place that it takes again when it is neither maximised nor full screen, and
+    /// while full screen, whether it is maximised when it leaves it. The player's own size until he resizes a window
+    /// that opened at a stand-in size.
     WindowPlacement placement() const;
 
 private:

@@ -54,6 +54,22 @@ TEST_F(LocalizationTest, OnlyAnotherUsableLanguageChangesAnything)
     EXPECT_EQ(localize("door"), "Door");
 }
 
+/// With settings that keep the language, a start takes up the kept one, or the default where that one is gone.
+TEST_F(LocalizationTest, AKeptLanguageComesBackAndALostOneGivesWayToTheDefault)
+{
+    write("LocalizationSettings", R"({"useInternalLanguagePersistence": true, "languagePrefKey": "language"})");
+    for (const auto& [kept, language, door] :
+        {std::tuple{"ru", "ru", R"(дверь\nтут)"}, {"fr", "en", "Door"}, {"xx", "en", "Door"}}) {
+        runtime.reset();
+        runtime.emplace(RuntimeOptions{.dataFolder = folder.path(), .userFolder = folder.path(), .components = {}});
+        preferences().setString("language", kept);
+        runtime.reset();
+        runtime.emplace(RuntimeOptions{.dataFolder = folder.path(), .userFolder = folder.path(), .components = {}});
+        EXPECT_EQ(LocalizationService::Instance().CurrentLanguage(), language) << kept;
+        EXPECT_EQ(localize("door"), door) << kept;
+    }
+}
+
 TEST(DeviceLanguage, MapsToTheGamesCodeOrElseToEnglish)
 {
     for (const auto& [device, code] : std::initializer_list<std::pair<const char*, const char*>>{{"zh", "zh-CHS"},

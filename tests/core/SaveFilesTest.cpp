@@ -1,5 +1,8 @@
 #include "CoreTest.h"
+#include "core/db/GameTables.h"
+#include "core/localization/LanguageManager.h"
 #include "core/saves/SavesManager.h"
+#include "core/services/PlayerNotices.h"
 #include "support/FullDisk.h"
 #include "support/TextEdits.h"
 
@@ -14,6 +17,7 @@
 namespace vantor {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -95,7 +99,14 @@ TEST_F(SaveFilesTest, ADamagedSaveIsKeptAsideAndTheOtherIsLoaded)
         for (int i = 0; i < 100'000; ++i)
             deeplyNested += tag;
     }
+    const auto roomWith = [&sound](size_t things) {
+        std::string room = "<room_objects>";
+        for (size_t i = 0; i < things; ++i)
+            room += R"(<record name="armchair" floor_index="50" room="left" x="0" y="0" state=""/>)";
+        return replaced(sound, "<room_objects>", room.c_str());
+    };
     const std::map<std::string, std::string> damages{
+        {"a room fuller than any that the game makes", roomWith(GameTables::mostRecordsInRoom + 1)},
         {"empty", ""},
         {"cut in half", sound.substr(0, sound.size() / 2)},
         {"last bytes lost", sound.substr(0, sound.size() - 4)},
@@ -125,12 +136,161 @@ TEST_F(SaveFilesTest, ADamagedSaveIsKeptAsideAndTheOtherIsLoaded)
     }
 }
 
+TEST_F(SaveFilesTest, WithoutASoundPreferenceTheSaveWrittenLastIsLoadedAndNeverWrittenOver)
+{
+    const std::map<std::string, std::function<void(const Path&)>> preferenceDamages{
+        {"deleted", [](const Path& file) { std::filesystem::remove(file); }},
+        {"garbled", [](const Path& file) { std::ofstream(file) << "{\"end_save_name\": "; }},
+        {"a folder",
+            [](const Path& file) {
+                std::filesystem::remove(file);
+                std::filesystem::create_directory(file);
+            }},
+        {"naming neither", [](const Path& file) { std::ofstream(file) << R"({"end_save_name": "_old"})"; }},
+        {"a number", [](const Path& file) { std::ofstream(file) << R"({"end_save_name": 1})"; }},
+    };
+    using namespace std::chrono_literals;
+    for (const auto& [damage, spoil] : preferenceDamages) {
+        for (const std::string_view newer : {"Db.xml", "Db_bak.xml"}) {
+            SCOPED_TRACE(fmt::format("preferences {}, {} newer", damage, newer));
+            saveTwice();
+            runtime.reset();
+            const auto now = std::filesystem::file_time_type::clock::now();
+            std::filesystem::last_write_time(saveFile("Db.xml"), now - (newer == "Db.xml" ? 0s : 10s));
+            std::filesystem::last_write_time(saveFile("Db_bak.xml"), now - (newer == "Db.xml" ? 10s : 0s));
+            const int newest = newer == "Db.xml" ? 1 : 2;
+            spoil(folder.path() / "preferences.json");
+            restart();
+            EXPECT_EQ(mark(), newest);
+            EXPECT_EQ(db().savesAtStart().isNamedSaveMissing, false);
+            std::filesystem::remove_all(folder.path() / "preferences.json");
+            saveMarked(3);
+            EXPECT_THAT(read(newer), HasSubstr("food=\"3\"")) << "the save loaded is the one written over first";
+            saveMarked(4);
+            restart();
+            EXPECT_EQ(mark(), 4);
+            takeProblems();
+        }
+    }
+}
+
+TEST_F(SaveFilesTest, TheSaveThatThePreferenceNamesGoneTheOlderIsLoadedAndThePlayerTold)
+{
+    const std::map<std::string, std::function<void(const Path&)>> losses{
+        {"deleted", [](const Path& file) { std::filesystem::remove(file); }},
+        {"a broken link",
+            [this](const Path& file) {
+                std::filesystem::remove(file);
+                std::filesystem::create_symlink(folder.path() / "nowhere.xml", file);
+            }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        SCOPED_TRACE(loss);
+        saveTwice();
+        runtime.reset();
+        lose(saveFile("Db_bak.xml"));
+        restart();
+        EXPECT_EQ(mark(), 1);
+        EXPECT_TRUE(db().savesAtStart().isNamedSaveMissing);
+        SavesManager::getI().tellOfSavesAtStart();
+        EXPECT_EQ(PlayerNotices::get().next(), localize("save_missing_older_loaded"));
+        saveMarked(3);
+        EXPECT_THAT(read("Db.xml"), HasSubstr("food=\"1\"")) << "the older save stays until a newer is written";
+        restart();
+        EXPECT_EQ(mark(), 3);
+        EXPECT_FALSE(db().savesAtStart().isNamedSaveMissing);
+    }
+}
+
+TEST_F(SaveFilesTest, AWriteLostAtTheEndOfASessionIsToldAtTheNextStartOnly)
+{
+    saveTwice();
+    EXPECT_FALSE(saveMarkedOnAFullDisk(3));
+    takeProblems();
+    restart();
+    EXPECT_EQ(mark(), 2);
+    EXPECT_TRUE(db().savesAtStart().isLastWriteLost);
+    SavesManager::getI().tellOfSavesAtStart();
+    EXPECT_EQ(PlayerNotices::get().next(), localize("last_write_lost"));
+
+    EXPECT_FALSE(saveMarkedOnAFullDisk(4));
+    EXPECT_TRUE(saveMarked(5)) << "the other file takes it";
+    takeProblems();
+    restart();
+    EXPECT_EQ(mark(), 5);
+    EXPECT_FALSE(db().savesAtStart().isLastWriteLost) << "the session's end was kept";
+}
+
+TEST_F(SaveFilesTest, SavesThatCannotBeLookedAtAreNeitherLoadedNorWrittenOver)
+{
+    saveTwice();
+    runtime.reset();
+    const Path moved = folder.path() / "moved";
+    std::filesystem::rename(folder.path() / "Savegames", moved);
+    std::filesystem::create_symlink("Savegames", folder.path() / "Savegames");
+    restart();
+    ASSERT_TRUE(db().savesAtStart().unreadable);
+    EXPECT_EQ(db().savesAtStart().unreadable->about, folder.path() / "Savegames");
+    EXPECT_FALSE(saveMarked(3));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "Savegames"));
+    SavesManager::getI().tellOfSavesAtStart();
+    EXPECT_THAT(PlayerNotices::get().next(),
+        AllOf(HasSubstr(localize("saves_unreadable")), HasSubstr((folder.path() / "Savegames").string())));
+    takeProblems();
+
+    runtime.reset();
+    std::filesystem::remove(folder.path() / "Savegames");
+    std::filesystem::rename(moved, folder.path() / "Savegames");
+    restart();
+    EXPECT_EQ(mark(), 2);
+}
+
+TEST_F(SaveFilesTest, ANoticeNamesWhatFailedAndOnWhatFile)
+{
+    struct Case {
+        std::string_view plantedAt;
+        std::string_view told;
+    };
+    for (const auto& [plantedAt, told] :
+        {Case{"Db.xml.tmp", "save_failed_in_the_way"}, Case{"DbScheme.xml", "scheme_failed"}}) {
+        SCOPED_TRACE(plantedAt);
+        saveTwice();
+        runtime.reset();
+        std::filesystem::remove(saveFile(plantedAt));
+        std::filesystem::create_directories(saveFile(plantedAt) / "in the way");
+        restart();
+        SavesManager::getI();
+        saveMarked(3);
+        saveMarked(4);
+        runtime->step();
+        EXPECT_THAT(
+            PlayerNotices::get().next(), AllOf(HasSubstr(localize(told)), HasSubstr(saveFile(plantedAt).string())));
+        takeProblems();
+        restart();
+        EXPECT_EQ(mark(), plantedAt == "DbScheme.xml" ? 4 : 3) << "what could be saved is";
+        takeProblems();
+        std::filesystem::remove_all(saveFile(plantedAt));
+    }
+}
+
 TEST_F(SaveFilesTest, AnOpeningCutShortHoldsNoRunButIsNoDamage)
 {
     saveTwice(raiseTower);
     write("Db_bak.xml", replaced(read("Db_bak.xml"), "<record name=\"floor_1\"[^>]*>", ""));
     EXPECT_EQ(mark(), 2);
     EXPECT_EQ(db().count("floors"), 99u);
+}
+
+TEST_F(SaveFilesTest, AFieldWrittenTwiceKeepsItsFirstValueWithAWarning)
+{
+    saveTwice(raiseTower);
+    std::string save = replaced(read("Db_bak.xml"), " food=\"2\"", R"( food="2" food="7")");
+    save = replaced(save, "<record name=\"floor_50\"", R"(<record name="floor_50" left_known="True")");
+    write("Db_bak.xml", save);
+    restart();
+    EXPECT_EQ(mark(), 2);
+    EXPECT_THAT(takeProblems(),
+        testing::UnorderedElementsAre(HasSubstr("character.food twice"), HasSubstr("floors.left_known twice")));
 }
 
 TEST_F(SaveFilesTest, NumbersWithWhiteSpaceOrAPlusAreSound)
@@ -294,6 +454,23 @@ TEST_F(SaveFilesTest, ASaveIsNamedOnlyOnceItsFileIsComplete)
     EXPECT_EQ(preferences().getString("end_save_name"), "");
     EXPECT_THAT(db().savedDocument(), HasSubstr(R"(food="7")"));
     EXPECT_THAT(read("Db.xml"), HasSubstr(R"(food="7")"));
+}
+
+TEST_F(SaveFilesTest, AFrameNamesASaveAsSoonAsItsWriteHasEnded)
+{
+    using namespace std::chrono_literals;
+    saveTwice();
+    saveMarked(3);
+    db().first("character").saveValue("food", 7);
+    ASSERT_TRUE(db().flush());
+    // The write ends on a thread of its own, and the next frame names it.
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (read("Db.xml").find(R"(food="7")") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(50ms);
+    db().Update();
+    EXPECT_EQ(preferences().getString("end_save_name"), "");
+    EXPECT_NE(db().savedDocument().find(R"(food="7")"), std::string::npos) << "the last completed write";
 }
 
 TEST_F(SaveFilesTest, AKillAtAnyInstantKeepsTheLastCompletedSave)

@@ -65,5 +65,22 @@ TEST_F(AchievementNoticeTest, PlayGoesOnUnderTheNoticeInTheHouse)
     EXPECT_EQ(hero().model().floorName(), "floor_99");
 }
 
+TEST_F(AchievementNoticeTest, TheScreenCountsWhatWasEarnedAndListsEachInTwoColumns)
+{
+    unlockAchievement(Achievement::WeaponCrafted);
+    unlockAchievement(Achievement::FirstDeath);
+    pilot.click("achievements");
+    EXPECT_EQ(pilot.text("achievements_menu/count"), "2 / 46");
+    const GameObject& rows = pilot.object("achievements_menu/list/content");
+    ASSERT_EQ(rows.children().size(), 46u);
+    const auto row = [&](int number) -> const GameObject& { return rows.child(fmt::format("achievement_{}", number)); };
+    EXPECT_EQ(row(1).localPosition.xy(), Vec2(0, -38));
+    EXPECT_EQ(row(2).localPosition.xy(), Vec2(420, -38));
+    EXPECT_EQ(row(3).localPosition.xy(), Vec2(0, -114));
+    EXPECT_EQ(row(5).child("medal").opacity, 1);
+    EXPECT_EQ(row(19).child("medal").opacity, 1);
+    EXPECT_EQ(row(1).child("medal").opacity, 0.15f);
+}
+
 } // namespace
 } // namespace vantor

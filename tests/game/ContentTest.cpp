@@ -1,10 +1,12 @@
 #include "core/db/DbManager.h"
+#include "core/localization/LanguageManager.h"
 #include "core/localization/LocalizationService.h"
 #include "core/localization/LocalizedLabelText.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneReader.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Unicode.h"
 #include "hotel/objects/BaseInteractiveComponent.h"
@@ -76,15 +78,32 @@ protected:
         auto* component = dynamic_cast<BaseInteractiveComponent*>(made->add(behaviour));
         if (!component)
             return {"class " + behaviour};
-        ContentNeeds needs;
-        component->listNeeds(needs);
+        return missingNeedsOf(*component);
+    }
 
+    static std::vector<std::string> missingNeedsOf(const BaseInteractiveComponent& component)
+    {
+        ContentNeeds needs;
+        component.listNeeds(needs);
         std::vector<std::string> missing;
         for (const auto& [need, name] : needs.needs) {
-            if (!isThere(need, name, *made))
+            if (!isThere(need, name, component.object()))
                 missing.push_back(fmt::format("{} {}", needNames.at(need), name));
         }
         return missing;
+    }
+
+    /// Every behaviour that the file puts on an object, held to what its class needs.
+    static void expectNeedsMetIn(GameObject& top)
+    {
+        top.walk([](GameObject& object) {
+            for (const vantor::Component* part : object.components()) {
+                if (const auto* behaviour = dynamic_cast<const BaseInteractiveComponent*>(part)) {
+                    EXPECT_THAT(missingNeedsOf(*behaviour), testing::IsEmpty()) << object.path();
+                }
+            }
+            return true;
+        });
     }
 
     static bool isThere(ContentNeeds::Kind need, const std::string& name, const GameObject& made)
@@ -111,6 +130,14 @@ protected:
             return Resources::exists(name);
         case ZoneLayout:
             return zoneFigures().find(name + "/zones") != nullptr;
+        case Animation: {
+            const size_t colon = name.find(':');
+            const GameObject* holder = made.find(name.substr(0, colon));
+            const auto* skeleton = holder ? holder->get<SkeletonAnimation>() : nullptr;
+            return skeleton && skeleton->hasAnimation(name.substr(colon + 1));
+        }
+        case Object:
+            return made.find(name) != nullptr;
         }
         return false;
     }
@@ -136,6 +163,8 @@ protected:
         {ContentNeeds::Kind::Record, "record"},
         {ContentNeeds::Kind::Resource, "resource"},
         {ContentNeeds::Kind::ZoneLayout, "zone layout"},
+        {ContentNeeds::Kind::Animation, "animation"},
+        {ContentNeeds::Kind::Object, "object"},
     };
 
     static void expectKeysIn(GameObject& top)
@@ -148,15 +177,20 @@ protected:
     }
 };
 
-// Reading checks every component, field, reference, sprite, skeleton and sound that a file names.
+// Reading checks every component, field, reference, sprite, skeleton and sound that a file names. Some behaviours are
+// put in place by a file rather than by the tower's records: each has all that its class needs.
 TEST_F(Content, EverySceneAndTemplateNamesOnlyWhatExists)
 {
+    const auto expectComplete = [](GameObject& top) {
+        expectKeysIn(top);
+        expectNeedsMetIn(top);
+    };
     for (const std::string& scene : filesWithRoot("scenes", "scene"))
         guarded([&] {
-            expectKeysIn(*SceneReader::read(readFile(*Resources::locate("scenes", scene, ".xml")).value(), scene));
+            expectComplete(*SceneReader::read(readFile(*Resources::locate("scenes", scene, ".xml")).value(), scene));
         });
     for (const std::string& path : filesWithRoot("resources", "object"))
-        guarded([&] { expectKeysIn(*SceneReader::readTemplate(path)); });
+        guarded([&] { expectComplete(*SceneReader::readTemplate(path)); });
 }
 
 TEST_F(Content, EveryKindOfRoomObjectHasAllThatItsClassNeeds)
@@ -174,6 +208,11 @@ TEST_F(Content, AMonsterMissingAPieceFailsTheCheckBeforeItIsPlayed)
         testing::UnorderedElementsAre("record enemies/enemy_9", "text enemy_name: enemy_9",
             "sprite faces/avatar_enemy_9", "sound enemy_9_idle", "sound enemy_9_hit", "sound enemy_9_hurt",
             "sound enemy_9_death", "zone layout enemy_9"));
+
+    // A swallower put on another kind's skeleton, which cannot show it giving birth.
+    kind = *db().getDataFromTable("object_storage", "name", "enemy_2");
+    kind.setDataValue("prefab", "enemy_1");
+    EXPECT_THAT(missingPiecesOf(kind), testing::Contains("animation main:stomach"));
 
     // A container put on the template that cannot give loot.
     kind = *db().getDataFromTable("object_storage", "interactive_component", "InteractiveContainer");
@@ -237,6 +276,17 @@ TEST_F(Content, EveryLanguageHasEveryTextWithItsBlanksItsCluesAndItsLetters)
             EXPECT_TRUE(Fonts::get().fontFor(character, TextStyle::Face::Body).has(character))
                 << language << fmt::format(": no font has U+{:04X}", static_cast<unsigned>(character));
         }
+    }
+}
+
+/// As the game reads each language, every text of its file is there, and is its own and not English's.
+TEST_F(Content, EveryLanguageThatTheGameReadsGivesEachOfItsOwnTexts)
+{
+    for (const std::string& language : Resources::list("Localization/Data")) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        EXPECT_EQ(LanguageManager::Instance().language(), language);
+        for (const auto& [key, text] : textsOf(language))
+            EXPECT_EQ(localize(key), text) << language << ", " << key;
     }
 }
 

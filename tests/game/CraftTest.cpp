@@ -1,5 +1,6 @@
 #include "engine/widgets/ScrollArea.h"
 #include "game/BagTest.h"
+#include "support/Layout.h"
 
 namespace vantor {
 namespace {
@@ -29,6 +30,11 @@ protected:
     }
 
     bool isGreyed(std::string_view result) { return pilot.object(card(result)).child<Sprite>("icon").color != Color{}; }
+
+    bool looksUsable() { return pilot.object("craft_button").require<Sprite>().color == Color{}; }
+
+    /// Why the last press made nothing; "" when nothing is said.
+    std::string refusal() { return pilot.isShown("Craft/refusal") ? pilot.text("Craft/refusal") : ""; }
 };
 
 TEST_F(CraftTest, WeaponsMealsAndUpgradesLastThroughAQuit)
@@ -53,18 +59,34 @@ TEST_F(CraftTest, WeaponsMealsAndUpgradesLastThroughAQuit)
 
 TEST_F(CraftTest, NothingIsUsedUpWhileAnIngredientIsMissing)
 {
-    give({"wood"});
-    craft("weapons", "chair_leg");
-    EXPECT_FALSE(pilot.isShown("ingredient_1/warning"));
-    EXPECT_TRUE(pilot.isShown("ingredient_2/warning"));
-    EXPECT_EQ(countInBag("wood"), 1);
+    openBag("craft");
+    EXPECT_FALSE(looksUsable());
+    pilot.click("craft_button");
+    EXPECT_EQ(refusal(), "Choose a recipe first");
 
     give({"wood"});
     choose("weapons", "chair_leg");
+    EXPECT_FALSE(looksUsable());
+    EXPECT_EQ(refusal(), "");
+    pilot.click("craft_button");
+    EXPECT_FALSE(pilot.isShown("ingredient_1/warning"));
+    EXPECT_TRUE(pilot.isShown("ingredient_2/warning"));
+    EXPECT_EQ(countInBag("wood"), 1);
+    EXPECT_EQ(refusal(), "Missing: Wood");
+    for (const std::string_view neighbour : {"craft_button", "ingredient_2", "divider"})
+        EXPECT_TRUE(layout::keepApart(pilot.object("Craft/refusal"), pilot.object(fmt::format("Craft/{}", neighbour))));
+    EXPECT_TRUE(layout::isInView(pilot.object("Craft/refusal")));
+
+    give({"wood"});
+    choose("weapons", "chair_leg");
+    EXPECT_TRUE(looksUsable());
+    EXPECT_EQ(refusal(), "") << "a new recipe clears the old answer";
     hero().model().removeInventoryItem("wood");
     pilot.click("craft_button");
     EXPECT_EQ(countInBag("wood"), 1) << "one has gone since they were laid out";
     EXPECT_EQ(countInBag("chair_leg"), 0);
+    EXPECT_EQ(refusal(), "Something laid out here is no longer in your bag");
+    EXPECT_FALSE(looksUsable());
 }
 
 TEST_F(CraftTest, SomeRecipesNeedThePenthouse)
@@ -72,6 +94,7 @@ TEST_F(CraftTest, SomeRecipesNeedThePenthouse)
     give({"flour", "water"});
     hero().model().setFloorName("floor_99");
     choose("food", "bread");
+    EXPECT_FALSE(looksUsable());
     pilot.click("craft_button");
     EXPECT_TRUE(pilot.isShown("Craft/need_home/pulse"));
     pilot.wait(1);
@@ -99,6 +122,20 @@ TEST_F(CraftTest, TheThirdKitEarnsItsAchievement)
         craft("medical", "normal_med");
         EXPECT_EQ(isUnlocked(24), kit == 3);
     }
+}
+
+TEST_F(CraftTest, AWeaponAndADishFromTheBestKitchenEarnTheirAchievements)
+{
+    give({"v1_corn", "v1_onion", "v1_corn", "v1_onion", "wood", "wood"});
+    db().first("home_progress").saveValue("kitchen", 3);
+    craft("food", "salad");
+    EXPECT_FALSE(isUnlocked(23)) << "the kitchen is not the best";
+    db().first("home_progress").saveValue("kitchen", 4);
+    craft("food", "salad");
+    EXPECT_TRUE(isUnlocked(23));
+    EXPECT_FALSE(isUnlocked(5)) << "a dish is no weapon";
+    craft("weapons", "chair_leg");
+    EXPECT_TRUE(isUnlocked(5));
 }
 
 TEST_F(CraftTest, EveryListScrollsToItsLastRecipe)

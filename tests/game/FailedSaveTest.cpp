@@ -66,8 +66,8 @@ TEST_F(UnmakeableFolder, TheMenuSaysInThePlayersLanguageWhichFolderCouldNotBeMad
     pilot.waitForScene("main_menu");
     ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("notification"); }, 1));
     ASSERT_EQ(LanguageManager::Instance().language(), "de");
-    EXPECT_THAT(
-        pilot.text("notification/header"), AllOf(StartsWith(localize("save_failed_other")), HasSubstr(saves.string())));
+    EXPECT_THAT(pilot.text("notification/header"),
+        AllOf(StartsWith(localize("save_failed_in_the_way")), HasSubstr(saves.string())));
 
     const auto problems = pilot.takeProblems();
     EXPECT_THAT(problems, testing::Not(testing::IsEmpty()));

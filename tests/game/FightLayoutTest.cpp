@@ -1,6 +1,7 @@
 #include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
+#include "engine/scene/Scenes.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/hero/Character.h"
 #include "support/HouseTest.h"
@@ -12,7 +13,7 @@ namespace {
 using layout::drawn;
 using layout::drawnUnder;
 
-const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}};
+const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}, {600, 1000}};
 
 std::string nameOf(const testing::TestParamInfo<PixelSize>& info)
 {
@@ -51,7 +52,7 @@ protected:
     std::vector<GameObject*> panels() const { return pilot.object("UI/enemies").children(); }
 };
 
-TEST_P(FightLayout, TheZoneWindowKeepsClearOfTheMonstersPanels)
+TEST_P(FightLayout, TheZoneWindowStandsInTheMiddleClearOfTheHerosHealthAndTheMonstersPanels)
 {
     enter();
     ASSERT_TRUE(pilot.stepUntil(
@@ -66,6 +67,47 @@ TEST_P(FightLayout, TheZoneWindowKeepsClearOfTheMonstersPanels)
         EXPECT_TRUE(layout::keepApart(window.child("close_btn"), *panel));
     }
     EXPECT_TRUE(layout::isInView(window.child("close_btn")));
+    EXPECT_NEAR(drawn(window).center().x, View::get().visible().center().x, 1) << "in the middle";
+
+    ASSERT_TRUE(pilot.isShown("CharacterInfo/health")) << "the hero's own health stays in sight";
+    EXPECT_TRUE(layout::keepApart(drawn(window), layout::drawnTree(pilot.object("CharacterInfo"))));
+}
+
+/// A tall window sees far more than the stage's height, and the gauges, panels and slots along its edges grow into it.
+TEST_P(FightLayout, TheInterfaceAlongTheEdgesIsReadableAndApartInAFight)
+{
+    constexpr float leastPlatePixels = 250;
+    enter();
+    const PixelSize screen = View::get().screen();
+    const float platePixels = drawn(pilot.object("CharacterInfo/plate")).size().x * View::get().pixelsPerUnit();
+    EXPECT_GE(platePixels, std::min(leastPlatePixels, static_cast<float>(screen.width) / 3));
+
+    const GameObject& gauges = pilot.object("UI/CharacterInfo");
+    for (const GameObject* panel : panels())
+        EXPECT_TRUE(layout::keepApart(gauges, *panel));
+    for (const char* edge : {"UI/CharacterInfo", "UI/enemies", "UI/WeaponsChanger", "UI/corner"})
+        EXPECT_TRUE(layout::isInView(pilot.object(edge)));
+    EXPECT_TRUE(layout::keepApart(pilot.object("UI/WeaponsChanger"), pilot.object("UI/corner")));
+}
+
+TEST_P(FightLayout, TheFiguresOfABlowStandOnPlatesOfTheirOwnOverTheRoomsWalls)
+{
+    enter();
+    ASSERT_TRUE(pilot.stepUntil(
+        [this] {
+            pilot.click(*panels()[0]->find("avatar"));
+            return pilot.isShown("Modal/attack_zones");
+        },
+        5));
+    for (GameObject* layout : pilot.object("Modal/attack_zones").child("zones_container").children()) {
+        if (layout->isActive())
+            pilot.click(*layout->child("zones").children().front());
+    }
+    const auto figure = [] { return Scenes::require("UI").find("damage_text"); };
+    ASSERT_TRUE(pilot.stepUntil([&] { return figure() != nullptr; }, 10));
+    pilot.wait(0.3f); // It has popped to its size.
+    const GameObject& text = figure()->child("text");
+    EXPECT_TRUE(layout::liesWithin(drawn(text), drawn(text.child("plate"))));
 }
 
 TEST_P(FightLayout, ThePauseMenuNearAMonsterLeavesNoEmptyBlock)
@@ -82,6 +124,18 @@ TEST_P(FightLayout, ThePauseMenuNearAMonsterLeavesNoEmptyBlock)
     pilot.key(Key::Escape);
     EXPECT_TRUE(pilot.isShown("SystemMenu/speed_switcher"));
     EXPECT_TRUE(layout::liesWithin(drawnUnder(menu), drawn(menu))) << "the switch has its room again";
+}
+
+TEST_P(FightLayout, TheWindowsGrowIntoATallWindowAndStayInIt)
+{
+    constexpr float leastShareOfTheHeight = 0.4f;
+    placeHero(homeFloorNumber);
+    loadHouse();
+    pilot.key(Key::Escape);
+    const GameObject& menu = pilot.object("Modal/SystemMenu");
+    const float pixelsHigh = drawn(menu).size().y * View::get().pixelsPerUnit();
+    EXPECT_GE(pixelsHigh / static_cast<float>(View::get().screen().height), leastShareOfTheHeight);
+    EXPECT_TRUE(layout::isInView(menu));
 }
 
 TEST_P(FightLayout, TheSleepWindowIsFullBeforeTheHoursAreChosen)
@@ -108,6 +162,22 @@ TEST_P(FightLayout, ChangesOfHealthAndFoodStayInTheWindowOnPlatesOfTheirOwn)
         EXPECT_TRUE(layout::isInView(change));
         EXPECT_TRUE(layout::liesWithin(drawn(change), drawn(change.child("plate")))) << gauge;
     }
+}
+
+TEST_P(FightLayout, TheTowerFillsTheWindowBelowAHeroHeldNoHigherThanTheMiddle)
+{
+    placeHero(floor);
+    loadHouse();
+    const Rect view = View::get().visible();
+    Rect floors;
+    for (const GameObject* shown : Scenes::require("Level").children()) {
+        if (shown->isActive() && shown->name().starts_with("floor_"))
+            floors = floors.enclosing(layout::drawnTree(*shown));
+    }
+    EXPECT_LE(floors.min.y, view.min.y) << "the floors below reach the bottom of the window";
+    const float heroHeight = (hero().object().position().y - view.min.y) / view.size().y;
+    EXPECT_LE(heroHeight, 0.5f);
+    EXPECT_GE(heroHeight, 0.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FightLayout, testing::ValuesIn(windowShapes), nameOf);

@@ -2,12 +2,14 @@
 #include "core/events/NotificationCenter.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
+#include "core/services/AchievementsManager.h"
 #include "engine/input/BoxCollider.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
 #include "hotel/building/Lift.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/enemies/EnemiesManager.h"
+#include "hotel/enemies/EnemyAnimsAssistant.h"
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/WeaponChoice.h"
@@ -20,6 +22,7 @@ namespace vantor {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr int lowFloor = 40; // Swallowers give birth here, and runners run.
 const std::string runner = "enemy_5";
@@ -84,6 +87,11 @@ protected:
         });
         return static_cast<size_t>(found - faces.begin());
     }
+    static bool isUnlocked(int achievement)
+    {
+        return db().require("achievements", "id", fmt::format("achievement_{}", achievement)).getBool("is_unlocked");
+    }
+
     bool isChoosingZone() const { return pilot.isShown("Modal/attack_zones"); }
 
     /// He may move, and is ready to strike if there is anybody to strike.
@@ -263,7 +271,7 @@ TEST_P(EachKind, IsFledFromAndMetAgain)
     monster(lowFloor, "right", kind).health = 1;
     walkTo(lowFloor, "right");
     fightToTheEnd();
-    EXPECT_TRUE(monster(lowFloor, "right", kind).isDead);
+    EXPECT_TRUE(monster(lowFloor, "right", kind).isDead());
 }
 
 TEST_P(EachKind, FightsBesideARunnerWhicheverDiesFirst)
@@ -276,7 +284,7 @@ TEST_P(EachKind, FightsBesideARunnerWhicheverDiesFirst)
         enter(floor, "right", {kind, runner});
         fightToTheEnd(isRunnerFirst);
         for (const GameObject* child : room(floor, "right").child("enemies").children())
-            EXPECT_TRUE(child->require<BaseEnemy>().isDead) << child->name();
+            EXPECT_TRUE(child->require<BaseEnemy>().isDead()) << child->name();
     }
 }
 
@@ -303,9 +311,9 @@ TEST_F(FightTest, ASwallowerGivesBirthWhateverIsClickedWhileItDies)
     BaseEnemy& swallower = monster(49, "left", "enemy_2");
     swallower.health = 0.1f;
     settle();
-    while (!swallower.isDead) {
+    while (!swallower.isDead()) {
         strike();
-        pilot.stepUntil([&] { return swallower.isDead || isAtEase(); });
+        pilot.stepUntil([&] { return swallower.isDead() || isAtEase(); });
     }
     ASSERT_TRUE(pilot.stepUntil([this] {
         clickIfReachable(&room(49));
@@ -384,6 +392,61 @@ TEST_F(FightTest, AMonstersHealthIsItsKindsTimesTheDifficulty)
     }
 }
 
+/// Kills count toward the achievements of the weapon in hand and of the fight, whatever dice the fight rolls.
+TEST_F(FightTest, EachKillCountsTowardTheAchievementsOfItsWeaponAndItsFight)
+{
+    struct Fight {
+        std::string_view weapon;
+        std::vector<std::string> monsters;
+        int mopKillsBefore;
+        int mopKillsAfter;
+        std::vector<int> earned; ///< So far: the platform remembers.
+    };
+    const std::vector<Fight> fights = {
+        {"knife", {"enemy_1"}, 9, 0, {}},
+        {"mop", {"enemy_1", "enemy_3"}, 8, 10, {17, 22}},
+        {"hands", {"enemy_1"}, 0, 0, {1, 17, 22}},
+    };
+    for (const Fight& fight : fights) {
+        SCOPED_TRACE(fight.weapon);
+        pilot.restart();
+        AchievementsManager::getI().authenticate();
+        DbObject character = db().first("character");
+        character.setDataValue("current_weapon", fight.weapon);
+        character.saveValue("fighting_item_1", fight.weapon);
+        if (fight.weapon != bareHands)
+            giveItem(fight.weapon);
+        db().require("achievement_vars", "name", "mop_count").saveValue("value", fight.mopKillsBefore);
+        enter(20, "left", fight.monsters);
+        fightToTheEnd();
+
+        EXPECT_EQ(db().require("achievement_vars", "name", "mop_count").getInt("value"), fight.mopKillsAfter);
+        for (const int achievement : {1, 17, 22})
+            EXPECT_EQ(isUnlocked(achievement), std::ranges::count(fight.earned, achievement) > 0) << achievement;
+    }
+}
+
+/// The counterweight kills at one blow whatever the dice: a fight won with it at 5 health is no narrow escape, at 4.9
+/// it is.
+TEST_F(FightTest, TheCounterweightAndANarrowEscapeEarnTheirAchievements)
+{
+    SettingsManager::getI().setActivePerk(Perks::sureKill);
+    for (const float health : {5.f, 4.9f}) {
+        SCOPED_TRACE(health);
+        pilot.restart();
+        AchievementsManager::getI().authenticate();
+        enter(20, "left", {"enemy_1"});
+        settle();
+        hero().model().setHealth(health);
+        PerksManager::getI().setStateForCurrentActivePerk(Perks::prepared);
+        strike();
+        settle();
+        ASSERT_TRUE(opponents().empty());
+        EXPECT_TRUE(isUnlocked(42));
+        EXPECT_EQ(isUnlocked(16), health < 5);
+    }
+}
+
 TEST_F(FightTest, TheEighthKindOffersOtherZonesOnceItIsDownToHalf)
 {
     enter(60, "left", {"enemy_8"});
@@ -408,7 +471,7 @@ TEST_F(FightTest, ARunnerIsStoredThreeFloorsDownAndCanBeKilledThere)
     for (int floor = lowFloor; floor >= 37; --floor)
         walkTo(floor);
     fightToTheEnd();
-    EXPECT_TRUE(coward.isDead);
+    EXPECT_TRUE(coward.isDead());
     EXPECT_EQ(heroPlace(), "floor_37/room_center");
 }
 
@@ -670,11 +733,11 @@ TEST_F(FightTest, AFallingMonsterAndTheOthersAnswerEachHoldTheHeroToTheirOwnEnd)
     victim.health = 0.1f;
     bool wasLetGoInAnExchange = false;
     pilot.afterFrame = [&] { wasLetGoInAnExchange |= hero().isInExchange() && !hero().isLockedForMoving(); };
-    for (int blows = 0; !victim.isDead; ++blows) {
+    for (int blows = 0; !victim.isDead(); ++blows) {
         ASSERT_LT(blows, 20);
         strike(panelOf("enemy_1"));
-        ASSERT_TRUE(pilot.stepUntil([&] { return victim.isDead || isAtEase(); }));
-        EXPECT_TRUE(!victim.isDead || hero().isLockedForMoving()) << "he watches it fall";
+        ASSERT_TRUE(pilot.stepUntil([&] { return victim.isDead() || isAtEase(); }));
+        EXPECT_TRUE(!victim.isDead() || hero().isLockedForMoving()) << "he watches it fall";
         settle();
     }
     pilot.afterFrame = {};
@@ -691,12 +754,35 @@ TEST_F(FightTest, AMonstersSecondReportOfOneTurnIsIgnored)
     BaseEnemy& striker = monster(60, "left", "enemy_4");
     idler.isCanAttackNow = false; // It reports at once that its turn is over.
     strike(panelOf("enemy_1"));
-    ASSERT_TRUE(pilot.stepUntil([&] { return striker.isInAttackNow && hero().isInExchange(); }));
-    post(Notifications::ENEMY_ATTACK_ITERATION_IS_OVER, &idler);
+    ASSERT_TRUE(pilot.stepUntil([&] { return striker.isInAttackNow() && hero().isInExchange(); }));
+    idler.passTurn(); // As if it had been asked again.
     EXPECT_TRUE(hero().isInExchange()) << "the turn waits for the blow that is under way";
     ASSERT_TRUE(pilot.stepUntil([] { return !hero().isInExchange(); }));
-    EXPECT_FALSE(striker.isInAttackNow);
+    EXPECT_FALSE(striker.isInAttackNow());
 }
+
+// An animation that never ends, in either place where an exchange waits for a monster's, must not keep him for good.
+class FrozenAnimation : public FightTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(FrozenAnimation, EndsTheExchangeWithAWarning)
+{
+    setSkills(100, 0, 0, 0); // Every blow of his lands, and none earns an extra move.
+    enter(60, "left", {"enemy_1"});
+    toughen();
+    BaseEnemy& enemy = monster(60, "left", "enemy_1");
+    BaseSkeletonAnimation& body = *enemy.object().require<EnemyAnimsAssistant>().mainAnimation;
+    strike();
+    ASSERT_TRUE(pilot.stepUntil([&] { return body.animationName() == GetParam(); }));
+    body.pause();
+    pilot.wait(FightingManager::longestExchangeSeconds - 2);
+    EXPECT_TRUE(hero().isInExchange()) << "an exchange is given its time";
+    ASSERT_TRUE(pilot.stepUntil([] { return !hero().isInExchange(); }, 3));
+    EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("enemy_1")));
+    EXPECT_FALSE(enemy.isInAttackNow()) << "he may strike it again";
+    EXPECT_FALSE(hero().isLockedForMoving());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fight, FrozenAnimation, testing::Values("hurt", "hit"));
 
 class RandomClicks : public FightTest, public testing::WithParamInterface<int> {
 protected:

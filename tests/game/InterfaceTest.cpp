@@ -3,10 +3,11 @@
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
 #include "hotel/enemies/EnemiesManager.h"
+#include "hotel/progression/ResolvedReward.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
+#include "support/Layout.h"
 #include "ui/hub/GameUI_PC.h"
-#include "ui/rewards/ResolvedReward.h"
 
 namespace vantor {
 namespace {
@@ -63,6 +64,41 @@ TEST_F(Interface, SleepTurnsFoodIntoHealthAfterAPreviewThatChangesNothing)
     hero().model().setFood(5);
     clickBed();
     EXPECT_FALSE(isModal()) << "too hungry to sleep";
+}
+
+TEST_F(Interface, TheSleepPreviewReadsAsTheGaugeDoesAndShowsWhatHeWakesWith)
+{
+    loadHouse();
+    hero().model().setHealth(71.7f);
+    post(Notifications::UPDATE_CHARACTER_STATS, &hero());
+    clickBed();
+    EXPECT_EQ(pilot.text("CharacterInfo/health/bar/text"), "71.7 / 100") << "no hours yet, no change";
+    pilot.click("SleepMenu/plus");
+    const std::string preview = pilot.text("CharacterInfo/health/bar/text");
+    pilot.click("SleepMenu/sleep");
+    EXPECT_EQ(preview, fmt::format("{:g} / 100", hero().model().health()));
+}
+
+TEST_F(Interface, TheNightNamesTheThingThatItTook)
+{
+    giveItem("knife");
+    giveItem("wood");
+    loadHouse();
+    db().require("random_generation_vars", "name", "bad_events_percent").saveValue("value", 200);
+    for (DbObject& event : db().fetch("events", "type", "b"))
+        event.saveValue("name", "BAD_EVENT_8");
+    clickBed();
+    pilot.click("SleepMenu/plus");
+    pilot.click("SleepMenu/sleep");
+    pilot.wait(1.5f);
+
+    EXPECT_EQ(pilot.text("preload_overlay/sleep/event"), localize("BAD_EVENT_8")) << "the card as it is";
+    EXPECT_EQ(pilot.text("preload_overlay/sleep/loss"), "Taken from your bag: Knife");
+    EXPECT_FALSE(hero().model().holds("knife"));
+    const GameObject& screen = pilot.object("preload_overlay/sleep");
+    for (const std::string_view neighbour : {"event", "texts", "image"})
+        EXPECT_TRUE(layout::keepApart(screen.child("loss"), screen.child(neighbour))) << neighbour;
+    EXPECT_TRUE(layout::isInView(screen.child("loss")));
 }
 
 /// The doors take a moment to open: a window that the player opens meanwhile keeps its place, and the lift shuts again.

@@ -4,10 +4,14 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "game/BagTest.h"
+#include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/progression/Perks.h"
+#include "support/Dice.h"
 #include "support/FightProbe.h"
 #include "support/Layout.h"
+#include "ui/bag/Items.h"
+#include "ui/bag/UI_PC_Inventory.h"
 
 #include <set>
 
@@ -92,6 +96,21 @@ TEST_F(InventoryTest, SpoiledFoodCostsEightHealthWhenItPoisonsAndNeverPoisonsAnI
     EXPECT_THAT(lossesOfTenMeals(), testing::Each(0));
 }
 
+TEST_F(InventoryTest, SpoiledFoodPoisonsOnADrawBelowFifty)
+{
+    for (const auto& [draw, isPoisoned] : {std::pair{49, true}, {50, false}}) {
+        SCOPED_TRACE(draw);
+        hero().model().setIsPoison(false);
+        hero().model().setHealth(100);
+        giveItem("overdue_meat");
+        openBag();
+        pilot.object("Modal/Inventory/InventoryList").require<UI_PC_Inventory>().random = Random(seedDrawing(draw));
+        doubleClick("ITEMS/overdue_meat");
+        EXPECT_EQ(hero().model().health(), isPoisoned ? 92 : 100);
+        closeBag();
+    }
+}
+
 TEST_F(InventoryTest, ABagOfEverythingScrollsToItsLastItem)
 {
     for (const DbObject& item : db().fetch("game_items", "storage", "Inventory"))
@@ -131,6 +150,19 @@ TEST_F(InventoryTest, TheUseButtonStandsOnThePanelWhileFoodIsChosen)
     pilot.wait(2.5f);
     pilot.click("ITEMS/knife");
     EXPECT_FALSE(pilot.isShown("CharacterInfo/eat_wing"));
+}
+
+TEST_F(InventoryTest, TheBagDescribesMedicineButNotACoinOrAKey)
+{
+    give({"small_med", "coin", "door_locker_2_item"});
+    openBag();
+    pilot.click("ITEMS/small_med");
+    EXPECT_EQ(pilot.text("item_info/item_description"), localize("InventoryItemDescription: small_med"));
+    for (const std::string_view other : {"coin", "door_locker_2_item"}) {
+        pilot.click(fmt::format("ITEMS/{}", other));
+        EXPECT_EQ(pilot.text("item_info/name_txt"), localize("InventoryItemName: " + std::string(other)));
+        EXPECT_FALSE(pilot.isShown("item_info/item_description")) << other;
+    }
 }
 
 TEST_F(InventoryTest, WeaponsGoIntoSlotsAndTheBinLeavesAMaterial)
@@ -175,8 +207,8 @@ TEST_F(InventoryTest, AWeaponBeyondTheHerosSkillsSaysWhatItNeedsAndCosts)
     give({"sabre"});
     openBag();
     const GameObject& well = pilot.object("InventoryList/details_well");
-    for (const auto& [language, hint] : {std::pair{"en", "Half damage until you have Dexterity 13, Speed 11"},
-             {"de", "Halber Schaden, bis du Geschick 13, Tempo 11 hast"}}) {
+    for (const auto& [language, hint] : {std::pair{"en", "A third less damage until you have Dexterity 13, Speed 11"},
+             {"de", "Ein Drittel weniger Schaden, bis du Geschick 13, Tempo 11 hast"}}) {
         LanguageManager::Instance().ChangeLanguage(language);
         pilot.wait(2.5f); // A click soon after the last would use it.
         pilot.click("ITEMS/sabre");
@@ -184,6 +216,34 @@ TEST_F(InventoryTest, AWeaponBeyondTheHerosSkillsSaysWhatItNeedsAndCosts)
         EXPECT_TRUE(layout::liesWithin(
             layout::drawnTree(pilot.object("InventoryList/item_info/half_damage")), layout::drawn(well)));
     }
+}
+
+/// The catalog's figures stay where they were, but what the weapon does is the fight's own sum for this hero.
+TEST_F(InventoryTest, EveryViewOfAWeaponShowsTheBlowThatTheFightDraws)
+{
+    give({"knife"});
+    openBag();
+    putInSlot("knife", 1);
+    EXPECT_EQ(pilot.text("WeaponsChanger/item_1/item_param"), "Damage: 4 - 6");
+    pilot.wait(2.5f); // A click soon after the last would use it.
+    pilot.click("ITEMS/knife");
+    EXPECT_EQ(pilot.text("InventoryList/item_info/item_param"), "Damage: 6 - 9");
+    EXPECT_EQ(pilot.text("InventoryList/item_info/item_blow"), "In your hands: 4 - 6") << "a third off: dex(7)";
+    const GameObject& details = pilot.object("InventoryList/item_info");
+    for (const std::string_view neighbour : {"item_skills", "half_damage"})
+        EXPECT_TRUE(layout::keepApart(details.child("item_blow"), details.child(neighbour))) << neighbour;
+
+    hero().model().getSpecs().saveValue("dexterity", 9);
+    const FightRules::DamageRange mastered = FightRules::blowRange("knife");
+    ASSERT_GT(mastered.lowest, 6) << "the bonus of his dexterity";
+    closeBag();
+    openBag();
+    EXPECT_EQ(pilot.text("WeaponsChanger/item_1/item_param"),
+        "Damage: " + Items::damageRange(mastered.lowest, mastered.highest));
+    pilot.click("ITEMS/knife");
+    EXPECT_EQ(pilot.text("InventoryList/item_info/item_blow"),
+        "In your hands: " + Items::damageRange(mastered.lowest, mastered.highest));
+    EXPECT_TRUE(layout::keepApart(details.child("item_blow"), details.child("bonus")));
 }
 
 TEST_F(InventoryTest, NoWeaponChangesDuringAnExchange)

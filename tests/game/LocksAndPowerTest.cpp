@@ -5,6 +5,8 @@
 #include "hotel/objects/InteractiveElectricityShield.h"
 #include "hotel/progression/PerksManager.h"
 #include "support/BareHouseTest.h"
+#include "support/Dice.h"
+#include "ui/dialogs/UI_PC_ElevatorDialog.h"
 
 namespace vantor {
 
@@ -123,6 +125,50 @@ TEST_F(PowerTest, ARepairTakesThePartAndLightsFiveFloors)
     for (int floor = 45; floor >= 40; --floor) {
         EXPECT_EQ(lift(floor).isWorking, floor > 40);
         EXPECT_EQ(room(floor).find("../no_electricity") == nullptr, floor > 40);
+    }
+}
+
+TEST_F(PowerTest, ABodgedRepairCostsFiveToFourteenWorksBelowEightyAndLosesSomethingBelowThirty)
+{
+    const struct {
+        int cost;
+        int work;
+        int loss;
+        std::vector<std::string> bag;
+        float food;
+        bool isRepaired;
+        std::string lost;
+        float health;
+    } cases[] = {
+        {14, 79, 30, {"knife", "wires"}, 14, true, "", 50},
+        {5, 80, 29, {"knife", "wires"}, 20, false, "wires", 50}, // a material before a weapon
+        {5, 0, 0, {"knife"}, 4, true, "knife", 49},
+        {9, 100, 0, {}, 3, false, "", 44},
+    };
+    for (const auto& bodge : cases) {
+        SCOPED_TRACE(fmt::format("cost {}, work {}, loss {}", bodge.cost, bodge.work, bodge.loss));
+        putObject(groundFloorNumber, "center", "armchair"); // A bare tower would be taken for a damaged save.
+        pilot.restart();
+        emptyTower();
+        breakShield(90);
+        db().first("room_objects").saveValue("state", "not_used_generator"); // A part that he lacks.
+        db().clearTable("character_inventory");
+        for (const std::string& item : bodge.bag)
+            giveItem(item);
+        startAt(90);
+        hero().model().setFood(bodge.food);
+        hero().model().setHealth(50);
+        pilot.click("electricity_shield");
+        pilot.object("Modal/elevator_dialog").require<UI_PC_ElevatorDialog>().rnd = Random(seedWhere([&](Random& dice) {
+            return dice.next(5, 15) == bodge.cost && dice.next(101) == bodge.work && dice.next(101) == bodge.loss;
+        }));
+        pilot.click("elevator_dialog/yes");
+        EXPECT_EQ(hero().model().food(), std::max(0.f, bodge.food - static_cast<float>(bodge.cost)));
+        EXPECT_EQ(hero().model().health(), bodge.health);
+        EXPECT_EQ(storedState("electricity_shield") == "used", bodge.isRepaired);
+        for (const std::string& item : bodge.bag)
+            EXPECT_EQ(countInBag(item), item == bodge.lost ? 0 : 1) << item;
+        EXPECT_EQ(lift(90).isWorking, bodge.isRepaired);
     }
 }
 

@@ -1,10 +1,13 @@
 #include "core/boot/SceneNames.h"
+#include "core/catalogs/RandomGenerationAssistant.h"
 #include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
+#include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/PlayerNotices.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -14,6 +17,8 @@
 #include "hotel/objects/DoctorWearContainer.h"
 #include "support/PilotTest.h"
 #include "support/TextEdits.h"
+
+#include <SDL.h>
 
 #include <fstream>
 
@@ -81,6 +86,17 @@ protected:
         EXPECT_EQ(towerPrint(), print);
         EXPECT_EQ(hero().model().roomName(), "room_center");
         EXPECT_EQ(setting("difficulty"), "1");
+        EXPECT_EQ(
+            SavesManager::getI().currentDifficultyKoeff(), RandomGenerationAssistant::getI().number("difficulty_1"));
+    }
+
+    /// The newest save, as the disk has it.
+    std::string storedFile() const
+    {
+        db().finishWriting();
+        const Path newest
+            = folder.path() / "Savegames" / fmt::format("Db{}.xml", preferences().getString("end_save_name"));
+        return readFile(newest).value_or("");
     }
 
     /// Saves the hero's food in the next file, as play does.
@@ -127,6 +143,10 @@ TEST_F(Menus, ARunGoesFromTheMenuToStarvationAndUnlocksPerksForTheNext)
     pilot.click("Home");
     pilot.waitForScene("Death");
     EXPECT_EQ(pilot.text("DeathMenu/floor"), "99");
+    std::vector<std::string> advice;
+    for (int number = 1; number <= 14; ++number)
+        advice.push_back(localize("Advice") + ": " + localize(fmt::format("Advice: {}", number)));
+    EXPECT_THAT(pilot.text("DeathMenu/advice"), testing::AnyOfArray(advice));
     EXPECT_EQ(db().require("achievement_vars", "name", "death_count").getInt("value"), 1);
 
     pilot.wait(1.1f);
@@ -174,15 +194,26 @@ TEST_F(Menus, OnlyUnlockedPerksAndLevelsCanBeChosen)
 
 TEST_F(Menus, BackingOutOfANewGameLeavesTheStoredRunAlone)
 {
-    pilot.newGame(1);
+    const std::string print = storeARun();
+    const std::string file = storedFile();
+    const std::vector<std::string_view> waysOut[] = {
+        {"sure_menu/no"},
+        {"sure_menu/yes", "hard_level_menu/close"},
+        {"sure_menu/yes", "level_3", "mods/back", "hard_level_menu/close"},
+    };
+    for (const auto& clicks : waysOut) {
+        SCOPED_TRACE(clicks.back());
+        pilot.click("new_game");
+        for (const std::string_view button : clicks)
+            pilot.click(button);
+        pilot.step(2);
+        EXPECT_EQ(storedFile(), file);
+        EXPECT_EQ(
+            SavesManager::getI().currentDifficultyKoeff(), RandomGenerationAssistant::getI().number("difficulty_1"));
+    }
     restartAtMenu();
-    pilot.click("new_game");
-    pilot.click("sure_menu/yes");
-    pilot.click("level_3");
-    pilot.click("mods/back");
-    pilot.click("hard_level_menu/close");
-    pilot.continueGame();
-    EXPECT_EQ(setting("difficulty"), "1");
+    EXPECT_EQ(storedFile(), file);
+    expectTheStoredRun(print);
 }
 
 TEST_F(Menus, TheOpeningShowsItsCaptionPlateOnlyWithACaption)
@@ -299,6 +330,31 @@ TEST_F(Menus, SettingsAndLanguageOutlastARestart)
     EXPECT_EQ(pilot.text("new_game/text"), "Neues Spiel");
     EXPECT_EQ(SettingsManager::getI().soundsLevel(), 0);
     EXPECT_EQ(SettingsManager::getI().markers(), markers);
+}
+
+/// A device set to Polish from before the game first starts.
+struct PolishDevice {
+    PolishDevice() { SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, "pl_PL"); }
+    ~PolishDevice() { SDL_ResetHint(SDL_HINT_PREFERRED_LOCALES); }
+};
+
+class FirstStart : public PolishDevice, public Menus {};
+
+TEST_F(FirstStart, SpeaksTheDevicesLanguageUntilThePlayerChoosesAnother)
+{
+    const auto flag = [this] { return pilot.object("language").require<Sprite>().spriteName(); };
+    EXPECT_EQ(pilot.text("new_game/text"), "Nowa gra");
+    EXPECT_EQ(flag(), "pl");
+    restartAtMenu();
+    EXPECT_EQ(pilot.text("new_game/text"), "Nowa gra");
+
+    pilot.click("language");
+    pilot.click("flags/it");
+    EXPECT_EQ(flag(), "it");
+    restartAtMenu();
+    EXPECT_EQ(LanguageManager::Instance().language(), "it") << "the player's choice outweighs the device's";
+    EXPECT_EQ(pilot.text("new_game/text"), "Nuova partita");
+    EXPECT_EQ(flag(), "it");
 }
 
 TEST_F(Menus, TheGalleryPlaysOnlyWhatWasSeenAndKeepsTheRun)

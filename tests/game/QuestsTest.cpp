@@ -84,6 +84,7 @@ protected:
     {
         const int floor = std::stoi(code.substr(7));
         pilot.restart();
+        AchievementsManager::getI().authenticate(); // As the main menu does.
         placeHero(floor);
         loadHouse();
         walkTo(floor, code[5] == 'l' ? "left" : "right");
@@ -283,6 +284,30 @@ TEST_F(QuestsTest, AMessageLeftUnreadIsShownAgainAndAFinishedQuestStillPays)
     EXPECT_EQ(experience(), paid);
 }
 
+/// The third message earns an achievement; one shown again on coming back is the same message, and counts for nothing.
+TEST_F(QuestsTest, AMessageShownAgainOnContinueCountsTowardNothing)
+{
+    const auto count = [] { return db().require("achievement_vars", "name", "sms_count").getInt("value"); };
+    db().require("achievement_vars", "name", "sms_count").saveValue("value", 1);
+    ASSERT_NO_FATAL_FAILURE(leaveTheWakeUpCallUnread());
+    const std::string target = db().first("quests").getDataValue("a2");
+    EXPECT_EQ(count(), 2);
+    EXPECT_FALSE(isUnlocked(32));
+
+    quitAndContinue();
+    readMessage();
+    EXPECT_EQ(count(), 2);
+    EXPECT_FALSE(isUnlocked(32));
+
+    travel(target);
+    ASSERT_EQ(db().first("quests").getDataValue("state"), "finished");
+    EXPECT_EQ(count(), 3);
+    EXPECT_TRUE(isUnlocked(32));
+    quitAndContinue();
+    readMessage();
+    EXPECT_EQ(count(), 3);
+}
+
 /// A store may hold more unread messages than the one phone shows at a time: each comes in turn, none is lost.
 TEST_F(QuestsTest, UnreadMessagesAreShownAgainOneAfterAnother)
 {
@@ -340,7 +365,7 @@ TEST_P(FallingHuntTest, IsWonWhenContinued)
             pilot.click(fmt::format("zones_container/{}/zones/zone_0", monster.kind));
         else if (const auto panels = pilot.object("UI/enemies").children(); !panels.empty())
             clickIfShown(panels.front()->find("avatar"));
-        return prey.isDead;
+        return prey.isDead();
     }));
     // Still falling: nothing that its death brings has come yet.
     ASSERT_EQ(db().first("quests").getDataValue("state"), "3");
@@ -392,7 +417,7 @@ TEST_F(QuestsTest, AHuntCountsOnlyItsOwnMonsterInItsOwnRoom)
             else if (const auto panels = pilot.object("UI/enemies").children();
                      !panels.empty() && pilot.reach(*panels.front()->find("avatar")))
                 pilot.click(*panels.front()->find("avatar"));
-            return enemy.isDead;
+            return enemy.isDead();
         }));
         pilot.wait(3);
     };
@@ -472,6 +497,7 @@ TEST_P(WholeQuestTest, IsFinishedAcrossRestartsAndPays)
     const auto before = experience();
     readMessage();
     EXPECT_GT(experience(), before);
+    EXPECT_EQ(isUnlocked(38), GetParam() == "quest_7") << "the dancing teacher's quest alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, WholeQuestTest,

@@ -1,4 +1,4 @@
-#include "ui/bag/Recipes.h"
+#include "hotel/progression/Recipes.h"
 
 #include <gmock/gmock.h>
 

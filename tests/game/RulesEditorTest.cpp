@@ -92,7 +92,9 @@ TEST_F(RulesEditor, AnEditReachesEveryListingAndTheGeneratorAfterARestart)
 {
     open(smallRules);
     EXPECT_EQ(spriteOf("zoom/bg"), "bg12");
+    EXPECT_EQ(pilot.text("Editor/status"), "");
     drag("main_point/var", {-30, 0});
+    EXPECT_EQ(pilot.text("Editor/status"), "Not saved yet.");
     pilot.click("background/next");
     addPointWith("chair");
     pilot.click("inspector/can_empty");

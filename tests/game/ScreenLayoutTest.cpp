@@ -2,9 +2,11 @@
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
 #include "core/localization/LanguageManager.h"
+#include "core/services/AchievementsManager.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextLayout.h"
 #include "hotel/hero/Character.h"
+#include "hotel/progression/PerksManager.h"
 #include "support/Layout.h"
 #include "support/PilotTest.h"
 
@@ -14,7 +16,7 @@ namespace {
 using layout::drawn;
 
 /// The window shapes that players have: the game's own, full HD, the old square screen and a tall window.
-const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}};
+const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}, {600, 1000}};
 const std::string_view languages[] = {"en", "de", "ru", "ja"};
 
 std::string nameOf(const testing::TestParamInfo<PixelSize>& info)
@@ -75,6 +77,30 @@ TEST_P(ScreenLayout, TheMenuWindowsKeepClearOfTheFlagAndTheCorner)
     expectClear("submenu/mods");
 }
 
+TEST_P(ScreenLayout, AnAchievementsNoticeKeepsClearOfTheTitleAndTheFlag)
+{
+    unlockAchievement(Achievement::WeaponCrafted);
+    pilot.wait(0.5f); // The plate has come down.
+    const GameObject& plate = pilot.object("AchievementNotice/plate");
+    ASSERT_TRUE(plate.isActive());
+    EXPECT_TRUE(layout::isInView(plate));
+    for (const char* other : {"MainMenu/title", "MainMenu/language", "MainMenu/buttons"})
+        EXPECT_TRUE(layout::keepApart(plate, pilot.object(other)));
+}
+
+TEST_P(ScreenLayout, TheSettingsLeaveNoEmptyBlockUnderTheirLastLine)
+{
+    constexpr float mostEmptyBelow = 60; // The frame, and a little air.
+    pilot.click("settings");
+    const GameObject& window = pilot.object("submenu/prefs_menu");
+    Rect contents;
+    for (const char* part : {"title", "music", "sounds", "markers"})
+        contents = contents.enclosing(layout::drawnTree(window.child(part)));
+    EXPECT_LT(layout::emptyBelow(contents, drawn(window)), mostEmptyBelow);
+    EXPECT_TRUE(layout::liesWithin(contents, drawn(window)));
+    EXPECT_TRUE(layout::liesWithin(drawn(window), View::get().visible()));
+}
+
 TEST_P(ScreenLayout, TheNewGameQuestionLeavesNoWordAloneOnItsPlate)
 {
     constexpr float leastShareOfLastLine = 0.4f;
@@ -114,6 +140,40 @@ TEST_P(ScreenLayout, TheDeathScreenWithoutNewPerksStaysTogetherInTheView)
     const Rect advice = layout::drawnTree(pilot.object("DeathMenu/advice"));
     EXPECT_LT(floor.min.y - advice.max.y, mostGapUnderTheFloor);
     EXPECT_TRUE(layout::isInView(pilot.object("DeathMenu/main_menu")));
+}
+
+TEST_P(ScreenLayout, TheDeathScreenNamesEachNewPerkAndSaysWhatItDoesUnderThePointer)
+{
+    pilot.newGame(1);
+    hero().model().setFloorName("floor_59"); // As deep as earns the most perks at once.
+    PerksManager::getI().checkForNewPerks();
+    die();
+    pilot.wait(2);
+    const std::vector<GameObject*> icons = pilot.object("DeathMenu/perks").children();
+    ASSERT_GT(icons.size(), 4u);
+    const GameObject& advice = pilot.object("DeathMenu/advice");
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const GameObject& name = icons[i]->child("name");
+        EXPECT_EQ(name.require<Label>().text, localize("perk_name: " + icons[i]->name()));
+        EXPECT_TRUE(layout::isInView(*icons[i]));
+        EXPECT_TRUE(layout::keepApart(name, advice));
+        if (i > 0) {
+            EXPECT_TRUE(layout::keepApart(name, icons[i - 1]->child("name")));
+        }
+    }
+    EXPECT_TRUE(layout::isInView(pilot.object("DeathMenu/main_menu")));
+    constexpr float leastIconPixels = 36; // Grown in a tall window, on two rows where one would shrink them.
+    EXPECT_GE(drawn(*icons[0]).size().y * View::get().pixelsPerUnit(), leastIconPixels);
+
+    pilot.hover(pilot.object("DeathMenu/main_menu"));
+    pilot.step();
+    const std::string adviceText = pilot.text("DeathMenu/advice");
+    pilot.hover(*icons[1]);
+    pilot.step();
+    EXPECT_EQ(pilot.text("DeathMenu/advice"), localize("perk_desc: " + icons[1]->name()));
+    pilot.hover(pilot.object("DeathMenu/main_menu"));
+    pilot.step();
+    EXPECT_EQ(pilot.text("DeathMenu/advice"), adviceText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, testing::ValuesIn(windowShapes), nameOf);

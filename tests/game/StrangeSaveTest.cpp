@@ -78,6 +78,11 @@ TEST_F(StrangeSave, NumbersOutOfRangeAreBroughtIntoItWithAWarningEachAndTheRunPl
             {"home_progress", "door", "-1", "1"}},
         // Numbers that name records are written as the game writes them, without a word.
         {{"settings", "difficulty", " +3", "3"}},
+        // Figures that make food rise by itself or vanish in one room, or a blow heal the monster.
+        {{"character", "hunge_factor", "-100", "0"}, {"character", "attack_factor", "-5", "0"},
+            {"character", "damage", "1e30", "1000"}, {"character", "max_food", "1e30", "1000"},
+            {"character_specs", "speed_factor", "1e30", "10"}, {"character_specs", "accuracy_factor", "-1", "0"}},
+        {{"character", "hunge_factor", "1e30", "10"}, {"character", "hunge_to_health_factor", "1e30", "10"}},
     };
     emptyTower();
     putMonster(99, "right", "enemy_1");
@@ -95,6 +100,61 @@ TEST_F(StrangeSave, NumbersOutOfRangeAreBroughtIntoItWithAWarningEachAndTheRunPl
     }
     walkTo(99, "right");
     EXPECT_TRUE(pilot.stepUntil([] { return hero().isReadyForAttack; })) << "a fight can start";
+}
+
+TEST_F(StrangeSave, AThingFarOutOfItsRoomOrAMonsterInAStateOfNoMonsterIsPutRight)
+{
+    emptyTower();
+    putObject(99, "center", "armchair", 20, 1e30f);
+    putObject(99, "center", "armchair", -1e30f, -1e30f);
+    putMonster(99, "right", "enemy_1").saveValue("state", "zombie");
+    putObject(99, "left", "armchair").saveValue("state", "zombie"); // A thing's state is its own.
+    quitAndContinue();
+    EXPECT_THAT(pilot.takeProblems(),
+        testing::UnorderedElementsAre(AllOf(HasSubstr("room_objects.y"), HasSubstr("it is now 5000")),
+            AllOf(HasSubstr("room_objects.x"), HasSubstr("it is now -5000")),
+            AllOf(HasSubstr("room_objects.y"), HasSubstr("it is now -5000")),
+            AllOf(HasSubstr("zombie"), HasSubstr("it is now live"))));
+    EXPECT_EQ(db().require("room_objects", "name", "enemy_1").getDataValue("state"), "live");
+    walkTo(99, "right");
+    EXPECT_TRUE(pilot.stepUntil([] { return hero().isReadyForAttack; })) << "the monster fights";
+}
+
+TEST_F(StrangeSave, ARunningQuestThatLeadsToNoRoomOfTheTowerStartsAfreshAndEachQuestIsThereOnce)
+{
+    const auto questRecord = [](std::string_view name) { return db().require("quests", "name", name); };
+    for (const std::string code : {"goto_q_q", "goto_l_500", "goto_l_0", "goto_", "goto"}) {
+        SCOPED_TRACE(code);
+        DbObject quest = questRecord("quest_1");
+        quest.setDataValue("state", 3);
+        quest.saveValue("a2", code);
+        DbObject twice("quests");
+        for (const auto& [field, text] : questRecord("quest_2").data())
+            twice.setDataValue(field, text);
+        db().insert(twice);
+        quitAndContinue();
+        EXPECT_THAT(pilot.takeProblems(),
+            testing::UnorderedElementsAre(AllOf(HasSubstr("quest_1"), HasSubstr(code), HasSubstr("afresh")),
+                AllOf(HasSubstr("quest_2"), HasSubstr("twice"))));
+        EXPECT_EQ(questRecord("quest_1").getDataValue("state"), "0");
+        EXPECT_EQ(questRecord("quest_1").getDataValue("a2"), "goto");
+        EXPECT_EQ(db().fetch("quests", "name", "quest_2").size(), 1u);
+    }
+
+    // One that runs sound is left alone, as is a special one that took its object's room.
+    questRecord("quest_1").saveValue("state", "3");
+    questRecord("quest_1").saveValue("a2", "goto_l_60");
+    DbObject special = questRecord("special_dead_man");
+    special.setDataValue("name", "c_42_special_dead_man");
+    special.saveValue("state", "3");
+    quitAndContinue();
+    EXPECT_THAT(pilot.takeProblems(), IsEmpty());
+    EXPECT_EQ(questRecord("quest_1").getDataValue("a2"), "goto_l_60");
+
+    questRecord("c_42_special_dead_man").saveValue("name", "q_42_special_dead_man");
+    quitAndContinue();
+    EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("names no room")));
+    EXPECT_EQ(questRecord("special_dead_man").getDataValue("state"), "0");
 }
 
 TEST_F(StrangeSave, ABagCountBelowOneBecomesOne)

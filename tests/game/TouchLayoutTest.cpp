@@ -1,9 +1,12 @@
 #include "core/events/NotificationCenter.h"
+#include "core/services/AchievementsManager.h"
 #include "engine/graphics/Sprite.h"
+#include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/WeaponsControl.h"
 #include "support/FightProbe.h"
 #include "support/HouseTest.h"
+#include "ui/bag/Items.h"
 #include "ui/touch/AttackZones.h"
 #include "ui/touch/GameUI.h"
 #include "ui/touch/GameplayUI.h"
@@ -117,8 +120,26 @@ TEST_F(TouchLayout, TheBagFeedsHealsAndArms)
     EXPECT_FALSE(pilot.isShown("list/items/bandage"));
     EXPECT_EQ(hero().model().currentWeapon(), "knife");
     EXPECT_EQ(countInBag("knife"), 1);
+    EXPECT_EQ(pilot.text("ItemInfo/info_content/item_param"), "damage: 6 - 9\nIn your hands: 4 - 6");
     pilot.click("list/items/wood");
     EXPECT_FALSE(pilot.isShown("UseButton"));
+}
+
+TEST_F(TouchLayout, TheBagEatsAndHealsByTheDesktopsRules)
+{
+    for (const char* identity : {"milk", "antidote"})
+        giveItem(identity);
+    AchievementsManager::getI().authenticate();
+    loadWithTouchHub();
+    hero().model().setIsPoison(true);
+    pilot.click("CharacterInfo/Bag");
+    for (const std::string identity : {"milk", "antidote"}) {
+        pilot.click("list/items/" + identity);
+        pilot.click("UseButton");
+    }
+    EXPECT_FALSE(hero().model().isPoison()) << "the antidote cures";
+    EXPECT_TRUE(db().require("achievements", "id", "achievement_3").getBool("is_unlocked"));
+    EXPECT_FALSE(db().require("achievement_vars", "name", "vegan_flag").getBool("value")) << "milk is no vegan's food";
 }
 
 TEST_F(TouchLayout, CraftingTakesExactlyWhatLiesInTheSlots)
@@ -167,12 +188,21 @@ TEST_F(TouchLayout, TheCyclerWrapsRoundTheWeaponsAndBareHands)
     for (const char* identity : {"knife", "wood", "mop"})
         giveItem(identity);
     meetMonster();
-    const std::pair<std::string, std::string> presses[] = {{"right", "knife"}, {"left", "hands"}, {"left", "mop"}};
-    for (const auto& [arrow, weapon] : presses) {
+    struct Press {
+        std::string arrow;
+        std::string weapon;
+        std::string damage;
+    };
+    const FightRules::DamageRange mop = FightRules::blowRange("mop");
+    const Press presses[]
+        = {{"right", "knife", "6 - 9\nIn your hands: 4 - 6"}, {"left", "hands", "3 - 5\nIn your hands: 3 - 5"},
+            {"left", "mop", "5 - 8\nIn your hands: " + Items::damageRange(mop.lowest, mop.highest)}};
+    for (const auto& [arrow, weapon, damage] : presses) {
         pilot.click("WeaponsChanger/" + arrow);
         waitUntilReady();
         EXPECT_EQ(spriteOf("weapon_icon/item_icon"), weapon);
         EXPECT_EQ(hero().weaponsControl->currentWeaponName(), weapon);
+        EXPECT_EQ(pilot.text("WeaponsChanger/weapon_damage"), damage);
     }
 
     // A blow under way keeps his weapon, and the store must say the same.
@@ -215,22 +245,27 @@ TEST_F(TouchLayout, ThePickerShowsTheLayoutThatTheMonsterNames)
     EXPECT_EQ(picker.result, 1);
 }
 
-TEST_F(TouchLayout, FurnitureIsNotMadeInTheBag)
+TEST_F(TouchLayout, FurnitureIsBuiltAsAtTheBenchNotCarried)
 {
-    for (const char* identity : {"wood", "rag", "feathers"})
+    for (const char* identity : {"wood", "rag", "feathers", "nails"})
         giveItem(identity);
     loadWithTouchHub();
+    const int bed = db().first("home_progress").getInt("bed");
     pilot.click("CharacterInfo/Bag");
     putInSlot("wood", 1);
     putInSlot("rag", 2);
     putInSlot("feathers", 3);
     pilot.click("CraftButton");
-    EXPECT_EQ(countInBag("wood"), 1) << "a bed is built at the bench, and is no thing to carry";
-    EXPECT_EQ(countInBag("bed_2"), 0);
+    EXPECT_EQ(db().first("home_progress").getInt("bed"), bed + 1);
+    EXPECT_EQ(countInBag("bed_2"), 0) << "a bed is no thing to carry";
+    EXPECT_EQ(countInBag("wood"), 0);
 
+    putInSlot("nails", 1);
+    pilot.click("CraftButton");
+    EXPECT_EQ(countInBag("nails"), 1) << "what makes nothing stays in the bag";
     pilot.click("CloseInvButton");
     pilot.click("CharacterInfo/Bag");
-    EXPECT_TRUE(pilot.isShown("list/items/wood")) << "what lay in the slots is back in the bag";
+    EXPECT_TRUE(pilot.isShown("list/items/nails")) << "what lay in the slots is back in the bag";
     EXPECT_TRUE(pilot.isShown("ingredient_1/number"));
 }
 

@@ -1,9 +1,14 @@
+#include "engine/audio/Audio.h"
 #include "engine/graphics/View.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/GameData.h"
 #include "hotel/building/LevelViewer.h"
 #include "hotel/building/RoomTrigger.h"
+#include "hotel/effects/BaseSkeletonAnimation.h"
 #include "support/BareHouseTest.h"
+#include "support/FightProbe.h"
+
+#include <set>
 
 namespace vantor {
 
@@ -193,6 +198,59 @@ TEST_F(WalkingTest, TurningBackBeforeHeIsOutOfAMonstersRoomBeginsTheFightAgain)
     EXPECT_TRUE(pilot.stepUntil([] { return hero().isNearEnemy && hero().isReadyForAttack; }));
 }
 
+TEST_F(WalkingTest, AWalkIntoAMonstersRoomThatEndsDuringAnExchangeFreesHimWhenTheExchangeEnds)
+{
+    putMonster(49, "left", "enemy_1");
+    startAt(49);
+    clickRoom(49, "left");
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().pathfinder->isMoving && hero().isNearEnemy; }));
+    ASSERT_TRUE(hero().isLockedForMoving()) << "he is sent on into the room";
+    FightProbe::beginExchange();
+    ASSERT_TRUE(pilot.stepUntil([] { return standsIn(room(49, "left")); }));
+    pilot.wait(0.5f);
+    EXPECT_TRUE(hero().isLockedForMoving());
+    FightProbe::endExchange();
+    EXPECT_TRUE(pilot.stepUntil([] { return !hero().isLockedForMoving(); }, 2));
+}
+
+TEST_F(WalkingTest, ARoomIsLitOnlyWhileHeIsInItHisStepsAreHeardAndHisShadowTurnsWithHim)
+{
+    startAt(49, "left");
+    const auto isLit = [](std::string_view word) {
+        const GameObject& place = room(49, word);
+        return place.child("light").isActive() && !place.child("inactive").isActive();
+    };
+    EXPECT_TRUE(isLit("left"));
+    std::vector<bool> facings;
+    for (const std::string_view word : {"right", "left"}) {
+        SCOPED_TRACE(word);
+        clickRoom(49, word);
+        EXPECT_TRUE(pilot.stepUntil([] { return Audio::get().loudnessOf("hero_walk").has_value(); }, 0.1f))
+            << "from his first step";
+        waitUntilHeroStands();
+        const BaseSkeletonAnimation& body = *hero().animationGraphix;
+        facings.push_back(body.isFlippedX);
+        EXPECT_EQ(body.connectedAnimation->isFlippedX, body.isFlippedX);
+        EXPECT_TRUE(isLit(word));
+        EXPECT_FALSE(isLit(word == "left" ? "right" : "left"));
+        EXPECT_FALSE(isLit("center"));
+    }
+    EXPECT_NE(facings[0], facings[1]);
+
+    // Each gait is heard from its first stride.
+    clickRoom(50);
+    std::set<std::string> unheard;
+    pilot.afterFrame = [&] {
+        const std::string gait = hero().animationGraphix->animationName();
+        const std::string sound = gait == "walk" ? "hero_walk" : gait == "walk_stairs_up" ? "hero_walk_up" : "";
+        if (!sound.empty() && !Audio::get().loudnessOf(sound))
+            unheard.insert(gait);
+    };
+    waitUntilHeroStands();
+    pilot.afterFrame = {};
+    EXPECT_THAT(unheard, IsEmpty());
+}
+
 TEST_F(WalkingTest, TheCameraHoldsTheHeroAndOnlyNearFloorsRun)
 {
     startAt(50);
@@ -222,6 +280,27 @@ TEST_F(WalkingTest, TheHintsLeadToTheHallAndThenToTheSideRooms)
     EXPECT_THAT(hints(), Pair(false, true));
     walkTo(99, "right");
     EXPECT_THAT(hints(), Pair(false, false));
+}
+
+TEST_F(WalkingTest, TheHintsStepAsideInAMonstersRoomAndGoOnceTheHeroGoesDown)
+{
+    DbObject settings = db().first("settings");
+    settings.setDataValue("tutor_prgrs", "1111");
+    settings.saveValue("tutorial", true);
+    emptyTower();
+    putMonster(topFloorNumber, "center", "enemy_1").saveValue("state", "live");
+    loadHouse();
+    walkTo(topFloorNumber);
+    EXPECT_FALSE(pilot.isShown("Teacher/left"));
+    EXPECT_FALSE(pilot.isShown("Teacher/right")) << "under the monster's panel";
+
+    db().clearTable("room_objects");
+    putObject(groundFloorNumber, "center", "armchair");
+    quitAndContinue();
+    EXPECT_TRUE(pilot.isShown("Teacher/right")) << "no monster now";
+    walkTo(topFloorNumber - 1);
+    EXPECT_FALSE(pilot.isShown("Teacher/left"));
+    EXPECT_FALSE(pilot.isShown("Teacher/right"));
 }
 
 } // namespace

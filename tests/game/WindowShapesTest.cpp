@@ -2,6 +2,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
 #include "engine/scene/Scenes.h"
+#include "support/Layout.h"
 #include "support/PilotTest.h"
 
 namespace vantor {
@@ -63,6 +64,25 @@ TEST_P(WindowShapes, TheCityBehindTheMenuAndTheCreditsFillsTheWindow)
     pilot.click("credits");
     pilot.waitForScene("Credits");
     expectCovered(pilot.object("building").require<CoversView>().coveredArea(), "the credits' city");
+    EXPECT_THAT(pilot.takeProblems(), testing::IsEmpty());
+}
+
+/// A tall window slides the city aside so that its tower stays whole, and grows the buttons beside it.
+TEST_P(WindowShapes, TheMenusTowerStaysInSightBesideButtonsLargeEnoughToRead)
+{
+    constexpr float towerRightSide = 460; // In the city's picture, from its middle, at its own scale.
+    constexpr float leastButtonPixels = 32;
+    Pilot pilot = start("boot");
+    pilot.waitForScene("main_menu");
+    const GameObject& city = pilot.object("building");
+    const Rect view = View::get().visible();
+    EXPECT_LE(city.position().x + towerRightSide * city.localScale.x, view.max.x) << "the tower's right side";
+
+    const GameObject& button = pilot.object("buttons/new_game");
+    EXPECT_GE(layout::drawn(button).size().y * View::get().pixelsPerUnit(), leastButtonPixels);
+    EXPECT_TRUE(layout::isInView(pilot.object("MainMenu/buttons")));
+    EXPECT_TRUE(layout::isInView(pilot.object("MainMenu/title")));
+    EXPECT_TRUE(layout::keepApart(pilot.object("MainMenu/title"), pilot.object("MainMenu/buttons")));
     EXPECT_THAT(pilot.takeProblems(), testing::IsEmpty());
 }
 

@@ -1,8 +1,12 @@
 #include "core/localization/LanguageManager.h"
+#include "core/saves/SavesManager.h"
 #include "core/services/PlayerNotices.h"
 #include "hotel/generation/RandomEnemiesGenerator.h"
 #include "hotel/generation/RoomRulesCheck.h"
+#include "support/Dice.h"
 #include "support/HouseTest.h"
+
+#include <sys/stat.h>
 
 #include <regex>
 #include <set>
@@ -140,6 +144,25 @@ TEST_F(RoomRulesTest, FaultyRulesAreSetAsideForTheGamesOwnAndNamedToThePlayer)
     }
 }
 
+TEST_F(RoomRulesTest, RulesThatCannotBeReadAreToldOfAsTheGarbledAre)
+{
+    const Path file = RandomRoomGenerator::editedRulesFile();
+    const std::vector<std::pair<std::function<void()>, std::string>> plants{
+        {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, "not a file"},
+        {[&] { std::filesystem::create_directory(file); }, "a folder"},
+    };
+    for (const auto& [plant, fault] : plants) {
+        std::filesystem::create_directories(file.parent_path());
+        plant();
+        pilot.restart();
+        EXPECT_GT(leftRoom().objects.size(), 0u) << fault;
+        EXPECT_THAT(pilot.takeProblems(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(fault))));
+        EXPECT_THAT(PlayerNotices::get().next(),
+            AllOf(HasSubstr(localize("room_rules_set_aside")), HasSubstr(file.string()), HasSubstr(fault)));
+        std::filesystem::remove_all(file);
+    }
+}
+
 TEST_F(RoomRulesTest, MonsterChancesFollowAChangeOfDifficulty)
 {
     const auto countMonsters = [](std::string_view difficulty) {
@@ -152,6 +175,41 @@ TEST_F(RoomRulesTest, MonsterChancesFollowAChangeOfDifficulty)
     };
     const double onEasy = countMonsters("1");
     EXPECT_GT(countMonsters("4"), onEasy * 1.08);
+}
+
+TEST_F(RoomRulesTest, AMonsterComesUpToItsChanceWhichGrowsInEachRoomWithoutOneAndMoreInAHall)
+{
+    // Level 2 takes the table as it is: 6 chances, and 4 more after each room without a monster; a hall adds 20.
+    // Level 4 takes 1.08 times each.
+    const struct {
+        std::string_view level;
+        int floor;
+        int mode;
+        int roll;
+        bool hasMonster;
+    } rooms[] = {
+        {"2", 50, leftRoomMode, 6, true},
+        {"2", 50, leftRoomMode, 7, false},
+        {"2", 50, rightRoomMode, 10, true},
+        {"2", 50, leftRoomMode, 7, false},
+        {"2", 50, leftRoomMode, 11, false},
+        {"2", 50, leftRoomMode, 14, true},
+        {"2", 50, centerRoomMode, 26, true},
+        {"2", 50, centerRoomMode, 27, false},
+        {"2", 50, centerRoomMode, 30, true},
+        {"4", 50, leftRoomMode, 6, true},
+        {"4", 50, leftRoomMode, 7, false},
+        {"4", 50, centerRoomMode, 32, true}, // 6.48 + 4.32 + 21.6
+        {"4", 50, centerRoomMode, 28, true},
+        {"4", 50, centerRoomMode, 29, false},
+        {"4", topFloorNumber, centerRoomMode, 0, false},
+    };
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(fmt::format("room {}", &room - rooms));
+        SavesManager::getI().difficultyLevelChanged(room.level);
+        RandomEnemiesGenerator::getI().rnd = Random(seedDrawing(room.roll));
+        EXPECT_EQ(RandomEnemiesGenerator::getI().getEnemiesForRoom(room.floor, room.mode).size(), room.hasMonster);
+    }
 }
 
 TEST_F(RoomRulesTest, ATowerIsWrittenAFloorToAFrameAndCountsOnlyWhenWhole)

@@ -9,6 +9,7 @@
 #include "hotel/hero/WeaponsControl.h"
 #include "hotel/progression/ExperienceManager.h"
 #include "hotel/progression/PerksManager.h"
+#include "support/Dice.h"
 #include "support/PilotTest.h"
 
 namespace vantor {
@@ -143,6 +144,52 @@ TEST_F(HeroTest, IndigestionSparesHimButBadFoodDoesNot)
     EXPECT_THAT(storedBag(), testing::IsEmpty());
 }
 
+TEST_F(HeroTest, IndigestionComesOnADrawBelowTwentyFiveAndCostsTheMealsEnergy)
+{
+    SettingsManager::getI().setPassivePerk(Perks::slowHunger);
+    constexpr float bread = 12;
+    const struct {
+        int draw;
+        float health;
+        float after;
+    } meals[] = {
+        {24, 20, 20 - bread}, {25, 20, 20}, {24, bread + 0.1f, 0.1f},
+        {24, bread, 1}, // A meal that would leave nothing leaves him 1.
+    };
+    for (const auto& meal : meals) {
+        SCOPED_TRACE(fmt::format("{} with health {}", meal.draw, meal.health));
+        body().setHealth(meal.health);
+        body().addInventoryItem("bread");
+        hero().rnd = Random(seedDrawing(meal.draw));
+        hero().eat("bread", false);
+        EXPECT_FLOAT_EQ(body().health(), meal.after);
+    }
+}
+
+TEST_F(HeroTest, NoHoldersReleaseFreesAnothersHold)
+{
+    const int firstMonster = 1;
+    const int secondMonster = 2;
+    const std::vector<std::pair<Hold, const void*>> holders
+        = {{Hold::exchange, nullptr}, {Hold::runningAway, nullptr}, {Hold::walk, nullptr}, {Hold::lift, nullptr},
+            {Hold::monster, &firstMonster}, {Hold::monster, &secondMonster}, {Hold::boss, nullptr}};
+    Character& he = hero();
+    for (const auto& [kept, keeper] : holders) {
+        for (const auto& [freed, releaser] : holders) {
+            if (kept == freed && keeper == releaser)
+                continue;
+            he.hold(kept, keeper);
+            he.hold(freed, releaser);
+            he.hold(freed, releaser); // Taken twice, let go once.
+            he.letGo(freed, releaser);
+            he.letGo(freed, releaser);
+            EXPECT_TRUE(he.isLockedForMoving()) << static_cast<int>(kept) << " let go by " << static_cast<int>(freed);
+            he.letGo(kept, keeper);
+            EXPECT_FALSE(he.isLockedForMoving()) << static_cast<int>(kept);
+        }
+    }
+}
+
 TEST_F(HeroTest, Experience)
 {
     const struct {
@@ -188,7 +235,7 @@ TEST_F(HeroTest, HeDrawsSwapsAndPutsAwayHisWeapon)
     EXPECT_THAT(watch(), ElementsAre("cold_small_hide knife", "hands_pick ", "hands_idle "));
 
     // A monster that turns up during the putting away finds him ready again.
-    hero().fightingManager->endFight();
+    hero().fightingIsEnded();
     ASSERT_TRUE(pilot.stepUntil([] { return hero().weaponsControl->isPuttingAway(); }));
     hero().showWeapon();
     EXPECT_THAT(watch(), ElementsAre("hands_pick ", "hands_idle "));

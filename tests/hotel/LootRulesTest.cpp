@@ -3,9 +3,11 @@
 #include "core/db/DbManager.h"
 #include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
+#include "hotel/building/Places.h"
 #include "hotel/loot/JournalManager.h"
 #include "hotel/loot/RandomLootGenerator.h"
 #include "hotel/progression/Perks.h"
+#include "support/Dice.h"
 #include "support/PilotTest.h"
 
 #include <set>
@@ -133,6 +135,57 @@ TEST_F(LootRulesTest, SpecialContainersGiveTheirOwnLoot)
     EXPECT_EQ(searchOften("paper").items["EXPERIMENT_NOTE_1"], searches);
     add("journal", "EXPERIMENT_NOTE_1");
     EXPECT_EQ(searchOften("paper").emptySearches, searches);
+}
+
+TEST_F(LootRulesTest, EachDrawOfASearchFallsOnItsSideOfItsThreshold)
+{
+    // At level 1 an empty search has 10 x 0.9 = 9 chances in 100 that do not grow; an unarmed hero finds weapons, so
+    // that no category is drawn.
+    DbObject chances = db().first("random_generation_loot");
+    chances.setDataValue("empty_percent", 10);
+    chances.saveValue("empty_compensation", 0);
+    SavesManager::getI().difficultyLevelChanged("1");
+    makeSpecial("wood", true);
+    db().first("dictaphone").saveValue("isKnown", false);
+
+    struct Draw {
+        int low;
+        int bound;
+        int value;
+    };
+    const auto special = [](int value) { return Draw{1, 10, value}; };
+    const auto tape = [](int value) { return Draw{0, 101, value}; }; // from floor 90 down
+    const auto emptiness = [](int value) { return Draw{1, 101, value}; };
+    const auto portion = [](int value) { return Draw{0, 101, value}; }; // once, or twice for more than two
+    const struct {
+        std::string_view object;
+        int floor;
+        std::vector<Draw> draws;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"enemy_1", 95, {emptiness(8)}, {}},
+        {"enemy_1", 95, {emptiness(9), portion(15)}, {"weapon"}},
+        {"enemy_1", 95, {emptiness(9), portion(14), portion(2)}, {"weapon", "weapon"}},
+        {"enemy_1", 95, {emptiness(9), portion(14), portion(1)}, {"weapon", "weapon", "weapon"}},
+        {"enemy_1", 90, {tape(29)}, {"audio_tape_2"}},
+        {"enemy_1", 90, {tape(30), emptiness(9), portion(15)}, {"weapon"}},
+        {"paper", 95, {special(5)}, {}},
+        {"paper", 95, {special(6)}, {"wood"}},
+    };
+    for (const auto& search : cases) {
+        SCOPED_TRACE(fmt::format("{} on floor {}, case {}", search.object, search.floor, &search - cases));
+        db().first("character").saveValue("floor_name", floorNameOf(search.floor));
+        RandomLootGenerator::getI().rnd = Random(seedWhere([&](Random& dice) {
+            return std::ranges::all_of(
+                search.draws, [&](const Draw& draw) { return dice.next(draw.low, draw.bound) == draw.value; });
+        }));
+        std::vector<std::string> found;
+        for (const std::string& identity : RandomLootGenerator::getI().getLootForObject(search.object, search.floor)) {
+            const std::string type = GameItemsDataManager::getI().require(identity).getDataValue("type");
+            found.push_back(type == "weapon" ? type : identity);
+        }
+        EXPECT_EQ(found, search.found);
+    }
 }
 
 TEST_F(LootRulesTest, EveryNoteIsFoundExactlyOnce)

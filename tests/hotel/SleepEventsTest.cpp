@@ -1,4 +1,5 @@
 #include "hotel/progression/EventsManager.h"
+#include "support/Dice.h"
 #include "support/HouseTest.h"
 
 namespace vantor {
@@ -14,11 +15,9 @@ protected:
 
     static EventsManager& sleep(float health = 50)
     {
-        hero().model().setHealth(health);
-        hero().model().setFood(15);
         hero().model().setIsPoison(false);
         EventsManager& events = EventsManager::getI();
-        events.healthFactor = 30;
+        events.fallAsleep({.food = 15, .health = health, .healthGain = 30});
         events.requestEvent();
         events.doEvent();
         return events;
@@ -65,12 +64,43 @@ TEST_F(SleepEventsTest, AThiefPrefersHisKindThenTakesAnythingThenGivesUp)
     force("BAD_EVENT_5");
     hero().model().addInventoryItem("wood");
     hero().model().addInventoryItem("herbs");
-    EXPECT_THAT(sleep().currentEventText, testing::Not(testing::HasSubstr("XXX")));
+    const EventsManager& night = sleep();
+    EXPECT_THAT(night.currentEventText, testing::Not(testing::HasSubstr("XXX")));
+    EXPECT_EQ(night.unnamedLoss, "") << "the text names it";
     EXPECT_FALSE(hero().model().holds("wood"));
     EXPECT_TRUE(hero().model().holds("herbs"));
     sleep();
     EXPECT_FALSE(hero().model().holds("herbs"));
     EXPECT_FALSE(sleep().isBad);
+}
+
+TEST_F(SleepEventsTest, ANightIsBadBelowItsChanceAndItsEventIsTheFirstWhosePercentsReachTheRoll)
+{
+    // Bad nights have 40 chances, less 15 for each level of the door above the first; the good events have 30, 22,
+    // 18... and the bad ones 18, 22...
+    setBadPercent(40);
+    const struct {
+        int door;
+        int badRoll;
+        int eventRoll;
+        std::string_view event;
+    } nights[] = {
+        {1, 39, 18, "BAD_EVENT_1"},
+        {1, 40, 30, "GOOD_EVENT_1"},
+        {1, 40, 31, "GOOD_EVENT_2"},
+        {1, 39, 19, "BAD_EVENT_2"},
+        {1, 40, 71, "GOOD_EVENT_4"},
+        {3, 9, 18, "BAD_EVENT_1"},
+        {3, 10, 52, "GOOD_EVENT_2"},
+    };
+    for (const auto& night : nights) {
+        SCOPED_TRACE(fmt::format("door {}, rolls {} and {}", night.door, night.badRoll, night.eventRoll));
+        db().first("home_progress").saveValue("door", night.door);
+        hero().model().addInventoryItem("bread"); // for the thief of food, who would otherwise be drawn again
+        EventsManager::getI().rnd = Random(seedWhere(
+            [&](Random& dice) { return dice.next(101) == night.badRoll && dice.next(101) == night.eventRoll; }));
+        EXPECT_EQ(sleep().currentEventName, night.event);
+    }
 }
 
 TEST_F(SleepEventsTest, AStrongDoorKeepsBadNightsRareAndNoEventComesTwiceRunning)

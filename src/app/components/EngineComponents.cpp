@@ -7,6 +7,7 @@
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Clip.h"
 #include "engine/graphics/CoversView.h"
+#include "engine/graphics/FitsView.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/ScreenAnchor.h"
 #include "engine/graphics/Sprite.h"
@@ -30,6 +31,7 @@ void addEngineComponents(ComponentTable& table)
     table.add<BoxCollider>();
     table.add<CameraDebug>();
     table.add<CoversView>();
+    table.add<FitsView>();
     table.add<Clip>();
     table.add<EventSounds>();
     table.add<Label>();

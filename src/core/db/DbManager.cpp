@@ -89,6 +89,8 @@ DbManager::DbManager()
     : state(std::make_unique<State>())
 {
     if (auto save = state->files.load()) {
+        for (const std::string& repair : save->repairs)
+            logWarning("{}", repair);
         state->data = std::move(save->data);
         GameTables::keepInRange(state->data, state->initial);
         state->isFromSave = true;
@@ -248,6 +250,13 @@ const std::vector<std::string>& DbManager::getTableFields(std::string_view table
     return table.empty() ? none : state->scheme.fieldsOf(table);
 }
 
+void DbManager::save(SaveMoment moment)
+{
+    flush();
+    if (moment == SaveMoment::pause || moment == SaveMoment::quit)
+        finishWriting();
+}
+
 bool DbManager::flush()
 {
     if (state->isHeld)
@@ -293,9 +302,14 @@ const std::string& DbManager::endName() const
     return state->files.endName();
 }
 
-size_t DbManager::damagedAtStart() const
+const SaveFindings& DbManager::savesAtStart() const
 {
-    return state->files.damagedAtLoad();
+    return state->files.findings();
+}
+
+const std::optional<WriteFailure>& DbManager::schemeFailure() const
+{
+    return state->files.schemeFailure();
 }
 
 bool DbManager::isFromSave() const

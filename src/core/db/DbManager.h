@@ -1,14 +1,31 @@
 #pragma once
 
 #include "core/db/DbObject.h"
+#include "core/db/SaveFindings.h"
 #include "platform/Files.h"
 
 #include <functional>
 
 namespace vantor {
 
+/// The moments at which the game writes its store out. What it decides is in the store at once; these are when the
+/// store goes to the save file.
+enum class SaveMoment {
+    autoSave, ///< Every few minutes of play.
+    towerBuilt, ///< A new game's tower is whole: the first moment that it holds a run.
+    houseEnded, ///< The house scene ends, for whatever scene comes next.
+    death,
+    ending, ///< The run is won, before its cutscene.
+    endingWatched, ///< Its last cutscene is over, before the main menu.
+    homeComforts, ///< A perk has raised the home's comforts.
+    mainMenu, ///< The main menu has come up.
+    achievementsAdded, ///< An old save has been given the table of achievements.
+    pause, ///< The game may be ended without a word.
+    quit,
+};
+
 /// The record store: the whole state of the game, as named tables of records whose fields are text.
-/// Changes reach the disk only with `flush`. Naming a table that is not there is a GameError.
+/// Changes reach the disk only with `save`. Naming a table that is not there is a GameError.
 class DbManager {
 public:
     /// Opens the newest usable save, or starts from the initial data.
@@ -42,6 +59,9 @@ public:
     bool hasTable(std::string_view table) const;
     const std::vector<std::string>& getTableFields(std::string_view table) const;
 
+    /// Writes the store out at that moment; a pause and quitting wait until it is on disk. The game saves only through
+    /// this, so that every moment of a save is one of `SaveMoment`'s.
+    void save(SaveMoment moment);
     /// Writes the whole store, on a thread of its own. False when the save file may not be replaced. A failure is
     /// logged, and leaves the saves on disk as they were.
     bool flush();
@@ -55,8 +75,10 @@ public:
     const std::optional<WriteFailure>& writeFailure() const;
     /// The suffix of the save file that the next flush writes: "" or "_bak".
     const std::string& endName() const;
-    /// How many save files were found damaged, and set aside, as the store was opened.
-    size_t damagedAtStart() const;
+    /// What the saves on disk were found to be as the store was opened.
+    const SaveFindings& savesAtStart() const;
+    /// Why the scheme beside the saves could not be written, which costs them nothing.
+    const std::optional<WriteFailure>& schemeFailure() const;
     /// Whether it was opened from a save, and not from the initial data.
     bool isFromSave() const;
     /// The document last loaded or flushed.

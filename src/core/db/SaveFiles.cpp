@@ -19,6 +19,11 @@ std::string otherSuffix(std::string_view suffix)
     return std::string(suffix.empty() ? backupSuffix : "");
 }
 
+bool isSoundSuffix(std::string_view suffix)
+{
+    return suffix.empty() || suffix == backupSuffix;
+}
+
 bool isThere(const Path& file)
 {
     std::error_code ignored;
@@ -40,6 +45,14 @@ bool setAside(const Path& file, std::string_view damage)
     return !error;
 }
 
+/// A save completed makes the other file's failed write old news.
+void forgetLostWrite(const Path& file)
+{
+    std::error_code ignored;
+    if (isLastWriteLost(file))
+        std::filesystem::remove(draftOf(file), ignored);
+}
+
 bool logged(const std::optional<WriteFailure>& failure)
 {
     if (failure)
@@ -55,6 +68,7 @@ SaveFiles::SaveFiles(const DbScheme& gameScheme, const CustomXMLStorage& initial
     , savedScheme(gameScheme)
     , folder(Runtime::current().options().userFolder / "Savegames")
     , suffix(preferences().getString(suffixPreference) == backupSuffix ? backupSuffix : "")
+    , isNamed(isSoundSuffix(preferences().getString(suffixPreference, "missing")))
 {
     readScheme();
 }
@@ -66,19 +80,40 @@ SaveFiles::~SaveFiles()
 
 std::optional<SaveFiles::Save> SaveFiles::load()
 {
+    for (const std::string_view fileSuffix : {std::string_view(), backupSuffix})
+        found.isLastWriteLost |= isLastWriteLost(dataFile(fileSuffix));
+    suffix = firstToLoad();
     const auto readCounted = [this](const Path& file) {
         const bool wasThere = isThere(file);
         auto save = read(file);
-        damagedLoaded += wasThere && !isThere(file) ? 1 : 0;
+        found.damaged += wasThere && !isThere(file) ? 1 : 0;
         return save;
     };
-    auto save = readCounted(dataFile(suffix));
-    if (!save)
+    const Path first = dataFile(suffix);
+    const bool wasFirstThere = isThere(first);
+    auto save = readCounted(first);
+    if (!save) {
         save = readCounted(dataFile(otherSuffix(suffix)));
+        found.isNamedSaveMissing = save && isNamed && !wasFirstThere;
+    }
     if (save)
         completedXml = std::make_shared<const std::string>(save->xml);
     readAhead(dataFile(otherSuffix(suffix)));
     return save;
+}
+
+std::string SaveFiles::firstToLoad() const
+{
+    if (isNamed)
+        return suffix;
+    // The preference is lost, or was never written for want of room: the files tell which came last. Each write
+    // renames a new file into place, so its time is that of the write.
+    const auto writtenAt = [this](std::string_view fileSuffix) {
+        std::error_code error;
+        const auto time = std::filesystem::last_write_time(dataFile(fileSuffix), error);
+        return error ? std::filesystem::file_time_type::min() : time;
+    };
+    return writtenAt(backupSuffix) > writtenAt("") ? std::string(backupSuffix) : "";
 }
 
 void SaveFiles::readAhead(const Path& file)
@@ -89,8 +124,8 @@ void SaveFiles::readAhead(const Path& file)
                           Parsed parsed{.xml = readFile(file)};
                           try {
                               if (parsed.xml)
-                                  parsed.data
-                                      = GameTables::readSave(*parsed.xml, std::move(filled), savedScheme, scheme);
+                                  parsed.data = GameTables::readSave(
+                                      *parsed.xml, std::move(filled), savedScheme, scheme, &parsed.repairs);
                           } catch (const GameError& damage) {
                               parsed.damage = damage.what();
                           }
@@ -104,17 +139,20 @@ bool SaveFiles::write(std::shared_ptr<const std::string> xml)
     if (!replaceable.contains(file))
         read(file);
     if (!replaceable.contains(file)) {
-        failure = WriteFailure{std::make_error_code(std::errc::file_exists), file,
-            fmt::format("Could not write {}: a damaged save there could not be set aside", file.string())};
+        failure = lookInto(file).value_or(WriteFailure{std::make_error_code(std::errc::file_exists), file,
+            fmt::format("Could not write {}: a damaged save there could not be set aside", file.string())});
         return false;
     }
 
     auto text = std::move(xml);
     auto before = writing.empty() ? Written() : writing.back().done;
-    auto done = std::async(std::launch::async, [file, text, before] {
+    auto done = std::async(std::launch::async, [file, other = dataFile(otherSuffix(suffix)), text, before] {
         if (before.valid())
             before.wait();
-        return replaceFile(file, *text);
+        auto failed = replaceFile(file, *text);
+        if (!failed)
+            forgetLostWrite(other);
+        return failed;
     });
     writing.push_back({suffix, std::move(text), done.share()});
     return true;
@@ -149,8 +187,25 @@ Path SaveFiles::dataFile(std::string_view fileSuffix) const
     return folder / fmt::format("Db{}.xml", fileSuffix);
 }
 
+std::optional<WriteFailure> SaveFiles::lookInto(const Path& file) const
+{
+    std::error_code error;
+    std::ignore = std::filesystem::symlink_status(file, error);
+    // A file in the place of the folder holds no saves either; it stands in the way of the first write.
+    if (!error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        return std::nullopt;
+    return WriteFailure{error, folder, fmt::format("Could not look into {}: {}", folder.string(), error.message())};
+}
+
 std::optional<SaveFiles::Save> SaveFiles::read(const Path& file)
 {
+    // Nothing that cannot be looked at is taken for missing, and written over.
+    if (auto unreadable = lookInto(file)) {
+        if (!found.unreadable)
+            logError("{}", unreadable->text);
+        found.unreadable = std::move(unreadable);
+        return std::nullopt;
+    }
     // The game's own data were read apart, so that a fault in them is never taken for damage to a save.
     CustomXMLStorage filled = initial.copy();
     std::optional<Save> save;
@@ -163,12 +218,13 @@ std::optional<SaveFiles::Save> SaveFiles::read(const Path& file)
         }
         if (!parsed.damage.empty())
             throw GameError(parsed.damage);
-        if (parsed.data)
-            save = Save{std::move(*parsed.data), std::move(*parsed.xml)};
-        else if (parsed.xml)
-            save = Save{
-                GameTables::readSave(*parsed.xml, std::move(filled), savedScheme, scheme), std::move(*parsed.xml)};
-        else if (isThere(file))
+        if (parsed.data) {
+            save = Save{std::move(*parsed.data), std::move(*parsed.xml), std::move(parsed.repairs)};
+        } else if (parsed.xml) {
+            std::vector<std::string> repairs;
+            auto data = GameTables::readSave(*parsed.xml, std::move(filled), savedScheme, scheme, &repairs);
+            save = Save{std::move(data), std::move(*parsed.xml), std::move(repairs)};
+        } else if (isThere(file))
             throw GameError("it cannot be read");
     } catch (const GameError& damage) {
         if (!setAside(file, damage.what()))
@@ -192,10 +248,8 @@ void SaveFiles::readScheme()
 void SaveFiles::writeScheme()
 {
     const Path file = folder / schemeFileName;
-    auto schemeFailure = replaceFile(file, Resources::text("DbScheme").value_or(""));
-    isSchemeFileStale = !logged(schemeFailure);
-    if (schemeFailure)
-        failure = std::move(schemeFailure);
+    schemeWriteFailure = replaceFile(file, Resources::text("DbScheme").value_or(""));
+    isSchemeFileStale = !logged(schemeWriteFailure);
 }
 
 } // namespace vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/DbScheme.h"
+#include "core/db/SaveFindings.h"
 #include "platform/Files.h"
 
 #include <deque>
@@ -18,15 +19,17 @@ public:
     struct Save {
         CustomXMLStorage data;
         std::string xml;
+        /// The warnings of what was repaired as it was read.
+        std::vector<std::string> repairs{};
     };
 
     /// `initial` is the game's own data, which a save fills in.
     SaveFiles(const DbScheme& scheme, const CustomXMLStorage& initial);
 
-    /// The named file, else the other; nothing when neither is usable.
+    /// The named file, else the other; nothing when neither is usable. Without a sound preference, the newer of the
+    /// two by their times on disk, which every write sets.
     std::optional<Save> load();
-    /// How many files `load` found damaged, and set aside.
-    size_t damagedAtLoad() const { return damagedLoaded; }
+    const SaveFindings& findings() const { return found; }
     /// Waits for the writes still under way, as `settle` does.
     ~SaveFiles();
     SaveFiles(const SaveFiles&) = delete;
@@ -41,15 +44,21 @@ public:
     /// The text of the save that was completed and named last; before any, that which was loaded.
     const std::string& completed() const { return *completedXml; }
 
-    /// Why the last write of a save or of the scheme did not reach the disk; nothing once one has.
+    /// Why the last write of a save did not reach the disk; nothing once one has.
     const std::optional<WriteFailure>& writeFailure() const { return failure; }
+    /// Why the scheme could not be written. It costs the saves nothing, but the player may want the file mended.
+    const std::optional<WriteFailure>& schemeFailure() const { return schemeWriteFailure; }
 
     const std::string& endName() const { return suffix; }
     void switchFile();
 
 private:
     Path dataFile(std::string_view fileSuffix) const;
+    /// The suffix of the save to load first.
+    std::string firstToLoad() const;
     std::optional<Save> read(const Path& file);
+    /// Why the file can be neither read nor replaced, when the folder cannot be looked into.
+    std::optional<WriteFailure> lookInto(const Path& file) const;
     void readScheme();
     void writeScheme();
 
@@ -59,8 +68,10 @@ private:
     bool isSchemeFileStale = false;
     Path folder;
     std::string suffix;
+    /// The preference holds one of the two suffixes.
+    bool isNamed = false;
     std::set<Path> replaceable; ///< Known to be sound, or not there.
-    size_t damagedLoaded = 0;
+    SaveFindings found;
 
     using Written = std::shared_future<std::optional<WriteFailure>>;
     struct Writing {
@@ -70,6 +81,7 @@ private:
     };
     std::deque<Writing> writing;
     std::optional<WriteFailure> failure;
+    std::optional<WriteFailure> schemeWriteFailure;
     std::shared_ptr<const std::string> completedXml = std::make_shared<const std::string>();
 
     /// The other data file, read on a thread of its own after the load, since the first write to it must first make
@@ -77,6 +89,7 @@ private:
     struct Parsed {
         std::optional<std::string> xml;
         std::optional<CustomXMLStorage> data;
+        std::vector<std::string> repairs{};
         std::string damage;
     };
     struct ReadAhead {

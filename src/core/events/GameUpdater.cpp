@@ -41,16 +41,13 @@ void GameUpdater::onDestroyed()
 void GameUpdater::onApplicationPause(bool)
 {
     logInfo("ON APP PAUSED");
-    // A paused game may be ended without a word.
-    db().flush();
-    db().finishWriting();
+    db().save(SaveMoment::pause);
 }
 
 void GameUpdater::onApplicationQuit()
 {
     logInfo("ON APP QUIT");
-    db().flush();
-    db().finishWriting();
+    db().save(SaveMoment::quit);
 }
 
 } // namespace vantor

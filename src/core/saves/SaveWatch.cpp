@@ -27,6 +27,10 @@ constexpr std::array reasons{
     Reason{EROFS, "save_failed_denied"},
     Reason{EACCES, "save_failed_denied"},
     Reason{EPERM, "save_failed_denied"},
+    Reason{EEXIST, "save_failed_in_the_way"},
+    Reason{EISDIR, "save_failed_in_the_way"},
+    Reason{ENOTEMPTY, "save_failed_in_the_way"},
+    Reason{ENOTDIR, "save_failed_in_the_way"},
 };
 constexpr std::string_view otherReason = "save_failed_other";
 
@@ -44,10 +48,23 @@ void SaveWatch::check()
         return;
     const auto& saveFailure = db().writeFailure();
     const auto& failure = saveFailure ? saveFailure : preferences().writeFailure();
+    checkScheme(failure.has_value());
     if (failure.has_value() == isFailing)
         return;
     isFailing = failure.has_value();
     PlayerNotices::get().tell(isFailing ? noticeOf(*failure) : localize("save_works_again"));
+}
+
+void SaveWatch::checkScheme(bool isSaveFailing)
+{
+    const auto& failure = db().schemeFailure();
+    if (failure.has_value() == isSchemeFailing)
+        return;
+    isSchemeFailing = failure.has_value();
+    // A save that fails says more, and the same file mended need not be told of.
+    if (isSchemeFailing && !isSaveFailing)
+        PlayerNotices::get().tell(
+            fmt::format("{}\n{}\n{}", localize("scheme_failed"), failure->about.string(), failure->error.message()));
 }
 
 std::string SaveWatch::noticeOf(const WriteFailure& failure)

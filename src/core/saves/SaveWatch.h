@@ -15,8 +15,11 @@ public:
 
 private:
     static std::string noticeOf(const WriteFailure& failure);
+    /// The scheme beside the saves costs them nothing, and so is told of apart, and only once.
+    void checkScheme(bool isSaveFailing);
 
     bool isFailing = false;
+    bool isSchemeFailing = false;
 };
 
 } // namespace vantor

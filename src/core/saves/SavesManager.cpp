@@ -85,11 +85,22 @@ void SavesManager::checkDbVersion()
     db().deleteAllUserData();
 }
 
-void SavesManager::tellOfDamagedSaves()
+void SavesManager::tellOfSavesAtStart()
 {
-    if (std::exchange(isDamageTold, true) || db().damagedAtStart() == 0)
+    if (std::exchange(isStartTold, true))
         return;
-    PlayerNotices::get().tell(localize(db().isFromSave() ? "Save damaged, older loaded" : "Saves damaged, new game"));
+    const SaveFindings& found = db().savesAtStart();
+    PlayerNotices& notices = PlayerNotices::get();
+    if (found.unreadable) {
+        notices.tell(fmt::format("{}\n{}\n{}", localize("saves_unreadable"), found.unreadable->about.string(),
+            found.unreadable->error.message()));
+    }
+    if (found.damaged > 0)
+        notices.tell(localize(db().isFromSave() ? "Save damaged, older loaded" : "Saves damaged, new game"));
+    if (found.isNamedSaveMissing)
+        notices.tell(localize("save_missing_older_loaded"));
+    if (found.isLastWriteLost)
+        notices.tell(localize("last_write_lost"));
 }
 
 void SavesManager::beginNewGame()
@@ -111,7 +122,7 @@ void SavesManager::beginNewGameUnwritten()
 void SavesManager::newTowerIsWhole()
 {
     db().holdWrites(false);
-    db().flush();
+    db().save(SaveMoment::towerBuilt);
 }
 
 void SavesManager::giveUpNewGame()
@@ -156,7 +167,7 @@ void SavesManager::checkAutoSave()
     nextAutoSave += autoSaveSeconds;
     if (isGameplay) {
         logInfo("auto save");
-        db().flush();
+        db().save(SaveMoment::autoSave);
     }
 }
 

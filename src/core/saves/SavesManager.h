@@ -18,8 +18,9 @@ public:
 
     /// Resets a store that is too old to play.
     void checkDbVersion();
-    /// Once a run, in the player's language: the saves that were found damaged as the game started.
-    void tellOfDamagedSaves();
+    /// Once a run, in the player's language: what the saves were found to be as the game started, when he lost
+    /// something by it: damaged, missing, unreadable, or without the end of the last session.
+    void tellOfSavesAtStart();
     /// Returns to the initial data, keeping the settings, journal, tapes, perks, cutscenes and counters; one write.
     void beginNewGame();
     /// As beginNewGame, but the saves on disk keep the last run until `newTowerIsWhole`: a new game that is cut short,
@@ -46,7 +47,7 @@ private:
     float difficultyKoeff = 0;
     double nextAutoSave = 0;
     bool autoSaveIsRun = true;
-    bool isDamageTold = false;
+    bool isStartTold = false;
 };
 
 } // namespace vantor

@@ -118,7 +118,7 @@ void AchievementsManager::checkIfUserHasAchievementsInDB()
 {
     if (db().hasTable(table))
         return;
-    db().flush(); // So that the document holds every change.
+    db().save(SaveMoment::achievementsAdded); // So that the document holds every change.
     CustomXMLStorage document(db().storage());
     document.tables.push_back(std::make_shared<CustomXMLNode>(CustomXMLStorage::fromResource("Db").require(table)));
     db().loadWithOutsideSaves(document.getXML());

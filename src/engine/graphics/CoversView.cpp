@@ -20,11 +20,13 @@ float growthFor(float place, float edge, float reach)
 void CoversView::describe(Fields& fields)
 {
     fields("size", size);
+    fields("keep", keep);
 }
 
 void CoversView::onCreated()
 {
     ownScale = object().localScale;
+    ownPlace = object().localPosition;
 }
 
 void CoversView::onEnabled()
@@ -55,6 +57,7 @@ void CoversView::fit()
     const Rect whole = wholeArea();
     if (whole.isEmpty())
         return;
+    object().localPosition = ownPlace;
     const Rect window = View::get().visible();
     const Vec2 place = object().position().xy();
     const float growth = std::max({1.f, growthFor(place.x, window.min.x, whole.min.x * ownScale.x),
@@ -62,6 +65,26 @@ void CoversView::fit()
         growthFor(place.y, window.min.y, whole.min.y * ownScale.y),
         growthFor(place.y, window.max.y, whole.max.y * ownScale.y)});
     object().localScale = ownScale * growth;
+    keepInView(growth);
+}
+
+void CoversView::keepInView(float growth)
+{
+    if (keep == Vec2{})
+        return;
+    const Rect window = View::get().visible();
+    const Rect covered = coveredArea();
+    const float scale = ownScale.x * growth;
+    const float place = object().position().x;
+    const float left = place + keep.x * scale;
+    const float right = place + keep.y * scale;
+    // Right, or left, by what the span lacks, but never so far that an edge of the picture shows.
+    float shift = 0;
+    if (right > window.max.x)
+        shift = std::max(window.max.x - right, window.max.x - covered.max.x);
+    else if (left < window.min.x)
+        shift = std::min(window.min.x - left, window.min.x - covered.min.x);
+    object().localPosition.x += shift;
 }
 
 } // namespace vantor

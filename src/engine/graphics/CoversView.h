@@ -21,8 +21,14 @@ private:
     /// In the object's own units at its own scale: `size` about its place, or else what its Drawable covers.
     Rect wholeArea() const;
 
+    void keepInView(float growth);
+
     Vec2 size; ///< What is whole of the picture about its object's place; none for all that its Drawable draws.
+    /// The span across, about its place at its own scale, that a narrow window slides the picture to keep in sight,
+    /// as far as the picture still covers the window; none for the middle.
+    Vec2 keep;
     Vec2 ownScale{1, 1};
+    Vec3 ownPlace;
 };
 
 } // namespace vantor

@@ -8,6 +8,12 @@ void ScreenAnchor::describe(Fields& fields)
         {"bottom_center", "bottom_left", "bottom_right", "middle_center", "middle_left", "middle_right", "top_center",
             "top_left", "top_right"});
     fields("offset", offset);
+    fields("grows", grows);
+}
+
+void ScreenAnchor::onCreated()
+{
+    ownScale = object().localScale;
 }
 
 void ScreenAnchor::onEnabled()
@@ -18,7 +24,9 @@ void ScreenAnchor::onEnabled()
 
 void ScreenAnchor::place()
 {
-    object().moveTo(View::get().anchor(to) + offset);
+    const float growth = grows ? View::get().interfaceGrowth() : 1;
+    object().localScale = ownScale * growth;
+    object().moveTo(View::get().anchor(to) + offset * growth);
 }
 
 } // namespace vantor

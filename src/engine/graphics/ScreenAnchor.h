@@ -5,17 +5,21 @@
 
 namespace vantor {
 
-/// Holds its object at an edge, a corner or the middle of the window, whatever the window's shape.
+/// Holds its object at an edge, a corner or the middle of the window, whatever the window's shape; one that `grows`
+/// takes the interface's growth in a tall window, with its offset.
 class ScreenAnchor final : public Component {
 public:
     void describe(Fields& fields) override;
 
 private:
+    void onCreated() override;
     void onEnabled() override;
     void place();
 
     Anchor to = Anchor::MiddleCenter;
     Vec2 offset;
+    bool grows = false;
+    Vec2 ownScale{1, 1};
 };
 
 } // namespace vantor

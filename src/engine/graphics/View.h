@@ -34,6 +34,9 @@ public:
     /// All that the window shows, in view units.
     Rect visible() const;
     Vec2 anchor(Anchor anchor) const;
+    /// How much larger than on the stage the interface along the edges is drawn: a tall window sees far more than
+    /// the stage's height, and so has room for it.
+    float interfaceGrowth() const;
     /// From view units to pixels, which count from the top left.
     Affine toPixels() const;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 namespace vantor {
 
@@ -29,6 +30,25 @@ public:
 
 private:
     std::uint64_t state;
+};
+
+/// Dice for a draw that takes fresh ones from the runtime's seed each time, as a `Random()` made on the spot does, so
+/// that a run replays alike; unless a test has loaded some.
+class FreshDice {
+public:
+    /// For one draw: the loaded dice, or fresh ones.
+    Random& take()
+    {
+        if (loaded)
+            return *loaded;
+        fresh = Random();
+        return fresh;
+    }
+
+    std::optional<Random> loaded;
+
+private:
+    Random fresh{0};
 };
 
 } // namespace vantor

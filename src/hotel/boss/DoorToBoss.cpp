@@ -32,7 +32,7 @@ void DoorToBoss::action()
 void DoorToBoss::update()
 {
     clickZone->isActive = isOffered();
-    object().child("hint").setActive(isOffered());
+    object().child(hintPath).setActive(isOffered());
 }
 
 // The way out is active from the last step on, but the hero has yet to strike his blow.

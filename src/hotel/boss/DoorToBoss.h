@@ -8,9 +8,16 @@ namespace vantor {
 class DoorToBoss final : public BaseInteractiveComponent {
 public:
     void action() override;
+    void listNeeds(ContentNeeds& needs) const override
+    {
+        BaseInteractiveComponent::listNeeds(needs);
+        needs.object(std::string(hintPath));
+    }
     void describe(Fields& fields) override;
 
 private:
+    static constexpr std::string_view hintPath = "hint";
+
     void update() override;
     bool isOffered() const;
     Routine moveCameraFromBoss();

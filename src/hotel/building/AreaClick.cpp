@@ -56,7 +56,7 @@ void AreaClick::changeLocked(bool isDoorLocked, std::string_view talkingText)
 
 void AreaClick::onClick()
 {
-    if (areRoomClicksBlocked() || hero().isInExchange() || hero().isRunningAway())
+    if (areRoomClicksBlocked() || hero().isHeldByFight())
         return;
 
     const Floor* floor = object().get<Floor>();

@@ -27,7 +27,7 @@ bool AreaObjects::countEnemies()
     enemies.clear();
     for (const GameObject* child : contentsOf("enemies")) {
         auto* enemy = child->get<BaseEnemy>();
-        if (enemy && !enemy->isDead)
+        if (enemy && !enemy->isDead())
             enemies.emplace_back(enemy);
     }
     return !enemies.empty();
@@ -66,7 +66,7 @@ void AreaObjects::setEnemiesVisible(bool value)
             continue;
         setOffered(*enemy, value);
         enemy->sleep(!value);
-        if (!enemy->isDead)
+        if (!enemy->isDead())
             enemy->onDeath_evnt.addUnique(this, &AreaObjects::onEnemyDeath);
     }
 }

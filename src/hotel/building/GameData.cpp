@@ -200,21 +200,18 @@ void GameData::placeHero()
 void GameData::onDestroyed()
 {
     NotificationCenter::getI().flush();
-    db().flush();
+    db().save(SaveMoment::houseEnded);
 }
 
 void GameData::onApplicationPause(bool)
 {
-    // A paused game may be ended without a word.
-    db().flush();
-    db().finishWriting();
+    db().save(SaveMoment::pause);
 }
 
 void GameData::onApplicationQuit()
 {
     logInfo("application quit");
-    db().flush();
-    db().finishWriting();
+    db().save(SaveMoment::quit);
     logInfo("end save");
 }
 

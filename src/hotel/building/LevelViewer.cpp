@@ -16,6 +16,7 @@ constexpr float highestFollowedHero = 250;
 constexpr float towerTop = 235;
 constexpr float mostScrolling = 500;
 constexpr float viewRange = 1200;
+constexpr float floorHeight = 217;
 
 } // namespace
 
@@ -74,15 +75,26 @@ void LevelViewer::follow()
 void LevelViewer::showNearFloors()
 {
     const float heroHeight = pers->object().localPosition.y;
+    const float range = shownRange();
     for (GameObject* floor : floors) {
         if (floor)
-            floor->setActive(std::abs(floor->localPosition.y - heroHeight) <= viewRange);
+            floor->setActive(std::abs(floor->localPosition.y - heroHeight) <= range);
     }
 }
 
+// A tall window would hold him high, with the floors that he has yet to see filling the rest; it holds him in the
+// middle instead.
 float LevelViewer::baseHeight() const
 {
-    return heroScreenHeight * screenScaleFactor;
+    return std::min(heroScreenHeight * screenScaleFactor, View::get().visible().center().y);
+}
+
+// A tall window sees more floors than the near ones, and would show the sky where the tower goes on.
+float LevelViewer::shownRange() const
+{
+    const Rect visible = View::get().visible();
+    const float base = baseHeight();
+    return std::max(viewRange, std::max(visible.max.y - base, base - visible.min.y) + floorHeight);
 }
 
 } // namespace vantor

@@ -23,6 +23,8 @@ private:
     void follow();
     void showNearFloors();
     float baseHeight() const;
+    /// How far from the hero a floor stays active.
+    float shownRange() const;
 
     Ref<Character> pers;
     Ref<GameObject> level;

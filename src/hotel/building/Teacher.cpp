@@ -4,6 +4,7 @@
 #include "core/saves/SettingsManager.h"
 #include "hotel/building/Floor.h"
 #include "hotel/building/Places.h"
+#include "hotel/hero/Character.h"
 
 namespace vantor {
 
@@ -20,6 +21,10 @@ void Teacher::onStart()
         if (const auto* clicked = dynamic_cast<GameObject*>(room))
             onRoomClicked(*clicked);
     });
+    // A monster's room is no time for lessons, and its panels take the corner where a hint may stand.
+    listen(Notifications::ENEMY_IN_ROOM, this, [this] { showHints(false); });
+    listen(Notifications::NO_ENEMY_IN_ROOM, this, [this] { showHints(true); });
+    listen(Notifications::CHARACTER_COMES_TO_ROOM, this, &Teacher::onHeroArrived);
 
     const auto topFloor = Floor::recordOf(topFloorNumber);
     if (topFloor && topFloor->getBool("center_known"))
@@ -54,6 +59,20 @@ void Teacher::onSideClicked()
 {
     if (!std::exchange(roomSideIsClicked, true))
         removeHints();
+}
+
+// Below the first floor he has found his way, and the hints would point at rooms that have gone from the screen.
+void Teacher::onHeroArrived()
+{
+    if (floorNumberOf(hero().model().floorName()) < topFloorNumber)
+        removeHints();
+}
+
+void Teacher::showHints(bool isShown)
+{
+    if (teachCenter)
+        teachCenter->setActive(isShown);
+    showSideHints(isShown && roomCenterIsClicked);
 }
 
 void Teacher::showSideHints(bool isShown)

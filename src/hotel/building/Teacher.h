@@ -14,6 +14,9 @@ private:
     void onRoomClicked(const GameObject& room);
     void onCenterClicked();
     void onSideClicked();
+    void onHeroArrived();
+    /// Those that are still due.
+    void showHints(bool isShown);
     void showSideHints(bool isShown);
     void removeHints();
 

@@ -6,6 +6,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Plate.h"
 
 namespace vantor::FloatingText {
 namespace {
@@ -35,7 +36,11 @@ GameObject& showOver(const GameObject& figure, std::string_view templatePath)
 
 void showText(const GameObject& figure, std::string_view templatePath, std::string_view text)
 {
-    showOver(figure, templatePath).child<Label>("text").text = text;
+    constexpr float platePadding = 8;
+    Label& label = showOver(figure, templatePath).child<Label>("text");
+    label.text = text;
+    if (const GameObject* plate = label.object().find("plate"))
+        fitPlate(plate->require<Sprite>(), label, platePadding);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ void BaseEnemy::configurate(const DbObject& record, bool)
     dbObj = record;
     initialize();
     showStoredState();
-    if (std::string& icon = object().require<RoomObject>().iconName; isDead && !icon.ends_with(deadIconSuffix))
+    if (std::string& icon = object().require<RoomObject>().iconName; isDead() && !icon.ends_with(deadIconSuffix))
         icon += deadIconSuffix;
     flipX();
     post(REFRESH_ICON_FOR_ITEM, &object());
@@ -115,7 +115,7 @@ void BaseEnemy::showStoredState()
         switchClickZone(state() == EnemyState::live ? clickZoneAttack.get() : nullptr);
         return;
     }
-    isDead = true;
+    enter(state() == corpse->dying ? EnemyPhase::falling : EnemyPhase::dead);
     isActive = state() == corpse->unsearched;
     if (state() == corpse->searched)
         nonActive();
@@ -146,7 +146,7 @@ void BaseEnemy::switchClickZone(const BoxCollider* area)
 void BaseEnemy::checkClickZone(bool isSleep)
 {
     clickZone->isActive = isActive && !isSleep;
-    clickZone->cursorState = isDead ? "hand" : "attack";
+    clickZone->cursorState = isDead() ? "hand" : "attack";
 }
 
 void BaseEnemy::flipX()
@@ -158,9 +158,9 @@ void BaseEnemy::action()
 {
     if (!isUsable())
         return;
-    if (isDead)
+    if (isDead())
         searchCorpse();
-    else if (hero().isReadyForAttack && !isInAttackNow && !hero().isInExchange())
+    else if (hero().isReadyForAttack && !isInAttackNow() && !hero().isInExchange())
         post(SHOW_ZONES_ATTACK_UI, this);
 }
 
@@ -193,16 +193,24 @@ void BaseEnemy::changeState(std::string_view stateName, bool isLoop)
         animationGraphix->changeAnimation(stateName, isLoop, true);
 }
 
+void BaseEnemy::enter(EnemyPhase next)
+{
+    // The dead stay dead; a fall only ends as a corpse.
+    if (isDead() && !(fightPhase == EnemyPhase::falling && next == EnemyPhase::dead))
+        return;
+    fightPhase = next;
+}
+
 void BaseEnemy::idle()
 {
-    isInAttackNow = false;
+    enter(EnemyPhase::waiting);
     changeState("idle", true);
 }
 
 void BaseEnemy::attack(bool isNative)
 {
     cancelCalls(&BaseEnemy::endDodge);
-    isInAttackNow = true;
+    enter(EnemyPhase::striking);
     if (isNative) {
         damage = nativeDamage;
         changeState("attack", true);
@@ -245,17 +253,21 @@ void BaseEnemy::passTurn()
     endAttackItaration();
 }
 
+void BaseEnemy::standDown()
+{
+    enter(EnemyPhase::waiting);
+}
+
 void BaseEnemy::report(FightReport what)
 {
-    static constexpr std::array<std::string_view, 3> events{
-        ENEMY_GET_DAMAGE_IS_ENDED, ENEMY_ATTACK_ITERATION_IS_OVER, ENEMY_DEATH_IN_FIGHT};
-    post(events.at(static_cast<size_t>(what)), this);
+    if (const Character* he = Character::getInstance())
+        he->fightingManager->hear(*this, what);
 }
 
 bool BaseEnemy::attacked(float amount)
 {
     cancelCalls(&BaseEnemy::endDodge);
-    isInAttackNow = true;
+    enter(EnemyPhase::reeling);
     health = roundToTenth(health - amount);
     addAttackedDamageText(amount);
     if (health <= 0)
@@ -264,7 +276,7 @@ bool BaseEnemy::attacked(float amount)
         showHurt();
     else
         callAfter(dodgeSeconds, &BaseEnemy::endDodge);
-    return isDead;
+    return isDead();
 }
 
 void BaseEnemy::showHurt()
@@ -284,7 +296,7 @@ void BaseEnemy::onAttackedByHeroComplete()
 
 void BaseEnemy::endDodge()
 {
-    isInAttackNow = false;
+    enter(EnemyPhase::waiting);
     report(FightReport::blowTaken);
 }
 
@@ -309,7 +321,7 @@ void BaseEnemy::death()
     isActive = false;
     holdHero();
     health = 0;
-    isDead = true;
+    enter(EnemyPhase::falling);
     checkClickZone(false);
     switchClickZone(nullptr);
     startShrinkingShadow();
@@ -317,15 +329,12 @@ void BaseEnemy::death()
     animationGraphix->onAnimationFinished_evnt.removeAll(this);
     changeState("death", false);
     setState(EnemyState::dying);
-    postEventAboutDeath();
+    if (!isCountedWhenFallen()) {
+        report(FightReport::death);
+        sendEventAboutDeath();
+    }
     animationGraphix->onAnimationFinished_evnt.add(this, &BaseEnemy::finishDying);
     ownSound(deathSound);
-}
-
-void BaseEnemy::postEventAboutDeath()
-{
-    report(FightReport::death);
-    sendEventAboutDeath();
 }
 
 void BaseEnemy::finishDying()
@@ -337,7 +346,10 @@ void BaseEnemy::finishDying()
 
 void BaseEnemy::settleDeath()
 {
+    enter(EnemyPhase::dead);
     afterDeath();
+    if (isCountedWhenFallen())
+        report(FightReport::death);
     giveWhatDeathBrings();
 }
 
@@ -347,6 +359,7 @@ void BaseEnemy::settleStoredDeath()
     stopListening(Notifications::GAME_DATA_READY, this, &BaseEnemy::settleStoredDeath);
     if (!isDying())
         return;
+    enter(EnemyPhase::dead);
     becomeCorpse();
     giveWhatDeathBrings();
 }
@@ -377,10 +390,10 @@ void BaseEnemy::sleep(bool isSleep)
     checkClickZone(isSleep);
     // A room is shown again while the hero stands in it when a newborn comes or a runner leaves; that must not cut
     // into a blow.
-    if (isInAttackNow && !isDead && hero().isInExchange())
+    if (isInAttackNow() && hero().isInExchange())
         return;
     cancelCalls(&BaseEnemy::endDodge);
-    if (!isDead)
+    if (!isDead())
         isSleep ? doze() : wake();
     else if (isSleep && shadow() && hero().pathfinder->isMoving)
         destroyShadow();
@@ -433,11 +446,11 @@ Routine BaseEnemy::shrinkShadow()
         co_await nextFrame();
     } while (shadow() && WallShadow::shrink(*shadow()) > smallest);
 
-    if (isDead)
+    if (isDead())
         destroyShadow();
     else if (shadow())
         shadow()->setActive(false);
-    if (!toLockHeroAfterDeath)
+    if (!toLockHeroAfterDeath())
         releaseHero();
 }
 
@@ -481,6 +494,7 @@ void BaseEnemy::listNeeds(ContentNeeds& needs) const
     needsLoot(needs);
     needsSounds(needs, {muteSound});
     needsOwnSounds(needs, {idleSound, blowSound, hurtSound, deathSound});
+    needsAnimations(needs, {"idle", "hurt", "hit", "death", corpses[0].picture});
     needs.record("enemies", name());
     needs.text("enemy_name: " + name());
     needs.sprite("faces", "avatar_" + name());

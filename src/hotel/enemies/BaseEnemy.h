@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/EnemyState.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/time/Random.h"
 #include "hotel/objects/BaseInteractiveComponent.h"
@@ -9,22 +10,14 @@ namespace vantor {
 class BaseSkeletonAnimation;
 class RoomTrigger;
 
-/// What a monster's record may say of it.
-namespace EnemyState {
-
-constexpr std::string_view live = "live";
-constexpr std::string_view unknown = "unknown"; ///< Has yet to appear.
-/// Killed, and still falling: what its death brings (experience, a quest's kill, a birth) is yet to come, and comes
-/// when the game is next played if it was left meanwhile.
-constexpr std::string_view dying = "dying";
-constexpr std::string_view corpse = "dead_not_used";
-constexpr std::string_view searchedCorpse = "dead";
-// The same three for a kind's second way to die.
-constexpr std::string_view secondDying = "dying_2";
-constexpr std::string_view secondCorpse = "dead_not_used_2";
-constexpr std::string_view searchedSecondCorpse = "dead_2";
-
-} // namespace EnemyState
+/// Where a monster is in the fight. Only `BaseEnemy::enter` changes it; `isDead` and `isInAttackNow` read it.
+enum class EnemyPhase {
+    waiting, ///< Asleep, or awake between blows.
+    striking, ///< From its blow until the blow's animation is over.
+    reeling, ///< From the hero's blow at it until it has shown the hurt, or the miss.
+    falling, ///< Killed: its death animation plays, and what the death brings is yet to come.
+    dead, ///< A corpse, searched or not.
+};
 
 /// What a monster tells the fight of its part in an exchange.
 enum class FightReport {
@@ -49,7 +42,18 @@ public:
     virtual void endAttackItaration() {}
     /// Its turn has come while it cannot strike.
     void passTurn();
+    /// The hero's blow is on its way to it.
+    void braceForBlow() { enter(EnemyPhase::reeling); }
+    /// Its part in the exchange is over without an animation to show it.
+    void standDown();
     void addInfoText(std::string_view text);
+
+    EnemyPhase phase() const { return fightPhase; }
+    bool isDead() const { return fightPhase == EnemyPhase::falling || fightPhase == EnemyPhase::dead; }
+    /// Striking, or reeling from a blow.
+    bool isInAttackNow() const { return fightPhase == EnemyPhase::striking || fightPhase == EnemyPhase::reeling; }
+    /// Its corpse leaves another monster in the room, so its death does not end the fight, nor free the hero.
+    virtual bool toLockHeroAfterDeath() const { return false; }
 
     Event<BaseEnemy&> onDeath_evnt;
     std::string enemyType;
@@ -60,11 +64,9 @@ public:
     float health = 0;
     float damage = 0; ///< Of its next blow.
     int exp = 0;
-    bool isDead = false;
     bool isCanAttackNow = true;
-    bool isInAttackNow = false; ///< Striking, or reeling from a blow.
     bool isMissedLastHit = false;
-    bool toLockHeroAfterDeath = false;
+    Random rnd; ///< Its special blows, flights and idles; a test loads them.
 
 protected:
     static constexpr std::string_view newbornKind = "enemy_3";
@@ -76,6 +78,7 @@ protected:
     static constexpr std::string_view hurtSound = "_hurt";
     static constexpr std::string_view deathSound = "_death";
     static constexpr std::string_view entranceSound = "_appearance";
+    static constexpr std::string_view bodyPath = "main"; ///< Where every monster's template has its skeleton.
 
     void onCreated() override {} // Its template has the collider, and `configurate` does the rest.
     void createClickZone() override;
@@ -85,7 +88,8 @@ protected:
     virtual void onAttackComplete();
     virtual void showHurt();
     virtual void death();
-    virtual void postEventAboutDeath();
+    /// The fight and the room hear of its death once it has fallen, rather than as it begins to fall.
+    virtual bool isCountedWhenFallen() const { return false; }
     /// The death animation is over, in the fight.
     virtual void afterDeath() { becomeCorpse(); }
     /// What the dead monster leaves: by default a corpse to search.
@@ -117,6 +121,11 @@ protected:
     void ownSound(std::string_view suffix);
     /// For `listNeeds`: the events of `ownSound` with those suffixes.
     void needsOwnSounds(ContentNeeds& needs, std::initializer_list<std::string_view> suffixes) const;
+    /// For `listNeeds`: animations of its body, which the turns of a fight wait on.
+    static void needsAnimations(ContentNeeds& needs, std::initializer_list<std::string_view> names)
+    {
+        needs.animations(bodyPath, names);
+    }
     /// True in `percent` of 101 cases.
     bool rolls(int percent) { return rnd.next(101) < percent; }
 
@@ -130,6 +139,7 @@ protected:
     Ref<BoxCollider> clickZoneDead;
 
 private:
+    void enter(EnemyPhase next);
     void initialize();
     void readZones(const DbObject& kind);
     void showStoredState();
@@ -148,10 +158,10 @@ private:
     Routine shrinkShadow();
 
     RoutineHandle shadowRoutine;
+    EnemyPhase fightPhase = EnemyPhase::waiting;
     float nativeDamage = 0;
     bool isShowWeapon = false;
     bool isInitialized = false;
-    Random rnd;
 };
 
 } // namespace vantor

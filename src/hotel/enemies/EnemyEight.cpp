@@ -43,7 +43,7 @@ bool EnemyEight::attacked(float amount)
     } else {
         endDodge();
     }
-    return isDead;
+    return isDead();
 }
 
 void EnemyEight::changeState(std::string_view stateName, bool isLoop)
@@ -77,8 +77,10 @@ std::string EnemyEight::woundedForm(std::string_view stateName)
 
 void EnemyEight::listNeeds(ContentNeeds& needs) const
 {
-    BaseEnemy::listNeeds(needs);
+    EnemyWithEntrance::listNeeds(needs);
     needsOwnSounds(needs, {hardBlowSound, entranceSound, woundSound});
+    needsAnimations(
+        needs, {"hit2", "idle2", "wounded", "wounded_idle", "wounded_hit", "wounded_hurt", "wounded_death"});
 }
 
 std::vector<std::string> EnemyEight::zoneLayouts() const

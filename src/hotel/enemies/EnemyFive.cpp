@@ -32,7 +32,7 @@ void EnemyFive::configurate(const DbObject& record, bool isKnownRoom)
     pathfinder->onMovingEnded.addUnique(this, &EnemyFive::arrive);
     isHardAttack = floorNum < lowestKnifeFloor;
     BaseEnemy::configurate(record, isKnownRoom);
-    if (!isDead)
+    if (!isDead())
         animationGraphix->setAttachment("weapon", isHardAttack ? "enemy5_magnum44" : "knife");
 }
 
@@ -136,10 +136,7 @@ void EnemyFive::release()
         return;
     charRoomTrigger->charHere(false);
     const bool isAlone = !charRoomTrigger->linkedRoom->require<AreaObjects>().countEnemies();
-    if (isAlone && hero().fightingManager->fightingIsBegin() && !hero().isInExchange()) {
-        post(SHOW_BAG_BUTTON, this);
-        hero().fightingManager->endFight();
-    }
+    hero().fightingManager->enemyRanOff(isAlone);
 }
 
 void EnemyFive::arrive()

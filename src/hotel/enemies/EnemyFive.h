@@ -17,6 +17,7 @@ public:
     {
         BaseEnemy::listNeeds(needs);
         needsOwnSounds(needs, {hardBlowSound, runSound});
+        needsAnimations(needs, {"hit2", "idle2", "run"});
     }
 
     int goAwayChance = 30;

@@ -11,6 +11,7 @@ public:
     {
         BaseEnemy::listNeeds(needs);
         needsOwnSounds(needs, {hardBlowSound});
+        needsAnimations(needs, {"hit2"});
     }
     void attack(bool) override { rolls(hardDamagePercents) ? attackHard(2) : BaseEnemy::attack(true); }
 

@@ -6,8 +6,6 @@
 #include "hotel/building/GameData.h"
 #include "hotel/building/Places.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
-#include "hotel/fight/FightingManager.h"
-#include "hotel/hero/Character.h"
 #include "hotel/objects/UI_PC_ClickZone.h"
 
 namespace vantor {
@@ -27,20 +25,6 @@ void EnemySecond::endAttackItaration()
         idle();
         slowCounter = 1;
     }
-}
-
-void EnemySecond::death()
-{
-    toLockHeroAfterDeath = givesBirth();
-    if (toLockHeroAfterDeath)
-        hero().fightingManager->skipEndCheckOnce();
-    BaseEnemy::death();
-}
-
-void EnemySecond::afterDeath()
-{
-    becomeCorpse();
-    report(FightReport::death); // Now the fight may end.
 }
 
 void EnemySecond::becomeCorpse()

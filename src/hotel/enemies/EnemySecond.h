@@ -12,12 +12,14 @@ public:
     {
         BaseEnemy::listNeeds(needs);
         needsOwnSounds(needs, {birthSound});
+        needsAnimations(needs, {"stomach", "dead2"});
     }
 
+    bool toLockHeroAfterDeath() const override { return givesBirth(); }
+
 private:
-    void death() override;
-    void postEventAboutDeath() override {} // The fight hears of it once it is known what the corpse does.
-    void afterDeath() override;
+    /// The fight waits for its fall, to know what its corpse does.
+    bool isCountedWhenFallen() const override { return true; }
     void becomeCorpse() override;
     bool givesBirth() const;
     static constexpr std::string_view birthSound = "_stomach";

@@ -9,8 +9,9 @@ class EnemySeven final : public EnemyWithEntrance {
 public:
     void listNeeds(ContentNeeds& needs) const override
     {
-        BaseEnemy::listNeeds(needs);
+        EnemyWithEntrance::listNeeds(needs);
         needsOwnSounds(needs, {hardBlowSound});
+        needsAnimations(needs, {"hit2"});
     }
 
 private:

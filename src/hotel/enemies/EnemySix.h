@@ -11,6 +11,7 @@ public:
     {
         BaseEnemy::listNeeds(needs);
         needsOwnSounds(needs, {hardBlowSound});
+        needsAnimations(needs, {"hit2", "dead2"});
     }
     void attack(bool isNative) override;
 

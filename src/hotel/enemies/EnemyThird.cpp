@@ -61,7 +61,7 @@ void EnemyThird::idle()
 
 void EnemyThird::action()
 {
-    if (isEnable && (isDead || animationGraphix->animationName() == "idle"))
+    if (isEnable && (isDead() || animationGraphix->animationName() == "idle"))
         BaseEnemy::action();
 }
 

@@ -14,6 +14,7 @@ public:
     {
         BaseEnemy::listNeeds(needs);
         needsOwnSounds(needs, {entranceSound});
+        needsAnimations(needs, {"appearance"});
     }
 
 private:

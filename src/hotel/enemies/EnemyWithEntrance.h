@@ -9,6 +9,11 @@ class EnemyWithEntrance : public BaseEnemy {
 public:
     void idle() override;
     void attack(bool isNative) override;
+    void listNeeds(ContentNeeds& needs) const override
+    {
+        BaseEnemy::listNeeds(needs);
+        needsAnimations(needs, {"appearance"});
+    }
 
 protected:
     void showHurt() override;

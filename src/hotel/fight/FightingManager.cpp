@@ -61,10 +61,7 @@ void FightingManager::configurate()
 {
     listen(ZONES_ATTACK_CHANGED, this, &FightingManager::zonesAttackChanged);
     listen(HERO_ATTACK_MOMENT, this, &FightingManager::heroAttackMoment);
-    listen(ENEMY_GET_DAMAGE_IS_ENDED, this, &FightingManager::enemyAttack);
     listen(ENEMY_ATTACK_MOMENT, this, &FightingManager::enemyAttackMoment);
-    listen(ENEMY_ATTACK_ITERATION_IS_OVER, this, &FightingManager::enemieAttackIterationIsOver);
-    listen(ENEMY_DEATH_IN_FIGHT, this, &FightingManager::enemyDeathInFight);
     listen(HERO_WANT_TO_RUN_FROM_ENEMY, this, &FightingManager::heroWantToRun);
     listen(BEGIN_ATTACK, this, [this](Object* sender) { beginFighting(senderAs<BaseEnemy>(sender)); });
 }
@@ -92,7 +89,7 @@ void FightingManager::beginFighting(BaseEnemy& enemy)
     beginFight();
     hero().giveUpRunningAway();
     currentEnemy = enemy;
-    enemy.isInAttackNow = true;
+    enemy.braceForBlow();
     attackEnemyNow_evnt.raise(enemy);
     post(HIDE_BAG_BUTTON, this);
 }
@@ -128,6 +125,23 @@ void FightingManager::beginExchange()
     isExchangeOn = true;
     enemiesWhoEndedFightingIteration.clear();
     hero().hold(Hold::exchange);
+    cancelCalls(&FightingManager::exchangeIsOverdue);
+    callAfter(longestExchangeSeconds, &FightingManager::exchangeIsOverdue);
+}
+
+void FightingManager::hear(BaseEnemy& enemy, FightReport what)
+{
+    switch (what) {
+    case FightReport::blowTaken:
+        enemyAttack(enemy);
+        break;
+    case FightReport::turnOver:
+        enemieAttackIterationIsOver(enemy);
+        break;
+    case FightReport::death:
+        enemyDeathInFight(enemy);
+        break;
+    }
 }
 
 void FightingManager::heroAttackMoment()
@@ -174,24 +188,23 @@ float FightingManager::rollHeroDamage(bool isSureKill)
     return blow.damage;
 }
 
-void FightingManager::enemyAttack(Object* sender)
+void FightingManager::enemyAttack(BaseEnemy& enemy)
 {
-    BaseEnemy& enemy = senderAs<BaseEnemy>(sender);
     if (std::exchange(isCheckedForExtraMove, true)) {
         enemy.endAttackItaration();
     } else if (heroChance("speed") > static_cast<float>(rnd.next(100))) {
         hero().addInfoText(localize("extra_turn"));
         tempEnemy = enemy;
-        callAfter(secondsBeforeExtraMove, &FightingManager::endAttackIteration);
+        callAfter(secondsBeforeExtraMove, &FightingManager::endExtraMove);
         return;
     }
     beginEnemiesTurn();
 }
 
-void FightingManager::endAttackIteration()
+void FightingManager::endExtraMove()
 {
     if (tempEnemy)
-        tempEnemy->isInAttackNow = false;
+        tempEnemy->standDown();
     attackIterationIsOver();
 }
 
@@ -242,12 +255,11 @@ void FightingManager::enemyAttackMoment(Object* sender)
     hero().attacked(blow.damage);
 }
 
-void FightingManager::enemieAttackIterationIsOver(Object* sender)
+void FightingManager::enemieAttackIterationIsOver(BaseEnemy& enemy)
 {
-    BaseEnemy& enemy = senderAs<BaseEnemy>(sender);
     if (!isFirstReport(enemy))
         return;
-    if (!enemy.isDead)
+    if (!enemy.isDead())
         enemy.idle();
     if (enemiesWhoEndedFightingIteration.size() >= enemiesInTurn.size())
         attackIterationIsOver();
@@ -268,17 +280,33 @@ void FightingManager::attackIterationIsOver()
     isExchangeOn = false;
     enemiesInTurn.clear();
     hero().letGo(Hold::exchange);
+    cancelCalls(&FightingManager::exchangeIsOverdue);
 }
 
-void FightingManager::enemyDeathInFight(Object* sender)
+/// A blow or a hurt whose animation never ends would keep him locked for good.
+void FightingManager::exchangeIsOverdue()
+{
+    std::string waitedFor;
+    for (const Ref<BaseEnemy>& enemy : liveEnemies()) {
+        if (enemy->isInAttackNow())
+            waitedFor += " " + enemy->enemyType;
+        enemy->standDown();
+    }
+    logWarning("An exchange of blows waited {} s for the end of an animation{}; it ends without it",
+        longestExchangeSeconds, waitedFor.empty() ? "" : " of" + waitedFor);
+    attackIterationIsOver();
+}
+
+void FightingManager::enemyDeathInFight(BaseEnemy& enemy)
 {
     countMopKills();
     // Those who outlive the hero's blow answer it at once; a death in the monsters' own turn only ends a part of it.
     if (enemiesInTurn.empty() && !liveEnemies().empty())
         beginEnemiesTurn();
     else
-        enemieAttackIterationIsOver(sender);
-    if (std::exchange(isCheck, true))
+        enemieAttackIterationIsOver(enemy);
+    // A corpse that gives birth leaves the newborn to fight on.
+    if (!enemy.toLockHeroAfterDeath())
         checkEnemies();
 }
 
@@ -307,10 +335,18 @@ void FightingManager::forget(const BaseEnemy& enemy)
     std::erase_if(enemiesInRoom, [&enemy](const Ref<BaseEnemy>& known) { return known.get() == &enemy; });
 }
 
+void FightingManager::enemyRanOff(bool isRoomEmpty)
+{
+    if (!isRoomEmpty || !isFightOn || isExchangeOn)
+        return;
+    post(SHOW_BAG_BUTTON, this);
+    endFight();
+}
+
 std::vector<Ref<BaseEnemy>> FightingManager::liveEnemies() const
 {
     auto enemies = enemiesInRoom;
-    std::erase_if(enemies, [](const Ref<BaseEnemy>& enemy) { return !enemy || enemy->isDead; });
+    std::erase_if(enemies, [](const Ref<BaseEnemy>& enemy) { return !enemy || enemy->isDead(); });
     return enemies;
 }
 

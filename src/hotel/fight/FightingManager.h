@@ -7,6 +7,7 @@
 namespace vantor {
 
 class BaseEnemy;
+enum class FightReport;
 
 /// What the fight asks about the interface, which installs the answer.
 struct FightQueries {
@@ -17,9 +18,11 @@ struct FightQueries {
 };
 
 /// The turns of a fight. An exchange is the hero's blow and the monsters' answer, or a turn of theirs alone; it ends
-/// when every monster that took part has finished its blow or died.
+/// when every monster that took part has finished its blow or died, or, should an animation that it waits for never
+/// end, with a warning after `longestExchangeSeconds`.
 ///
-/// Only this class changes the fight's state, through the transitions below; the others read it.
+/// Only this class changes the fight's state, through the transitions below; the others read it, and tell it what
+/// happened through the public calls.
 class FightingManager final : public Component {
 public:
     void configurate();
@@ -36,16 +39,23 @@ public:
     void checkEnemiesAttackFirst();
     /// A monster has left the room alive.
     void forget(const BaseEnemy& enemy);
-    /// The next death leaves another monster behind, so the fight does not end with it.
-    void skipEndCheckOnce() { isCheck = false; }
-    /// The fight is over, and the hero puts his weapon away.
-    void endFight();
+    /// A monster that ran off has left the room; with nobody else in it, a fight between exchanges is over.
+    void enemyRanOff(bool isRoomEmpty);
+    /// He could not run away, and there is nobody left to fight.
+    void heroStaysAlone() { endFight(); }
 
     Event<BaseEnemy&> attackEnemyNow_evnt;
     Random rnd; ///< Every roll of the fight, in the order that the rules give, so that loaded dice replay one.
 
+    /// An exchange that still waits after this long waits for an animation that will never end.
+    static constexpr float longestExchangeSeconds = 30;
+
 private:
     friend struct FightProbe; // Tests hold an exchange open without blows.
+    friend class BaseEnemy; // Its `report` is the one way that a monster tells the fight.
+
+    /// What a monster tells of its part; each monster's part ends once, with its blow or its death.
+    void hear(BaseEnemy& enemy, FightReport what);
 
     void zonesAttackChanged(Object* sender);
     void beginFighting(BaseEnemy& enemy);
@@ -58,18 +68,22 @@ private:
     void heroAttackMoment();
     bool spendSureKill();
     float rollHeroDamage(bool isSureKill);
-    void enemyAttack(Object* sender);
-    void endAttackIteration();
+    void enemyAttack(BaseEnemy& enemy);
+    /// The extra move's pause is over: the exchange ends with no answer, and he may strike again.
+    void endExtraMove();
 
     void beginEnemiesTurn();
     Routine enemiesTurn(std::vector<Ref<BaseEnemy>> enemies);
     void enemyAttackMoment(Object* sender);
-    void enemieAttackIterationIsOver(Object* sender);
+    void enemieAttackIterationIsOver(BaseEnemy& enemy);
     bool isFirstReport(const BaseEnemy& enemy);
     void attackIterationIsOver();
+    void exchangeIsOverdue();
 
-    void enemyDeathInFight(Object* sender);
+    void enemyDeathInFight(BaseEnemy& enemy);
     void checkEnemies();
+    /// The fight is over, and the hero puts his weapon away.
+    void endFight();
     std::vector<Ref<BaseEnemy>> liveEnemies() const;
     FightRules::Dice dice();
 
@@ -85,7 +99,6 @@ private:
     bool isExchangeOn = false;
     bool isBeforeFirstPunch = true;
     bool isCheckedForExtraMove = false;
-    bool isCheck = true; ///< Whether a monster's death may end the fight.
 };
 
 } // namespace vantor

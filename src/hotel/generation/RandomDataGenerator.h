@@ -30,6 +30,7 @@ public:
 
     /// The top floor is written before this returns. A whole tower has 99.
     void generateData(int numOfFloors);
+    Random rnd; ///< The tower's broken shields and lifts; a test loads them.
 
 private:
     Routine generate(int numOfFloors);
@@ -41,7 +42,6 @@ private:
     void writeShield(int number);
     DbObject writeFloorRecord(int number);
 
-    Random rnd;
     std::vector<std::string> uniqueVarsList;
     int electrecityCrashedCounter = 0; ///< Floors still to be written without power.
 };

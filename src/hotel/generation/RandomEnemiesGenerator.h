@@ -15,12 +15,12 @@ public:
 
     /// No name, or one.
     std::vector<std::string> getEnemiesForRoom(int floorNum, int roomMode);
+    Random rnd; ///< Where monsters stand; a test loads them.
 
 private:
     void synchronize(float difficultyFactor);
     static std::string getRandomEnemy(int floorNum, int roomMode);
 
-    Random rnd;
     std::optional<float> synchronizedFactor;
     float enemyChance = 0;
     float baseEnemyChance = 0;

@@ -98,6 +98,8 @@ void RandomRoomGenerator::loadData()
         } catch (const GameError& fault) {
             setEditedRulesAside(fault.what());
         }
+    } else if (const std::string unreadable = whyUnreadable(editedRulesFile()); !unreadable.empty()) {
+        setEditedRulesAside(unreadable);
     }
     const std::optional<std::string> text = Resources::text(shippedRules);
     if (!text)

@@ -37,6 +37,7 @@ public:
     /// `uniqueAddedList` holds the tower's unique objects so far, and is extended. Faulty rules throw a GameError.
     GeneratedRoom generateRoom(int roomMode, const std::vector<std::string>& enemiesList,
         std::vector<std::string>& uniqueAddedList, int floorNum);
+    Random rnd; ///< What a room holds; a test loads them.
 
 private:
     void loadData();
@@ -56,7 +57,6 @@ private:
 
     pugi::xml_document rules;
     GeneratedRoom returnData;
-    Random rnd;
     int uniqueObjectsCounter = 20; ///< Main rolls left before one may bring a unique object.
     int questCounter = 5; ///< Rooms without a monster left before one may have a phone.
     std::array<std::string, 3> lastMainVars;

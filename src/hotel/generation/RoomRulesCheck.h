@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/GameTables.h"
+
 #include <pugixml.hpp>
 
 #include <cstddef>
@@ -17,7 +19,7 @@ namespace vantor {
 class RoomRulesCheck {
 public:
     /// The most things that the rules may put into one room.
-    static constexpr std::size_t mostObjectsInRoom = 200;
+    static constexpr std::size_t mostObjectsInRoom = GameTables::mostThingsInRoom;
 
     /// What a main var's `bg` may be: "any", then "bg1" to "bg26".
     static const std::vector<std::string>& backgrounds();

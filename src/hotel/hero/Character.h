@@ -66,10 +66,13 @@ public:
     void giveUpRunningAway();
     /// Whether blows are being exchanged. Clicks on rooms and changes of weapon are ignored meanwhile.
     bool isInExchange() const;
+    /// Whether the fight keeps him where he is: blows are being exchanged, or he waits out the parting blows. Every
+    /// gate of his moves asks this.
+    bool isHeldByFight() const { return isInExchange() || isRunningAway(); }
     /// Looks whether his room holds a live monster, and notes the answer in `isNearEnemy`.
-    bool IsNearEnemy();
-    /// Room clicks are ignored while any hold is on him.
-    bool isLockedForMoving() const { return holds.any(); }
+    bool recheckNearEnemy();
+    /// Room clicks are ignored while any hold is on him or he is running away.
+    bool isLockedForMoving() const { return holds.any() || isRunningAway(); }
     void hold(Hold hold, const void* holder = nullptr) { holds.take(hold, holder); }
     void letGo(Hold hold, const void* holder = nullptr) { holds.release(hold, holder); }
 
@@ -105,6 +108,7 @@ public:
     bool isNearEnemy = false;
     bool isNearBoss = false;
     bool firstRoomFlag = false; ///< The first room of a scene has been entered; it costs no food.
+    Random rnd; ///< What his meals do to him; a test loads them.
 
 private:
     static constexpr std::string_view gameplayTrack = "gameplay";
@@ -130,6 +134,7 @@ private:
     bool walkTo(GameObject& room);
     void runAwayTo(GameObject& room);
     void heroCanGoAfterRunningFromEnemies();
+    void standsAfterFlight();
     void stayInRoom();
     void movingDelayIsOver() { isMovingDelayNow = false; }
     void checkFloorAndWaypoint(const std::string& floorName, const std::string& roomName);
@@ -156,7 +161,8 @@ private:
     void attackEnd();
     void heroAttackIsEnded();
 
-    /// How far he is in running away from a fight; only his moves change it.
+    /// How far he is in running away from a fight; only his moves (CharacterMoves.cpp) change it. While it is at the
+    /// parting blows it holds him as a hold would.
     enum class Flight { none, partingBlows, done };
 
     Ref<CharacterData> _model;
@@ -167,7 +173,6 @@ private:
     RoutineHandle shadowRoutine;
     ActionState actionState = ActionState::none;
     int enemyMissedCounter = 0;
-    Random rnd;
 };
 
 /// The hero, where there must be one; a GameError otherwise.

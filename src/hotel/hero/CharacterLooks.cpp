@@ -57,8 +57,7 @@ void Character::playIdle(bool isHard)
     }
     play(isNearEnemy ? weaponsControl->currentWeaponType + "_idle" : "idle", true, isHard);
     eventSounds->send("hero_idle");
-    if (flight == Flight::done)
-        flight = Flight::none;
+    standsAfterFlight();
 }
 
 void Character::playWalk(const std::string& animation, std::string_view sound, bool isHard)

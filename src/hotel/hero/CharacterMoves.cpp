@@ -36,7 +36,8 @@ bool Character::isInExchange() const
 
 void Character::goToRoom(GameObject* room)
 {
-    if (!room || isLockedForMoving() || isMovingDelayNow || isInExchange() || isRunningAway())
+    // The fight holds him as well: its exchange is one of his holds, and his flight locks him.
+    if (!room || isLockedForMoving() || isMovingDelayNow)
         return;
     isMovingDelayNow = true;
     cancelCalls(&Character::movingDelayIsOver);
@@ -70,7 +71,6 @@ void Character::runAwayTo(GameObject& room)
     flight = Flight::partingBlows;
     post(REMOVE_ENEMY_UI, this);
     isReadyForAttack = false;
-    hold(Hold::runningAway);
     pathfinder->currentArea = room;
     post(HERO_WANT_TO_RUN_FROM_ENEMY, this);
     post(HERO_ATTACK_IS_ENDED, this);
@@ -108,7 +108,13 @@ void Character::giveUpRunningAway()
         return;
     flight = Flight::done;
     pathfinder->currentArea = nullptr;
-    letGo(Hold::runningAway);
+}
+
+/// He stands idle again, and the flight is behind him.
+void Character::standsAfterFlight()
+{
+    if (flight == Flight::done)
+        flight = Flight::none;
 }
 
 /// There was no way out, so he turns back to whatever is left of the fight.
@@ -119,7 +125,7 @@ void Character::stayInRoom()
     if (AreaObjects* room = roomWithEnemy())
         post(ENEMY_IN_ROOM, room);
     else
-        fightingManager->endFight();
+        fightingManager->heroStaysAlone();
 }
 
 void Character::checkFloorAndWaypoint(const std::string& floorName, const std::string& roomName)
@@ -135,12 +141,12 @@ void Character::onMovingEnded()
 {
     letGo(Hold::walk); // Another hold of the moment keeps him on.
     // A locked door also calls this, and must not cut into a blow.
-    if (isInExchange() || isRunningAway())
+    if (isHeldByFight())
         return;
     pathfinder->isMoving = false;
     // A check on the way asks by the room that he is stored in, which is the one that he left until he arrives: only
     // the monsters of the room that he stands in may strike first, never one asleep behind him.
-    if (isNearEnemy && !isNearBoss && IsNearEnemy())
+    if (isNearEnemy && !isNearBoss && recheckNearEnemy())
         fightingManager->checkEnemiesAttackFirst();
     changeState(ActionState::idle);
     checkShadowMasks();
@@ -159,7 +165,7 @@ void Character::lockedRoomClicked(Object* sender)
     talker->talk(senderAs<AreaClick>(sender).problem, refusalSeconds);
 }
 
-bool Character::IsNearEnemy()
+bool Character::recheckNearEnemy()
 {
     isNearEnemy = roomWithEnemy() != nullptr;
     return isNearEnemy;

@@ -73,7 +73,7 @@ void Character::checkStats()
 void Character::death()
 {
     logInfo("DEATH: {}", model().health());
-    db().flush();
+    db().save(SaveMoment::death);
     Scenes::load("Death");
 }
 

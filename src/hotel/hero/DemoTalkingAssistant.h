@@ -7,6 +7,9 @@ namespace vantor {
 
 /// Makes the hero remark on rooms, monsters, wounds and hunger.
 class DemoTalkingAssistant final : public Component {
+public:
+    Random rnd; ///< Which remark he makes, if any; a test loads them.
+
 private:
     void onStart() override;
     void remarkOnArrival();
@@ -17,7 +20,6 @@ private:
 
     bool isTalkAboutFood = false;
     bool isTalkAboutHealth = false;
-    Random rnd;
 };
 
 } // namespace vantor

@@ -8,7 +8,6 @@ namespace vantor {
 /// What may keep the hero from taking room clicks.
 enum class Hold {
     exchange, ///< Blows are being exchanged.
-    runningAway, ///< From his click out of a fight until he sets off, after the parting blows.
     walk, ///< He was sent on into a monster's room, or saw one fall on his way, and takes no clicks until he arrives.
     lift, ///< The lift's doors are open.
     monster, ///< He watches a monster fall, or run off; one hold for each monster.

@@ -40,4 +40,26 @@ void eat(const ItemConfig& food, Random& dice)
     hero().eat(identity, isPoison);
 }
 
+void takeMedicine(std::string_view identity)
+{
+    hero().useMedical(identity);
+    if (identity == "antidote") {
+        unlockAchievement(Achievement::AntidoteTaken);
+        hero().model().setIsPoison(false);
+    }
+}
+
+bool mayThrowAway(const ItemConfig& item)
+{
+    return item.getDataValue("type") == "weapon" || isSpoiled(item);
+}
+
+void throwAway(const ItemConfig& item, Random& dice)
+{
+    CharacterData& data = hero().model();
+    if (item.getDataValue("type") == "weapon")
+        data.addInventoryItem(dice.pick(trashMaterials));
+    data.removeInventoryItem(item.getDataValue("name"));
+}
+
 } // namespace vantor::Meals

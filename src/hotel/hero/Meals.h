@@ -21,5 +21,11 @@ bool isSpoiled(const ItemConfig& item);
 bool isFromAnimal(std::string_view identity);
 /// He eats it: the dice decide whether spoiled food poisons him.
 void eat(const ItemConfig& food, Random& dice);
+/// He takes it; an antidote cures his poison.
+void takeMedicine(std::string_view identity);
+/// Only weapons and spoiled food may go.
+bool mayThrowAway(const ItemConfig& item);
+/// One unit of it leaves the bag; a weapon leaves one of the trash materials, that the dice choose.
+void throwAway(const ItemConfig& item, Random& dice);
 
 } // namespace vantor::Meals

@@ -22,11 +22,10 @@ public:
     bool isSoundOn = true;
     bool toFollow = true;
     Vec2 specialPosition = atHero;
+    Random rnd; ///< Whether a blow draws a word from him, and which; a test loads them.
 
 private:
     std::string randomWord(std::string_view stem);
-
-    Random rnd;
 };
 
 } // namespace vantor

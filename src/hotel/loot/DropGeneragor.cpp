@@ -23,10 +23,9 @@ bool learnNextTape()
     return next.has_value();
 }
 
-void remarkOn(int itemsFound)
+void remarkOn(int itemsFound, Random& rnd)
 {
     constexpr int remarkCount = 5;
-    Random rnd;
     if (itemsFound == 0)
         hero().talker->talk("EMPTY_PHRASE", speechSeconds);
     else if (rnd.next(101) <= 4)
@@ -52,7 +51,7 @@ void DropGeneragor::getDrop(std::string_view specialDropName)
         if (!identity.empty() && give(identity, secondsBetweenItems * static_cast<float>(shown)))
             ++shown;
     }
-    remarkOn(shown);
+    remarkOn(shown, remarkDice.take());
 }
 
 bool DropGeneragor::give(const std::string& identity, float delay)

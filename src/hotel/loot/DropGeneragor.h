@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/time/Random.h"
 
 namespace vantor {
 
@@ -18,6 +19,7 @@ public:
 
     std::string dropListName; ///< "empty" switches the drop off.
     int floorNum = 0;
+    FreshDice remarkDice; ///< Whether the hero remarks on what he found.
 
 private:
     bool give(const std::string& identity, float delay);

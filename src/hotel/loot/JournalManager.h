@@ -12,9 +12,9 @@ public:
 
     /// A random story note that is not in the journal; "" when all of them are.
     std::string getNextJournalItem();
+    Random rnd; ///< Which note comes next; a test loads them.
 
 private:
-    Random rnd;
 };
 
 } // namespace vantor

@@ -18,6 +18,7 @@ public:
 
     /// Item identities; there may be none, and one may be "".
     std::vector<std::string> getLootForObject(std::string_view objName, int floorNum);
+    Random rnd; ///< Every draw of a search; a test loads them.
 
 private:
     static constexpr size_t categoryCount = 6;
@@ -38,7 +39,6 @@ private:
     std::array<float, categoryCount> categoriesPercents{};
     std::array<float, categoryCount> categoriesKoeff{};
     std::deque<std::string> lastAddedLoot; ///< Oldest first.
-    Random rnd;
 };
 
 } // namespace vantor

@@ -28,7 +28,7 @@ bool isGuardedHall(const GameObject& room)
         return false;
     const auto monsters = room.child("enemies").children();
     const BaseEnemy* first = monsters.empty() ? nullptr : monsters.front()->get<BaseEnemy>();
-    return first && !first->isDead;
+    return first && !first->isDead();
 }
 
 std::optional<WayPoint::Way> wayBetween(const GameObject& start, const GameObject& target)

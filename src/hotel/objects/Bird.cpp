@@ -74,6 +74,7 @@ void Bird::listNeeds(ContentNeeds& needs) const
     needsLoot(needs);
     needsSounds(needs, {arrivalSound});
     needs.component("SkeletonAnimation");
+    needs.animations(".", {"animation", "dead_bird"});
 }
 
 } // namespace vantor

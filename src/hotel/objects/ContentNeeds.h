@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ struct ContentNeeds {
         Record, ///< "table/name": a record of that table with that name.
         Resource, ///< A resource path.
         ZoneLayout, ///< A monster's picture in the attack window.
+        Animation, ///< "path:name": an animation of the skeleton on the template's object at that path.
+        Object, ///< A path: an object of the template, "." for its own.
     };
     struct Need {
         Kind kind;
@@ -25,7 +29,7 @@ struct ContentNeeds {
 
     void component(std::string_view className, std::string_view path = ".")
     {
-        add(Kind::Component, std::string(path) + ":" + std::string(className));
+        add(Kind::Component, fmt::format("{}:{}", path, className));
     }
     void sprite(std::string_view collection, std::string_view name) { add(Kind::Sprite, join(collection, name)); }
     void sound(std::string event) { add(Kind::Sound, std::move(event)); }
@@ -33,6 +37,12 @@ struct ContentNeeds {
     void record(std::string_view table, std::string_view name) { add(Kind::Record, join(table, name)); }
     void resource(std::string path) { add(Kind::Resource, std::move(path)); }
     void zoneLayout(std::string name) { add(Kind::ZoneLayout, std::move(name)); }
+    void animations(std::string_view path, std::initializer_list<std::string_view> names)
+    {
+        for (const std::string_view name : names)
+            add(Kind::Animation, fmt::format("{}:{}", path, name));
+    }
+    void object(std::string path) { add(Kind::Object, std::move(path)); }
 
     std::vector<Need> needs;
 
@@ -40,7 +50,7 @@ private:
     void add(Kind kind, std::string name) { needs.push_back({kind, std::move(name)}); }
     static std::string join(std::string_view folder, std::string_view name)
     {
-        return std::string(folder) + "/" + std::string(name);
+        return fmt::format("{}/{}", folder, name);
     }
 };
 

@@ -7,6 +7,11 @@
 #include "hotel/objects/UI_PC_ClickZone.h"
 
 namespace vantor {
+namespace {
+
+constexpr std::string_view emptyLocker = "storage_locker_used";
+
+} // namespace
 
 void DoctorWearContainer::action()
 {
@@ -17,8 +22,15 @@ void DoctorWearContainer::action()
     isActive = false;
     clickZone->isActive = false;
     hero().animationGraphix->changeSkin("med");
-    object().require<Sprite>().setSprite("storage_locker_used");
+    object().require<Sprite>().setSprite(emptyLocker);
     preferences().setString(doctorWearPreference, "True");
+}
+
+void DoctorWearContainer::listNeeds(ContentNeeds& needs) const
+{
+    BaseInteractiveComponent::listNeeds(needs);
+    needs.component("Sprite");
+    needs.sprite("objects", emptyLocker);
 }
 
 } // namespace vantor

@@ -11,6 +11,7 @@ inline const std::string doctorWearPreference = "doctor_wear_taked";
 class DoctorWearContainer final : public BaseInteractiveComponent {
 public:
     void action() override;
+    void listNeeds(ContentNeeds& needs) const override;
 };
 
 } // namespace vantor

@@ -27,7 +27,7 @@ void endRun(const std::string& cutscene)
         unlockAchievement(Achievement::HardcoreFinished);
     if (db().require("achievement_vars", "name", "vegan_flag").getBool("value"))
         unlockAchievement(Achievement::FinishedWithoutAnimalFood);
-    db().flush();
+    db().save(SaveMoment::ending);
     PerksManager::getI().getNewPerks();
 
     auto& cutscenes = CutscenesManager::getI();

@@ -38,6 +38,7 @@ void Fish::listNeeds(ContentNeeds& needs) const
     needsLoot(needs);
     needs.component("Sprite");
     needs.component("SkeletonAnimation", "anim");
+    needs.animations("anim", {"fish", "no_fish"});
 }
 
 } // namespace vantor

@@ -104,6 +104,15 @@ std::string InteractiveDoorLocker::keyInBag() const
     return "";
 }
 
+void InteractiveDoorLocker::listNeeds(ContentNeeds& needs) const
+{
+    BaseInteractiveComponent::listNeeds(needs);
+    needs.component("Sprite");
+    for (const std::string_view phrase :
+        {plainPhrase, std::string_view("CARDKEY_PHRASE"), std::string_view("KEY_PHRASE")})
+        needs.text("Talk: " + std::string(phrase));
+}
+
 AreaClick& InteractiveDoorLocker::room() const
 {
     return object().child<AreaClick>("../../../" + roomForLock);

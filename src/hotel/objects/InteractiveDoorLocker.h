@@ -12,6 +12,7 @@ public:
     void action() override;
     void configurate(const DbObject& dbObject, bool isKnownRoom) override;
     void checkState() override;
+    void listNeeds(ContentNeeds& needs) const override;
 
 protected:
     void createClickZone() override;

@@ -72,7 +72,7 @@ void InteractiveElectricityShield::configurate(const DbObject& dbObject, bool is
     clickZone->cursorState = "tool";
     clickZone->specialActionState = "repair";
     if (state() == notUsedState)
-        setState(needsPrefix + Random().pick(spareParts));
+        setState(needsPrefix + partDice.take().pick(spareParts));
 }
 
 void InteractiveElectricityShield::action()
@@ -145,6 +145,7 @@ void InteractiveElectricityShield::listNeeds(ContentNeeds& needs) const
 {
     BaseInteractiveComponent::listNeeds(needs);
     needsSounds(needs, {offSound, onSound});
+    needs.object("crashed_anim");
 }
 
 } // namespace vantor

@@ -26,6 +26,8 @@ public:
     void configurate(const DbObject& dbObject, bool isKnownRoom) override;
     void sleep(bool isSleep) override;
 
+    FreshDice partDice; ///< Which part a broken one needs.
+
 private:
     void powerFloors();
 

@@ -66,6 +66,7 @@ void InteractiveTv::listNeeds(ContentNeeds& needs) const
     BaseInteractiveComponent::listNeeds(needs);
     needsSounds(needs, {turnedOn, turnedOff, lampSound});
     needs.component("SkeletonAnimation", "tv_animation");
+    needs.animations("tv_animation", {turnedOn, turnedOff});
 }
 
 } // namespace vantor

@@ -4,6 +4,11 @@
 #include "hotel/hero/Talker.h"
 
 namespace vantor {
+namespace {
+
+constexpr std::string_view phrase = "Yeah!";
+
+} // namespace
 
 void SimpleInterativeObject::configurate(const DbObject& dbObject, bool isKnownRoom)
 {
@@ -16,8 +21,15 @@ void SimpleInterativeObject::action()
     BaseInteractiveComponent::action();
     if (!isUsable())
         return;
-    hero().talker->talk("Yeah!", phraseSeconds);
+    hero().talker->talk(phrase, phraseSeconds);
     useUp();
+}
+
+void SimpleInterativeObject::listNeeds(ContentNeeds& needs) const
+{
+    BaseInteractiveComponent::listNeeds(needs);
+    needs.component("Sprite");
+    needs.text("Talk: " + std::string(phrase));
 }
 
 void SimpleInterativeObject::checkState()

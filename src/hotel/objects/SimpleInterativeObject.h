@@ -8,6 +8,7 @@ namespace vantor {
 class SimpleInterativeObject final : public BaseInteractiveComponent {
 public:
     void action() override;
+    void listNeeds(ContentNeeds& needs) const override;
     void configurate(const DbObject& dbObject, bool isKnownRoom) override;
     void checkState() override;
 };

@@ -54,7 +54,7 @@ void TradingMachine::action()
 
 void TradingMachine::Pay()
 {
-    const std::string_view bought = Random().pick(stockOf(object().require<Sprite>().spriteName()).goods);
+    const std::string_view bought = dice.take().pick(stockOf(object().require<Sprite>().spriteName()).goods);
     takeFromHero(needItemName);
     giveLoot(bought);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Random.h"
 #include "hotel/objects/BaseInteractiveComponent.h"
 
 namespace vantor {
@@ -12,6 +13,8 @@ public:
 
     void action() override;
     void listNeeds(ContentNeeds& needs) const override;
+
+    FreshDice dice; ///< What a trade gives.
 
 private:
     void onCreated() override;

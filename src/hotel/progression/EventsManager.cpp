@@ -86,10 +86,18 @@ EventsManager::Rested EventsManager::planSleep(int hours)
     Rested rested;
     rested.food = std::max(leastFood, model.food() - foodPerHour * static_cast<float>(hours));
     rested.health = std::min(model.maxHealth(), model.health() + (model.food() - rested.food) * healthPerFood);
-    EventsManager& events = getI();
-    events.foodFactor = rested.food - model.food();
-    events.healthFactor = rested.health - model.health();
+    rested.foodCost = rested.food - model.food();
+    rested.healthGain = rested.health - model.health();
+    getI(); // The night's dice are made when a sleep is first planned, so that a seed plays as it always has.
     return rested;
+}
+
+void EventsManager::fallAsleep(const Rested& rested)
+{
+    foodFactor = rested.foodCost;
+    healthFactor = rested.healthGain;
+    hero().model().setHealth(rested.health);
+    hero().model().setFood(rested.food);
 }
 
 void EventsManager::requestEvent()
@@ -133,11 +141,14 @@ bool EventsManager::applyFirstEffects()
     const Night night = nightOf(currentEventName);
     CharacterData& model = hero().model();
 
+    unnamedLoss.clear();
     if (!night.stolenType.empty()) {
         itemForRemove = chooseStolenItem(night.stolenType);
         if (itemForRemove.empty())
             return false;
         model.removeInventoryItem(itemForRemove);
+        if (currentEventText.find(textBlank) == std::string::npos)
+            unnamedLoss = itemForRemove;
         fillBlank(currentEventText, localize("InventoryItemName: " + itemForRemove));
     }
     if (night.isPoisoning)

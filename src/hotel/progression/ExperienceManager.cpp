@@ -76,4 +76,13 @@ void ExperienceManager::useSkillPoint()
     raise(specs, skillPoints, -1);
 }
 
+void ExperienceManager::spendSkillPoint(std::string_view skill, Random& dice)
+{
+    constexpr int luckiestGain = 8;
+    const int gain = Perks::has(Perks::randomSkills) ? dice.next(1, luckiestGain + 1) : 1;
+    DbObject specs = heroSpecs();
+    specs.setDataValue(skillPoints, specs.getInt(skillPoints) - 1);
+    specs.saveValue(skill, specs.getInt(skill) + gain);
+}
+
 } // namespace vantor

@@ -2,6 +2,7 @@
 
 #include "core/db/DbObject.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Random.h"
 
 namespace vantor {
 
@@ -15,6 +16,8 @@ public:
     /// Takes every level that the hero's experience has filled.
     void checkLevel();
     void useSkillPoint();
+    /// A free point raises the skill by one, or by what the dice say under the perk of random skills.
+    static void spendSkillPoint(std::string_view skill, Random& dice);
 
 private:
     void levelUp(DbObject specs);

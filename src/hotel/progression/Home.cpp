@@ -14,7 +14,7 @@ void grantComforts()
     DbObject levels = db().first("home_progress");
     for (const std::string_view upgrade : {"bed", "door"})
         levels.saveValue(upgrade, std::max(levels.getInt(upgrade), comfortableLevel));
-    db().flush();
+    db().save(SaveMoment::homeComforts);
 }
 
 } // namespace

@@ -117,7 +117,7 @@ void revealFloorsAround()
 bool canTeleport()
 {
     Character& traveller = hero();
-    return !traveller.isLockedForMoving() && !traveller.isNearEnemy && !traveller.IsNearEnemy()
+    return !traveller.isLockedForMoving() && !traveller.isNearEnemy && !traveller.recheckNearEnemy()
         && !traveller.fightingManager->fightingIsBegin() && heroFloor() >= groundFloorNumber;
 }
 

@@ -29,6 +29,7 @@ public:
     std::vector<DbObject> getNewPerks();
     /// Drops the marks.
     void dontAddNewPerks();
+    Random rnd; ///< The perks' draws; a test loads them.
 
 private:
     void leakItem();
@@ -37,7 +38,6 @@ private:
     void openMagicBox();
 
     int passivePerkSixIterator = 0;
-    Random rnd;
 };
 
 } // namespace vantor

@@ -254,7 +254,7 @@ std::string QuestsManager::deadMansPocket()
 {
     constexpr std::string_view anyNote = "any_storyline";
     constexpr std::string_view pockets[] = {"chocolate", "door_locker_2_item", anyNote, "knuckles", "coin"};
-    const std::string_view found = Random().pick(pockets);
+    const std::string_view found = pocketDice.take().pick(pockets);
     return found == anyNote ? JournalManager::getI().getNextJournalItem() : std::string(found);
 }
 

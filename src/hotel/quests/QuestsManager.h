@@ -29,7 +29,7 @@ public:
     void enemyKilled(const BaseEnemy& enemy);
     void deadManUsed();
     /// What the dead man's pockets hold: an item, or the next note of the story.
-    static std::string deadMansPocket();
+    std::string deadMansPocket();
     void interactiveObjectUsed(std::string_view objectName);
 
     /// Shows again the messages that the player has not read, and owes him what a finished quest pays when he reads
@@ -38,6 +38,8 @@ public:
 
     /// The last message; "showQuestPhone" is posted with the manager when there is a new one.
     Sms tempSms;
+    Random rnd; ///< Which quest comes and where it leads; a test loads them.
+    FreshDice pocketDice; ///< What the dead man's pockets hold.
 
 private:
     std::optional<DbObject> getRandomQuest();
@@ -50,7 +52,6 @@ private:
     void readNews();
     void showNextUntold();
 
-    Random rnd;
     std::deque<Sms> untold; ///< Messages shown again, waiting for the phone to be closed on the one before.
 };
 

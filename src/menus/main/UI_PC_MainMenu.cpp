@@ -49,7 +49,7 @@ void UI_PC_MainMenu::onCreated()
     LanguageManager::Instance().OnChangeLanguage.add(this, &UI_PC_MainMenu::syncCommunityButtons);
     if (const std::string language = SettingsManager::getI().lang(); language != SettingsManager::undetectedLanguage)
         LanguageManager::Instance().ChangeLanguage(language);
-    SavesManager::getI().tellOfDamagedSaves();
+    SavesManager::getI().tellOfSavesAtStart();
     syncCommunityButtons();
     PerksManager::getI().dontAddNewPerks();
     AchievementsManager::getI().checkIfUserHasAchievementsInDB();
@@ -58,7 +58,7 @@ void UI_PC_MainMenu::onCreated()
 void UI_PC_MainMenu::onStart()
 {
     EnemiesManager::getI().currentGameplaySpeed = 1;
-    db().flush();
+    db().save(SaveMoment::mainMenu);
     isCanContinue = RandomDataGenerator::isTowerStored();
     object().child("buttons/continue").setActive(isCanContinue);
     hookButtons();

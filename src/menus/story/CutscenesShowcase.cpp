@@ -103,7 +103,7 @@ void CutscenesShowcase::onCutsceneEnded()
         return;
     }
     if (!cutscenes.isShowcaseMode)
-        db().flush();
+        db().save(SaveMoment::endingWatched);
     Scenes::loadInBackground(SceneNames::mainMenuLoader);
 }
 

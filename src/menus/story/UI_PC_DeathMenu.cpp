@@ -2,6 +2,7 @@
 
 #include "core/boot/SceneNames.h"
 #include "core/db/DbManager.h"
+#include "core/localization/LanguageManager.h"
 #include "core/saves/SavesManager.h"
 #include "core/services/AchievementsManager.h"
 #include "core/services/AnaliticsManager.h"
@@ -30,8 +31,10 @@ void countDeath(int floor)
     }
 }
 
-/// How far the advice and the button stand below the perks' row; without perks they move up by it.
-constexpr float perksRowHeight = 96;
+/// How far the advice and the button stand below the perks' row; without perks they move up by it, and a second row
+/// moves them down by as much.
+constexpr float perksRowHeight = 104;
+constexpr const char* belowThePerks[] = {"advice", "main_menu"};
 
 } // namespace
 
@@ -58,31 +61,71 @@ void UI_PC_DeathMenu::onStart()
 
 void UI_PC_DeathMenu::showNewPerks()
 {
-    int width = 0;
     for (const DbObject& record : PerksManager::getI().getNewPerks()) {
         GameObject& icon = perk->copy(perk->parent(), record.getDataValue("name"));
-        icon.localPosition.x += static_cast<float>(std::exchange(width, width + perkSize));
         icon.require<Sprite>().setSprite(icon.name());
+        icon.child<Label>("name").text = localize("perk_name: " + icon.name());
+        explainOnHover(icon.require<UiItem>(), icon.name());
+        icons.emplace_back(&icon);
     }
     perk->destroy();
-    if (width == 0) {
+    if (icons.empty())
         newPerksText->destroy();
-        closeUpWithoutPerks();
-        return;
-    }
 
-    // A first run to the bottom unlocks more perks than the screen is wide.
-    const float scale = std::min(1.f, View::stage.x / static_cast<float>(width + perkSize));
-    perksContainer->localScale = {scale, scale};
-    perksContainer->localPosition.x += static_cast<float>(perkSize - width) / 2 * scale;
+    ownScale = object().localScale;
+    ownPlace = object().localPosition;
+    for (const char* below : belowThePerks)
+        placesBelow.push_back(object().child(below).localPosition.y);
+    View::get().onResized.addUnique(this, &UI_PC_DeathMenu::layOut);
+    layOut();
 }
 
-/// Keeps the screen's parts together, and together in the middle of the screen.
-void UI_PC_DeathMenu::closeUpWithoutPerks()
+/// The screen grows with the interface in a tall window, as far as its widest line lets it, and there its perks take
+/// two rows rather than shrink in one. Without perks the advice and the button close up under the floor.
+void UI_PC_DeathMenu::layOut()
 {
-    for (const char* below : {"advice", "main_menu"})
-        object().child(below).localPosition.y += perksRowHeight;
-    object().localPosition.y -= perksRowHeight / 2;
+    constexpr float edge = 8;
+    constexpr float heightWithARow = 630; // From the picture's top to the button's foot.
+    const Rect view = View::get().visible();
+    const float room = view.size().x - 2 * edge;
+    const float growth = std::min(View::get().interfaceGrowth(), room / object().child<Label>("advice").style.width);
+    const int count = static_cast<int>(icons.size());
+    const bool fitsOneRow = static_cast<float>(count * perkSize) * growth <= room;
+    const bool hasRoomForTwo = (heightWithARow + perksRowHeight) * growth <= view.size().y - 2 * edge;
+    const int rows = count == 0 ? 0 : (count > 1 && !fitsOneRow && hasRoomForTwo ? 2 : 1);
+
+    if (rows > 0) {
+        const int perRow = (count + rows - 1) / rows;
+        for (int i = 0; i < count; ++i) {
+            const int inRow = std::min(perRow, count - i / perRow * perRow);
+            icons[i]->localPosition.x = (static_cast<float>(i % perRow) - static_cast<float>(inRow - 1) / 2) * perkSize;
+            icons[i]->localPosition.y = -static_cast<float>(i / perRow) * perksRowHeight;
+        }
+        // A first run to the bottom unlocks more perks than even two rows hold.
+        const float scale = std::min(1.f, room / growth / static_cast<float>((perRow + 1) * perkSize));
+        perksContainer->localScale = {scale, scale};
+    }
+
+    const float shift = static_cast<float>(rows - 1) * perksRowHeight;
+    for (std::size_t i = 0; i < std::size(belowThePerks); ++i)
+        object().child(belowThePerks[i]).localPosition.y = placesBelow[i] - shift;
+    object().localScale = ownScale * growth;
+    object().localPosition.y = ownPlace.y + shift / 2 * growth;
+}
+
+/// A perk's icon says what the perk does, for as long as the pointer rests on it, where the advice stood.
+void UI_PC_DeathMenu::explainOnHover(UiItem& icon, const std::string& perkName)
+{
+    Label& advice = object().child<Label>("advice");
+    icon.onHoverOver.add(this, [this, &advice, perkName] {
+        if (adviceText.empty())
+            adviceText = advice.text;
+        advice.text = localize("perk_desc: " + perkName);
+    });
+    icon.onHoverOut.add(this, [this, &advice] {
+        if (!adviceText.empty())
+            advice.text = std::exchange(adviceText, {});
+    });
 }
 
 } // namespace vantor

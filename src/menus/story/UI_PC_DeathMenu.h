@@ -13,7 +13,8 @@ public:
 private:
     void onStart() override;
     void showNewPerks();
-    void closeUpWithoutPerks();
+    void explainOnHover(UiItem& icon, const std::string& perkName);
+    void layOut();
 
     Ref<UiItem> toMainMenuButton;
     Ref<Label> floor;
@@ -21,6 +22,11 @@ private:
     Ref<GameObject> newPerksText;
     Ref<GameObject> perksContainer;
     int perkSize = 100;
+    std::string adviceText; ///< The advice, while a perk's description stands in its place.
+    std::vector<Ref<GameObject>> icons;
+    std::vector<float> placesBelow; ///< Of the advice and the button, as the scene has them.
+    Vec2 ownScale{1, 1};
+    Vec3 ownPlace;
 };
 
 } // namespace vantor

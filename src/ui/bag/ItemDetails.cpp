@@ -100,8 +100,9 @@ void ItemDetails::fitPlateToLines()
 {
     constexpr float margin = 12;
     float height = margin;
-    for (Label* line : {descriptionItemName, descriptionItemParam, descriptionItemSkills, descriptionDescription}) {
-        if (!line->object().isActive() || line->text.empty())
+    for (Label* line : {descriptionItemName.get(), descriptionItemParam.get(), descriptionItemBlow.get(),
+             descriptionItemSkills.get(), descriptionDescription.get()}) {
+        if (!line || !line->object().isActive() || line->text.empty())
             continue;
         const float lineHeight = line->bounds().size().y;
         line->object().localPosition.y = -height - lineHeight / 2;
@@ -114,8 +115,11 @@ void ItemDetails::fitPlateToLines()
 
 void ItemDetails::hideLines()
 {
-    for (Label* line : {descriptionItemParam, descriptionItemSkills, descriptionDescription})
-        line->object().setActive(false);
+    for (Label* line : {descriptionItemParam.get(), descriptionItemBlow.get(), descriptionItemSkills.get(),
+             descriptionDescription.get()}) {
+        if (line)
+            line->object().setActive(false);
+    }
     for (GameObject* mark : {bonus, halfDamage}) {
         if (mark)
             mark->setActive(false);
@@ -132,6 +136,8 @@ void ItemDetails::showWeapon(const ItemConfig& item)
 
     write(*descriptionItemParam, Items::damageLine(damage.base_damage_min, damage.base_damage_max),
         isMastered ? Palette::cream : Palette::red);
+    if (descriptionItemBlow)
+        write(*descriptionItemBlow, Items::blowLine(item.getDataValue("name")), Palette::cream);
     write(*descriptionItemSkills, needs, isMastered ? Palette::teal : Palette::red);
     if (isPopup())
         showDescription(item, Palette::cream);
@@ -176,6 +182,7 @@ void ItemDetails::describe(Fields& fields)
     fields("icon", icon);
     fields("bonus", bonus);
     fields("halfDamage", halfDamage);
+    fields("descriptionItemBlow", descriptionItemBlow);
 }
 
 } // namespace vantor

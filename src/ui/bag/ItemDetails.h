@@ -38,6 +38,7 @@ private:
     Ref<Sprite> icon;
     Ref<GameObject> bonus;
     Ref<GameObject> halfDamage;
+    Ref<Label> descriptionItemBlow; ///< What a weapon does in his hands, beside the catalog's figures.
 };
 
 } // namespace vantor

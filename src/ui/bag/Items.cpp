@@ -1,6 +1,8 @@
 #include "ui/bag/Items.h"
 
+#include "core/localization/Blanks.h"
 #include "core/localization/LanguageManager.h"
+#include "hotel/fight/FightRules.h"
 
 namespace vantor::Items {
 namespace {
@@ -38,6 +40,14 @@ std::string damageRange(float lowest, float highest)
 std::string damageLine(float lowest, float highest)
 {
     return fmt::format("{}: {}", localize("Damage"), damageRange(lowest, highest));
+}
+
+std::string blowLine(std::string_view weapon)
+{
+    const FightRules::DamageRange blow = FightRules::blowRange(weapon);
+    std::string line = localize("blow_in_hands");
+    fillBlank(line, damageRange(blow.lowest, blow.highest));
+    return line;
 }
 
 std::string photoNoteOf(std::string_view identity)

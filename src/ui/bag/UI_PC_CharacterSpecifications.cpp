@@ -9,7 +9,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/UiItem.h"
 #include "hotel/hero/Character.h"
-#include "hotel/progression/Perks.h"
+#include "hotel/progression/ExperienceManager.h"
 #include "ui/bag/Items.h"
 #include "ui/common/Palette.h"
 
@@ -94,12 +94,7 @@ void UI_PC_CharacterSpecifications::refreshName()
 
 void UI_PC_CharacterSpecifications::spendPoint(std::string_view skill)
 {
-    constexpr int luckiestGain = 8;
-    const int gain = Perks::has(Perks::randomSkills) ? random.next(1, luckiestGain + 1) : 1;
-    DbObject specs = hero().model().getSpecs();
-    specs.setDataValue(freePoints, specs.getInt(freePoints) - 1);
-    specs.saveValue(skill, specs.getInt(skill) + gain);
-
+    ExperienceManager::spendSkillPoint(skill, random);
     showDescription(skill);
     post(Notifications::REFRESH_WEAPONS_CHANGER, this);
     post(Notifications::UPDATE_CHARACTER_STATS, this);

@@ -1,22 +1,23 @@
 #include "ui/bag/UI_PC_Craft.h"
 
-#include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
-#include "core/services/AchievementsManager.h"
+#include "core/localization/Blanks.h"
+#include "core/localization/LanguageManager.h"
 #include "engine/audio/EventSounds.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/UiItem.h"
-#include "hotel/building/Places.h"
 #include "hotel/hero/Character.h"
-#include "hotel/progression/VipUpgradesManager.h"
+#include "hotel/progression/Crafting.h"
+#include "hotel/progression/Recipes.h"
 #include "ui/bag/CraftSlot.h"
 #include "ui/bag/Items.h"
-#include "ui/bag/Recipes.h"
 #include "ui/bag/UI_PC_JournalShowcase.h"
 #include "ui/bag/UI_PC_Recipes.h"
 #include "ui/common/Palette.h"
+
+#include <fmt/ranges.h>
 
 namespace vantor {
 namespace {
@@ -26,17 +27,31 @@ using namespace Notifications;
 constexpr int slotCount = 4;
 constexpr float resultSeconds = 1;
 constexpr std::string_view resultIcon = "result/result_icon";
+constexpr Color unusableButton = Color::bytes(110, 104, 98);
+constexpr float unusableTextAlpha = 0.45f;
 
-void grantAchievements(std::string_view category, std::string_view result)
+/// Such as "Missing: Wood, Nails", each name once.
+std::string missingText(const std::vector<std::string>& missing)
 {
-    constexpr int kitsForMedic = 3;
+    std::vector<std::string> names;
+    for (const std::string& identity : missing) {
+        if (std::string name = Items::nameOf(Items::configOf(identity)); std::ranges::count(names, name) == 0)
+            names.push_back(std::move(name));
+    }
+    std::string text = localize("craft_refused_missing");
+    fillBlank(text, fmt::format("{}", fmt::join(names, ", ")));
+    return text;
+}
 
-    if (category == "weapons")
-        unlockAchievement(Achievement::WeaponCrafted);
-    if (category == "food" && db().first("home_progress").getDataValue("kitchen") == "4")
-        unlockAchievement(Achievement::DishWithBestKitchen);
-    if (result == "normal_med" && AchievementsManager::getI().countUp("laborant_count") >= kitsForMedic)
-        unlockAchievement(Achievement::ThreeFirstAidKitsCrafted);
+/// Not for a recipe that needs the penthouse: the sign below the button says that, and pulses.
+std::string refusalText(Crafting::Refusal refusal, const std::vector<std::string>& missing)
+{
+    using enum Crafting::Refusal;
+    if (refusal == NotInBag)
+        return localize("craft_refused_gone");
+    if (!missing.empty())
+        return missingText(missing);
+    return localize(refusal == NothingLaidOut ? "craft_refused_empty" : "craft_refused_locked");
 }
 
 } // namespace
@@ -49,6 +64,12 @@ void UI_PC_Craft::onCreated()
     listen(ClEAR_CRAFT_SLOTS, this, &UI_PC_Craft::clearSlots);
     listen(CRAFT_RECIPE_CLICKED, this, &UI_PC_Craft::onRecipeChosen);
     listen(RESET_CRAFT_RESULT, this, &UI_PC_Craft::hideResult);
+}
+
+void UI_PC_Craft::onEnabled()
+{
+    showRefusal("");
+    refreshButton();
 }
 
 void UI_PC_Craft::onDisabled()
@@ -64,9 +85,12 @@ CraftSlot& UI_PC_Craft::slot(int number) const
 void UI_PC_Craft::clearSlots()
 {
     _prePreparedItems.clear();
+    missingItems.clear();
     for (int number = 1; number <= slotCount; ++number)
         slot(number).clear();
     needHomeTxt->object().setActive(false);
+    showRefusal("");
+    refreshButton();
 }
 
 void UI_PC_Craft::onRecipeChosen(Object* sender)
@@ -80,64 +104,66 @@ void UI_PC_Craft::onRecipeChosen(Object* sender)
             _prePreparedItems.push_back(identity);
             slot(++number).setSelectedIdentity(identity);
         } else {
+            missingItems.push_back(identity);
             slot(++number).setAsNotAvailableIdentity(identity);
         }
     }
     needHomeTxt->object().setActive(recipe.getBool("need_home"));
+    refreshButton();
 }
 
 void UI_PC_Craft::onCraftPressed()
 {
-    object().require<EventSounds>().send(tryCraft() ? "craft_succesful" : "craft_fail");
+    const Crafting::Made made = Crafting::craft(_prePreparedItems);
+    object().require<EventSounds>().send(made.refusal == Crafting::Refusal::None ? "craft_succesful" : "craft_fail");
+    if (made.refusal == Crafting::Refusal::None)
+        showMade(made);
+    else
+        refuse(made.refusal);
 }
 
-bool UI_PC_Craft::tryCraft()
+void UI_PC_Craft::refuse(Crafting::Refusal refusal)
 {
-    CharacterData& data = hero().model();
+    if (refusal == Crafting::Refusal::NeedsPenthouse) {
+        stopPulse();
+        pulse = startRoutine(pulseNeedHome());
+        return;
+    }
+    const std::string why = refusalText(refusal, missingItems);
     // The slots outlast the window, and he may have lost something since they were filled.
-    if (!Recipes::holdsAll(_prePreparedItems, data.getInventory())) {
+    if (refusal == Crafting::Refusal::NotInBag)
         clearSlots();
-        return false;
-    }
-    for (const DbObject& recipe : data.getRecipes()) {
-        if (!Recipes::matches(recipe, _prePreparedItems))
-            continue;
-        if (recipe.getBool("need_home") && data.floorName() != homeName) {
-            stopPulse();
-            pulse = startRoutine(pulseNeedHome());
-            return false;
-        }
-        if (!Recipes::isUnlocked(recipe))
-            continue;
-        if (recipe.getDataValue("result_identity").empty())
-            return false;
-        craft(recipe);
-        return true;
-    }
-    return false;
+    showRefusal(why);
 }
 
-void UI_PC_Craft::craft(const DbObject& recipe)
+void UI_PC_Craft::showMade(const Crafting::Made& made)
 {
-    CharacterData& data = hero().model();
-    const std::string result = recipe.getDataValue("result_identity");
-    const std::string category = recipe.getDataValue("category");
-    if (category == "upgrades") {
-        VipUpgradesManager::getI().crafted(result);
-        post(REFRESH_HOME, this);
-    } else {
-        data.addInventoryItem(result);
-        grantAchievements(category, result);
-        showResult(result);
-    }
-
-    for (const std::string& item : _prePreparedItems)
-        data.removeInventoryItem(item);
+    if (made.category != "upgrades")
+        showResult(made.result);
     clearSlots();
-    if (result == Items::wholePhoto)
+    if (made.result == Items::wholePhoto)
         callAfter(resultSeconds, &UI_PC_Craft::showPhoto);
     post(REFRESH_WEAPONS_CHANGER, this); // The weapon in his hand may have been an ingredient.
     post(LAYOUT_CRAFT_RECIPES, this);
+}
+
+/// A button that cannot make anything looks so, though a press still says why.
+void UI_PC_Craft::refreshButton()
+{
+    if (Character::IsNull())
+        return;
+    const bool isUsable = Crafting::plan(_prePreparedItems).refusal == Crafting::Refusal::None;
+    craftButton->object().require<Sprite>().color = isUsable ? Palette::white : unusableButton;
+    craftButton->object().child<Label>("text").color.a = isUsable ? 1 : unusableTextAlpha;
+}
+
+/// In the place of the penthouse's sign, which comes back with the next recipe.
+void UI_PC_Craft::showRefusal(std::string_view why)
+{
+    refusalTxt->text = std::string(why);
+    refusalTxt->object().setActive(!why.empty());
+    if (!why.empty())
+        needHomeTxt->object().setActive(false);
 }
 
 void UI_PC_Craft::showResult(std::string_view identity)
@@ -153,7 +179,6 @@ void UI_PC_Craft::hideResult()
     object().child(resultIcon).setActive(false);
     craftButton->object().setActive(true);
 }
-
 void UI_PC_Craft::showPhoto()
 {
     post(HIDE_INVENTORY, this);
@@ -195,6 +220,7 @@ void UI_PC_Craft::describe(Fields& fields)
     fields("craftButton", craftButton);
     fields("needHome", needHome);
     fields("needHomeTxt", needHomeTxt);
+    fields("refusalTxt", refusalTxt);
 }
 
 } // namespace vantor

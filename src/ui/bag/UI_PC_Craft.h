@@ -2,6 +2,7 @@
 
 #include "core/db/DbObject.h"
 #include "engine/scene/Component.h"
+#include "hotel/progression/Crafting.h"
 
 namespace vantor {
 
@@ -16,6 +17,7 @@ public:
 
 private:
     void onCreated() override;
+    void onEnabled() override;
     void onDisabled() override;
 
     CraftSlot& slot(int number) const;
@@ -23,8 +25,10 @@ private:
     void onRecipeChosen(Object* sender);
 
     void onCraftPressed();
-    bool tryCraft();
-    void craft(const DbObject& recipe);
+    void refuse(Crafting::Refusal refusal);
+    void showMade(const Crafting::Made& made);
+    void refreshButton();
+    void showRefusal(std::string_view why);
     void showResult(std::string_view identity);
     void hideResult();
     void showPhoto();
@@ -35,7 +39,9 @@ private:
     Ref<UiItem> craftButton;
     Ref<GameObject> needHome;
     Ref<Label> needHomeTxt;
+    Ref<Label> refusalTxt; ///< Why the last press made nothing.
     std::vector<std::string> _prePreparedItems; ///< What lies in the slots. It stays in the bag until it is used.
+    std::vector<std::string> missingItems; ///< What the chosen recipe asks for and the bag lacks.
     RoutineHandle pulse;
 };
 

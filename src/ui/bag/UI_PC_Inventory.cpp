@@ -4,7 +4,6 @@
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
 #include "core/localization/LanguageManager.h"
-#include "core/services/AchievementsManager.h"
 #include "engine/audio/EventSounds.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
@@ -39,15 +38,6 @@ constexpr Vec3 headingOffset{-20, 25};
 constexpr Vec3 firstCellOffset{25, -55};
 constexpr float bottomMargin = 10;
 constexpr float lengthInView = 372;
-
-void takeMedicine(std::string_view identity)
-{
-    hero().useMedical(identity);
-    if (identity == "antidote") {
-        unlockAchievement(Achievement::AntidoteTaken);
-        hero().model().setIsPoison(false);
-    }
-}
 
 bool isInHand(std::string_view identity)
 {
@@ -224,7 +214,7 @@ void UI_PC_Inventory::useItemHandler(UI_PC_InventoryItem& view)
     if (type == "food")
         eat(currentItemConfig);
     else if (type == "medical")
-        takeMedicine(identity);
+        Meals::takeMedicine(identity);
     layoutItems();
 }
 
@@ -246,17 +236,14 @@ void UI_PC_Inventory::showPhoto(std::string note)
 
 bool UI_PC_Inventory::isTrashAllowed() const
 {
-    return selectedItem && (currentItemConfig.getDataValue("type") == "weapon" || Meals::isSpoiled(currentItemConfig));
+    return selectedItem && Meals::mayThrowAway(currentItemConfig);
 }
 
 void UI_PC_Inventory::putItemToTrash()
 {
     if (!isTrashAllowed())
         return;
-    CharacterData& data = hero().model();
-    if (currentItemConfig.getDataValue("type") == "weapon")
-        data.addInventoryItem(random.pick(Meals::trashMaterials));
-    data.removeInventoryItem(currentItemConfig.getDataValue("name"));
+    Meals::throwAway(currentItemConfig, random);
     layoutItems();
     object().require<EventSounds>().send("trash");
 }

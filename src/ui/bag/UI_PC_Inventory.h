@@ -19,6 +19,7 @@ public:
     void describe(Fields& fields) override;
 
     Ref<UI_PC_InventoryItem> selectedItem;
+    Random random; ///< Spoiled food and scrapped weapons; a test loads them.
 
 private:
     void onCreated() override;
@@ -50,7 +51,6 @@ private:
     Ref<UiItem> trashButton;
     std::vector<Ref<UI_PC_InventoryItem>> inventoryItems; ///< Reused, in order, from one layout to the next.
     ItemConfig currentItemConfig;
-    Random random;
 };
 
 } // namespace vantor

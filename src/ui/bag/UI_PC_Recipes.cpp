@@ -9,10 +9,10 @@
 #include "engine/widgets/UiItem.h"
 #include "hotel/hero/Character.h"
 #include "hotel/objects/UI_PC_ClickZone.h"
+#include "hotel/progression/Recipes.h"
 #include "hotel/progression/VipUpgradesManager.h"
 #include "ui/bag/ItemDetails.h"
 #include "ui/bag/Items.h"
-#include "ui/bag/Recipes.h"
 #include "ui/bag/UI_PC_Recipe.h"
 
 namespace vantor {

@@ -3,6 +3,7 @@
 #include "core/localization/LanguageManager.h"
 #include "core/services/AchievementsManager.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/scene/Scenes.h"
 
 namespace vantor {
 
@@ -22,6 +23,7 @@ void AchievementNotice::onCreated()
         }
     }
     object().keepAcrossScenes();
+    platePlace = plate->localPosition;
     animator->onEnded.add(this, [this] { showNext(); });
 }
 
@@ -44,7 +46,17 @@ void AchievementNotice::showNext()
         return;
     name->text = localize("achievement_name: " + waiting.front());
     waiting.pop_front();
+    placePlate();
     animator->play("show");
+}
+
+// A scene whose top edge is taken, as the main menu's is by the title, marks a free place for the plate.
+void AchievementNotice::placePlate()
+{
+    constexpr std::string_view spotName = "notice_spot";
+    const GameObject* spot = Scenes::at(spotName);
+    const Vec3 wanted = spot ? spot->position() - object().position() : platePlace;
+    plate->localPosition = {wanted.x, wanted.y, platePlace.z};
 }
 
 } // namespace vantor

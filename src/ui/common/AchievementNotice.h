@@ -18,11 +18,13 @@ private:
     void onEnabled() override;
     void queue(std::string key);
     void showNext();
+    void placePlate();
 
     Ref<GameObject> plate;
     Ref<Animator> animator;
     Ref<Label> name;
     std::deque<std::string> waiting;
+    Vec3 platePlace; ///< Under the top edge's middle, where most scenes leave room.
 };
 
 } // namespace vantor

@@ -49,9 +49,9 @@ void UI_PC_SleepingManager::setHours(int hours)
     hours_txt->text = std::to_string(numOfHours);
     sleepButton->object().setActive(numOfHours > 0);
 
-    const EventsManager::Rested rested = EventsManager::planSleep(numOfHours);
-    numOfFood = rested.food;
-    numOfHealth = rested.health;
+    planned = EventsManager::planSleep(numOfHours);
+    numOfFood = planned.food;
+    numOfHealth = planned.health;
     post(Notifications::UI_SlEEPING_HOURS_CHANGED, this);
 }
 
@@ -59,8 +59,7 @@ void UI_PC_SleepingManager::sleep()
 {
     post(Notifications::UI_HIDE_SLEEPING_MANAGER, this);
     post(Notifications::UI_SHOW_SLEEP_SCREEN, this);
-    hero().model().setHealth(numOfHealth);
-    hero().model().setFood(numOfFood);
+    EventsManager::getI().fallAsleep(planned);
 }
 
 void UI_PC_SleepingManager::close()

@@ -2,6 +2,7 @@
 
 #include "engine/text/Label.h"
 #include "engine/widgets/UiItem.h"
+#include "hotel/progression/EventsManager.h"
 
 namespace vantor {
 
@@ -28,6 +29,7 @@ private:
     Ref<UiItem> sleepButton;
     Ref<Label> hours_txt;
     int numOfHours = 0;
+    EventsManager::Rested planned;
 };
 
 } // namespace vantor

@@ -26,7 +26,8 @@ void StatGauge::describe(Fields& fields)
 
 void StatGauge::preview(float value, float maximum)
 {
-    text->text = fmt::format("{:g} / {:g}", value, maximum);
+    // To a tenth, as the hero's health is kept, so that a preview and the value that it comes to read alike.
+    text->text = fmt::format("{:g} / {:g}", roundToTenth(value), maximum);
     bar->setValue(value / maximum);
 }
 

@@ -37,10 +37,9 @@ void UI_PC_CharacterInfo::onCreated()
     listen(UI_HIDE_SLEEPING_MANAGER, this, [this] { isSleepingMenuMod = false; });
     listen(ENEMY_ATTACK_MOMENT, this, &UI_PC_CharacterInfo::showHurtFace);
     listen(POISON_ITERATION, this, [this] { poisonIcon->child<Animator>("icon").play("poison_get"); });
-    for (const auto event : {SHOW_SYSTEM_MENU, SHOW_ZONES_ATTACK_UI})
-        listen(event, this, [this] { object().setActive(false); });
-    for (const auto event : {HIDE_SYSTEM_MENU, HIDE_ZONES_ATTACK_UI})
-        listen(event, this, [this] { object().setActive(true); });
+    // It stays while the player picks where to strike, so that he can weigh the blow against his own health.
+    listen(SHOW_SYSTEM_MENU, this, [this] { object().setActive(false); });
+    listen(HIDE_SYSTEM_MENU, this, [this] { object().setActive(true); });
     listen(SHOW_EAT_PLUS, this, [this] { showEatButton(true); });
     listen(HIDE_EAT_PLUS, this, [this] { showEatButton(false); });
     plus->onClick.add(this, [this] { post(EAT, this); });
@@ -63,8 +62,9 @@ void UI_PC_CharacterInfo::previewSleep(Object* sender)
 {
     const auto& menu = senderAs<UI_PC_SleepingManager>(sender);
     isSleepingMenuMod = true;
-    health->preview(std::trunc(menu.numOfHealth), hero().model().maxHealth());
-    food->preview(std::trunc(menu.numOfFood), hero().model().maxFood());
+    // In the gauges' own figures, so that the hours chosen show what he wakes with, and none shows a change.
+    health->preview(menu.numOfHealth, hero().model().maxHealth());
+    food->preview(menu.numOfFood, hero().model().maxFood());
 }
 
 void UI_PC_CharacterInfo::showHurtFace()

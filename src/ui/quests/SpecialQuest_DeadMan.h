@@ -8,7 +8,7 @@ namespace vantor {
 /// A dead guest in an armchair: one click pushes him over, and the next goes through his pockets.
 class SpecialQuest_DeadMan final : public Quest {
 public:
-    std::string reward() const override { return QuestsManager::deadMansPocket(); }
+    std::string reward() const override { return QuestsManager::getI().deadMansPocket(); }
 
     void describe(Fields& fields) override;
 

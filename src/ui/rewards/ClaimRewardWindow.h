@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/UiItem.h"
-#include "ui/rewards/ResolvedReward.h"
+#include "hotel/progression/ResolvedReward.h"
 
 namespace vantor {
 

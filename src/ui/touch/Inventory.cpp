@@ -10,10 +10,11 @@
 #include "engine/widgets/UiItem.h"
 #include "hotel/building/Places.h"
 #include "hotel/hero/Character.h"
+#include "hotel/hero/Meals.h"
 #include "hotel/hero/Talker.h"
+#include "hotel/progression/Crafting.h"
 #include "ui/bag/CraftSlot.h"
 #include "ui/bag/Items.h"
-#include "ui/bag/Recipes.h"
 #include "ui/touch/InvItem.h"
 
 namespace vantor {
@@ -30,7 +31,8 @@ std::string parameterOf(const ItemConfig& item)
 {
     const std::string type = item.getDataValue("type");
     if (type == "weapon")
-        return fmt::format("damage: {} - {}", item.getDataValue("damage_min"), item.getDataValue("damage_max"));
+        return fmt::format("damage: {} - {}\n{}", item.getDataValue("damage_min"), item.getDataValue("damage_max"),
+            Items::blowLine(item.getDataValue("name")));
     if (type == "food")
         return "energy: " + item.getDataValue("energy");
     return type == "medical" ? "health: " + item.getDataValue("health") : "";
@@ -39,17 +41,6 @@ std::string parameterOf(const ItemConfig& item)
 const DbObject& catalogRecord(std::string_view identity)
 {
     return GameItemsDataManager::getI().require(identity);
-}
-
-/// Furniture is no item, and would vanish in the bag along with what it was made of.
-std::optional<DbObject> lastRecipeFor(const std::vector<std::string>& items)
-{
-    std::optional<DbObject> found;
-    for (const DbObject& recipe : hero().model().getRecipes()) {
-        if (Recipes::matches(recipe, items) && recipe.getDataValue("category") != "upgrades")
-            found = recipe;
-    }
-    return found;
 }
 
 } // namespace
@@ -156,19 +147,14 @@ void Inventory::useSelectedItem()
 {
     if (!selectedItem)
         return;
-    CharacterData& body = hero().model();
+    // The same rules as the desktop's bag, which also play the hero's sounds.
     const std::string type = currentItemConfig.getDataValue("type");
-    if (type == "weapon") {
+    if (type == "weapon")
         hero().weaponChangedByInventory(currentItemConfig);
-    } else if (type == "food") {
-        object().require<EventSounds>().send("eat");
-        body.setFood(body.food() + currentItemConfig.getFloat("energy"));
-        body.removeInventoryItem(selectedItem->identity());
-    } else if (type == "medical") {
-        object().require<EventSounds>().send("healthy");
-        body.setHealth(body.health() + currentItemConfig.getFloat("health"));
-        body.removeInventoryItem(selectedItem->identity());
-    }
+    else if (type == "food")
+        Meals::eat(currentItemConfig, random);
+    else if (type == "medical")
+        Meals::takeMedicine(selectedItem->identity());
     layoutItems();
     post(UPDATE_CHARACTER_STATS, this);
 }
@@ -212,17 +198,13 @@ void Inventory::onSlotClicked(Object* sender)
 
 void Inventory::craftItems()
 {
-    const std::vector<std::string> ingredients = preparedItems();
-    const std::optional<DbObject> recipe = lastRecipeFor(ingredients);
-    object().require<EventSounds>().send(recipe ? "craft_succesful" : "craft_fail");
-    if (!recipe)
+    const Crafting::Made made = Crafting::craft(preparedItems());
+    object().require<EventSounds>().send(made.refusal == Crafting::Refusal::None ? "craft_succesful" : "craft_fail");
+    if (made.refusal != Crafting::Refusal::None)
         return;
 
-    CharacterData& body = hero().model();
-    const std::string result = recipe->getDataValue("result_identity");
-    body.addInventoryItem(result);
-    for (const std::string& ingredient : ingredients)
-        body.removeInventoryItem(ingredient);
+    const CharacterData& body = hero().model();
+    const std::string result = made.category == "upgrades" ? "" : made.result;
     if (!body.holds(body.currentWeapon()))
         hero().weaponChangedByInventory(Items::configOf(bareHands));
     clearSlots();

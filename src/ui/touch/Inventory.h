@@ -2,6 +2,7 @@
 
 #include "core/catalogs/InventoryItemsConfigsBase.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Random.h"
 
 namespace vantor {
 
@@ -37,6 +38,7 @@ private:
     int currentCategory = 0;
     Ref<InvItem> selectedItem;
     ItemConfig currentItemConfig;
+    Random random; ///< Whether spoiled food poisons him.
 };
 
 } // namespace vantor

@@ -65,8 +65,8 @@ void WeaponsChanger::showWeapon()
     currentWeaponName = weaponsList.at(currentWeapon);
     const ItemConfig weapon = Items::configOf(currentWeaponName);
     object().child<Sprite>("weapon_icon/item_icon").setSprite(currentWeaponName);
-    object().child<Label>("weapon_damage").text
-        = weapon.getDataValue("damage_min") + " - " + weapon.getDataValue("damage_max");
+    object().child<Label>("weapon_damage").text = fmt::format("{} - {}\n{}", weapon.getDataValue("damage_min"),
+        weapon.getDataValue("damage_max"), Items::blowLine(currentWeaponName));
 }
 
 void WeaponsChanger::showArrows(bool areShown)

@@ -4,9 +4,9 @@
 #include "hotel/hero/Character.h"
 #include "hotel/hero/Meals.h"
 #include "hotel/progression/Perks.h"
+#include "hotel/progression/Recipes.h"
 #include "hotel/progression/VipUpgradesManager.h"
 #include "pilot/play/Sight.h"
-#include "ui/bag/Recipes.h"
 
 namespace vantor {
 namespace {

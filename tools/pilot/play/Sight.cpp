@@ -70,7 +70,7 @@ bool isHeroBusy()
 BaseEnemy* foe()
 {
     auto monsters = inHerosRoom<BaseEnemy>();
-    std::erase_if(monsters, [](const BaseEnemy* each) { return each->isDead || each->state() != EnemyState::live; });
+    std::erase_if(monsters, [](const BaseEnemy* each) { return each->isDead() || each->state() != EnemyState::live; });
     return monsters.empty() ? nullptr : std::ranges::min(monsters, {}, &BaseEnemy::health);
 }
 

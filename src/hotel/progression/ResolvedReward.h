@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/time/Random.h"
-#include "ui/rewards/ClaimRewardConfigManager.h"
+#include "hotel/progression/ClaimRewardConfigManager.h"
 
 namespace vantor {
 

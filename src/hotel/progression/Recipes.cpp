@@ -1,4 +1,4 @@
-#include "ui/bag/Recipes.h"
+#include "hotel/progression/Recipes.h"
 
 #include "core/db/DbManager.h"
 #include "hotel/progression/VipUpgradesManager.h"

@@ -1,4 +1,4 @@
-#include "ui/rewards/ResolvedReward.h"
+#include "hotel/progression/ResolvedReward.h"
 
 #include "core/catalogs/GameItemsDataManager.h"
 #include "core/catalogs/WeightedRandomPicker.h"

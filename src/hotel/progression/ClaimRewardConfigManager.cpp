@@ -1,4 +1,4 @@
-#include "ui/rewards/ClaimRewardConfigManager.h"
+#include "hotel/progression/ClaimRewardConfigManager.h"
 
 #include "engine/Runtime.h"
 #include "engine/resources/Resources.h"

@@ -1,0 +1,204 @@
+// The picture that a player with a graphics card sees, drawn by OpenGL on a virtual display of our own and held
+// against the software canvas's picture of the same frame.
+
+#include "engine/graphics/Renderer.h"
+#include "hotel/enemies/BaseEnemy.h"
+#include "platform/GpuCanvas.h"
+#include "support/HouseTest.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace vantor {
+namespace {
+
+/// An X server with no screen of its own, for as long as it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        int numbers[2];
+        if (pipe(numbers) != 0)
+            return;
+        server = fork();
+        if (server == 0) {
+            close(numbers[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            const std::string fd = std::to_string(numbers[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(numbers[1]);
+        std::string number;
+        char letter = 0;
+        while (read(numbers[0], &letter, 1) == 1 && letter != '\n')
+            number += letter;
+        close(numbers[0]);
+        if (!number.empty())
+            name = ":" + number;
+    }
+    ~VirtualDisplay()
+    {
+        if (server > 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    std::string name; ///< Empty when the server did not start.
+
+private:
+    pid_t server = -1;
+};
+
+/// A window on the virtual display whose canvas is OpenGL, as the player's card would draw it.
+class CardWindow {
+public:
+    CardWindow(const VirtualDisplay& display, PixelSize size)
+    {
+        if (display.name.empty())
+            return;
+        setenv("DISPLAY", display.name.c_str(), 1);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        // Asked by name, since the canvas turns software OpenGL down by itself.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        if (!video.isRunning)
+            return;
+        window.reset(SDL_CreateWindow("Vantor", 0, 0, size.width, size.height, SDL_WINDOW_SHOWN));
+        if (window)
+            canvas = GpuCanvas::open(window.get());
+    }
+    /// The scene as it stands, drawn on the card and read back.
+    Picture draw()
+    {
+        drawScene(*canvas);
+        Picture picture(canvas->size());
+        SDL_RenderReadPixels(
+            SDL_GetRenderer(window.get()), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), picture.pitch());
+        return picture;
+    }
+
+    SdlSubsystem video{SDL_INIT_VIDEO};
+    SdlPointer<SDL_Window> window;
+    std::unique_ptr<GpuCanvas> canvas;
+};
+
+/// A whole picture may differ from the software canvas's by the rounding of the card's filter, and not by a blend.
+void expectAlike(const Picture& card, const Picture& software, std::string_view name)
+{
+    ASSERT_EQ(card.pixels.size(), software.pixels.size());
+    constexpr int rounding = 8;
+    long total = 0;
+    long off = 0;
+    for (size_t index = 0; index < card.pixels.size(); ++index) {
+        int worst = 0;
+        for (const int shift : {0, 8, 16}) {
+            const auto channel = [&](std::uint32_t pixel) { return static_cast<int>((pixel >> shift) & 0xff); };
+            const int apart = std::abs(channel(card.pixels[index]) - channel(software.pixels[index]));
+            total += apart;
+            worst = std::max(worst, apart);
+        }
+        off += worst > rounding ? 1 : 0;
+    }
+    const auto count = static_cast<double>(card.pixels.size());
+    EXPECT_LT(static_cast<double>(total) / (count * 3), 0.5) << name;
+    EXPECT_LT(static_cast<double>(off) / count, 0.001) << name;
+    if (testing::Test::HasFailure()) {
+        (void)software.savePng(fmt::format("{}-software.png", name));
+        (void)card.savePng(fmt::format("{}-card.png", name));
+    }
+}
+
+const VirtualDisplay& display()
+{
+    static const VirtualDisplay server; // Ends with the program.
+    return server;
+}
+
+/// One window for the whole program, as a player has. It is never closed: OpenGL's driver, once unloaded, would
+/// leave what it keeps to the end without a name for the leak checker to know it by.
+CardWindow& card()
+{
+    static CardWindow& window = *new CardWindow(display(), PixelSize{1136, 640});
+    return window;
+}
+
+void expectCardReady()
+{
+    ASSERT_FALSE(display().name.empty()) << "Xvfb did not start";
+    ASSERT_TRUE(card().canvas) << "OpenGL did not start on the virtual display: " << SDL_GetError();
+}
+
+class GpuPictureTest : public HouseTest {
+protected:
+    void SetUp() override
+    {
+        expectCardReady();
+        HouseTest::SetUp();
+    }
+
+    void expectSameOnTheCard(std::string_view name) { expectAlike(card().draw(), pilot.draw(), name); }
+};
+
+class GpuMenuPictureTest : public PilotTest {
+protected:
+    void SetUp() override { expectCardReady(); }
+};
+
+TEST_F(GpuMenuPictureTest, TheMainMenu)
+{
+    pilot.waitForScene("main_menu");
+    pilot.wait(1);
+    expectAlike(card().draw(), pilot.draw(), "main-menu");
+}
+
+TEST_F(GpuPictureTest, TheHouseWithItsLights)
+{
+    loadHouse();
+    expectSameOnTheCard("house");
+}
+
+TEST_F(GpuPictureTest, AFight)
+{
+    emptyTower();
+    putMonster(98, "left", "enemy_2").saveValue("state", EnemyState::live);
+    placeHero(98);
+    loadHouse();
+    walkTo(98, "left");
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().isReadyForAttack; }));
+    expectSameOnTheCard("fight");
+}
+
+TEST_F(GpuPictureTest, TheBag)
+{
+    giveItem("knife");
+    giveItem("bread_with_cheese", 3);
+    loadHouse();
+    pilot.click("CharacterInfo/Bag");
+    pilot.wait(1);
+    expectSameOnTheCard("bag");
+}
+
+/// A display with no direct rendering has only software OpenGL, which is slower than the software canvas, so the
+/// window does not even start it unless OpenGL is asked for by name.
+TEST(GpuCanvasChoice, OnADisplayWithoutDirectRenderingIsMadeOnlyWhenAskedFor)
+{
+    expectCardReady();
+    const SdlPointer<SDL_Window> window(SDL_CreateWindow("Vantor", 0, 0, 64, 64, SDL_WINDOW_HIDDEN));
+    ASSERT_TRUE(window);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    EXPECT_FALSE(GpuCanvas::open(window.get()));
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+}
+
+} // namespace
+} // namespace vantor

@@ -1,0 +1,262 @@
+#include "core/Numbers.h"
+#include "core/events/NotificationCenter.h"
+#include "core/localization/LanguageManager.h"
+#include "core/saves/SavesManager.h"
+#include "core/saves/SettingsManager.h"
+#include "core/services/AchievementsManager.h"
+#include "engine/audio/Audio.h"
+#include "hotel/enemies/EnemiesManager.h"
+#include "hotel/enemies/EnemyFive.h"
+#include "hotel/fight/FightingManager.h"
+#include "hotel/hero/DemoTalkingAssistant.h"
+#include "hotel/hero/Talker.h"
+#include "hotel/progression/Perks.h"
+#include "support/Dice.h"
+#include "support/HouseTest.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAreArray;
+
+/// A monster's own rules, met one monster at a time; its own dice are drawn just below a chance and at it.
+class MonsterTest : public HouseTest {
+protected:
+    /// In the left room of that floor with one monster that outlasts the test, facing a hero who outlasts it, whom
+    /// every blow reaches, who never earns an extra move and whom nothing strikes first.
+    BaseEnemy& meet(int floor, const std::string& kind, const std::function<void()>& beforeEntering = {})
+    {
+        emptyTower();
+        putMonster(floor, "left", kind).saveValue("state", EnemyState::live);
+        placeHero(floor);
+        DbObject character = db().first("character");
+        character.setDataValue("max_health", 100'000);
+        character.setDataValue("is_poison", false);
+        character.saveValue("health", 100'000);
+        DbObject specs = db().first("character_specs");
+        specs.setDataValue("level_num", 1);
+        specs.setDataValue("experience_points", 0);
+        specs.setDataValue("speed_factor", 0);
+        specs.saveValue("dexterity_factor", -1);
+        SettingsManager::getI().setPassivePerk(Perks::noRetreat);
+        loadHouse();
+        if (beforeEntering)
+            beforeEntering();
+        walkTo(floor, "left");
+        auto& enemy = room(floor, "left").child<BaseEnemy>("enemies/" + kind);
+        enemy.health = enemy.baseHealth = 1000;
+        listen(Notifications::ENEMY_ATTACK_MOMENT, &hero(), [this](Object* sender) {
+            blows.push_back(senderAs<BaseEnemy>(sender).damage / nativeDamage);
+            if (onBlow)
+                onBlow();
+        });
+        nativeDamage = EnemiesManager::getI().require(kind).getFloat("damage");
+        return enemy;
+    }
+
+    static bool isAtEase() { return !hero().isInExchange() && !hero().isLockedForMoving(); }
+
+    /// One blow of his at the monster, as soon as he may strike.
+    void strike(BaseEnemy& enemy)
+    {
+        ASSERT_TRUE(pilot.stepUntil([] { return isAtEase() && hero().isReadyForAttack; }));
+        pilot.click(enemy.object());
+        const auto layouts = pilot.object("Modal/attack_zones/zones_container").children();
+        const auto shown = std::ranges::find_if(layouts, &GameObject::isActive);
+        ASSERT_NE(shown, layouts.end());
+        pilot.click(*(*shown)->child("zones").children().back());
+        ASSERT_TRUE(pilot.stepUntil([] { return hero().isInExchange(); }, 2));
+    }
+
+    /// His blow and its answer.
+    void exchange(BaseEnemy& enemy)
+    {
+        strike(enemy);
+        ASSERT_TRUE(pilot.stepUntil(&MonsterTest::isAtEase));
+    }
+
+    static std::vector<std::string> storedMonsters()
+    {
+        std::vector<std::string> monsters;
+        for (const DbObject& record : db().fetch("room_objects"))
+            monsters.push_back(record.getDataValue("name") + " " + record.getDataValue("state"));
+        return monsters;
+    }
+
+    /// The experience that he has, as level and points.
+    static std::pair<int, int> experience()
+    {
+        const DbObject specs = db().first("character_specs");
+        return {specs.getInt("level_num"), specs.getInt("experience_points")};
+    }
+
+    /// What one death of that kind earns him, from none.
+    static std::pair<int, int> earnedBy(const std::string& kind)
+    {
+        const float points = EnemiesManager::getI().require(kind).getFloat("exp");
+        return {1, roundToInt(points / SavesManager::getI().currentDifficultyKoeff())};
+    }
+
+    std::vector<float> blows; ///< Each blow's damage, in multiples of the kind's.
+    std::function<void()> onBlow;
+
+private:
+    float nativeDamage = 1;
+};
+
+TEST_F(MonsterTest, SpecialBlowsComeBelowTheirChance)
+{
+    const struct {
+        std::string kind;
+        int draw;
+        int turns;
+        std::vector<float> blows;
+        bool isPoisoned;
+    } cases[] = {
+        {"enemy_4", 39, 1, {2}, false},
+        {"enemy_4", 40, 1, {1}, false},
+        {"enemy_7", 29, 1, {1, 1.5f}, false},
+        {"enemy_7", 30, 1, {1}, false},
+        // The poisoner's first blow is never poisoned; a poisoned one kills it.
+        {"enemy_6", 19, 2, {1, 2}, true},
+        {"enemy_6", 20, 2, {1, 1}, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} drawing {}", test.kind, test.draw));
+        pilot.restart();
+        blows.clear();
+        BaseEnemy& enemy = meet(60, test.kind);
+        enemy.rnd = Random(seedDrawing(test.draw, test.turns));
+        for (int turn = 0; turn < test.turns; ++turn)
+            exchange(enemy);
+        EXPECT_THAT(blows, ElementsAreArray(test.blows));
+        EXPECT_EQ(hero().model().isPoison(), test.isPoisoned);
+        EXPECT_EQ(enemy.isDead, test.isPoisoned);
+    }
+}
+
+TEST_F(MonsterTest, ARunnerFleesBelowItsChanceWhichFallsWithEachFlightAndNeverFromFloor20)
+{
+    const struct {
+        int floor;
+        int chance;
+        int draw;
+        bool flees;
+    } cases[] = {
+        {60, 30, 29, true},
+        {60, 30, 30, false},
+        {60, 15, 14, true},
+        {60, 15, 15, false},
+        {60, 0, 0, false},
+        {21, 30, 0, true},
+        {20, 30, 0, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("floor {}, chance {}, drawing {}", test.floor, test.chance, test.draw));
+        pilot.restart();
+        auto& runner = dynamic_cast<EnemyFive&>(meet(test.floor, "enemy_5"));
+        runner.goAwayChance = test.chance;
+        // Its idles draw from the same dice, so that the flight's draw may be the first or the second after its blow.
+        onBlow = [&] { runner.rnd = Random(seedDrawing(test.draw, 2)); };
+        exchange(runner);
+        onBlow = {};
+        const DbObject stored = db().first("room_objects");
+        EXPECT_EQ(stored.getInt("floor_index"), test.flees ? test.floor - 3 : test.floor);
+        EXPECT_EQ(runner.goAwayChance, test.flees ? test.chance - 15 : test.chance);
+    }
+}
+
+TEST_F(MonsterTest, APoisonersCorpseSearchedWhileItFallsCountsItsDeathOnceAndAPlainOneCannotBe)
+{
+    for (const std::string kind : {"enemy_6", "enemy_1"}) {
+        SCOPED_TRACE(kind);
+        pilot.restart();
+        BaseEnemy& enemy = meet(60, kind);
+        enemy.rnd = Random(seedDrawing(19, 2)); // The poisoner's second blow kills it.
+        if (kind == "enemy_1")
+            enemy.health = 0.1f;
+        while (!enemy.isDead) {
+            strike(enemy);
+            ASSERT_TRUE(pilot.stepUntil([&] { return enemy.isDead || isAtEase(); }));
+        }
+        const bool isPoisoner = kind == "enemy_6";
+        ASSERT_THAT(storedMonsters(), testing::ElementsAre(testing::HasSubstr(" dying")));
+        ASSERT_EQ(pilot.reach(enemy.object()).has_value(), isPoisoner);
+        // The poisoner's last picture is a single pose, so that it falls for one frame: as a click would end, then.
+        if (isPoisoner)
+            enemy.action();
+        ASSERT_TRUE(pilot.stepUntil(&MonsterTest::isAtEase));
+        pilot.wait(2);
+        EXPECT_EQ(experience(), earnedBy(kind));
+        EXPECT_THAT(storedMonsters(), testing::ElementsAre(kind + (isPoisoner ? " dead_2" : " dead_not_used")));
+        quitAndContinue();
+        EXPECT_EQ(experience(), earnedBy(kind));
+    }
+}
+
+TEST_F(MonsterTest, ASwallowerLeftWhileItFallsGivesBirthOnceTheTowerStandsAgain)
+{
+    BaseEnemy& swallower = meet(49, "enemy_2");
+    swallower.health = 0.1f;
+    while (!swallower.isDead) {
+        strike(swallower);
+        ASSERT_TRUE(pilot.stepUntil([&] { return swallower.isDead || isAtEase(); }));
+    }
+    ASSERT_THAT(storedMonsters(), testing::ElementsAre("enemy_2 dying"));
+    quitAndContinue();
+    ASSERT_TRUE(pilot.stepUntil([] { return db().count("room_objects") == 2; }, 5));
+    EXPECT_TRUE(pilot.stepUntil([] { return Audio::get().loudnessOf("enemy_3_appearance").has_value(); }, 1));
+    pilot.wait(4);
+    EXPECT_THAT(storedMonsters(), testing::ElementsAre("enemy_2 dead_2", "enemy_3 live"));
+    EXPECT_EQ(experience(), earnedBy("enemy_2"));
+    EXPECT_TRUE(hero().isNearEnemy);
+}
+
+TEST_F(MonsterTest, TheFightHasItsOwnMusicAndThreeDodgesInARowEarnTheirAchievement)
+{
+    const auto isUnlocked = [] { return db().require("achievements", "id", "achievement_29").getBool("is_unlocked"); };
+    AchievementsManager::getI().authenticate();
+    BaseEnemy& enemy = meet(60, "enemy_1");
+    EXPECT_TRUE(Audio::get().loudnessOf("fighting").has_value());
+    // A dodge of 100 lets no blow reach him, and one below 0 every blow; a blow that reaches him starts the count anew.
+    const std::string_view blows = "..x...";
+    for (size_t blow = 0; blow < blows.size(); ++blow) {
+        SCOPED_TRACE(blow);
+        DbObject specs = db().first("character_specs");
+        specs.setDataValue("dexterity", 100);
+        specs.saveValue("dexterity_factor", blows[blow] == 'x' ? -1 : 1);
+        exchange(enemy);
+        EXPECT_EQ(isUnlocked(), blow == blows.size() - 1);
+    }
+    enemy.health = 0.1f;
+    while (!enemy.isDead)
+        exchange(enemy);
+    EXPECT_TRUE(
+        pilot.stepUntil([] { return Audio::get().loudnessOf("gameplay") && !Audio::get().loudnessOf("fighting"); }, 5));
+}
+
+TEST_F(MonsterTest, MeetingAMonsterHeRemarksThatHeIsUnarmedOrOnADrawBelowTwenty)
+{
+    for (const auto& [weapon, draw, remarks] : {std::tuple{"", 99, true}, {"knife", 19, true}, {"knife", 20, false}}) {
+        SCOPED_TRACE(fmt::format("{} drawing {}", weapon, draw));
+        pilot.restart();
+        db().clearTable("character_inventory");
+        if (*weapon != 0)
+            giveItem(weapon);
+        const std::uint64_t seed = seedDrawing(draw);
+        std::vector<std::string> said;
+        meet(60, "enemy_1", [&] {
+            pilot.object("Remarks").require<DemoTalkingAssistant>().rnd = Random(seed);
+            listen(Notifications::UI_TALKING_TEXT_SHOW, &hero(), [&] { said.push_back(hero().talker->currentText); });
+        });
+        Random dice(seed);
+        dice.next(101);
+        const std::string remark
+            = *weapon == 0 ? "NO_WEAPON_PHRASE" : fmt::format("COMBAT_PHRASE_{}", dice.next(6) + 1);
+        EXPECT_EQ(std::ranges::count(said, localize("Talk: " + remark)), remarks ? 1 : 0)
+            << fmt::format("{}", fmt::join(said, " | "));
+    }
+}
+
+} // namespace
+} // namespace vantor
