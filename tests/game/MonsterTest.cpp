@@ -131,7 +131,7 @@ TEST_F(MonsterTest, SpecialBlowsComeBelowTheirChance)
             exchange(enemy);
         EXPECT_THAT(blows, ElementsAreArray(test.blows));
         EXPECT_EQ(hero().model().isPoison(), test.isPoisoned);
-        EXPECT_EQ(enemy.isDead, test.isPoisoned);
+        EXPECT_EQ(enemy.isDead(), test.isPoisoned);
     }
 }
 
@@ -175,9 +175,9 @@ TEST_F(MonsterTest, APoisonersCorpseSearchedWhileItFallsCountsItsDeathOnceAndAPl
         enemy.rnd = Random(seedDrawing(19, 2)); // The poisoner's second blow kills it.
         if (kind == "enemy_1")
             enemy.health = 0.1f;
-        while (!enemy.isDead) {
+        while (!enemy.isDead()) {
             strike(enemy);
-            ASSERT_TRUE(pilot.stepUntil([&] { return enemy.isDead || isAtEase(); }));
+            ASSERT_TRUE(pilot.stepUntil([&] { return enemy.isDead() || isAtEase(); }));
         }
         const bool isPoisoner = kind == "enemy_6";
         ASSERT_THAT(storedMonsters(), testing::ElementsAre(testing::HasSubstr(" dying")));
@@ -198,9 +198,9 @@ TEST_F(MonsterTest, ASwallowerLeftWhileItFallsGivesBirthOnceTheTowerStandsAgain)
 {
     BaseEnemy& swallower = meet(49, "enemy_2");
     swallower.health = 0.1f;
-    while (!swallower.isDead) {
+    while (!swallower.isDead()) {
         strike(swallower);
-        ASSERT_TRUE(pilot.stepUntil([&] { return swallower.isDead || isAtEase(); }));
+        ASSERT_TRUE(pilot.stepUntil([&] { return swallower.isDead() || isAtEase(); }));
     }
     ASSERT_THAT(storedMonsters(), testing::ElementsAre("enemy_2 dying"));
     quitAndContinue();
@@ -229,7 +229,7 @@ TEST_F(MonsterTest, TheFightHasItsOwnMusicAndThreeDodgesInARowEarnTheirAchieveme
         EXPECT_EQ(isUnlocked(), blow == blows.size() - 1);
     }
     enemy.health = 0.1f;
-    while (!enemy.isDead)
+    while (!enemy.isDead())
         exchange(enemy);
     EXPECT_TRUE(
         pilot.stepUntil([] { return Audio::get().loudnessOf("gameplay") && !Audio::get().loudnessOf("fighting"); }, 5));

@@ -170,9 +170,8 @@ TEST_F(HeroTest, NoHoldersReleaseFreesAnothersHold)
 {
     const int firstMonster = 1;
     const int secondMonster = 2;
-    const std::vector<std::pair<Hold, const void*>> holders
-        = {{Hold::exchange, nullptr}, {Hold::runningAway, nullptr}, {Hold::walk, nullptr}, {Hold::lift, nullptr},
-            {Hold::monster, &firstMonster}, {Hold::monster, &secondMonster}, {Hold::boss, nullptr}};
+    const std::vector<std::pair<Hold, const void*>> holders = {{Hold::exchange, nullptr}, {Hold::walk, nullptr},
+        {Hold::lift, nullptr}, {Hold::monster, &firstMonster}, {Hold::monster, &secondMonster}, {Hold::boss, nullptr}};
     Character& he = hero();
     for (const auto& [kept, keeper] : holders) {
         for (const auto& [freed, releaser] : holders) {
