@@ -80,6 +80,7 @@ ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat" 2>/dev/nul
 
 # The main menu's Continue, at (300, 364) of the view of 1136 x 640 with y up, which the window shows at its middle.
 clickContinue() {
+    # shellcheck disable=SC2034 # all six are set by the eval, and kept local to it
     local X Y WIDTH HEIGHT WINDOW SCREEN
     eval "$(xdotool search --name '^Vantor$' getwindowgeometry --shell 2>/dev/null | head -n 6)"
     [[ -n "${WIDTH:-}" ]] || return

@@ -194,8 +194,9 @@ void Window::Parts::note(const SDL_Event& event, WindowEvents& events)
         events.input.push_back({.kind = Kind::Text, .text = event.text.text});
         break;
     case SDL_WINDOWEVENT:
-        // What the desktop showed over the window is gone, and a canvas that shows only its changes must show all.
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+        // What the desktop showed over the window is gone, or its surface is new, and a canvas that shows only its
+        // changes must show all.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             isExposed = true;
         noteWindowEvent(event.window, events);
         break;

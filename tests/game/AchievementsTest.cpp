@@ -269,5 +269,31 @@ TEST_F(AchievementsTest, TheLastRoomOfTheTowerToBeSeen)
     EXPECT_THAT(takeEarned(), ElementsAre("achievement_37"));
 }
 
+TEST_F(AchievementsTest, OnlyABodgedRepairThatHoldsEarnsItsAchievement)
+{
+    putObject(45, "center", "electricity_shield", 125, 25);
+    for (int number = 45; number > 40; --number)
+        floorRecord(number).saveValue("shield_enabled", false);
+    floorRecord(30).saveValue("shield_enabled", false); // So that the tower is not yet whole.
+    startAt(45);
+    // The dice draw the cost, then whether it holds (below 80 of 101), then whether a thing is lost.
+    const auto seedHolding = [](bool isHeld) {
+        std::uint64_t seed = 1;
+        for (;; ++seed) {
+            Random dice(seed);
+            dice.next(5, 15);
+            if ((dice.next(101) < 80) == isHeld)
+                return seed;
+        }
+    };
+    auto& shield = room(45).child<InteractiveElectricityShield>("items/electricity_shield");
+    for (const bool isHeld : {false, true}) {
+        Random dice(seedHolding(isHeld));
+        EXPECT_EQ(shield.bodge(dice).isRepaired, isHeld);
+        EXPECT_EQ(takeEarned(), isHeld ? std::vector<std::string>{"achievement_39"} : std::vector<std::string>{})
+            << isHeld;
+    }
+}
+
 } // namespace
 } // namespace vantor

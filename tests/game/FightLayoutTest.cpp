@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/hero/Character.h"
+#include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
 #include "support/Layout.h"
 
@@ -12,13 +13,6 @@ namespace {
 
 using layout::drawn;
 using layout::drawnUnder;
-
-const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}, {600, 1000}};
-
-std::string nameOf(const testing::TestParamInfo<PixelSize>& info)
-{
-    return fmt::format("{}x{}", info.param.width, info.param.height);
-}
 
 /// No more of a window's plate than its frame below the last thing on it.
 constexpr float mostEmptyBelow = 60;
@@ -50,17 +44,23 @@ protected:
     }
 
     std::vector<GameObject*> panels() const { return pilot.object("UI/enemies").children(); }
+
+    /// Clicks the first monster's panel until the window for choosing where to strike opens.
+    bool openZoneWindow()
+    {
+        return pilot.stepUntil(
+            [this] {
+                pilot.click(*panels()[0]->find("avatar"));
+                return pilot.isShown("Modal/attack_zones");
+            },
+            5);
+    }
 };
 
 TEST_P(FightLayout, TheZoneWindowStandsInTheMiddleClearOfTheHerosHealthAndTheMonstersPanels)
 {
     enter();
-    ASSERT_TRUE(pilot.stepUntil(
-        [this] {
-            pilot.click(*panels()[0]->find("avatar"));
-            return pilot.isShown("Modal/attack_zones");
-        },
-        5));
+    ASSERT_TRUE(openZoneWindow());
     const GameObject& window = pilot.object("Modal/attack_zones");
     for (const GameObject* panel : panels()) {
         EXPECT_TRUE(layout::keepApart(drawn(window), layout::drawnTree(*panel))) << panel->path();
@@ -93,12 +93,7 @@ TEST_P(FightLayout, TheInterfaceAlongTheEdgesIsReadableAndApartInAFight)
 TEST_P(FightLayout, TheFiguresOfABlowStandOnPlatesOfTheirOwnOverTheRoomsWalls)
 {
     enter();
-    ASSERT_TRUE(pilot.stepUntil(
-        [this] {
-            pilot.click(*panels()[0]->find("avatar"));
-            return pilot.isShown("Modal/attack_zones");
-        },
-        5));
+    ASSERT_TRUE(openZoneWindow());
     for (GameObject* layout : pilot.object("Modal/attack_zones").child("zones_container").children()) {
         if (layout->isActive())
             pilot.click(*layout->child("zones").children().front());
@@ -136,6 +131,34 @@ TEST_P(FightLayout, TheWindowsGrowIntoATallWindowAndStayInIt)
     const float pixelsHigh = drawn(menu).size().y * View::get().pixelsPerUnit();
     EXPECT_GE(pixelsHigh / static_cast<float>(View::get().screen().height), leastShareOfTheHeight);
     EXPECT_TRUE(layout::isInView(menu));
+}
+
+TEST_P(FightLayout, ThePhoneAndTheLiftGrowIntoATallWindowAndStayInIt)
+{
+    constexpr float leastShareOfTheHeight = 0.4f;
+    // Their writing stays as large on screen as at the stage's own size, and larger where the window is tall.
+    const float leastGrowth = View::get().interfaceGrowth() * 0.99f;
+    const auto check = [&](const char* path) {
+        SCOPED_TRACE(path);
+        const GameObject& window = pilot.object(path);
+        const float pixelsHigh = drawn(window).size().y * View::get().pixelsPerUnit();
+        EXPECT_GE(pixelsHigh / static_cast<float>(View::get().screen().height), leastShareOfTheHeight);
+        EXPECT_GE(window.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y, leastGrowth);
+        EXPECT_TRUE(layout::isInView(window));
+    };
+    emptyTower();
+    placeHero(90);
+    loadHouse();
+    pilot.click(Scenes::require("Level").child(floorNameOf(90)).child("lift"));
+    pilot.wait(0.6f);
+    ASSERT_TRUE(pilot.isShown("lift_menu/close"));
+    check("Modal/lift_menu");
+
+    QuestsManager::getI().tempSms = {"Odile", "Are you there?"};
+    post(Notifications::SHOW_QUEST_PHONE);
+    pilot.step(2);
+    ASSERT_TRUE(pilot.isShown("phone/new_message/open"));
+    check("Modal/phone");
 }
 
 TEST_P(FightLayout, TheSleepWindowIsFullBeforeTheHoursAreChosen)
@@ -180,7 +203,7 @@ TEST_P(FightLayout, TheTowerFillsTheWindowBelowAHeroHeldNoHigherThanTheMiddle)
     EXPECT_GE(heroHeight, 0.3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FightLayout, testing::ValuesIn(windowShapes), nameOf);
+INSTANTIATE_TEST_SUITE_P(Windows, FightLayout, testing::ValuesIn(layout::windowShapes), layout::shapeName);
 
 } // namespace
 } // namespace vantor

@@ -447,6 +447,21 @@ TEST_F(FightTest, TheCounterweightAndANarrowEscapeEarnTheirAchievements)
     }
 }
 
+TEST_F(FightTest, TheThirdDodgeInARowEarnsItsAchievement)
+{
+    AchievementsManager::getI().authenticate();
+    setSkills(0, 0, 0, 100); // No blow lands.
+    enter(20, "left", {"enemy_1"});
+    toughen();
+    for (int dodges = 1; dodges <= 3; ++dodges) {
+        const float health = hero().model().health();
+        strike();
+        settle();
+        ASSERT_EQ(hero().model().health(), health);
+        EXPECT_EQ(isUnlocked(29), dodges == 3) << dodges;
+    }
+}
+
 TEST_F(FightTest, TheEighthKindOffersOtherZonesOnceItIsDownToHalf)
 {
     enter(60, "left", {"enemy_8"});

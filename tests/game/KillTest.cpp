@@ -1,5 +1,6 @@
 #include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
+#include "core/localization/LanguageManager.h"
 #include "core/saves/SavesManager.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Places.h"
@@ -106,6 +107,11 @@ void expectLastSave(const Path& folder, int savedStamp)
     Pilot pilot({.userFolder = folder});
     pilot.waitForScene("main_menu");
     EXPECT_GE(stampRecord().getInt("value"), savedStamp);
+    // A kill in the middle of a write loses that write, and the player is told so; nothing else is worth a word.
+    if (pilot.stepUntil([&pilot] { return pilot.isShown("notification"); }, 1)) {
+        EXPECT_EQ(pilot.text("notification/header"), localize("last_write_lost"));
+        pilot.click("notification/ok");
+    }
     if (pilot.isShown("continue")) {
         pilot.continueGame();
         // A hero who was saved as he died goes straight on to the death screen.

@@ -45,6 +45,8 @@ TEST_P(LockedDoorTest, WithoutAKeyHeEndsUpInTheHallFromWhereverHeComes)
 
         walkTo(48, "right");
         EXPECT_EQ(heroPlace(), "floor_48/room_right") << "the refusal cut a later walk short";
+        const Vec2 standingPoint = room(48, "right").child("waypoint").position().xy();
+        EXPECT_LT((hero().object().position().xy() - standingPoint).length(), 0.1f) << "he stands where he is stored";
     }
 }
 

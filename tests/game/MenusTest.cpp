@@ -357,6 +357,15 @@ TEST_F(FirstStart, SpeaksTheDevicesLanguageUntilThePlayerChoosesAnother)
     EXPECT_EQ(flag(), "it");
 }
 
+TEST_F(Menus, TheTowerBehindTheMenuMakesItsEntranceOnceAndThenGoesRound)
+{
+    const auto& building = pilot.object("building").require<SkeletonAnimation>();
+    EXPECT_EQ(building.animationName(), "begin");
+    EXPECT_TRUE(pilot.stepUntil([&] { return building.animationName() == "circle"; }));
+    pilot.wait(30);
+    EXPECT_EQ(building.animationName(), "circle");
+}
+
 TEST_F(Menus, TheGalleryPlaysOnlyWhatWasSeenAndKeepsTheRun)
 {
     pilot.newGame();

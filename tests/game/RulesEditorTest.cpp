@@ -162,9 +162,15 @@ TEST_F(RulesEditor, ADeepFileIsShownWholeAndOneDeeperThanARoomCouldBeIsRefused)
     pilot.click("Editor/save");
     EXPECT_EQ(countInFile("//point[@name='top']"), deepest);
 
-    open(rulesNested(50'000));
-    EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("nested more than 200 deep"));
+    // The deepest that a room could hold is shown; one deeper is refused. The game's generator sets both aside.
+    open(rulesNested(200));
+    EXPECT_FALSE(pilot.isShown("no_rules/reason"));
     EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("more than 200 things")));
+    for (const size_t levels : {size_t{201}, size_t{50'000}}) {
+        open(rulesNested(levels));
+        EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("nested more than 200 deep")) << levels;
+        EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("more than 200 things")));
+    }
 }
 
 TEST_F(RulesEditor, BrowsingTheShippedRulesChangesNoneOfThem)
@@ -206,13 +212,14 @@ TEST_F(RulesEditor, AMissingOrMalformedFileIsReportedAndLeftAlone)
     EXPECT_GT(pilot.object("room/objects").childCount(), 0u) << "the preview falls back on the shipped rules";
     EXPECT_EQ(file(), std::nullopt);
 
-    const std::pair<std::string_view, std::string_view> damages[] = {{"</data>", ""}, {"bg12", "bg99"},
-        {"piano", "pianola"}, {"x=\"120\"", ""}, {"<main_point x=\"0\" y=\"0\" can_empty=\"True\"/>", ""}};
-    for (const auto& [sound, broken] : damages) {
+    const std::tuple<std::string_view, std::string_view, std::string_view> damages[]
+        = {{"</data>", "", ""}, {"bg12", "bg99", ""}, {"piano", "pianola", ""}, {"x=\"120\"", "", ""},
+            {"<main_point x=\"0\" y=\"0\" can_empty=\"True\"/>", "", ": it has no data/right/main_point"}};
+    for (const auto& [sound, broken, fault] : damages) {
         std::string rules = smallRules;
         rules.replace(rules.find(sound), sound.size(), broken);
         open(rules);
-        EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("is malformed")) << sound;
+        EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr(fmt::format("is malformed{}", fault))) << sound;
         EXPECT_FALSE(pilot.isShown("Editor/save"));
         EXPECT_EQ(file(), rules);
         // The preview, as the game, sets them aside for its own.

@@ -222,6 +222,8 @@ TEST_F(WalkingTest, ARoomIsLitOnlyWhileHeIsInItHisStepsAreHeardAndHisShadowTurns
     };
     EXPECT_TRUE(isLit("left"));
     std::vector<bool> facings;
+    std::set<std::string> flatGaits;
+    pilot.afterFrame = [&] { flatGaits.insert(hero().animationGraphix->animationName()); };
     for (const std::string_view word : {"right", "left"}) {
         SCOPED_TRACE(word);
         clickRoom(49, word);
@@ -236,19 +238,26 @@ TEST_F(WalkingTest, ARoomIsLitOnlyWhileHeIsInItHisStepsAreHeardAndHisShadowTurns
         EXPECT_FALSE(isLit("center"));
     }
     EXPECT_NE(facings[0], facings[1]);
+    EXPECT_THAT(flatGaits, AllOf(Contains("walk"), Not(Contains(HasSubstr("stairs")))));
 
-    // Each gait is heard from its first stride.
-    clickRoom(50);
-    std::set<std::string> unheard;
-    pilot.afterFrame = [&] {
-        const std::string gait = hero().animationGraphix->animationName();
-        const std::string sound = gait == "walk" ? "hero_walk" : gait == "walk_stairs_up" ? "hero_walk_up" : "";
-        if (!sound.empty() && !Audio::get().loudnessOf(sound))
-            unheard.insert(gait);
-    };
-    waitUntilHeroStands();
-    pilot.afterFrame = {};
-    EXPECT_THAT(unheard, IsEmpty());
+    // He climbs and goes down the stairs, and each gait is heard from its first stride.
+    const std::map<std::string, std::string, std::less<>> sounds{
+        {"walk", "hero_walk"}, {"walk_stairs_up", "hero_walk_up"}, {"walk_stairs_down", "hero_walk_down"}};
+    for (const auto& [floor, stairs] : {std::pair{50, "walk_stairs_up"}, {49, "walk_stairs_down"}}) {
+        SCOPED_TRACE(floor);
+        std::set<std::string> gaits;
+        std::set<std::string> unheard;
+        pilot.afterFrame = [&] {
+            const std::string gait = hero().animationGraphix->animationName();
+            gaits.insert(gait);
+            if (const auto sound = sounds.find(gait); sound != sounds.end() && !Audio::get().loudnessOf(sound->second))
+                unheard.insert(gait);
+        };
+        walkTo(floor);
+        pilot.afterFrame = {};
+        EXPECT_THAT(gaits, Contains(stairs));
+        EXPECT_THAT(unheard, IsEmpty());
+    }
 }
 
 TEST_F(WalkingTest, TheCameraHoldsTheHeroAndOnlyNearFloorsRun)

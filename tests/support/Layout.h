@@ -9,6 +9,15 @@
 
 namespace vantor::layout {
 
+/// The window shapes that the layouts are tried at: the stage's own, two wide and two tall.
+inline const PixelSize windowShapes[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {800, 1000}, {600, 1000}};
+
+/// A test's name for the window shape it runs at.
+inline std::string shapeName(const testing::TestParamInfo<PixelSize>& info)
+{
+    return fmt::format("{}x{}", info.param.width, info.param.height);
+}
+
 /// Half a unit of give, for edges that meet.
 constexpr float slack = 0.5f;
 

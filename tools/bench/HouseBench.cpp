@@ -113,13 +113,13 @@ void drawHouse(benchmark::State& state)
     drawFrames(state, house, state.range(2) != 0);
 }
 
-/// Should stay under 8 ms.
+/// Should stay under 8 ms at 1920 x 1080: the rain, the clouds and the searchlights change every pixel of every frame.
 void drawMenu(benchmark::State& state)
 {
-    House house(topFloorNumber);
+    House house(topFloorNumber, usualHeroFloor, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
     house.enter("main_menu");
     house.pilot.wait(4);
-    drawFrames(state, house, state.range(0) != 0);
+    drawFrames(state, house, state.range(2) != 0);
 }
 
 /// Should stay under 300 ms: from the click on Continue to the first picture of play, in a game just started.
@@ -215,17 +215,19 @@ BENCHMARK(leaveHouse<byThePauseMenu>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(autosaveFrame)->Unit(benchmark::kMillisecond);
 // The frame is drawn in bands on several threads: the time is the clock's, and the processor time that of them all.
-BENCHMARK(drawHouse)
-    ->ArgNames({"", "", "whole"})
-    ->Args({1136, 640, 0})
-    ->Args({1920, 1080, 0})
-    ->Args({1136, 640, 1})
-    ->Args({1920, 1080, 1})
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(drawMenu)->ArgName("whole")->Arg(0)->Arg(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(
-    benchmark::kMillisecond);
+void atBothSizes(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"", "", "whole"})
+        ->Args({1136, 640, 0})
+        ->Args({1920, 1080, 0})
+        ->Args({1136, 640, 1})
+        ->Args({1920, 1080, 1})
+        ->UseRealTime()
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(drawHouse)->Apply(atBothSizes);
+BENCHMARK(drawMenu)->Apply(atBothSizes);
 BENCHMARK(houseBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(houseFrame)->ArgName("floors")->Arg(20)->Arg(topFloorNumber)->Unit(benchmark::kMicrosecond);
 

@@ -145,8 +145,11 @@ void Pilot::waitForScene(std::string_view name)
 void Pilot::waitForHouse()
 {
     constexpr float longestBuild = 10;
-    waitForScene("house");
-    // A hero saved as he died leaves for the death screen at once.
+    constexpr float longestCutscene = 60;
+    // A hero saved as he died leaves for the death screen at once, sometimes before a frame of the house is seen.
+    const auto isHouseOrDeath = [] { return Scenes::currentName() == "house" || Scenes::currentName() == "Death"; };
+    if (!stepUntil(isHouseOrDeath, longestCutscene))
+        throw GameError(fmt::format("The scene is still \"{}\", not \"house\"", Scenes::currentName()));
     const auto isBuiltOrLeft = [] {
         const GameObject* builder = Scenes::find("GameData");
         return Scenes::currentName() != "house" || (builder && builder->require<GameData>().isReady());

@@ -13,6 +13,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/StandIn.h"
 #include "engine/graphics/StillPicture.h"
+#include "engine/graphics/TallPlace.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Trigger.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -32,6 +33,7 @@ void addEngineComponents(ComponentTable& table)
     table.add<CameraDebug>();
     table.add<CoversView>();
     table.add<FitsView>();
+    table.add<TallPlace>();
     table.add<Clip>();
     table.add<EventSounds>();
     table.add<Label>();

@@ -5,6 +5,7 @@
 #include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TallPlace.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/UiItem.h"
@@ -116,7 +117,9 @@ void UI_PC_CharacterSpecifications::showDescription(std::string_view skill)
         descriptionParamTwo->text = fmt::format("+{}{}", floatText(level * specs.getFloat("weapon_bonus_factor")),
             localize(fmt::format("{}_weapon_spec", skill)));
     }
-    description->localPosition.y = object().child(skill).localPosition.y;
+    // Beside the chosen row; an upright bag keeps it in the well under the rows, where it was laid out.
+    if (!TallPlace::isUpright())
+        description->localPosition.y = object().child(skill).localPosition.y;
     description->setActive(true);
 }
 

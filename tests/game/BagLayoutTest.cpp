@@ -1,0 +1,111 @@
+#include "engine/graphics/Clip.h"
+#include "engine/text/Label.h"
+#include "support/HouseTest.h"
+#include "support/Layout.h"
+
+namespace vantor {
+namespace {
+
+using layout::drawn;
+using layout::drawnTree;
+
+/// The smallest writing in the bag, in pixels high on screen: the hints under headings are the smallest.
+constexpr float leastTextPixels = 9;
+
+/// The hero at home with his bag open, in a window of that shape.
+class BagLayout : public HouseTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    BagLayout()
+        : HouseTest(1, GetParam())
+    {
+    }
+
+    void open(std::string_view page)
+    {
+        if (!pilot.isShown("Modal/Inventory"))
+            pilot.click("CharacterInfo/Bag");
+        pilot.click(fmt::format("Inventory/tabs/{}", page));
+    }
+
+    /// How high a line of the label's size stands on screen.
+    static float pixelsHigh(const GameObject& object)
+    {
+        const float units = object.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
+        return object.require<Label>().style.size * units * View::get().pixelsPerUnit();
+    }
+
+    /// Every active label at and under the object, but for those in lists that show a part of themselves.
+    static void labelsUnder(const GameObject& object, std::vector<const GameObject*>& labels)
+    {
+        if (const auto* label = object.get<Label>(); label && label->isEnabled() && !label->text.empty())
+            labels.push_back(&object);
+        for (const GameObject* child : object.children()) {
+            if (child->isActive() && !child->get<Clip>())
+                labelsUnder(*child, labels);
+        }
+    }
+};
+
+TEST_P(BagLayout, EveryPageLiesOnTheFrameInViewWithReadableWriting)
+{
+    const struct {
+        const char* tab;
+        const char* page;
+    } pages[] = {{"skills", "CharacterSpecifications"}, {"inventory", "InventoryList"}, {"craft", "Craft"},
+        {"journal", "Journal"}, {"tapes", "Dictaphone"}};
+    giveItem("knife");
+    loadHouse();
+    for (const auto& [tab, page] : pages) {
+        SCOPED_TRACE(tab);
+        open(tab);
+        const GameObject& frame = pilot.object("Inventory/frame");
+        EXPECT_TRUE(layout::isInView(frame));
+        EXPECT_TRUE(layout::isInView(pilot.object("Inventory/tabs")));
+        EXPECT_TRUE(layout::keepApart(pilot.object("Inventory/tabs"), pilot.object("UI/CharacterInfo")));
+        const GameObject& contents = pilot.object(fmt::format("Inventory/{}", page));
+        std::vector<const GameObject*> labels;
+        labelsUnder(contents, labels);
+        for (const GameObject* label : labels)
+            EXPECT_TRUE(layout::liesWithin(drawn(*label), drawn(frame))) << label->path();
+        labelsUnder(pilot.object("Inventory/tabs"), labels);
+        for (const GameObject* label : labels)
+            EXPECT_GE(pixelsHigh(*label), leastTextPixels) << label->path();
+    }
+}
+
+TEST_P(BagLayout, ThePartsOfEachPageKeepApart)
+{
+    const struct {
+        const char* tab;
+        std::vector<const char*> parts;
+    } pages[] = {
+        {"skills",
+            {"CharacterSpecifications/niche", "CharacterSpecifications/speed", "CharacterSpecifications/accuracy",
+                "CharacterSpecifications/well"}},
+        {"inventory",
+            {"InventoryList/well", "InventoryList/details_well", "InventoryList/WeaponsChanger",
+                "InventoryList/hands_title"}},
+        {"craft",
+            {"Craft/Recipes/well", "Craft/Recipes/categories", "Craft/details_well", "Craft/ingredient_1",
+                "Craft/ingredient_4", "Craft/craft_button"}},
+        {"journal", {"Journal/well", "Journal/book", "Journal/count"}},
+        {"tapes",
+            {"Dictaphone/picker/tape_1", "Dictaphone/picker/tape_3", "Dictaphone/picker/tape_5",
+                "Dictaphone/picker/tape_6", "Dictaphone/picker/tape_9", "Dictaphone/picker/hint"}},
+    };
+    giveItem("knife");
+    loadHouse();
+    for (const auto& [tab, parts] : pages) {
+        SCOPED_TRACE(tab);
+        open(tab);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_TRUE(layout::keepApart(pilot.object(parts[i]), pilot.object(parts[j])));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BagLayout, testing::ValuesIn(layout::windowShapes), layout::shapeName);
+
+} // namespace
+} // namespace vantor
