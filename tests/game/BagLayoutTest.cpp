@@ -12,6 +12,9 @@ using layout::drawnTree;
 /// The smallest writing in the bag, in pixels high on screen: the hints under headings are the smallest.
 constexpr float leastTextPixels = 9;
 
+/// The most of the frame, in its own units, that a page may leave bare under what it shows.
+constexpr float mostEmptyBelow = 100;
+
 /// The hero at home with his bag open, in a window of that shape.
 class BagLayout : public HouseTest, public testing::WithParamInterface<PixelSize> {
 protected:
@@ -63,6 +66,9 @@ TEST_P(BagLayout, EveryPageLiesOnTheFrameInViewWithReadableWriting)
         EXPECT_TRUE(layout::isInView(pilot.object("Inventory/tabs")));
         EXPECT_TRUE(layout::keepApart(pilot.object("Inventory/tabs"), pilot.object("UI/CharacterInfo")));
         const GameObject& contents = pilot.object(fmt::format("Inventory/{}", page));
+        // In the frame's own units, since a tall window grows the bag.
+        const float units = frame.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
+        EXPECT_LT(layout::emptyBelow(layout::drawnUnder(contents), drawn(frame)) / units, mostEmptyBelow);
         std::vector<const GameObject*> labels;
         labelsUnder(contents, labels);
         for (const GameObject* label : labels)
@@ -103,6 +109,38 @@ TEST_P(BagLayout, ThePartsOfEachPageKeepApart)
                 EXPECT_TRUE(layout::keepApart(pilot.object(parts[i]), pilot.object(parts[j])));
         }
     }
+}
+
+TEST_P(BagLayout, ThePickedItemsDetailsLieOnTheirWell)
+{
+    // A knife in the hands of a hero short of its dexterity shows every line of the details, the warning too.
+    const struct {
+        const char* tab;
+        const char* item;
+        const char* page;
+    } pages[] = {{"inventory", "InventoryList/ScrollableArea/Content/ITEMS/knife", "InventoryList"},
+        {"craft", "Craft/Recipes/ScrollableArea/Content/ITEMS/knife", "Craft"}};
+    giveItem("knife");
+    loadHouse();
+    for (const auto& [tab, item, page] : pages) {
+        SCOPED_TRACE(tab);
+        open(tab);
+        pilot.click(item);
+        const GameObject& contents = pilot.object(fmt::format("Inventory/{}", page));
+        const GameObject& details
+            = contents.find("item_info") ? contents.child("item_info") : contents.child("Recipes").child("item_info");
+        const GameObject& well = contents.child("details_well");
+        std::vector<const GameObject*> labels;
+        labelsUnder(details, labels);
+        ASSERT_FALSE(labels.empty());
+        for (const GameObject* label : labels)
+            EXPECT_TRUE(layout::liesWithin(drawn(*label), drawn(well))) << label->path();
+    }
+    open("inventory");
+    pilot.click(pages[0].item);
+    const GameObject& trash = pilot.object("InventoryList/trash");
+    EXPECT_TRUE(layout::keepApart(trash, pilot.object("InventoryList/item_info")));
+    EXPECT_TRUE(layout::liesOn(trash, pilot.object("Inventory/frame")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BagLayout, testing::ValuesIn(layout::windowShapes), layout::shapeName);

@@ -20,6 +20,7 @@ void TallPlace::describe(Fields& fields)
 {
     fields("offset", offset);
     fields("size", size);
+    fields("scale", scale);
     fields("extent", extent);
     fields("middle", middle);
     fields("top", top);
@@ -51,6 +52,7 @@ void TallPlace::place()
         sprite->size = isUpright ? size : ownSize;
     if (extent == Vec2{}) {
         object().localPosition = ownPosition + (isUpright ? Vec3{offset.x, offset.y, 0} : Vec3{});
+        object().localScale = ownScale * (isUpright ? scale : 1);
         return;
     }
     if (!isUpright) {
