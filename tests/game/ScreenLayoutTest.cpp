@@ -142,15 +142,23 @@ TEST_P(ScreenLayout, TheDeathOpensOnTheRedOfTheBlowOverTheWholeWindow)
     EXPECT_EQ(pilot.object("DeathMenu").opacity, 1);
 }
 
-TEST_P(ScreenLayout, TheDeathScreenWithoutNewPerksStaysTogetherInTheView)
+TEST_P(ScreenLayout, TheDeathScreenWithoutNewPerksStaysTogetherInTheViewAndFillsATallOne)
 {
-    constexpr float mostGapUnderTheFloor = 60;
+    constexpr float mostGapUnderTheFloor = 60; // In the screen's own units.
+    constexpr float leastShareOfTallWidth = 0.85f;
     pilot.newGame(1);
     die();
+    const GameObject& screen = pilot.object("DeathMenu");
     const Rect floor = drawn(pilot.object("DeathMenu/floor"));
     const Rect advice = layout::drawnTree(pilot.object("DeathMenu/advice"));
-    EXPECT_LT(floor.min.y - advice.max.y, mostGapUnderTheFloor);
+    EXPECT_LT((floor.min.y - advice.max.y) / screen.localScale.y, mostGapUnderTheFloor);
     EXPECT_TRUE(layout::isInView(pilot.object("DeathMenu/main_menu")));
+    const Rect picture = drawn(pilot.object("DeathMenu/picture"));
+    EXPECT_TRUE(layout::liesWithin(picture, View::get().visible()));
+    EXPECT_TRUE(layout::keepApart(advice, drawn(pilot.object("DeathMenu/main_menu"))));
+    if (View::get().interfaceGrowth() > 1) {
+        EXPECT_GT(picture.size().x, View::get().visible().size().x * leastShareOfTallWidth);
+    }
 }
 
 TEST_P(ScreenLayout, TheDeathScreenNamesEachNewPerkAndSaysWhatItDoesUnderThePointer)

@@ -36,6 +36,15 @@ void countDeath(int floor)
 constexpr float perksRowHeight = 104;
 constexpr const char* belowThePerks[] = {"advice", "main_menu"};
 
+/// The line that the advice gains in a tall window, where it wraps under the picture.
+constexpr float adviceLine = 28;
+
+/// How large the screen may grow in a tall window.
+constexpr float mostGrowth = 1.9f;
+
+/// Two rows of perks where one would shrink them, unless the second row would cost more of the screen's size than this.
+constexpr float leastShareOfGrowth = 0.85f;
+
 } // namespace
 
 void UI_PC_DeathMenu::describe(Fields& fields)
@@ -74,25 +83,46 @@ void UI_PC_DeathMenu::showNewPerks()
 
     ownScale = object().localScale;
     ownPlace = object().localPosition;
+    const TextStyle& advice = object().child<Label>("advice").style;
+    ownAdvice = {advice.width, advice.height};
     for (const char* below : belowThePerks)
         placesBelow.push_back(object().child(below).localPosition.y);
     View::get().onResized.addUnique(this, &UI_PC_DeathMenu::layOut);
     layOut();
 }
 
-/// The screen grows with the interface in a tall window, as far as its widest line lets it, and there its perks take
-/// two rows rather than shrink in one. Without perks the advice and the button close up under the floor.
+/// The screen grows in a tall window until its picture spans the window, its advice wrapping under the picture's width
+/// onto a line more than the stage gives it, and there its perks take two rows rather than shrink in one. Without perks
+/// the advice and the button close up under the floor.
 void UI_PC_DeathMenu::layOut()
 {
     constexpr float edge = 8;
     constexpr float heightWithARow = 630; // From the picture's top to the button's foot.
     const Rect view = View::get().visible();
     const float room = view.size().x - 2 * edge;
-    const float growth = std::min(View::get().interfaceGrowth(), room / object().child<Label>("advice").style.width);
+    const bool isTall = View::get().interfaceGrowth() > 1;
+    const GameObject& picture = object().child("picture");
+    const float pictureWidth = picture.require<Sprite>().bounds().size().x * picture.localScale.x;
+    Label& advice = object().child<Label>("advice");
+    advice.style.width = isTall ? pictureWidth : ownAdvice.x;
+    advice.style.height = isTall ? ownAdvice.y + adviceLine : ownAdvice.y;
+    const float deeper = isTall ? adviceLine : 0; // What the taller advice pushes the button down.
+
     const int count = static_cast<int>(icons.size());
-    const bool fitsOneRow = static_cast<float>(count * perkSize) * growth <= room;
-    const bool hasRoomForTwo = (heightWithARow + perksRowHeight) * growth <= view.size().y - 2 * edge;
+    const auto heightWith = [&](int rows) {
+        return heightWithARow + deeper + static_cast<float>(std::max(rows - 1, 0)) * perksRowHeight;
+    };
+    const auto growthFor = [&](int rows) {
+        if (!isTall)
+            return 1.f;
+        return std::max(
+            1.f, std::min({mostGrowth, room / pictureWidth, (view.size().y - 2 * edge) / heightWith(rows)}));
+    };
+    const bool fitsOneRow = static_cast<float>(count * perkSize) * growthFor(1) <= room;
+    const bool hasRoomForTwo
+        = heightWith(2) * growthFor(2) <= view.size().y - 2 * edge && growthFor(2) >= growthFor(1) * leastShareOfGrowth;
     const int rows = count == 0 ? 0 : (count > 1 && !fitsOneRow && hasRoomForTwo ? 2 : 1);
+    const float growth = growthFor(rows);
 
     if (rows > 0) {
         const int perRow = (count + rows - 1) / rows;
@@ -107,10 +137,11 @@ void UI_PC_DeathMenu::layOut()
     }
 
     const float shift = static_cast<float>(rows - 1) * perksRowHeight;
+    const float pushed[] = {deeper / 2, deeper};
     for (std::size_t i = 0; i < std::size(belowThePerks); ++i)
-        object().child(belowThePerks[i]).localPosition.y = placesBelow[i] - shift;
+        object().child(belowThePerks[i]).localPosition.y = placesBelow[i] - shift - pushed[i];
     object().localScale = ownScale * growth;
-    object().localPosition.y = ownPlace.y + shift / 2 * growth;
+    object().localPosition.y = ownPlace.y + (shift + deeper) / 2 * growth;
 }
 
 /// A perk's icon says what the perk does, for as long as the pointer rests on it, where the advice stood.

@@ -27,6 +27,7 @@ private:
     std::vector<float> placesBelow; ///< Of the advice and the button, as the scene has them.
     Vec2 ownScale{1, 1};
     Vec3 ownPlace;
+    Vec2 ownAdvice; ///< The advice's box, as the scene has it.
 };
 
 } // namespace vantor
