@@ -3,6 +3,7 @@
 #include "core/events/Notifications.h"
 #include "core/localization/LanguageManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextLayout.h"
 #include "hotel/hero/Character.h"
@@ -75,6 +76,19 @@ TEST_P(ScreenLayout, TheMenuWindowsKeepClearOfTheFlagAndTheCorner)
     pilot.click("new_game");
     pilot.click("level_2");
     expectClear("submenu/mods");
+}
+
+TEST_P(ScreenLayout, TheMenusButtonsKeepClearOfTheTowersSignAndTitle)
+{
+    const GameObject& building = pilot.object("building");
+    const Rect sign = building.worldTransform().apply(building.require<SkeletonAnimation>().slotBounds("sign_board"));
+    const GameObject& buttons = pilot.object("MainMenu/buttons");
+    for (const bool hasRun : {false, true}) {
+        pilot.object("MainMenu/buttons/continue").setActive(hasRun); // As with a run stored, for the whole column.
+        EXPECT_TRUE(layout::keepApart(layout::drawnTree(buttons), sign)) << "the sign";
+        EXPECT_TRUE(layout::keepApart(buttons, pilot.object("MainMenu/title")));
+        EXPECT_TRUE(layout::isInView(buttons));
+    }
 }
 
 TEST_P(ScreenLayout, AnAchievementsNoticeKeepsClearOfTheTitleAndTheFlag)

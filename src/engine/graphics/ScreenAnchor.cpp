@@ -1,5 +1,7 @@
 #include "engine/graphics/ScreenAnchor.h"
 
+#include <algorithm>
+
 namespace vantor {
 
 void ScreenAnchor::describe(Fields& fields)
@@ -9,6 +11,7 @@ void ScreenAnchor::describe(Fields& fields)
             "top_left", "top_right"});
     fields("offset", offset);
     fields("grows", grows);
+    fields("most", most);
 }
 
 void ScreenAnchor::onCreated()
@@ -24,7 +27,8 @@ void ScreenAnchor::onEnabled()
 
 void ScreenAnchor::place()
 {
-    const float growth = grows ? View::get().interfaceGrowth() : 1;
+    const float interface = View::get().interfaceGrowth();
+    const float growth = grows ? (most > 0 ? std::min(interface, most) : interface) : 1;
     object().localScale = ownScale * growth;
     object().moveTo(View::get().anchor(to) + offset * growth);
 }

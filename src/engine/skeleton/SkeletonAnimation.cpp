@@ -166,16 +166,25 @@ void SkeletonAnimation::validate()
 Rect SkeletonAnimation::bounds() const
 {
     Rect covered;
-    for (int bone = 0; bone < std::ssize(data().bones); ++bone) {
-        const SkeletonData::Bone& described = data().bones[bone];
-        Rect box;
-        if (const auto& caption = described.caption)
-            box = pose().place(bone).apply(Rect::around({}, {caption->width, caption->width / 2}));
-        else if (const SpriteImage* image = imageOn(bone); image && pose().tint(bone).a > 0)
-            box = pose().attachmentPlace(bone).apply(image->bounds);
-        covered = covered.enclosing(described.clip == none ? box : box.intersection(clipRect(described.clip)));
-    }
+    for (int bone = 0; bone < std::ssize(data().bones); ++bone)
+        covered = covered.enclosing(boneBounds(bone));
     return covered;
+}
+
+Rect SkeletonAnimation::slotBounds(std::string_view slot) const
+{
+    return boneBounds(slotIndex(slot));
+}
+
+Rect SkeletonAnimation::boneBounds(int bone) const
+{
+    const SkeletonData::Bone& described = data().bones[bone];
+    Rect box;
+    if (const auto& caption = described.caption)
+        box = pose().place(bone).apply(Rect::around({}, {caption->width, caption->width / 2}));
+    else if (const SpriteImage* image = imageOn(bone); image && pose().tint(bone).a > 0)
+        box = pose().attachmentPlace(bone).apply(image->bounds);
+    return described.clip == none ? box : box.intersection(clipRect(described.clip));
 }
 
 void SkeletonAnimation::draw(Painter& painter)

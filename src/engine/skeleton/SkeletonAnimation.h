@@ -53,6 +53,8 @@ public:
     void describe(Fields& fields) override;
     void validate() override;
     Rect bounds() const override;
+    /// What the slot's attachment covers at this moment, in the object's units; empty while it shows nothing.
+    Rect slotBounds(std::string_view slot) const;
     void draw(Painter& painter) override;
 
 private:
@@ -67,6 +69,8 @@ private:
     int attachmentOn(int bone) const;
     const SpriteImage* imageOn(int bone) const;
     Rect clipRect(int clip) const;
+    /// What the bone's attachment or caption covers, within its clip.
+    Rect boneBounds(int bone) const;
     void drawBone(Painter& painter, int bone) const;
 
     std::string skeleton;
