@@ -1,7 +1,5 @@
 #include "engine/graphics/ScreenAnchor.h"
 
-#include <algorithm>
-
 namespace vantor {
 
 void ScreenAnchor::describe(Fields& fields)
@@ -11,7 +9,7 @@ void ScreenAnchor::describe(Fields& fields)
             "top_left", "top_right"});
     fields("offset", offset);
     fields("grows", grows);
-    fields("most", most);
+    fields("from", from);
 }
 
 void ScreenAnchor::onCreated()
@@ -27,8 +25,7 @@ void ScreenAnchor::onEnabled()
 
 void ScreenAnchor::place()
 {
-    const float interface = View::get().interfaceGrowth();
-    const float growth = grows ? (most > 0 ? std::min(interface, most) : interface) : 1;
+    const float growth = grows ? View::get().interfaceGrowth(from) : 1;
     object().localScale = ownScale * growth;
     object().moveTo(View::get().anchor(to) + offset * growth);
 }

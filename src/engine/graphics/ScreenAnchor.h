@@ -6,7 +6,7 @@
 namespace vantor {
 
 /// Holds its object at an edge, a corner or the middle of the window, whatever the window's shape; one that `grows`
-/// takes the interface's growth in a tall window, with its offset, up to `most` where one is given.
+/// takes the interface's growth in a tall window, with its offset, or grows only from a view as high as `from`.
 class ScreenAnchor final : public Component {
 public:
     void describe(Fields& fields) override;
@@ -19,7 +19,7 @@ private:
     Anchor to = Anchor::MiddleCenter;
     Vec2 offset;
     bool grows = false;
-    float most = 0;
+    float from = View::growsFromHeight;
     Vec2 ownScale{1, 1};
 };
 

@@ -42,12 +42,11 @@ Vec2 View::anchor(Anchor anchor) const
     return {columns[index % 3], rows[index / 3]};
 }
 
-float View::interfaceGrowth() const
+float View::interfaceGrowth(float fromHeight) const
 {
-    // The edges' interface grows from 1000 units high on, and by no more than the stage's width leaves room for.
-    constexpr float heightToGrow = 1000;
+    // By no more than the stage's width leaves room for.
     constexpr float most = 1.4f;
-    return std::clamp(visible().size().y / heightToGrow, 1.f, most);
+    return std::clamp(visible().size().y / fromHeight, 1.f, most);
 }
 
 Affine View::toPixels() const

@@ -35,8 +35,11 @@ public:
     Rect visible() const;
     Vec2 anchor(Anchor anchor) const;
     /// How much larger than on the stage the interface along the edges is drawn: a tall window sees far more than
-    /// the stage's height, and so has room for it.
-    float interfaceGrowth() const;
+    /// the stage's height, and so has room for it. A part that needs more room grows only from a taller view.
+    float interfaceGrowth(float fromHeight = growsFromHeight) const;
+
+    /// The height of view, in units, from which the interface grows.
+    static constexpr float growsFromHeight = 1000;
     /// From view units to pixels, which count from the top left.
     Affine toPixels() const;
 
