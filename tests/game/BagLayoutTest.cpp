@@ -136,6 +136,14 @@ TEST_P(BagLayout, ThePickedItemsDetailsLieOnTheirWell)
         for (const GameObject* label : labels)
             EXPECT_TRUE(layout::liesWithin(drawn(*label), drawn(well))) << label->path();
     }
+    // The press that fails says why under the row, clear of what it is about.
+    pilot.click("Craft/craft_button");
+    const GameObject& refusal = pilot.object("Craft/refusal");
+    ASSERT_TRUE(refusal.isActive());
+    for (const char* part : {"Craft/ingredient_1", "Craft/ingredient_4", "Craft/craft_button", "Craft/details_well"})
+        EXPECT_TRUE(layout::keepApart(refusal, pilot.object(part)));
+    EXPECT_TRUE(layout::liesOn(refusal, pilot.object("Inventory/frame")));
+
     open("inventory");
     pilot.click(pages[0].item);
     const GameObject& trash = pilot.object("InventoryList/trash");
