@@ -195,6 +195,11 @@ TEST_P(ScreenLayout, TheDeathScreenNamesEachNewPerkAndSaysWhatItDoesUnderThePoin
         }
     }
     EXPECT_TRUE(layout::isInView(pilot.object("DeathMenu/main_menu")));
+    EXPECT_TRUE(layout::isInView(advice));
+    const GameObject& notice = pilot.object("AchievementNotice/plate");
+    if (View::get().interfaceGrowth() > 1 && notice.isActive()) {
+        EXPECT_TRUE(layout::keepApart(notice, pilot.object("DeathMenu/picture"))) << "a tall window has room for both";
+    }
     constexpr float leastIconPixels = 36; // Grown in a tall window, on two rows where one would shrink them.
     EXPECT_GE(drawn(*icons[0]).size().y * View::get().pixelsPerUnit(), leastIconPixels);
 

@@ -36,8 +36,12 @@ void countDeath(int floor)
 constexpr float perksRowHeight = 104;
 constexpr const char* belowThePerks[] = {"advice", "main_menu"};
 
-/// The line that the advice gains in a tall window, where it wraps under the picture.
+/// The line that the advice gains in a tall window, where it wraps within the lit middle of the picture.
 constexpr float adviceLine = 28;
+constexpr float adviceShareOfPicture = 0.85f;
+
+/// What a tall window keeps free of the screen, above and below it together, for the notices along its top.
+constexpr float noticesBand = 240;
 
 /// How large the screen may grow in a tall window.
 constexpr float mostGrowth = 1.9f;
@@ -91,9 +95,9 @@ void UI_PC_DeathMenu::showNewPerks()
     layOut();
 }
 
-/// The screen grows in a tall window until its picture spans the window, its advice wrapping under the picture's width
-/// onto a line more than the stage gives it, and there its perks take two rows rather than shrink in one. Without perks
-/// the advice and the button close up under the floor.
+/// The screen grows in a tall window until its picture spans the window or it reaches the band kept for the notices,
+/// its advice wrapping within the picture onto a line more than the stage gives it, and there its perks take two rows
+/// rather than shrink in one. Without perks the advice and the button close up under the floor.
 void UI_PC_DeathMenu::layOut()
 {
     constexpr float edge = 8;
@@ -104,7 +108,7 @@ void UI_PC_DeathMenu::layOut()
     const GameObject& picture = object().child("picture");
     const float pictureWidth = picture.require<Sprite>().bounds().size().x * picture.localScale.x;
     Label& advice = object().child<Label>("advice");
-    advice.style.width = isTall ? pictureWidth : ownAdvice.x;
+    advice.style.width = isTall ? pictureWidth * adviceShareOfPicture : ownAdvice.x;
     advice.style.height = isTall ? ownAdvice.y + adviceLine : ownAdvice.y;
     const float deeper = isTall ? adviceLine : 0; // What the taller advice pushes the button down.
 
@@ -112,15 +116,15 @@ void UI_PC_DeathMenu::layOut()
     const auto heightWith = [&](int rows) {
         return heightWithARow + deeper + static_cast<float>(std::max(rows - 1, 0)) * perksRowHeight;
     };
+    const float high = view.size().y - 2 * edge;
     const auto growthFor = [&](int rows) {
         if (!isTall)
             return 1.f;
-        return std::max(
-            1.f, std::min({mostGrowth, room / pictureWidth, (view.size().y - 2 * edge) / heightWith(rows)}));
+        return std::max(1.f, std::min({mostGrowth, room / pictureWidth, (high - noticesBand) / heightWith(rows)}));
     };
     const bool fitsOneRow = static_cast<float>(count * perkSize) * growthFor(1) <= room;
     const bool hasRoomForTwo
-        = heightWith(2) * growthFor(2) <= view.size().y - 2 * edge && growthFor(2) >= growthFor(1) * leastShareOfGrowth;
+        = heightWith(2) * growthFor(2) <= high && growthFor(2) >= growthFor(1) * leastShareOfGrowth;
     const int rows = count == 0 ? 0 : (count > 1 && !fitsOneRow && hasRoomForTwo ? 2 : 1);
     const float growth = growthFor(rows);
 
