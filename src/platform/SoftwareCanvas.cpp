@@ -1,6 +1,7 @@
 #include "platform/SoftwareCanvas.h"
 
 #include "platform/Processors.h"
+#include "platform/TurnedBlit.h"
 #include "platform/UprightBlit.h"
 
 #include <algorithm>
@@ -62,6 +63,12 @@ bool isBlitted(const Quad& quad)
     return quad.isUpright() && quad.tint.withAlpha(1) == Color{};
 }
 
+/// Turned ones too, such as the searchlights behind the main menu, so long as they are not tinted.
+bool isTurnedBlitted(const Quad& quad)
+{
+    return !quad.isUpright() && quad.tint.withAlpha(1) == Color{};
+}
+
 std::uint32_t alphaOf(const Quad& quad)
 {
     constexpr std::uint32_t opaque = 255;
@@ -99,6 +106,16 @@ public:
 
     std::uint64_t value = 0;
 };
+
+/// Lays the parts within the band with one of the canvas's own blits.
+template <typename Blit>
+void layParts(Blit&& blit, const std::vector<PixelRect>& parts, SoftwareCanvas::Band band, Picture& onto)
+{
+    for (const PixelRect& part : parts) {
+        if (const PixelRect rows = inBand(part, band); !rows.isEmpty())
+            blit.lay(onto, rows);
+    }
+}
 
 enum class StepKind : std::uint64_t { Fill = 1, Draw, SilhouetteStart, SilhouetteEnd, Gray };
 
@@ -359,12 +376,15 @@ void SoftwareCanvas::run(const Draw& draw, Band band)
     const Quad& quad = draw.quad;
     Picture& onto = draw.isInSilhouette ? silhouette : frame;
     if (isBlitted(quad)) {
-        UprightBlit blit(
-            *draw.picture, quad.source, draw.area, UprightMap::of(quad, draw.area), alphaOf(quad), quad.blend);
-        for (const PixelRect& part : draw.parts) {
-            if (const PixelRect rows = inBand(part, band); !rows.isEmpty())
-                blit.lay(onto, rows);
-        }
+        layParts(UprightBlit(
+                     *draw.picture, quad.source, draw.area, UprightMap::of(quad, draw.area), alphaOf(quad), quad.blend),
+            draw.parts, band, onto);
+        return;
+    }
+    if (isTurnedBlitted(quad)) {
+        layParts(TurnedBlit(*draw.picture, quad.source, draw.area, FixedAffine::of(quad, draw.area), alphaOf(quad),
+                     quad.blend),
+            draw.parts, band, onto);
         return;
     }
 

@@ -1,4 +1,5 @@
 #include "platform/SoftwareCanvas.h"
+#include "platform/TurnedBlit.h"
 #include "platform/UprightBlit.h"
 
 #include <functional>
@@ -128,6 +129,65 @@ TEST(UprightBlitTest, LaysRandomQuadsAsPixmanDoes)
             left, top, 1 + static_cast<int>(random() % (64 - left)), 1 + static_cast<int>(random() % (56 - top))};
         SCOPED_TRACE(round);
         expectSameAsPixman(c, from, to, random);
+    }
+}
+
+/// Turned quads, laid with no repeat as the canvas always has: at any angle, mirrored, shrunk and magnified, faded and
+/// added, partly off the source and off the target, and laid a part at a time.
+TEST(TurnedBlitTest, LaysRandomQuadsAsPixmanDoes)
+{
+    std::mt19937 random(13);
+    const auto between
+        = [&](float low, float high) { return low + (high - low) * static_cast<float>(random() % 10'000) / 10'000; };
+    const std::vector<float> angles{90, 180, 270, -0.01f, 45};
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        const Picture source = randomPicture({48, 40}, random);
+        Picture ours = randomPicture({64, 56}, random);
+        for (std::uint32_t& pixel : ours.pixels)
+            pixel |= random() % 2 ? 0xff000000 : 0;
+        Picture theirs = ours;
+        const int x = static_cast<int>(random() % 20);
+        const int y = static_cast<int>(random() % 20);
+        const PixelRect from{
+            x, y, 1 + static_cast<int>(random() % (48 - x)), 1 + static_cast<int>(random() % (40 - y))};
+        const float angle = round < static_cast<int>(angles.size()) ? angles[round] : between(-360, 360);
+        const Vec2 size{between(1, 120) * (random() % 4 ? 1 : -1), between(1, 120)};
+        const Quad quad{from, Affine::placing({between(-40, 100), between(-40, 90)}, angle, size),
+            Color{}.withAlpha(random() % 3 ? 1 : between(0, 1)), random() % 4 ? Blend::Normal : Blend::Additive};
+        const PixelRect area = PixelRect::nearest(quad.bounds()).intersection(ours.area());
+        if (area.isEmpty())
+            continue;
+        const std::uint32_t alpha = quad.tint.a < 1 ? toPixel(quad.tint) >> 24 : 255;
+        const FixedAffine map = FixedAffine::of(quad, area);
+
+        TurnedBlit blit(source, from, area, map, alpha, quad.blend);
+        const int split = area.y + static_cast<int>(random() % static_cast<unsigned>(area.height));
+        blit.lay(ours, {area.x, area.y, area.width, split - area.y});
+        blit.lay(ours, {area.x, split, area.width, area.y + area.height - split});
+
+        const auto part = [](const Picture& picture, PixelRect rect) {
+            auto* corner = const_cast<std::uint32_t*>(&picture.pixels[rect.y * picture.size.width + rect.x]);
+            return pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.width, rect.height, corner, picture.pitch());
+        };
+        pixman_image_t* in = part(source, from);
+        pixman_image_t* out = part(theirs, area);
+        const auto& [u, v] = map.matrix;
+        const pixman_transform_t transform{{{u[0], u[1], u[2]}, {v[0], v[1], v[2]}, {0, 0, pixman_fixed_1}}};
+        pixman_image_set_transform(in, &transform);
+        pixman_image_set_filter(in, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        const pixman_color_t faded{0, 0, 0, static_cast<std::uint16_t>(alpha * 257)};
+        pixman_image_t* mask = alpha < 255 ? pixman_image_create_solid_fill(&faded) : nullptr;
+        pixman_image_composite32(quad.blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, in, mask, out, 0, 0, 0,
+            0, 0, 0, area.width, area.height);
+        for (pixman_image_t* image : {in, out, mask}) {
+            if (image)
+                pixman_image_unref(image);
+        }
+        for (int row = 0; row < ours.size.height; ++row) {
+            for (int column = 0; column < ours.size.width; ++column)
+                ASSERT_EQ(ours.at(column, row), theirs.at(column, row)) << "at " << column << ", " << row;
+        }
     }
 }
 

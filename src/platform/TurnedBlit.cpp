@@ -1,0 +1,130 @@
+#include "platform/TurnedBlit.h"
+
+#include "platform/Laying.h"
+
+#include <algorithm>
+
+namespace vantor {
+
+namespace {
+
+using laying::fractionBits;
+using laying::halfPixel;
+using laying::weightAt;
+using laying::weightBits;
+using laying::wholeWeight;
+
+/// The source position of a target pixel's centre, rounded as pixman rounds a transformed point: the whole parts of
+/// the point are multiplied out exactly, and the halves of its centre once, rounded, for every pixel alike.
+std::int32_t sampleAt(const std::int32_t (&axis)[3], int x, int y)
+{
+    const std::int64_t halves
+        = (std::int64_t{axis[0]} * halfPixel + std::int64_t{axis[1]} * halfPixel + halfPixel) >> fractionBits;
+    return static_cast<std::int32_t>(std::int64_t{axis[0]} * x + std::int64_t{axis[1]} * y + axis[2] + halves);
+}
+
+/// A pixel between four neighbours, each channel rounded down as pixman's filter rounds it.
+std::uint32_t between(std::uint32_t topLeft, std::uint32_t topRight, std::uint32_t bottomLeft,
+    std::uint32_t bottomRight, std::uint32_t across, std::uint32_t down)
+{
+    std::uint32_t pixel = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto channel = [shift](std::uint32_t each) { return each >> shift & laying::opaque; };
+        const std::uint32_t left = channel(topLeft) * (wholeWeight - down) + channel(bottomLeft) * down;
+        const std::uint32_t right = channel(topRight) * (wholeWeight - down) + channel(bottomRight) * down;
+        pixel |= (left * (wholeWeight - across) + right * across) >> (2 * weightBits) << shift;
+    }
+    return pixel;
+}
+
+#ifdef __SSE2__
+/// The same for neighbours that all lie within the source: `top` and `bottom` point at the two on the left.
+std::uint32_t between(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t across, std::uint32_t down)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    const __m128i sides = _mm_add_epi16(_mm_mullo_epi16(upper, _mm_set1_epi16(static_cast<short>(wholeWeight - down))),
+        _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(down))));
+    const __m128i sideBySide = _mm_unpacklo_epi16(sides, _mm_srli_si128(sides, 8));
+    const __m128i sums
+        = _mm_madd_epi16(sideBySide, _mm_set1_epi32(static_cast<int>(across << 16 | (wholeWeight - across))));
+    const __m128i channels = _mm_srli_epi32(sums, 2 * weightBits);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(channels, zero), zero)));
+}
+#endif
+
+} // namespace
+
+TurnedBlit::TurnedBlit(
+    const Picture& source, PixelRect from, PixelRect to, const FixedAffine& map, std::uint32_t alpha, Blend blend)
+    : source(source)
+    , from(from)
+    , to(to)
+    , map(map)
+    , alpha(alpha)
+    , blend(blend)
+{
+}
+
+void TurnedBlit::lay(Picture& target, PixelRect part)
+{
+    laying::layAs(from, part, blend, alpha, [&]<Blend way, bool isFaded>() { layAs<way, isFaded>(target, part); });
+}
+
+template <Blend blend, bool isFaded>
+void TurnedBlit::layAs(Picture& target, PixelRect part)
+{
+    row.resize(static_cast<size_t>(part.width));
+    for (int y = part.y; y < part.y + part.height; ++y) {
+        const auto [first, last] = filterRow(part.x - to.x, y - to.y, part.width);
+        std::uint32_t* onto = &target.at(part.x, y);
+        int x = first;
+#ifdef __SSE2__
+        for (; x + laying::lanes <= last + 1; x += laying::lanes) {
+            laying::lay<blend, isFaded>(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + x)), alpha, onto + x);
+        }
+#endif
+        for (; x <= last; ++x)
+            laying::lay<blend, isFaded>(row[x], alpha, onto[x]);
+    }
+}
+
+std::pair<int, int> TurnedBlit::filterRow(int x, int y, int count)
+{
+    const auto& [across, down] = map.matrix;
+    std::int32_t u = sampleAt(across, x, y) - halfPixel;
+    std::int32_t v = sampleAt(down, x, y) - halfPixel;
+    const int width = from.width;
+    const int height = from.height;
+    const auto pixelAt = [&](int column, int line) {
+        return column < 0 || column >= width || line < 0 || line >= height ? 0
+                                                                           : source.at(from.x + column, from.y + line);
+    };
+    int first = count;
+    int last = -1;
+    for (int i = 0; i < count; ++i, u += across[0], v += down[0]) {
+        const int column = u >> fractionBits;
+        const int line = v >> fractionBits;
+        if (column < -1 || column >= width || line < -1 || line >= height) {
+            row[i] = 0;
+            continue;
+        }
+        first = std::min(first, i);
+        last = i;
+#ifdef __SSE2__
+        if (column >= 0 && column + 1 < width && line >= 0 && line + 1 < height) {
+            const std::uint32_t* top
+                = &source.pixels[static_cast<size_t>(from.y + line) * source.size.width + from.x + column];
+            row[i] = between(top, top + source.size.width, weightAt(u), weightAt(v));
+            continue;
+        }
+#endif
+        row[i] = between(pixelAt(column, line), pixelAt(column + 1, line), pixelAt(column, line + 1),
+            pixelAt(column + 1, line + 1), weightAt(u), weightAt(v));
+    }
+    return {first, last};
+}
+
+} // namespace vantor
