@@ -107,16 +107,6 @@ public:
     std::uint64_t value = 0;
 };
 
-/// Lays the parts within the band with one of the canvas's own blits.
-template <typename Blit>
-void layParts(Blit&& blit, const std::vector<PixelRect>& parts, SoftwareCanvas::Band band, Picture& onto)
-{
-    for (const PixelRect& part : parts) {
-        if (const PixelRect rows = inBand(part, band); !rows.isEmpty())
-            blit.lay(onto, rows);
-    }
-}
-
 enum class StepKind : std::uint64_t { Fill = 1, Draw, SilhouetteStart, SilhouetteEnd, Gray };
 
 } // namespace
@@ -134,6 +124,7 @@ SoftwareCanvas::SoftwareCanvas(PixelSize size, int bands)
     , clip(frame.area())
     , workers(std::make_unique<BandWorkers>(std::max(bands, 1) - 1))
     , damage(size)
+    , layer(size)
 {
 }
 
@@ -194,6 +185,9 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
     if (steps.empty() && !isGrayed)
         return;
     // A frame looked at before its end has no marks that hold for the whole of it, nor does the one after.
+    isLayered = isFrameEnd && !isInterrupted && !isWholeAsked;
+    if (isFrameEnd)
+        isWholeAsked = false;
     if (isFrameEnd && !isInterrupted) {
         markDamage();
     } else {
@@ -207,9 +201,14 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
         return;
     }
     plan();
+    planLayer();
     const auto drawRows = [&](Band rows) {
-        for (const Step& step : steps)
-            std::visit([&](const auto& each) { run(each, rows); }, step);
+        layer.takeUp(frame, rows.top, rows.bottom);
+        for (size_t index = 0; index < steps.size(); ++index) {
+            std::visit([&](const auto& each) { run(each, rows, index); }, steps[index]);
+            if (isLayered)
+                layer.keep(frame, index, rows.top, rows.bottom);
+        }
         if (isGrayed)
             desaturate(rows);
     };
@@ -227,7 +226,7 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
 
 void SoftwareCanvas::desaturate(Band band)
 {
-    forEachPart(frame.area(), band, [&](PixelRect part) {
+    forEachPart(frame.area(), band, steps.size(), [&](PixelRect part) {
         for (int y = part.y; y < part.y + part.height; ++y) {
             for (int x = part.x; x < part.x + part.width; ++x)
                 frame.at(x, y) = grayPixel(frame.at(x, y));
@@ -236,11 +235,20 @@ void SoftwareCanvas::desaturate(Band band)
 }
 
 template <typename Each>
-void SoftwareCanvas::forEachPart(PixelRect area, Band band, const Each& each) const
+void SoftwareCanvas::forEachPart(PixelRect area, Band band, size_t index, const Each& each) const
 {
     for (const PixelRect& changed : damage.areas()) {
         if (const PixelRect part = inBand(changed.intersection(area), band); !part.isEmpty())
-            each(part);
+            layer.forEachDrawn(part, index, each);
+    }
+}
+
+template <typename Each>
+void SoftwareCanvas::forEachPlanned(const Draw& draw, Band band, size_t index, const Each& each) const
+{
+    for (const PixelRect& part : draw.parts) {
+        if (const PixelRect rows = inBand(part, band); !rows.isEmpty())
+            layer.forEachDrawn(rows, index, each);
     }
 }
 
@@ -249,6 +257,7 @@ void SoftwareCanvas::markDamage()
 {
     damage.begin();
     std::vector<std::pair<std::weak_ptr<const Picture>, PixelRect>> draws;
+    stepMarks.clear();
     for (const Step& step : steps) {
         Marker marker;
         PixelRect area;
@@ -270,7 +279,12 @@ void SoftwareCanvas::markDamage()
             area = end->area;
         }
         damage.mark(area, marker.value);
+        stepMarks.push_back(marker.value);
     }
+    isStepSame.assign(stepMarks.size(), false);
+    for (size_t index = 0; index < stepMarks.size(); ++index)
+        isStepSame[index] = lastStepMarks.contains(stepMarks[index]);
+    lastStepMarks = {stepMarks.begin(), stepMarks.end()};
     if (isGray)
         damage.mark(frame.area(), std::uint64_t(StepKind::Gray));
     for (const auto& [picture, area] : lastDraws) {
@@ -347,6 +361,51 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
     }
 }
 
+/// Which squares are taken up from the kept layer, and which are kept: each square's steps, in order, with their marks.
+void SoftwareCanvas::planLayer()
+{
+    layer.begin(isLayered ? steps.size() : 0);
+    if (!isLayered)
+        return;
+    const int columns = (frame.size.width + tileSide - 1) / tileSide;
+    const int rows = (frame.size.height + tileSide - 1) / tileSide;
+    std::vector<std::ptrdiff_t> lastAdded(static_cast<size_t>(columns) * rows, -1);
+    const auto addSquares = [&](size_t index, PixelRect area, bool canStop) {
+        for (int row = area.y / tileSide; row <= (area.y + area.height - 1) / tileSide; ++row) {
+            for (int column = area.x / tileSide; column <= (area.x + area.width - 1) / tileSide; ++column) {
+                std::ptrdiff_t& added = lastAdded[static_cast<size_t>(row) * columns + column];
+                if (added == static_cast<std::ptrdiff_t>(index))
+                    continue;
+                added = static_cast<std::ptrdiff_t>(index);
+                layer.add(index, column, row, stepMarks[index], isStepSame[index], canStop);
+            }
+        }
+    };
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        if (const auto* draw = std::get_if<Draw>(&step)) {
+            for (const PixelRect& part : draw->parts)
+                addSquares(index, part, !draw->isInSilhouette);
+            continue;
+        }
+        // Within a silhouette the frame is not all that the steps after need: its shape is drawn apart.
+        PixelRect area = frame.area();
+        if (const auto* start = std::get_if<SilhouetteStart>(&step))
+            area = start->area;
+        else if (const auto* end = std::get_if<SilhouetteEnd>(&step))
+            area = end->area;
+        for (const PixelRect& changed : damage.areas()) {
+            if (const PixelRect part = changed.intersection(area); !part.isEmpty())
+                addSquares(index, part, !std::holds_alternative<SilhouetteStart>(step));
+        }
+    }
+    layer.plan();
+    for (size_t index = 0; static_cast<std::ptrdiff_t>(index) <= layer.lastKept(); ++index) {
+        if (const auto* draw = std::get_if<Draw>(&steps[index]); draw && isStepSame[index])
+            layer.holds(draw->picture);
+    }
+}
+
 Coverage& SoftwareCanvas::coverageOf(const SharedPicture& picture)
 {
     auto known = coverages.find(picture.get());
@@ -362,29 +421,30 @@ void SoftwareCanvas::forgetPictures()
     std::erase_if(coverages, [](const auto& known) { return known.second.picture.expired(); });
 }
 
-void SoftwareCanvas::run(const Fill& fill, Band band)
+void SoftwareCanvas::run(const Fill& fill, Band band, size_t index)
 {
     const Image color = solid(fill.color);
     const Image target = partOf(frame, frame.area());
-    forEachPart(frame.area(), band, [&](PixelRect part) { compose(PIXMAN_OP_SRC, color, nullptr, target, part); });
+    forEachPart(
+        frame.area(), band, index, [&](PixelRect part) { compose(PIXMAN_OP_SRC, color, nullptr, target, part); });
 }
 
-void SoftwareCanvas::run(const Draw& draw, Band band)
+void SoftwareCanvas::run(const Draw& draw, Band band, size_t index)
 {
     if (std::ranges::none_of(draw.parts, [&](const PixelRect& part) { return !inBand(part, band).isEmpty(); }))
         return;
     const Quad& quad = draw.quad;
     Picture& onto = draw.isInSilhouette ? silhouette : frame;
     if (isBlitted(quad)) {
-        layParts(UprightBlit(
-                     *draw.picture, quad.source, draw.area, UprightMap::of(quad, draw.area), alphaOf(quad), quad.blend),
-            draw.parts, band, onto);
+        UprightBlit blit(
+            *draw.picture, quad.source, draw.area, UprightMap::of(quad, draw.area), alphaOf(quad), quad.blend);
+        forEachPlanned(draw, band, index, [&](PixelRect part) { blit.lay(onto, part); });
         return;
     }
     if (isTurnedBlitted(quad)) {
-        layParts(TurnedBlit(*draw.picture, quad.source, draw.area, FixedAffine::of(quad, draw.area), alphaOf(quad),
-                     quad.blend),
-            draw.parts, band, onto);
+        TurnedBlit blit(
+            *draw.picture, quad.source, draw.area, FixedAffine::of(quad, draw.area), alphaOf(quad), quad.blend);
+        forEachPlanned(draw, band, index, [&](PixelRect part) { blit.lay(onto, part); });
         return;
     }
 
@@ -398,35 +458,30 @@ void SoftwareCanvas::run(const Draw& draw, Band band)
     const Image scratch = partOf(tinted, {0, draw.area.y, draw.area.width, draw.area.height});
     if (isTinted)
         pixman_image_set_component_alpha(tint.get(), true);
-    for (const PixelRect& each : draw.parts) {
-        const PixelRect rows = inBand(each, band);
-        if (rows.isEmpty())
-            continue;
+    forEachPlanned(draw, band, index, [&](PixelRect rows) {
         const PixelRect part = within(rows, draw.area);
-        if (!isTinted) {
-            compose(operation, source, quad.tint.a < 1 ? &tint : nullptr, target, part);
-            continue;
-        }
+        if (!isTinted)
+            return compose(operation, source, quad.tint.a < 1 ? &tint : nullptr, target, part);
         compose(PIXMAN_OP_SRC, source, nullptr, scratch, part);
         compose(PIXMAN_OP_IN_REVERSE, solid({}), &tint, scratch, part);
         compose(operation, scratch, nullptr, target, part);
-    }
+    });
 }
 
-void SoftwareCanvas::run(const SilhouetteStart& start, Band band)
+void SoftwareCanvas::run(const SilhouetteStart& start, Band band, size_t index)
 {
     const Image clear = solid({0, 0, 0, 0});
     const Image target = partOf(silhouette, start.area);
-    forEachPart(start.area, band,
+    forEachPart(start.area, band, index,
         [&](PixelRect part) { compose(PIXMAN_OP_SRC, clear, nullptr, target, within(part, start.area)); });
 }
 
-void SoftwareCanvas::run(const SilhouetteEnd& end, Band band)
+void SoftwareCanvas::run(const SilhouetteEnd& end, Band band, size_t index)
 {
     const Image shape = partOf(silhouette, end.area);
     const Image color = solid(end.color);
     const Image target = partOf(frame, end.area);
-    forEachPart(end.area, band,
+    forEachPart(end.area, band, index,
         [&](PixelRect part) { compose(PIXMAN_OP_OVER, color, &shape, target, within(part, end.area)); });
 }
 

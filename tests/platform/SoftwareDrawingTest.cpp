@@ -354,6 +354,102 @@ TEST(SoftwareCanvasTest, DrawsOnlyWhatChangedToTheSamePixels)
     }
 }
 
+/// Under a sheet that moves every frame, as the rain does over the main menu, the squares are taken up from the layer
+/// kept of what lies under it, and come out as the frame drawn whole: whatever changes under the sheet, a sheet that
+/// stops changing, a picture made in the place of one gone, silhouettes and the gray.
+TEST(SoftwareCanvasTest, DrawsOverTheKeptLayerToTheSamePixels)
+{
+    struct Sprite {
+        SharedPicture picture;
+        Quad quad;
+        bool isSilhouette = false;
+    };
+    std::mt19937 random(17);
+    const PixelSize screen{200, 150};
+    const auto between
+        = [&](float low, float high) { return low + (high - low) * static_cast<float>(random() % 10'000) / 10'000; };
+    alignas(Picture) std::byte place[sizeof(Picture)];
+    const auto makeHere = [&] {
+        return SharedPicture(
+            new (place) Picture(randomPicture({48, 40}, random)), [](const Picture* gone) { gone->~Picture(); });
+    };
+    const auto newSprite = [&] {
+        const Color tint
+            = random() % 4 ? Color{}.withAlpha(random() % 2 ? 1 : between(0.2f, 1)) : Color{between(0, 1), 1, 0.5f, 1};
+        return Sprite{std::make_shared<const Picture>(randomPicture({48, 40}, random)),
+            {{2, 3, 40, 30},
+                Affine::placing({between(-20, 200), between(-20, 150)}, random() % 4 ? 0 : between(0, 360),
+                    {between(20, 120), between(20, 90)}),
+                tint, random() % 5 ? Blend::Normal : Blend::Additive},
+            random() % 10 == 0};
+    };
+    std::vector<Sprite> under(30);
+    std::ranges::generate(under, newSprite);
+    // In front of the others, so that it shows.
+    under.back().picture = makeHere();
+    under.back().quad.tint = Color{};
+    Sprite sheet{std::make_shared<const Picture>(randomPicture({48, 40}, random)),
+        {{0, 0, 48, 40}, Affine::placing({-10, -10}, 0, {230, 180}), Color{}.withAlpha(0.6f)}};
+    bool isSheetMoving = true;
+    bool isGray = false;
+
+    using Change = std::function<void(Sprite&)>;
+    const std::vector<std::pair<const char*, Change>> changes{
+        {"nothing", [](Sprite&) {}},
+        {"moved by a fraction", [](Sprite& sprite) { sprite.quad.place.origin.x += 0.3f; }},
+        {"faded", [](Sprite& sprite) { sprite.quad.tint.a *= 0.5f; }},
+        {"turned", [](Sprite& sprite) { sprite.quad.place = sprite.quad.place * Affine::placing({}, 3); }},
+        {"silhouetted", [](Sprite& sprite) { sprite.isSilhouette = !sprite.isSilhouette; }},
+        {"gone", [](Sprite& sprite) { sprite.quad.source = {}; }},
+        {"brought to the front", [&](Sprite& sprite) { std::swap(sprite, under.back()); }},
+        {"made in the place of one gone",
+            [&](Sprite&) {
+                const auto here = std::ranges::find_if(under,
+                    [&](const Sprite& sprite) { return static_cast<const void*>(sprite.picture.get()) == place; });
+                here->picture.reset();
+                here->picture = makeHere();
+            }},
+        {"the sheet still", [&](Sprite&) { isSheetMoving = !isSheetMoving; }},
+        {"gray", [&](Sprite&) { isGray = !isGray; }},
+    };
+
+    SoftwareCanvas kept(screen);
+    SoftwareCanvas whole(screen);
+    const auto draw = [&](SoftwareCanvas& canvas) {
+        canvas.beginFrame({0.2f, 0.3f, 0.4f}, isGray);
+        for (const Sprite& sprite : under) {
+            if (sprite.isSilhouette)
+                canvas.beginSilhouette({static_cast<int>(sprite.quad.place.origin.x), 20, 80, 60});
+            canvas.draw(sprite.picture, sprite.quad);
+            if (sprite.isSilhouette)
+                canvas.endSilhouette(sprite.quad.tint.withAlpha(1));
+        }
+        canvas.draw(sheet.picture, sheet.quad);
+        canvas.endFrame();
+    };
+    std::int64_t takenUp = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (const auto& [name, change] : changes) {
+            // A few frames with each change, so that the layer is kept, taken up and kept again.
+            for (int frame = 0; frame < 3; ++frame) {
+                SCOPED_TRACE(testing::Message() << name << ", round " << round << ", frame " << frame);
+                if (frame == 0)
+                    change(under[random() % under.size()]);
+                if (isSheetMoving)
+                    sheet.quad.place.origin = sheet.quad.place.origin + Vec2{0.37f, 0.71f};
+                draw(kept);
+                whole.redrawWhole();
+                draw(whole);
+                ASSERT_TRUE(kept.picture().pixels == whole.picture().pixels);
+                EXPECT_EQ(whole.pixelsTakenUp(), 0);
+                takenUp += kept.pixelsTakenUp();
+            }
+        }
+    }
+    // Most squares are taken up from the layer in most frames.
+    EXPECT_GT(takenUp, std::int64_t{screen.width} * screen.height * 40);
+}
+
 /// A picture made where one of the last frame was, once that one is gone, is not taken for it.
 TEST(SoftwareCanvasTest, DrawsAPictureMadeInThePlaceOfOneGone)
 {
