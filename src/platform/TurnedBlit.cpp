@@ -54,6 +54,31 @@ std::uint32_t between(const std::uint32_t* top, const std::uint32_t* bottom, std
 }
 #endif
 
+/// The pixels of a row, from `first` to `last`.
+struct Span {
+    int first = 0;
+    int last = -1;
+
+    bool isEmpty() const { return last < first; }
+    Span intersection(Span other) const { return {std::max(first, other.first), std::min(last, other.last)}; }
+
+    /// Of the `count` pixels at `start`, `start + step`..., those from `low` up to `high`: one span, as the
+    /// positions go one way.
+    static Span where(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, int count)
+    {
+        if (step == 0)
+            return start >= low && start < high ? Span{0, count - 1} : Span{};
+        if (step < 0)
+            return where(-start, -step, 1 - high, 1 - low, count);
+        const auto up = [step](std::int64_t distance) {
+            return distance >= 0 ? (distance + step - 1) / step : -(-distance / step);
+        };
+        const std::int64_t first = std::max<std::int64_t>(0, up(low - start));
+        const std::int64_t last = std::min<std::int64_t>(count - 1, up(high - start) - 1);
+        return first > last ? Span{} : Span{static_cast<int>(first), static_cast<int>(last)};
+    }
+};
+
 } // namespace
 
 TurnedBlit::TurnedBlit(
@@ -94,37 +119,50 @@ void TurnedBlit::layAs(Picture& target, PixelRect part)
 std::pair<int, int> TurnedBlit::filterRow(int x, int y, int count)
 {
     const auto& [across, down] = map.matrix;
-    std::int32_t u = sampleAt(across, x, y) - halfPixel;
-    std::int32_t v = sampleAt(down, x, y) - halfPixel;
-    const int width = from.width;
-    const int height = from.height;
-    const auto pixelAt = [&](int column, int line) {
-        return column < 0 || column >= width || line < 0 || line >= height ? 0
-                                                                           : source.at(from.x + column, from.y + line);
-    };
-    int first = count;
-    int last = -1;
-    for (int i = 0; i < count; ++i, u += across[0], v += down[0]) {
-        const int column = u >> fractionBits;
-        const int line = v >> fractionBits;
-        if (column < -1 || column >= width || line < -1 || line >= height) {
-            row[i] = 0;
-            continue;
-        }
-        first = std::min(first, i);
-        last = i;
-#ifdef __SSE2__
-        if (column >= 0 && column + 1 < width && line >= 0 && line + 1 < height) {
-            const std::uint32_t* top
-                = &source.pixels[static_cast<size_t>(from.y + line) * source.size.width + from.x + column];
-            row[i] = between(top, top + source.size.width, weightAt(u), weightAt(v));
-            continue;
-        }
-#endif
+    const std::int32_t u = sampleAt(across, x, y) - halfPixel;
+    const std::int32_t v = sampleAt(down, x, y) - halfPixel;
+    constexpr std::int64_t one = std::int64_t{1} << fractionBits;
+    const std::int64_t width = from.width;
+    const std::int64_t height = from.height;
+    // The pixels that read some of the source, and among them those whose four neighbours all lie within it.
+    const Span read = Span::where(u, across[0], -one, width * one, count)
+                          .intersection(Span::where(v, down[0], -one, height * one, count));
+    const Span inside = Span::where(u, across[0], 0, (width - 1) * one, count)
+                            .intersection(Span::where(v, down[0], 0, (height - 1) * one, count))
+                            .intersection(read);
+    const auto filter = [&](int i) {
+        const std::int32_t along = u + i * across[0];
+        const std::int32_t over = v + i * down[0];
+        const int column = along >> fractionBits;
+        const int line = over >> fractionBits;
+        const auto pixelAt = [&](int c, int l) {
+            return c < 0 || c >= from.width || l < 0 || l >= from.height ? 0 : source.at(from.x + c, from.y + l);
+        };
         row[i] = between(pixelAt(column, line), pixelAt(column + 1, line), pixelAt(column, line + 1),
-            pixelAt(column + 1, line + 1), weightAt(u), weightAt(v));
+            pixelAt(column + 1, line + 1), weightAt(along), weightAt(over));
+    };
+    if (inside.isEmpty()) {
+        for (int i = read.first; i <= read.last; ++i)
+            filter(i);
+        return {read.first, read.last};
     }
-    return {first, last};
+    for (int i = read.first; i < inside.first; ++i)
+        filter(i);
+    const std::uint32_t* corner = &source.pixels[static_cast<size_t>(from.y) * source.size.width + from.x];
+    const std::ptrdiff_t pitch = source.size.width;
+    std::int32_t along = u + inside.first * across[0];
+    std::int32_t over = v + inside.first * down[0];
+    for (int i = inside.first; i <= inside.last; ++i, along += across[0], over += down[0]) {
+        const std::uint32_t* top = corner + (over >> fractionBits) * pitch + (along >> fractionBits);
+#ifdef __SSE2__
+        row[i] = between(top, top + pitch, weightAt(along), weightAt(over));
+#else
+        row[i] = between(top[0], top[1], top[pitch], top[pitch + 1], weightAt(along), weightAt(over));
+#endif
+    }
+    for (int i = inside.last + 1; i <= read.last; ++i)
+        filter(i);
+    return {read.first, read.last};
 }
 
 } // namespace vantor
