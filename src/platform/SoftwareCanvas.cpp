@@ -197,6 +197,7 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
         isInterrupted = true;
     }
     if (damage.isNone()) {
+        layer.begin(0);
         steps.clear();
         return;
     }
