@@ -84,6 +84,8 @@ PixelRect inBand(PixelRect part, SoftwareCanvas::Band band)
 /// and one that is drawn as in the last frame, with all else over it, is not drawn again.
 constexpr int tileSide = Damage::side;
 
+static_assert(KeptLayer::side == tileSide, "the layer is kept in the damage's squares");
+
 /// So much is drawn on the calling thread alone, rather than waking the others.
 constexpr std::int64_t fewPixels = 256 * 256;
 
@@ -184,10 +186,10 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
     const bool isGrayed = isFrameEnd && isGray;
     if (steps.empty() && !isGrayed)
         return;
-    // A frame looked at before its end has no marks that hold for the whole of it, nor does the one after.
     isLayered = isFrameEnd && !isInterrupted && !isWholeAsked;
     if (isFrameEnd)
         isWholeAsked = false;
+    // A frame looked at before its end has no marks that hold for the whole of it, nor does the one after.
     if (isFrameEnd && !isInterrupted) {
         markDamage();
     } else {
