@@ -317,6 +317,8 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
 {
     const PixelRect& area = draw.area;
     draw.parts.clear();
+    if (isTurnedBlitted(draw.quad) && !draw.isInSilhouette)
+        return planTurnedParts(draw, hidden);
     if (!isBlitted(draw.quad) || draw.isInSilhouette) {
         for (const PixelRect& changed : damage.areas()) {
             if (const PixelRect part = changed.intersection(area); !part.isEmpty())
@@ -406,6 +408,43 @@ void SoftwareCanvas::planLayer()
     for (size_t index = 0; static_cast<std::ptrdiff_t>(index) <= layer.lastKept(); ++index) {
         if (const auto* draw = std::get_if<Draw>(&steps[index]); draw && isStepSame[index])
             layer.holds(draw->picture);
+    }
+}
+
+/// The same for a turned sprite: it hides nothing, but leaves out the squares that are hidden, and those whose pixels
+/// read only clear ones of the source or none.
+void SoftwareCanvas::planTurnedParts(Draw& draw, const std::vector<bool>& hidden)
+{
+    const PixelRect& area = draw.area;
+    Coverage& coverage = coverageOf(draw.picture);
+    const FixedAffine map = FixedAffine::of(draw.quad, area);
+    const PixelRect& from = draw.quad.source;
+    const int columns = (frame.size.width + tileSide - 1) / tileSide;
+    for (int top = area.y / tileSide * tileSide; top < area.y + area.height; top += tileSide) {
+        const int y = std::max(top, area.y);
+        const int height = std::min(top + tileSide, area.y + area.height) - y;
+        bool isOpen = false;
+        for (int left = area.x / tileSide * tileSide; left < area.x + area.width; left += tileSide) {
+            const size_t tile = static_cast<size_t>(top / tileSide) * columns + left / tileSide;
+            const int x = std::max(left, area.x);
+            const int width = std::min(left + tileSide, area.x + area.width) - x;
+            const bool isShown = !hidden[tile] && damage.isChanged(left / tileSide, top / tileSide) && [&] {
+                const PixelRect read
+                    = readByTurned(map, {x - area.x, y - area.y, width, height}, {from.width, from.height});
+                return !read.isEmpty()
+                    && coverage.of(*draw.picture, {from.x + read.x, from.y + read.y, read.width, read.height})
+                    != Coverage::Kind::Clear;
+            }();
+            if (!isShown) {
+                isOpen = false;
+                continue;
+            }
+            if (isOpen)
+                draw.parts.back().width += width;
+            else
+                draw.parts.push_back({x, y, width, height});
+            isOpen = true;
+        }
     }
 }
 

@@ -89,6 +89,7 @@ private:
     void plan();
     void planLayer();
     void planParts(Draw& draw, std::vector<bool>& hidden);
+    void planTurnedParts(Draw& draw, const std::vector<bool>& hidden);
     Coverage& coverageOf(const SharedPicture& picture);
     void run(const Fill& fill, Band band, size_t index);
     void run(const Draw& draw, Band band, size_t index);

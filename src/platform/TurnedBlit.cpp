@@ -3,6 +3,7 @@
 #include "platform/Laying.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vantor {
 
@@ -80,6 +81,27 @@ struct Span {
 };
 
 } // namespace
+
+PixelRect readByTurned(const FixedAffine& map, PixelRect part, PixelSize from)
+{
+    const auto& [across, down] = map.matrix;
+    // The map is affine, so the farthest samples are those of the corners' pixels.
+    const int right = part.x + part.width - 1;
+    const int bottom = part.y + part.height - 1;
+    const auto extent = [&](const std::int32_t(&axis)[3], int length) {
+        int low = std::numeric_limits<int>::max();
+        int high = std::numeric_limits<int>::min();
+        for (const auto& [x, y] : {std::pair{part.x, part.y}, {right, part.y}, {part.x, bottom}, {right, bottom}}) {
+            const int index = (sampleAt(axis, x, y) - halfPixel) >> fractionBits;
+            low = std::min(low, index);
+            high = std::max(high, index + 1);
+        }
+        return std::pair{std::max(low, 0), std::min(high, length - 1)};
+    };
+    const auto [left, last] = extent(across, from.width);
+    const auto [top, lowest] = extent(down, from.height);
+    return PixelRect{left, top, last - left + 1, lowest - top + 1};
+}
 
 TurnedBlit::TurnedBlit(
     const Picture& source, PixelRect from, PixelRect to, const FixedAffine& map, std::uint32_t alpha, Blend blend)

@@ -35,4 +35,8 @@ private:
     std::vector<std::uint32_t> row;
 };
 
+/// Of the source's part, `from` in size, what the pixels of `part` read, counted from the corner of the quad's target
+/// as `map` is: empty when they read none of it.
+PixelRect readByTurned(const FixedAffine& map, PixelRect part, PixelSize from);
+
 } // namespace vantor

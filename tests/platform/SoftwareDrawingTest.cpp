@@ -37,6 +37,30 @@ void pixmanBlit(const Picture& source, PixelRect from, Picture& target, PixelRec
     }
 }
 
+/// What the canvas drew turned quads with before: pixman's filter with no repeat, and its blending.
+void pixmanTurned(const Picture& source, PixelRect from, Picture& target, PixelRect to, const FixedAffine& map,
+    std::uint32_t alpha, Blend blend)
+{
+    const auto part = [](const Picture& picture, PixelRect rect) {
+        auto* corner = const_cast<std::uint32_t*>(&picture.pixels[rect.y * picture.size.width + rect.x]);
+        return pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.width, rect.height, corner, picture.pitch());
+    };
+    pixman_image_t* in = part(source, from);
+    pixman_image_t* out = part(target, to);
+    const auto& [u, v] = map.matrix;
+    const pixman_transform_t transform{{{u[0], u[1], u[2]}, {v[0], v[1], v[2]}, {0, 0, pixman_fixed_1}}};
+    pixman_image_set_transform(in, &transform);
+    pixman_image_set_filter(in, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    const pixman_color_t faded{0, 0, 0, static_cast<std::uint16_t>(alpha * 257)};
+    pixman_image_t* mask = alpha < 255 ? pixman_image_create_solid_fill(&faded) : nullptr;
+    pixman_image_composite32(blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, in, mask, out, 0, 0, 0, 0, 0, 0,
+        to.width, to.height);
+    for (pixman_image_t* image : {in, out, mask}) {
+        if (image)
+            pixman_image_unref(image);
+    }
+}
+
 /// Premultiplied pixels, in blocks that are clear, opaque or anything between, as sprites are.
 Picture randomPicture(PixelSize size, std::mt19937& random)
 {
@@ -166,24 +190,7 @@ TEST(TurnedBlitTest, LaysRandomQuadsAsPixmanDoes)
         blit.lay(ours, {area.x, area.y, area.width, split - area.y});
         blit.lay(ours, {area.x, split, area.width, area.y + area.height - split});
 
-        const auto part = [](const Picture& picture, PixelRect rect) {
-            auto* corner = const_cast<std::uint32_t*>(&picture.pixels[rect.y * picture.size.width + rect.x]);
-            return pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.width, rect.height, corner, picture.pitch());
-        };
-        pixman_image_t* in = part(source, from);
-        pixman_image_t* out = part(theirs, area);
-        const auto& [u, v] = map.matrix;
-        const pixman_transform_t transform{{{u[0], u[1], u[2]}, {v[0], v[1], v[2]}, {0, 0, pixman_fixed_1}}};
-        pixman_image_set_transform(in, &transform);
-        pixman_image_set_filter(in, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-        const pixman_color_t faded{0, 0, 0, static_cast<std::uint16_t>(alpha * 257)};
-        pixman_image_t* mask = alpha < 255 ? pixman_image_create_solid_fill(&faded) : nullptr;
-        pixman_image_composite32(quad.blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, in, mask, out, 0, 0, 0,
-            0, 0, 0, area.width, area.height);
-        for (pixman_image_t* image : {in, out, mask}) {
-            if (image)
-                pixman_image_unref(image);
-        }
+        pixmanTurned(source, from, theirs, area, map, alpha, quad.blend);
         for (int row = 0; row < ours.size.height; ++row) {
             for (int column = 0; column < ours.size.width; ++column)
                 ASSERT_EQ(ours.at(column, row), theirs.at(column, row)) << "at " << column << ", " << row;
@@ -191,7 +198,7 @@ TEST(TurnedBlitTest, LaysRandomQuadsAsPixmanDoes)
     }
 }
 
-/// Sprites over sprites, many of them opaque, so that the canvas leaves out much of what lies behind them.
+/// Sprites over sprites, many of them opaque, so that the canvas leaves out much of what lies behind them, some turned.
 TEST(SoftwareCanvasTest, LeavesOutOnlyWhatIsHidden)
 {
     std::mt19937 random(5);
@@ -217,15 +224,19 @@ TEST(SoftwareCanvasTest, LeavesOutOnlyWhatIsHidden)
             const float width = between(10, 110) * (random() % 5 ? 1 : -1);
             const Vec2 corner{between(-20, 110) - std::min(width, 0.f), between(-20, 80)};
             const Color tint = Color{}.withAlpha(random() % 4 ? 1 : between(0, 1));
-            const Quad quad{source, Affine::placing(corner, 0, {width, between(10, 90)}), tint,
+            const float angle = random() % 4 ? 0 : between(-180, 180);
+            const Quad quad{source, Affine::placing(corner, angle, {width, between(10, 90)}), tint,
                 random() % 6 ? Blend::Normal : Blend::Additive};
             canvas.draw(picture, quad);
 
             const PixelRect area = PixelRect::nearest(quad.bounds()).intersection({0, 0, screen.width, screen.height});
-            if (!area.isEmpty()) {
-                const std::uint32_t alpha = tint.a < 1 ? toPixel(tint) >> 24 : 255;
+            if (area.isEmpty())
+                continue;
+            const std::uint32_t alpha = tint.a < 1 ? toPixel(tint) >> 24 : 255;
+            if (quad.isUpright())
                 pixmanBlit(*picture, source, expected, area, UprightMap::of(quad, area), alpha, quad.blend);
-            }
+            else
+                pixmanTurned(*picture, source, expected, area, FixedAffine::of(quad, area), alpha, quad.blend);
         }
         canvas.endFrame();
         ASSERT_TRUE(canvas.picture().pixels == expected.pixels) << "round " << round;
