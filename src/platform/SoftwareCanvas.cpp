@@ -330,28 +330,59 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
     const UprightMap map = UprightMap::of(draw.quad, area);
     const PixelRect& from = draw.quad.source;
     const bool hides = draw.quad.blend == Blend::Normal && alphaOf(draw.quad) == 255;
+    // The rows read are the same along a row of squares.
+    std::optional<int> rowsTop;
+    std::pair<int, int> rowsRead;
+    planSquares(draw, hidden, [&](size_t tile, PixelRect part) {
+        if (rowsTop != part.y) {
+            rowsRead = map.rowsRead(part.y - area.y, part.y + part.height - 1 - area.y, from.height);
+            rowsTop = part.y;
+        }
+        const auto [firstRow, lastRow] = rowsRead;
+        const auto [firstColumn, lastColumn]
+            = map.columnsRead(part.x - area.x, part.x + part.width - 1 - area.x, from.width);
+        const Coverage::Kind kind = coverage.of(*draw.picture,
+            {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
+        if (kind == Coverage::Kind::Opaque && hides && part.width == tileSide && part.height == tileSide)
+            hidden[tile] = true;
+        return kind != Coverage::Kind::Clear;
+    });
+}
+
+/// The same for a turned sprite: it hides nothing, but leaves out the squares that are hidden, and those whose pixels
+/// read only clear ones of the source or none.
+void SoftwareCanvas::planTurnedParts(Draw& draw, const std::vector<bool>& hidden)
+{
+    const PixelRect& area = draw.area;
+    Coverage& coverage = coverageOf(draw.picture);
+    const FixedAffine map = FixedAffine::of(draw.quad, area);
+    const PixelRect& from = draw.quad.source;
+    planSquares(draw, hidden, [&](size_t, PixelRect part) {
+        const PixelRect read = readByTurned(map, within(part, area), {from.width, from.height});
+        return !read.isEmpty()
+            && coverage.of(*draw.picture, {from.x + read.x, from.y + read.y, read.width, read.height})
+            != Coverage::Kind::Clear;
+    });
+}
+
+/// Adds to the draw's parts the squares of its area, each as much of it as lies within the square, that changed, that
+/// nothing in front hides, and that `shows` shows something in, run together along each row.
+template <typename Shows>
+void SoftwareCanvas::planSquares(Draw& draw, const std::vector<bool>& hidden, const Shows& shows) const
+{
+    const PixelRect& area = draw.area;
     const int columns = (frame.size.width + tileSide - 1) / tileSide;
     for (int top = area.y / tileSide * tileSide; top < area.y + area.height; top += tileSide) {
         const int y = std::max(top, area.y);
         const int height = std::min(top + tileSide, area.y + area.height) - y;
-        std::optional<std::pair<int, int>> rowsRead;
         bool isOpen = false;
         for (int left = area.x / tileSide * tileSide; left < area.x + area.width; left += tileSide) {
             const size_t tile = static_cast<size_t>(top / tileSide) * columns + left / tileSide;
-            // Squares kept from the last frame, and those hidden, are passed over before any sum.
-            if (hidden[tile] || !damage.isChanged(left / tileSide, top / tileSide)) {
-                isOpen = false;
-                continue;
-            }
             const int x = std::max(left, area.x);
             const int width = std::min(left + tileSide, area.x + area.width) - x;
-            if (!rowsRead)
-                rowsRead = map.rowsRead(y - area.y, y + height - 1 - area.y, from.height);
-            const auto [firstRow, lastRow] = *rowsRead;
-            const auto [firstColumn, lastColumn] = map.columnsRead(x - area.x, x + width - 1 - area.x, from.width);
-            const Coverage::Kind kind = coverage.of(*draw.picture,
-                {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
-            if (kind == Coverage::Kind::Clear) {
+            // Squares kept from the last frame, and those hidden, are passed over before any sum.
+            if (hidden[tile] || !damage.isChanged(left / tileSide, top / tileSide)
+                || !shows(tile, PixelRect{x, y, width, height})) {
                 isOpen = false;
                 continue;
             }
@@ -360,8 +391,6 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
             else
                 draw.parts.push_back({x, y, width, height});
             isOpen = true;
-            if (kind == Coverage::Kind::Opaque && hides && width == tileSide && height == tileSide)
-                hidden[tile] = true;
         }
     }
 }
@@ -408,43 +437,6 @@ void SoftwareCanvas::planLayer()
     for (size_t index = 0; static_cast<std::ptrdiff_t>(index) <= layer.lastKept(); ++index) {
         if (const auto* draw = std::get_if<Draw>(&steps[index]); draw && isStepSame[index])
             layer.holds(draw->picture);
-    }
-}
-
-/// The same for a turned sprite: it hides nothing, but leaves out the squares that are hidden, and those whose pixels
-/// read only clear ones of the source or none.
-void SoftwareCanvas::planTurnedParts(Draw& draw, const std::vector<bool>& hidden)
-{
-    const PixelRect& area = draw.area;
-    Coverage& coverage = coverageOf(draw.picture);
-    const FixedAffine map = FixedAffine::of(draw.quad, area);
-    const PixelRect& from = draw.quad.source;
-    const int columns = (frame.size.width + tileSide - 1) / tileSide;
-    for (int top = area.y / tileSide * tileSide; top < area.y + area.height; top += tileSide) {
-        const int y = std::max(top, area.y);
-        const int height = std::min(top + tileSide, area.y + area.height) - y;
-        bool isOpen = false;
-        for (int left = area.x / tileSide * tileSide; left < area.x + area.width; left += tileSide) {
-            const size_t tile = static_cast<size_t>(top / tileSide) * columns + left / tileSide;
-            const int x = std::max(left, area.x);
-            const int width = std::min(left + tileSide, area.x + area.width) - x;
-            const bool isShown = !hidden[tile] && damage.isChanged(left / tileSide, top / tileSide) && [&] {
-                const PixelRect read
-                    = readByTurned(map, {x - area.x, y - area.y, width, height}, {from.width, from.height});
-                return !read.isEmpty()
-                    && coverage.of(*draw.picture, {from.x + read.x, from.y + read.y, read.width, read.height})
-                    != Coverage::Kind::Clear;
-            }();
-            if (!isShown) {
-                isOpen = false;
-                continue;
-            }
-            if (isOpen)
-                draw.parts.back().width += width;
-            else
-                draw.parts.push_back({x, y, width, height});
-            isOpen = true;
-        }
     }
 }
 

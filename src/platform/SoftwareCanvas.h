@@ -90,6 +90,8 @@ private:
     void planLayer();
     void planParts(Draw& draw, std::vector<bool>& hidden);
     void planTurnedParts(Draw& draw, const std::vector<bool>& hidden);
+    template <typename Shows>
+    void planSquares(Draw& draw, const std::vector<bool>& hidden, const Shows& shows) const;
     Coverage& coverageOf(const SharedPicture& picture);
     void run(const Fill& fill, Band band, size_t index);
     void run(const Draw& draw, Band band, size_t index);
