@@ -1,6 +1,7 @@
 #include "platform/SoftwareCanvas.h"
 
 #include "platform/Processors.h"
+#include "platform/TurnedBlit.h"
 #include "platform/UprightBlit.h"
 
 #include <algorithm>
@@ -62,6 +63,12 @@ bool isBlitted(const Quad& quad)
     return quad.isUpright() && quad.tint.withAlpha(1) == Color{};
 }
 
+/// Turned ones too, such as the searchlights behind the main menu, so long as they are not tinted.
+bool isTurnedBlitted(const Quad& quad)
+{
+    return !quad.isUpright() && quad.tint.withAlpha(1) == Color{};
+}
+
 std::uint32_t alphaOf(const Quad& quad)
 {
     constexpr std::uint32_t opaque = 255;
@@ -76,6 +83,8 @@ PixelRect inBand(PixelRect part, SoftwareCanvas::Band band)
 /// The frame is planned in squares of this many pixels: a sprite that hides one whole leaves it out of those behind,
 /// and one that is drawn as in the last frame, with all else over it, is not drawn again.
 constexpr int tileSide = Damage::side;
+
+static_assert(KeptLayer::side == tileSide, "the layer is kept in the damage's squares");
 
 /// So much is drawn on the calling thread alone, rather than waking the others.
 constexpr std::int64_t fewPixels = 256 * 256;
@@ -117,6 +126,7 @@ SoftwareCanvas::SoftwareCanvas(PixelSize size, int bands)
     , clip(frame.area())
     , workers(std::make_unique<BandWorkers>(std::max(bands, 1) - 1))
     , damage(size)
+    , layer(size)
 {
 }
 
@@ -176,6 +186,9 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
     const bool isGrayed = isFrameEnd && isGray;
     if (steps.empty() && !isGrayed)
         return;
+    isLayered = isFrameEnd && !isInterrupted && !isWholeAsked;
+    if (isFrameEnd)
+        isWholeAsked = false;
     // A frame looked at before its end has no marks that hold for the whole of it, nor does the one after.
     if (isFrameEnd && !isInterrupted) {
         markDamage();
@@ -186,13 +199,19 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
         isInterrupted = true;
     }
     if (damage.isNone()) {
+        layer.begin(0);
         steps.clear();
         return;
     }
     plan();
+    planLayer();
     const auto drawRows = [&](Band rows) {
-        for (const Step& step : steps)
-            std::visit([&](const auto& each) { run(each, rows); }, step);
+        layer.takeUp(frame, rows.top, rows.bottom);
+        for (size_t index = 0; index < steps.size(); ++index) {
+            std::visit([&](const auto& each) { run(each, rows, index); }, steps[index]);
+            if (isLayered)
+                layer.keep(frame, index, rows.top, rows.bottom);
+        }
         if (isGrayed)
             desaturate(rows);
     };
@@ -210,7 +229,7 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
 
 void SoftwareCanvas::desaturate(Band band)
 {
-    forEachPart(frame.area(), band, [&](PixelRect part) {
+    forEachPart(frame.area(), band, steps.size(), [&](PixelRect part) {
         for (int y = part.y; y < part.y + part.height; ++y) {
             for (int x = part.x; x < part.x + part.width; ++x)
                 frame.at(x, y) = grayPixel(frame.at(x, y));
@@ -219,11 +238,20 @@ void SoftwareCanvas::desaturate(Band band)
 }
 
 template <typename Each>
-void SoftwareCanvas::forEachPart(PixelRect area, Band band, const Each& each) const
+void SoftwareCanvas::forEachPart(PixelRect area, Band band, size_t index, const Each& each) const
 {
     for (const PixelRect& changed : damage.areas()) {
         if (const PixelRect part = inBand(changed.intersection(area), band); !part.isEmpty())
-            each(part);
+            layer.forEachDrawn(part, index, each);
+    }
+}
+
+template <typename Each>
+void SoftwareCanvas::forEachPlanned(const Draw& draw, Band band, size_t index, const Each& each) const
+{
+    for (const PixelRect& part : draw.parts) {
+        if (const PixelRect rows = inBand(part, band); !rows.isEmpty())
+            layer.forEachDrawn(rows, index, each);
     }
 }
 
@@ -232,6 +260,7 @@ void SoftwareCanvas::markDamage()
 {
     damage.begin();
     std::vector<std::pair<std::weak_ptr<const Picture>, PixelRect>> draws;
+    stepMarks.clear();
     for (const Step& step : steps) {
         Marker marker;
         PixelRect area;
@@ -253,7 +282,12 @@ void SoftwareCanvas::markDamage()
             area = end->area;
         }
         damage.mark(area, marker.value);
+        stepMarks.push_back(marker.value);
     }
+    isStepSame.assign(stepMarks.size(), false);
+    for (size_t index = 0; index < stepMarks.size(); ++index)
+        isStepSame[index] = lastStepMarks.contains(stepMarks[index]);
+    lastStepMarks = {stepMarks.begin(), stepMarks.end()};
     if (isGray)
         damage.mark(frame.area(), std::uint64_t(StepKind::Gray));
     for (const auto& [picture, area] : lastDraws) {
@@ -283,6 +317,8 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
 {
     const PixelRect& area = draw.area;
     draw.parts.clear();
+    if (isTurnedBlitted(draw.quad) && !draw.isInSilhouette)
+        return planTurnedParts(draw, hidden);
     if (!isBlitted(draw.quad) || draw.isInSilhouette) {
         for (const PixelRect& changed : damage.areas()) {
             if (const PixelRect part = changed.intersection(area); !part.isEmpty())
@@ -294,28 +330,59 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
     const UprightMap map = UprightMap::of(draw.quad, area);
     const PixelRect& from = draw.quad.source;
     const bool hides = draw.quad.blend == Blend::Normal && alphaOf(draw.quad) == 255;
+    // The rows read are the same along a row of squares.
+    std::optional<int> rowsTop;
+    std::pair<int, int> rowsRead;
+    planSquares(draw, hidden, [&](size_t tile, PixelRect part) {
+        if (rowsTop != part.y) {
+            rowsRead = map.rowsRead(part.y - area.y, part.y + part.height - 1 - area.y, from.height);
+            rowsTop = part.y;
+        }
+        const auto [firstRow, lastRow] = rowsRead;
+        const auto [firstColumn, lastColumn]
+            = map.columnsRead(part.x - area.x, part.x + part.width - 1 - area.x, from.width);
+        const Coverage::Kind kind = coverage.of(*draw.picture,
+            {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
+        if (kind == Coverage::Kind::Opaque && hides && part.width == tileSide && part.height == tileSide)
+            hidden[tile] = true;
+        return kind != Coverage::Kind::Clear;
+    });
+}
+
+/// The same for a turned sprite: it hides nothing, but leaves out the squares that are hidden, and those whose pixels
+/// read only clear ones of the source or none.
+void SoftwareCanvas::planTurnedParts(Draw& draw, const std::vector<bool>& hidden)
+{
+    const PixelRect& area = draw.area;
+    Coverage& coverage = coverageOf(draw.picture);
+    const FixedAffine map = FixedAffine::of(draw.quad, area);
+    const PixelRect& from = draw.quad.source;
+    planSquares(draw, hidden, [&](size_t, PixelRect part) {
+        const PixelRect read = readByTurned(map, within(part, area), {from.width, from.height});
+        return !read.isEmpty()
+            && coverage.of(*draw.picture, {from.x + read.x, from.y + read.y, read.width, read.height})
+            != Coverage::Kind::Clear;
+    });
+}
+
+/// Adds to the draw's parts the squares of its area, each as much of it as lies within the square, that changed, that
+/// nothing in front hides, and that `shows` shows something in, run together along each row.
+template <typename Shows>
+void SoftwareCanvas::planSquares(Draw& draw, const std::vector<bool>& hidden, const Shows& shows) const
+{
+    const PixelRect& area = draw.area;
     const int columns = (frame.size.width + tileSide - 1) / tileSide;
     for (int top = area.y / tileSide * tileSide; top < area.y + area.height; top += tileSide) {
         const int y = std::max(top, area.y);
         const int height = std::min(top + tileSide, area.y + area.height) - y;
-        std::optional<std::pair<int, int>> rowsRead;
         bool isOpen = false;
         for (int left = area.x / tileSide * tileSide; left < area.x + area.width; left += tileSide) {
             const size_t tile = static_cast<size_t>(top / tileSide) * columns + left / tileSide;
-            // Squares kept from the last frame, and those hidden, are passed over before any sum.
-            if (hidden[tile] || !damage.isChanged(left / tileSide, top / tileSide)) {
-                isOpen = false;
-                continue;
-            }
             const int x = std::max(left, area.x);
             const int width = std::min(left + tileSide, area.x + area.width) - x;
-            if (!rowsRead)
-                rowsRead = map.rowsRead(y - area.y, y + height - 1 - area.y, from.height);
-            const auto [firstRow, lastRow] = *rowsRead;
-            const auto [firstColumn, lastColumn] = map.columnsRead(x - area.x, x + width - 1 - area.x, from.width);
-            const Coverage::Kind kind = coverage.of(*draw.picture,
-                {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
-            if (kind == Coverage::Kind::Clear) {
+            // Squares kept from the last frame, and those hidden, are passed over before any sum.
+            if (hidden[tile] || !damage.isChanged(left / tileSide, top / tileSide)
+                || !shows(tile, PixelRect{x, y, width, height})) {
                 isOpen = false;
                 continue;
             }
@@ -324,9 +391,52 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
             else
                 draw.parts.push_back({x, y, width, height});
             isOpen = true;
-            if (kind == Coverage::Kind::Opaque && hides && width == tileSide && height == tileSide)
-                hidden[tile] = true;
         }
+    }
+}
+
+/// Which squares are taken up from the kept layer, and which are kept: each square's steps, in order, with their marks.
+void SoftwareCanvas::planLayer()
+{
+    layer.begin(isLayered ? steps.size() : 0);
+    if (!isLayered)
+        return;
+    const int columns = (frame.size.width + tileSide - 1) / tileSide;
+    const int rows = (frame.size.height + tileSide - 1) / tileSide;
+    std::vector<std::ptrdiff_t> lastAdded(static_cast<size_t>(columns) * rows, -1);
+    const auto addSquares = [&](size_t index, PixelRect area, bool canStop) {
+        for (int row = area.y / tileSide; row <= (area.y + area.height - 1) / tileSide; ++row) {
+            for (int column = area.x / tileSide; column <= (area.x + area.width - 1) / tileSide; ++column) {
+                std::ptrdiff_t& added = lastAdded[static_cast<size_t>(row) * columns + column];
+                if (added == static_cast<std::ptrdiff_t>(index))
+                    continue;
+                added = static_cast<std::ptrdiff_t>(index);
+                layer.add(index, column, row, stepMarks[index], isStepSame[index], canStop);
+            }
+        }
+    };
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        if (const auto* draw = std::get_if<Draw>(&step)) {
+            for (const PixelRect& part : draw->parts)
+                addSquares(index, part, !draw->isInSilhouette);
+            continue;
+        }
+        // Within a silhouette the frame is not all that the steps after need: its shape is drawn apart.
+        PixelRect area = frame.area();
+        if (const auto* start = std::get_if<SilhouetteStart>(&step))
+            area = start->area;
+        else if (const auto* end = std::get_if<SilhouetteEnd>(&step))
+            area = end->area;
+        for (const PixelRect& changed : damage.areas()) {
+            if (const PixelRect part = changed.intersection(area); !part.isEmpty())
+                addSquares(index, part, !std::holds_alternative<SilhouetteStart>(step));
+        }
+    }
+    layer.plan();
+    for (size_t index = 0; static_cast<std::ptrdiff_t>(index) <= layer.lastKept(); ++index) {
+        if (const auto* draw = std::get_if<Draw>(&steps[index]); draw && isStepSame[index])
+            layer.holds(draw->picture);
     }
 }
 
@@ -345,14 +455,15 @@ void SoftwareCanvas::forgetPictures()
     std::erase_if(coverages, [](const auto& known) { return known.second.picture.expired(); });
 }
 
-void SoftwareCanvas::run(const Fill& fill, Band band)
+void SoftwareCanvas::run(const Fill& fill, Band band, size_t index)
 {
     const Image color = solid(fill.color);
     const Image target = partOf(frame, frame.area());
-    forEachPart(frame.area(), band, [&](PixelRect part) { compose(PIXMAN_OP_SRC, color, nullptr, target, part); });
+    forEachPart(
+        frame.area(), band, index, [&](PixelRect part) { compose(PIXMAN_OP_SRC, color, nullptr, target, part); });
 }
 
-void SoftwareCanvas::run(const Draw& draw, Band band)
+void SoftwareCanvas::run(const Draw& draw, Band band, size_t index)
 {
     if (std::ranges::none_of(draw.parts, [&](const PixelRect& part) { return !inBand(part, band).isEmpty(); }))
         return;
@@ -361,10 +472,13 @@ void SoftwareCanvas::run(const Draw& draw, Band band)
     if (isBlitted(quad)) {
         UprightBlit blit(
             *draw.picture, quad.source, draw.area, UprightMap::of(quad, draw.area), alphaOf(quad), quad.blend);
-        for (const PixelRect& part : draw.parts) {
-            if (const PixelRect rows = inBand(part, band); !rows.isEmpty())
-                blit.lay(onto, rows);
-        }
+        forEachPlanned(draw, band, index, [&](PixelRect part) { blit.lay(onto, part); });
+        return;
+    }
+    if (isTurnedBlitted(quad)) {
+        TurnedBlit blit(
+            *draw.picture, quad.source, draw.area, FixedAffine::of(quad, draw.area), alphaOf(quad), quad.blend);
+        forEachPlanned(draw, band, index, [&](PixelRect part) { blit.lay(onto, part); });
         return;
     }
 
@@ -378,35 +492,30 @@ void SoftwareCanvas::run(const Draw& draw, Band band)
     const Image scratch = partOf(tinted, {0, draw.area.y, draw.area.width, draw.area.height});
     if (isTinted)
         pixman_image_set_component_alpha(tint.get(), true);
-    for (const PixelRect& each : draw.parts) {
-        const PixelRect rows = inBand(each, band);
-        if (rows.isEmpty())
-            continue;
+    forEachPlanned(draw, band, index, [&](PixelRect rows) {
         const PixelRect part = within(rows, draw.area);
-        if (!isTinted) {
-            compose(operation, source, quad.tint.a < 1 ? &tint : nullptr, target, part);
-            continue;
-        }
+        if (!isTinted)
+            return compose(operation, source, quad.tint.a < 1 ? &tint : nullptr, target, part);
         compose(PIXMAN_OP_SRC, source, nullptr, scratch, part);
         compose(PIXMAN_OP_IN_REVERSE, solid({}), &tint, scratch, part);
         compose(operation, scratch, nullptr, target, part);
-    }
+    });
 }
 
-void SoftwareCanvas::run(const SilhouetteStart& start, Band band)
+void SoftwareCanvas::run(const SilhouetteStart& start, Band band, size_t index)
 {
     const Image clear = solid({0, 0, 0, 0});
     const Image target = partOf(silhouette, start.area);
-    forEachPart(start.area, band,
+    forEachPart(start.area, band, index,
         [&](PixelRect part) { compose(PIXMAN_OP_SRC, clear, nullptr, target, within(part, start.area)); });
 }
 
-void SoftwareCanvas::run(const SilhouetteEnd& end, Band band)
+void SoftwareCanvas::run(const SilhouetteEnd& end, Band band, size_t index)
 {
     const Image shape = partOf(silhouette, end.area);
     const Image color = solid(end.color);
     const Image target = partOf(frame, end.area);
-    forEachPart(end.area, band,
+    forEachPart(end.area, band, index,
         [&](PixelRect part) { compose(PIXMAN_OP_OVER, color, &shape, target, within(part, end.area)); });
 }
 

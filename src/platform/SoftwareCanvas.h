@@ -4,8 +4,10 @@
 #include "platform/Canvas.h"
 #include "platform/Coverage.h"
 #include "platform/Damage.h"
+#include "platform/KeptLayer.h"
 
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 namespace vantor {
@@ -32,12 +34,19 @@ public:
     /// The frame, with all that was drawn so far.
     const Picture& picture();
     void resize(PixelSize size);
-    /// The next frame is drawn whole, as if nothing were kept.
-    void redrawWhole() { isKept = false; }
+    /// The next frame is drawn whole, as if nothing were kept, nor any layer.
+    void redrawWhole()
+    {
+        isKept = false;
+        isWholeAsked = true;
+        layer.forget();
+    }
     /// The parts of the frame drawn again since the last call.
     std::vector<PixelRect> takeChanges() { return damage.takeUnshown(); }
     /// Of the pixels of the last frame, how many were drawn again.
     std::int64_t pixelsDrawn() const { return damage.pixelsChanged(); }
+    /// Of those, how many began from the kept layer rather than from nothing.
+    std::int64_t pixelsTakenUp() const { return layer.pixelsTakenUp(); }
 
     PixelSize size() const override { return frame.size; }
     void beginFrame(Color background, bool isGrayscale) override;
@@ -78,16 +87,24 @@ private:
     void desaturate(Band band);
     void markDamage();
     void plan();
+    void planLayer();
     void planParts(Draw& draw, std::vector<bool>& hidden);
+    void planTurnedParts(Draw& draw, const std::vector<bool>& hidden);
+    template <typename Shows>
+    void planSquares(Draw& draw, const std::vector<bool>& hidden, const Shows& shows) const;
     Coverage& coverageOf(const SharedPicture& picture);
-    void run(const Fill& fill, Band band);
-    void run(const Draw& draw, Band band);
-    void run(const SilhouetteStart& start, Band band);
-    void run(const SilhouetteEnd& end, Band band);
+    void run(const Fill& fill, Band band, size_t index);
+    void run(const Draw& draw, Band band, size_t index);
+    void run(const SilhouetteStart& start, Band band, size_t index);
+    void run(const SilhouetteEnd& end, Band band, size_t index);
     void forgetPictures();
-    /// Calls `each` with the parts of `area` to draw within the band: those that changed.
+    /// Calls `each` with the parts of `area` to draw within the band for step `index`: those that changed, and that
+    /// are not taken up from the kept layer.
     template <typename Each>
-    void forEachPart(PixelRect area, Band band, const Each& each) const;
+    void forEachPart(PixelRect area, Band band, size_t index, const Each& each) const;
+    /// The same for the parts that a draw planned.
+    template <typename Each>
+    void forEachPlanned(const Draw& draw, Band band, size_t index, const Each& each) const;
 
     Picture frame;
     Picture silhouette;
@@ -105,6 +122,12 @@ private:
     /// would not tell apart, so where it was is drawn again.
     std::vector<std::pair<std::weak_ptr<const Picture>, PixelRect>> lastDraws;
     std::uint64_t goneMarks = 0; ///< Each different from the last, so that a square marked with one is drawn again.
+    KeptLayer layer;
+    std::vector<std::uint64_t> stepMarks; ///< Of each step of the frame, once it is marked.
+    std::vector<bool> isStepSame; ///< Of each step, whether one with its mark was in the last frame.
+    std::unordered_set<std::uint64_t> lastStepMarks;
+    bool isLayered = false; ///< The frame is drawn over the kept layer.
+    bool isWholeAsked = false;
 };
 
 } // namespace vantor

@@ -1,5 +1,7 @@
 #include "platform/UprightBlit.h"
 
+#include "platform/Laying.h"
+
 #include <vector>
 
 #ifdef __SSE2__
@@ -16,16 +18,19 @@ namespace vantor {
 
 namespace {
 
-constexpr int fractionBits = 16;
-constexpr std::int32_t halfPixel = 1 << (fractionBits - 1);
-/// The filter weighs neighbours in 128ths, as pixman does.
-constexpr int weightBits = 7;
-constexpr std::uint32_t wholeWeight = 1 << weightBits;
-constexpr std::uint32_t opaque = 255;
-constexpr std::uint32_t twoChannels = 0x00ff00ff;
+using laying::fractionBits;
+using laying::halfPixel;
+using laying::opaque;
+using laying::weightAt;
+using laying::weightBits;
+using laying::wholeWeight;
 constexpr int channels = 4;
 
 using Taps = UprightBlit::Taps;
+#ifdef __SSE2__
+using laying::Four;
+using laying::lanes;
+#endif
 
 /// The two neighbours that a target pixel's centre falls between along one axis, and the far one's weight.
 struct Neighbours {
@@ -40,11 +45,6 @@ std::int32_t firstSample(std::int32_t scale, std::int32_t offset)
 {
     return static_cast<std::int32_t>((std::int64_t{scale} * halfPixel + halfPixel) >> fractionBits) + offset
         - halfPixel;
-}
-
-std::uint32_t weightAt(std::int32_t position)
-{
-    return static_cast<std::uint32_t>(position >> (fractionBits - weightBits)) & (wholeWeight - 1);
 }
 
 /// Edges are padded: a sample past them reads the last pixel.
@@ -148,40 +148,7 @@ std::uint32_t filterAcross(const std::uint16_t* between, const Taps& taps)
     return pixel;
 }
 
-std::uint32_t addSaturated(std::uint32_t a, std::uint32_t b)
-{
-    constexpr std::uint32_t carries = 0x10000100;
-    const auto add = [](std::uint32_t x, std::uint32_t y) {
-        const std::uint32_t sum = x + y;
-        return (sum | (carries - (sum >> 8 & twoChannels))) & twoChannels;
-    };
-    return add(a & twoChannels, b & twoChannels) | add(a >> 8 & twoChannels, b >> 8 & twoChannels) << 8;
-}
-
-/// One pixel of the source, already filtered, laid on one of the target.
-template <Blend blend, bool isFaded>
-void lay(std::uint32_t pixel, std::uint32_t alpha, std::uint32_t& onto)
-{
-    if (pixel == 0)
-        return;
-    if constexpr (isFaded)
-        pixel = fadePixel(pixel, alpha);
-    if constexpr (blend == Blend::Additive)
-        onto = addSaturated(onto, pixel);
-    else if (!isFaded && pixel >> 24 == opaque)
-        onto = pixel;
-    else
-        onto = addSaturated(pixel, fadePixel(onto, opaque - (pixel >> 24)));
-}
-
 #ifdef __SSE2__
-/// Four pixels at a time.
-using Four = __m128i;
-constexpr int lanes = 4;
-
-/// Called for every four pixels, so the call must not cost more than the work.
-#define VANTOR_INLINE [[gnu::always_inline]] inline
-
 VANTOR_INLINE Four filterAcross(const std::uint16_t* between, const Taps* taps)
 {
     const auto filtered = [between](const Taps& one) {
@@ -195,43 +162,6 @@ VANTOR_INLINE Four filterAcross(const std::uint16_t* between, const Taps* taps)
 }
 
 /// Each channel times the matching one of `factors` / 255, rounded as pixman rounds it.
-VANTOR_INLINE __m128i faded(__m128i wide, __m128i factors)
-{
-    const __m128i rounding = _mm_set1_epi16(0x80);
-    const __m128i byByte = _mm_set1_epi16(0x101);
-    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(wide, factors), rounding), byByte);
-}
-
-template <Blend blend, bool isFaded>
-VANTOR_INLINE void lay(Four pixels, std::uint32_t alpha, std::uint32_t* onto)
-{
-    const __m128i zero = _mm_setzero_si128();
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(pixels, zero)) == 0xffff)
-        return;
-    if constexpr (isFaded) {
-        const __m128i factors = _mm_set1_epi16(static_cast<short>(alpha));
-        pixels = _mm_packus_epi16(
-            faded(_mm_unpacklo_epi8(pixels, zero), factors), faded(_mm_unpackhi_epi8(pixels, zero), factors));
-    }
-    auto* target = reinterpret_cast<__m128i*>(onto);
-    const __m128i under = _mm_loadu_si128(target);
-    if constexpr (blend == Blend::Additive)
-        return _mm_storeu_si128(target, _mm_adds_epu8(under, pixels));
-
-    constexpr int alphaBytes = 0x8888;
-    if (!isFaded && (_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_set1_epi8(-1))) & alphaBytes) == alphaBytes)
-        return _mm_storeu_si128(target, pixels);
-    const auto clearOf = [](__m128i wide) {
-        constexpr int alphaLane = _MM_SHUFFLE(3, 3, 3, 3);
-        const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, alphaLane), alphaLane);
-        return _mm_xor_si128(alphas, _mm_set1_epi16(opaque));
-    };
-    const __m128i low = _mm_unpacklo_epi8(pixels, zero);
-    const __m128i high = _mm_unpackhi_epi8(pixels, zero);
-    const __m128i shown = _mm_packus_epi16(
-        faded(_mm_unpacklo_epi8(under, zero), clearOf(low)), faded(_mm_unpackhi_epi8(under, zero), clearOf(high)));
-    _mm_storeu_si128(target, _mm_adds_epu8(pixels, shown));
-}
 #endif
 
 const std::uint32_t* pixelsAt(const Picture& picture, int x, int y)
@@ -316,12 +246,7 @@ UprightBlit::UprightBlit(
 
 void UprightBlit::lay(Picture& target, PixelRect part)
 {
-    if (from.isEmpty() || part.isEmpty() || alpha == 0)
-        return;
-    using Way = void (UprightBlit::*)(Picture&, PixelRect);
-    constexpr Way ways[2][2]{{&UprightBlit::layAs<Blend::Normal, false>, &UprightBlit::layAs<Blend::Normal, true>},
-        {&UprightBlit::layAs<Blend::Additive, false>, &UprightBlit::layAs<Blend::Additive, true>}};
-    (this->*ways[blend == Blend::Additive][alpha < opaque])(target, part);
+    laying::layAs(from, part, blend, alpha, [&]<Blend way, bool isFaded>() { layAs<way, isFaded>(target, part); });
 }
 
 template <Blend blend, bool isFaded>
@@ -359,10 +284,10 @@ void UprightBlit::layFiltered(Picture& target, PixelRect part)
         int x = 0;
 #ifdef __SSE2__
         for (; x + lanes <= part.width; x += lanes)
-            vantor::lay<blend, isFaded>(filterAcross(padded, taps + x), alpha, row + x);
+            laying::lay<blend, isFaded>(filterAcross(padded, taps + x), alpha, row + x);
 #endif
         for (; x < part.width; ++x)
-            vantor::lay<blend, isFaded>(filterAcross(padded, taps[x]), alpha, row[x]);
+            laying::lay<blend, isFaded>(filterAcross(padded, taps[x]), alpha, row[x]);
     }
 }
 
@@ -378,10 +303,10 @@ void UprightBlit::layCopied(Picture& target, PixelRect part)
         int x = 0;
 #ifdef __SSE2__
         for (; x + lanes <= part.width; x += lanes)
-            vantor::lay<blend, isFaded>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), alpha, row + x);
+            laying::lay<blend, isFaded>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), alpha, row + x);
 #endif
         for (; x < part.width; ++x)
-            vantor::lay<blend, isFaded>(in[x], alpha, row[x]);
+            laying::lay<blend, isFaded>(in[x], alpha, row[x]);
     }
 }
 

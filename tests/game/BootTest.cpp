@@ -74,5 +74,17 @@ TEST_F(Boot, EveryFrameFromTheFirstToTheMainMenuShowsTheGame)
     EXPECT_TRUE(pilot.isShown("MainMenu/buttons/new_game"));
 }
 
+/// The main menu changes everywhere every frame, under the rain: each frame drawn over the last, from the layer kept of
+/// what does not change, is the frame drawn whole, through the entrance and into the lights' sweep.
+TEST_F(Boot, TheMainMenuDrawnOverTheLastIsTheMenuDrawnWhole)
+{
+    pilot.waitForScene("main_menu");
+    constexpr int entrance = 3 * Time::framesPerSecond;
+    for (int frame = 0; frame < entrance + Time::framesPerSecond; ++frame) {
+        pilot.step();
+        ASSERT_TRUE(pilot.drawsAsWhole()) << "frame " << frame;
+    }
+}
+
 } // namespace
 } // namespace vantor

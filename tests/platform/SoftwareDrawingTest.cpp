@@ -1,4 +1,5 @@
 #include "platform/SoftwareCanvas.h"
+#include "platform/TurnedBlit.h"
 #include "platform/UprightBlit.h"
 
 #include <functional>
@@ -26,6 +27,30 @@ void pixmanBlit(const Picture& source, PixelRect from, Picture& target, PixelRec
     pixman_image_set_transform(in, &transform);
     pixman_image_set_filter(in, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(in, PIXMAN_REPEAT_PAD);
+    const pixman_color_t faded{0, 0, 0, static_cast<std::uint16_t>(alpha * 257)};
+    pixman_image_t* mask = alpha < 255 ? pixman_image_create_solid_fill(&faded) : nullptr;
+    pixman_image_composite32(blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, in, mask, out, 0, 0, 0, 0, 0, 0,
+        to.width, to.height);
+    for (pixman_image_t* image : {in, out, mask}) {
+        if (image)
+            pixman_image_unref(image);
+    }
+}
+
+/// What the canvas drew turned quads with before: pixman's filter with no repeat, and its blending.
+void pixmanTurned(const Picture& source, PixelRect from, Picture& target, PixelRect to, const FixedAffine& map,
+    std::uint32_t alpha, Blend blend)
+{
+    const auto part = [](const Picture& picture, PixelRect rect) {
+        auto* corner = const_cast<std::uint32_t*>(&picture.pixels[rect.y * picture.size.width + rect.x]);
+        return pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.width, rect.height, corner, picture.pitch());
+    };
+    pixman_image_t* in = part(source, from);
+    pixman_image_t* out = part(target, to);
+    const auto& [u, v] = map.matrix;
+    const pixman_transform_t transform{{{u[0], u[1], u[2]}, {v[0], v[1], v[2]}, {0, 0, pixman_fixed_1}}};
+    pixman_image_set_transform(in, &transform);
+    pixman_image_set_filter(in, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     const pixman_color_t faded{0, 0, 0, static_cast<std::uint16_t>(alpha * 257)};
     pixman_image_t* mask = alpha < 255 ? pixman_image_create_solid_fill(&faded) : nullptr;
     pixman_image_composite32(blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, in, mask, out, 0, 0, 0, 0, 0, 0,
@@ -131,7 +156,49 @@ TEST(UprightBlitTest, LaysRandomQuadsAsPixmanDoes)
     }
 }
 
-/// Sprites over sprites, many of them opaque, so that the canvas leaves out much of what lies behind them.
+/// Turned quads, laid with no repeat as the canvas always has: at any angle, mirrored, shrunk and magnified, faded and
+/// added, partly off the source and off the target, and laid a part at a time.
+TEST(TurnedBlitTest, LaysRandomQuadsAsPixmanDoes)
+{
+    std::mt19937 random(13);
+    const auto between
+        = [&](float low, float high) { return low + (high - low) * static_cast<float>(random() % 10'000) / 10'000; };
+    const std::vector<float> angles{90, 180, 270, -0.01f, 45};
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        const Picture source = randomPicture({48, 40}, random);
+        Picture ours = randomPicture({64, 56}, random);
+        for (std::uint32_t& pixel : ours.pixels)
+            pixel |= random() % 2 ? 0xff000000 : 0;
+        Picture theirs = ours;
+        const int x = static_cast<int>(random() % 20);
+        const int y = static_cast<int>(random() % 20);
+        const PixelRect from{
+            x, y, 1 + static_cast<int>(random() % (48 - x)), 1 + static_cast<int>(random() % (40 - y))};
+        const float angle = round < static_cast<int>(angles.size()) ? angles[round] : between(-360, 360);
+        const Vec2 size{between(1, 120) * (random() % 4 ? 1 : -1), between(1, 120)};
+        const Quad quad{from, Affine::placing({between(-40, 100), between(-40, 90)}, angle, size),
+            Color{}.withAlpha(random() % 3 ? 1 : between(0, 1)), random() % 4 ? Blend::Normal : Blend::Additive};
+        const PixelRect area = PixelRect::nearest(quad.bounds()).intersection(ours.area());
+        if (area.isEmpty())
+            continue;
+        const std::uint32_t alpha = quad.tint.a < 1 ? toPixel(quad.tint) >> 24 : 255;
+        const FixedAffine map = FixedAffine::of(quad, area);
+
+        TurnedBlit blit(source, from, area, map, alpha, quad.blend);
+        const int split = area.y + static_cast<int>(random() % static_cast<unsigned>(area.height));
+        blit.lay(ours, {area.x, area.y, area.width, split - area.y});
+        blit.lay(ours, {area.x, split, area.width, area.y + area.height - split});
+
+        pixmanTurned(source, from, theirs, area, map, alpha, quad.blend);
+        for (int row = 0; row < ours.size.height; ++row) {
+            for (int column = 0; column < ours.size.width; ++column)
+                ASSERT_EQ(ours.at(column, row), theirs.at(column, row)) << "at " << column << ", " << row;
+        }
+    }
+}
+
+/// Sprites over sprites, many of them opaque, so that the canvas leaves out much of what lies behind them, some turned.
 TEST(SoftwareCanvasTest, LeavesOutOnlyWhatIsHidden)
 {
     std::mt19937 random(5);
@@ -157,15 +224,19 @@ TEST(SoftwareCanvasTest, LeavesOutOnlyWhatIsHidden)
             const float width = between(10, 110) * (random() % 5 ? 1 : -1);
             const Vec2 corner{between(-20, 110) - std::min(width, 0.f), between(-20, 80)};
             const Color tint = Color{}.withAlpha(random() % 4 ? 1 : between(0, 1));
-            const Quad quad{source, Affine::placing(corner, 0, {width, between(10, 90)}), tint,
+            const float angle = random() % 4 ? 0 : between(-180, 180);
+            const Quad quad{source, Affine::placing(corner, angle, {width, between(10, 90)}), tint,
                 random() % 6 ? Blend::Normal : Blend::Additive};
             canvas.draw(picture, quad);
 
             const PixelRect area = PixelRect::nearest(quad.bounds()).intersection({0, 0, screen.width, screen.height});
-            if (!area.isEmpty()) {
-                const std::uint32_t alpha = tint.a < 1 ? toPixel(tint) >> 24 : 255;
+            if (area.isEmpty())
+                continue;
+            const std::uint32_t alpha = tint.a < 1 ? toPixel(tint) >> 24 : 255;
+            if (quad.isUpright())
                 pixmanBlit(*picture, source, expected, area, UprightMap::of(quad, area), alpha, quad.blend);
-            }
+            else
+                pixmanTurned(*picture, source, expected, area, FixedAffine::of(quad, area), alpha, quad.blend);
         }
         canvas.endFrame();
         ASSERT_TRUE(canvas.picture().pixels == expected.pixels) << "round " << round;
@@ -292,6 +363,102 @@ TEST(SoftwareCanvasTest, DrawsOnlyWhatChangedToTheSamePixels)
             }
         }
     }
+}
+
+/// Under a sheet that moves every frame, as the rain does over the main menu, the squares are taken up from the layer
+/// kept of what lies under it, and come out as the frame drawn whole: whatever changes under the sheet, a sheet that
+/// stops changing, a picture made in the place of one gone, silhouettes and the gray.
+TEST(SoftwareCanvasTest, DrawsOverTheKeptLayerToTheSamePixels)
+{
+    struct Sprite {
+        SharedPicture picture;
+        Quad quad;
+        bool isSilhouette = false;
+    };
+    std::mt19937 random(17);
+    const PixelSize screen{200, 150};
+    const auto between
+        = [&](float low, float high) { return low + (high - low) * static_cast<float>(random() % 10'000) / 10'000; };
+    alignas(Picture) std::byte place[sizeof(Picture)];
+    const auto makeHere = [&] {
+        return SharedPicture(
+            new (place) Picture(randomPicture({48, 40}, random)), [](const Picture* gone) { gone->~Picture(); });
+    };
+    const auto newSprite = [&] {
+        const Color tint
+            = random() % 4 ? Color{}.withAlpha(random() % 2 ? 1 : between(0.2f, 1)) : Color{between(0, 1), 1, 0.5f, 1};
+        return Sprite{std::make_shared<const Picture>(randomPicture({48, 40}, random)),
+            {{2, 3, 40, 30},
+                Affine::placing({between(-20, 200), between(-20, 150)}, random() % 4 ? 0 : between(0, 360),
+                    {between(20, 120), between(20, 90)}),
+                tint, random() % 5 ? Blend::Normal : Blend::Additive},
+            random() % 10 == 0};
+    };
+    std::vector<Sprite> under(30);
+    std::ranges::generate(under, newSprite);
+    // In front of the others, so that it shows.
+    under.back().picture = makeHere();
+    under.back().quad.tint = Color{};
+    Sprite sheet{std::make_shared<const Picture>(randomPicture({48, 40}, random)),
+        {{0, 0, 48, 40}, Affine::placing({-10, -10}, 0, {230, 180}), Color{}.withAlpha(0.6f)}};
+    bool isSheetMoving = true;
+    bool isGray = false;
+
+    using Change = std::function<void(Sprite&)>;
+    const std::vector<std::pair<const char*, Change>> changes{
+        {"nothing", [](Sprite&) {}},
+        {"moved by a fraction", [](Sprite& sprite) { sprite.quad.place.origin.x += 0.3f; }},
+        {"faded", [](Sprite& sprite) { sprite.quad.tint.a *= 0.5f; }},
+        {"turned", [](Sprite& sprite) { sprite.quad.place = sprite.quad.place * Affine::placing({}, 3); }},
+        {"silhouetted", [](Sprite& sprite) { sprite.isSilhouette = !sprite.isSilhouette; }},
+        {"gone", [](Sprite& sprite) { sprite.quad.source = {}; }},
+        {"brought to the front", [&](Sprite& sprite) { std::swap(sprite, under.back()); }},
+        {"made in the place of one gone",
+            [&](Sprite&) {
+                const auto here = std::ranges::find_if(under,
+                    [&](const Sprite& sprite) { return static_cast<const void*>(sprite.picture.get()) == place; });
+                here->picture.reset();
+                here->picture = makeHere();
+            }},
+        {"the sheet still", [&](Sprite&) { isSheetMoving = !isSheetMoving; }},
+        {"gray", [&](Sprite&) { isGray = !isGray; }},
+    };
+
+    SoftwareCanvas kept(screen);
+    SoftwareCanvas whole(screen);
+    const auto draw = [&](SoftwareCanvas& canvas) {
+        canvas.beginFrame({0.2f, 0.3f, 0.4f}, isGray);
+        for (const Sprite& sprite : under) {
+            if (sprite.isSilhouette)
+                canvas.beginSilhouette({static_cast<int>(sprite.quad.place.origin.x), 20, 80, 60});
+            canvas.draw(sprite.picture, sprite.quad);
+            if (sprite.isSilhouette)
+                canvas.endSilhouette(sprite.quad.tint.withAlpha(1));
+        }
+        canvas.draw(sheet.picture, sheet.quad);
+        canvas.endFrame();
+    };
+    std::int64_t takenUp = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (const auto& [name, change] : changes) {
+            // A few frames with each change, so that the layer is kept, taken up and kept again.
+            for (int frame = 0; frame < 3; ++frame) {
+                SCOPED_TRACE(testing::Message() << name << ", round " << round << ", frame " << frame);
+                if (frame == 0)
+                    change(under[random() % under.size()]);
+                if (isSheetMoving)
+                    sheet.quad.place.origin = sheet.quad.place.origin + Vec2{0.37f, 0.71f};
+                draw(kept);
+                whole.redrawWhole();
+                draw(whole);
+                ASSERT_TRUE(kept.picture().pixels == whole.picture().pixels);
+                EXPECT_EQ(whole.pixelsTakenUp(), 0);
+                takenUp += kept.pixelsTakenUp();
+            }
+        }
+    }
+    // Most squares are taken up from the layer in most frames.
+    EXPECT_GT(takenUp, std::int64_t{screen.width} * screen.height * 40);
 }
 
 /// A picture made where one of the last frame was, once that one is gone, is not taken for it.

@@ -81,7 +81,8 @@ void autosaveFrame(benchmark::State& state)
 }
 
 /// Each frame drawn over the last, as a window draws it, or whole, as after a change of everything. "drawn" is the
-/// share of the screen's pixels that a frame drew again, so that a figure of frames that changed nothing shows as such.
+/// share of the screen's pixels that a frame drew again, so that a figure of frames that changed nothing shows as such;
+/// "taken" the share that it took up from the layer kept under what changes, rather than drew from nothing.
 void drawFrames(benchmark::State& state, House& house, bool isWhole)
 {
     const auto draw = [&] {
@@ -92,12 +93,15 @@ void drawFrames(benchmark::State& state, House& house, bool isWhole)
     };
     draw();
     double drawn = 0;
+    double takenUp = 0;
     for (auto _ : state) {
         house.pilot.step();
         draw();
         drawn += isWhole ? 1 : house.pilot.drawnShare();
+        takenUp += isWhole ? 0 : house.pilot.takenUpShare();
     }
     state.counters["drawn"] = drawn / static_cast<double>(state.iterations());
+    state.counters["taken"] = takenUp / static_cast<double>(state.iterations());
 }
 
 /// Should stay under 16 ms, in software at 1136 x 640 and at 1920 x 1080, with every room in view discovered, and

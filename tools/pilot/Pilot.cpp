@@ -318,8 +318,18 @@ bool Pilot::drawsAsWhole()
 
 double Pilot::drawnShare() const
 {
+    return canvas ? shareOfScreen(canvas->pixelsDrawn()) : 0;
+}
+
+double Pilot::takenUpShare() const
+{
+    return canvas ? shareOfScreen(canvas->pixelsTakenUp()) : 0;
+}
+
+double Pilot::shareOfScreen(std::int64_t pixels) const
+{
     const PixelSize size = options.screen;
-    return canvas ? static_cast<double>(canvas->pixelsDrawn()) / (static_cast<double>(size.width) * size.height) : 0;
+    return static_cast<double>(pixels) / (static_cast<double>(size.width) * size.height);
 }
 
 void Pilot::shot(const Path& file)

@@ -103,6 +103,8 @@ public:
     bool drawsAsWhole();
     /// The share of the screen's pixels that the last `draw` drew again.
     double drawnShare() const;
+    /// Of the screen's pixels, the share that the last `draw` took up from the layer kept under what changes.
+    double takenUpShare() const;
 
     /// What was logged since the last call.
     std::vector<LogLine> takeLog();
@@ -113,6 +115,7 @@ public:
     std::function<void()> afterFrame;
 
 private:
+    double shareOfScreen(std::int64_t pixels) const;
     void start();
     void loadScene();
     void stop();

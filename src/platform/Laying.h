@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <cstdint>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+/// How the canvas's own blits filter a sprite and lay the filtered pixels on the frame: pixman's arithmetic for its
+/// bilinear filter, its OVER and its ADD, with a fade, to the bit.
+namespace vantor::laying {
+
+/// Positions on the source are in 16.16 fixed point, as pixman's.
+constexpr int fractionBits = 16;
+constexpr std::int32_t halfPixel = 1 << (fractionBits - 1);
+/// The filter weighs neighbours in 128ths, as pixman does.
+constexpr int weightBits = 7;
+constexpr std::uint32_t wholeWeight = 1 << weightBits;
+
+/// The weight of the far neighbour of a position between two pixels.
+inline std::uint32_t weightAt(std::int32_t position)
+{
+    return static_cast<std::uint32_t>(position >> (fractionBits - weightBits)) & (wholeWeight - 1);
+}
+
+constexpr std::uint32_t opaque = 255;
+constexpr std::uint32_t twoChannels = 0x00ff00ff;
+
+/// Calls `lay.template operator()<blend, isFaded>()` with the blend and whether `alpha` fades, each laid by code of
+/// its own; nothing of an empty source's part, onto an empty part of the target, or with no alpha.
+template <typename Lay>
+void layAs(PixelRect from, PixelRect part, Blend blend, std::uint32_t alpha, const Lay& lay)
+{
+    if (from.isEmpty() || part.isEmpty() || alpha == 0)
+        return;
+    const bool isFaded = alpha < opaque;
+    if (blend == Blend::Additive)
+        isFaded ? lay.template operator()<Blend::Additive, true>() : lay.template operator()<Blend::Additive, false>();
+    else
+        isFaded ? lay.template operator()<Blend::Normal, true>() : lay.template operator()<Blend::Normal, false>();
+}
+
+inline std::uint32_t addSaturated(std::uint32_t a, std::uint32_t b)
+{
+    constexpr std::uint32_t carries = 0x10000100;
+    const auto add = [](std::uint32_t x, std::uint32_t y) {
+        const std::uint32_t sum = x + y;
+        return (sum | (carries - (sum >> 8 & twoChannels))) & twoChannels;
+    };
+    return add(a & twoChannels, b & twoChannels) | add(a >> 8 & twoChannels, b >> 8 & twoChannels) << 8;
+}
+
+/// One pixel of the source, already filtered, laid on one of the target.
+template <Blend blend, bool isFaded>
+inline void lay(std::uint32_t pixel, std::uint32_t alpha, std::uint32_t& onto)
+{
+    if (pixel == 0)
+        return;
+    if constexpr (isFaded)
+        pixel = fadePixel(pixel, alpha);
+    if constexpr (blend == Blend::Additive)
+        onto = addSaturated(onto, pixel);
+    else if (!isFaded && pixel >> 24 == opaque)
+        onto = pixel;
+    else
+        onto = addSaturated(pixel, fadePixel(onto, opaque - (pixel >> 24)));
+}
+
+#ifdef __SSE2__
+/// Four pixels at a time.
+using Four = __m128i;
+constexpr int lanes = 4;
+
+/// Called for every four pixels, so the call must not cost more than the work.
+#define VANTOR_INLINE [[gnu::always_inline]] inline
+
+VANTOR_INLINE __m128i faded(__m128i wide, __m128i factors)
+{
+    const __m128i rounding = _mm_set1_epi16(0x80);
+    const __m128i byByte = _mm_set1_epi16(0x101);
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(wide, factors), rounding), byByte);
+}
+
+template <Blend blend, bool isFaded>
+VANTOR_INLINE void lay(Four pixels, std::uint32_t alpha, std::uint32_t* onto)
+{
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(pixels, zero)) == 0xffff)
+        return;
+    if constexpr (isFaded) {
+        const __m128i factors = _mm_set1_epi16(static_cast<short>(alpha));
+        pixels = _mm_packus_epi16(
+            faded(_mm_unpacklo_epi8(pixels, zero), factors), faded(_mm_unpackhi_epi8(pixels, zero), factors));
+    }
+    auto* target = reinterpret_cast<__m128i*>(onto);
+    const __m128i under = _mm_loadu_si128(target);
+    if constexpr (blend == Blend::Additive)
+        return _mm_storeu_si128(target, _mm_adds_epu8(under, pixels));
+
+    constexpr int alphaBytes = 0x8888;
+    if (!isFaded && (_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_set1_epi8(-1))) & alphaBytes) == alphaBytes)
+        return _mm_storeu_si128(target, pixels);
+    const auto clearOf = [](__m128i wide) {
+        constexpr int alphaLane = _MM_SHUFFLE(3, 3, 3, 3);
+        const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, alphaLane), alphaLane);
+        return _mm_xor_si128(alphas, _mm_set1_epi16(opaque));
+    };
+    const __m128i low = _mm_unpacklo_epi8(pixels, zero);
+    const __m128i high = _mm_unpackhi_epi8(pixels, zero);
+    const __m128i shown = _mm_packus_epi16(
+        faded(_mm_unpacklo_epi8(under, zero), clearOf(low)), faded(_mm_unpackhi_epi8(under, zero), clearOf(high)));
+    _mm_storeu_si128(target, _mm_adds_epu8(pixels, shown));
+}
+#endif
+
+} // namespace vantor::laying

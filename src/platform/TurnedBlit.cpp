@@ -1,0 +1,190 @@
+#include "platform/TurnedBlit.h"
+
+#include "platform/Laying.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vantor {
+
+namespace {
+
+using laying::fractionBits;
+using laying::halfPixel;
+using laying::weightAt;
+using laying::weightBits;
+using laying::wholeWeight;
+
+/// The source position of a target pixel's centre, rounded as pixman rounds a transformed point: the whole parts of
+/// the point are multiplied out exactly, and the halves of its centre once, rounded, for every pixel alike.
+std::int32_t sampleAt(const std::int32_t (&axis)[3], int x, int y)
+{
+    const std::int64_t halves
+        = (std::int64_t{axis[0]} * halfPixel + std::int64_t{axis[1]} * halfPixel + halfPixel) >> fractionBits;
+    return static_cast<std::int32_t>(std::int64_t{axis[0]} * x + std::int64_t{axis[1]} * y + axis[2] + halves);
+}
+
+/// A pixel between four neighbours, each channel rounded down as pixman's filter rounds it.
+std::uint32_t between(std::uint32_t topLeft, std::uint32_t topRight, std::uint32_t bottomLeft,
+    std::uint32_t bottomRight, std::uint32_t across, std::uint32_t down)
+{
+    std::uint32_t pixel = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto channel = [shift](std::uint32_t each) { return each >> shift & laying::opaque; };
+        const std::uint32_t left = channel(topLeft) * (wholeWeight - down) + channel(bottomLeft) * down;
+        const std::uint32_t right = channel(topRight) * (wholeWeight - down) + channel(bottomRight) * down;
+        pixel |= (left * (wholeWeight - across) + right * across) >> (2 * weightBits) << shift;
+    }
+    return pixel;
+}
+
+#ifdef __SSE2__
+/// The same for neighbours that all lie within the source: `top` and `bottom` point at the two on the left.
+std::uint32_t between(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t across, std::uint32_t down)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    const __m128i sides = _mm_add_epi16(_mm_mullo_epi16(upper, _mm_set1_epi16(static_cast<short>(wholeWeight - down))),
+        _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(down))));
+    const __m128i sideBySide = _mm_unpacklo_epi16(sides, _mm_srli_si128(sides, 8));
+    const __m128i sums
+        = _mm_madd_epi16(sideBySide, _mm_set1_epi32(static_cast<int>(across << 16 | (wholeWeight - across))));
+    const __m128i channels = _mm_srli_epi32(sums, 2 * weightBits);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(channels, zero), zero)));
+}
+#endif
+
+/// The pixels of a row, from `first` to `last`.
+struct Span {
+    int first = 0;
+    int last = -1;
+
+    bool isEmpty() const { return last < first; }
+    Span intersection(Span other) const { return {std::max(first, other.first), std::min(last, other.last)}; }
+
+    /// Of the `count` pixels at `start`, `start + step`..., those from `low` up to `high`: one span, as the
+    /// positions go one way.
+    static Span where(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, int count)
+    {
+        if (step == 0)
+            return start >= low && start < high ? Span{0, count - 1} : Span{};
+        if (step < 0)
+            return where(-start, -step, 1 - high, 1 - low, count);
+        const auto up = [step](std::int64_t distance) {
+            return distance >= 0 ? (distance + step - 1) / step : -(-distance / step);
+        };
+        const std::int64_t first = std::max<std::int64_t>(0, up(low - start));
+        const std::int64_t last = std::min<std::int64_t>(count - 1, up(high - start) - 1);
+        return first > last ? Span{} : Span{static_cast<int>(first), static_cast<int>(last)};
+    }
+};
+
+} // namespace
+
+PixelRect readByTurned(const FixedAffine& map, PixelRect part, PixelSize from)
+{
+    const auto& [across, down] = map.matrix;
+    // The map is affine, so the farthest samples are those of the corners' pixels.
+    const int right = part.x + part.width - 1;
+    const int bottom = part.y + part.height - 1;
+    const auto extent = [&](const std::int32_t(&axis)[3], int length) {
+        int low = std::numeric_limits<int>::max();
+        int high = std::numeric_limits<int>::min();
+        for (const auto& [x, y] : {std::pair{part.x, part.y}, {right, part.y}, {part.x, bottom}, {right, bottom}}) {
+            const int index = (sampleAt(axis, x, y) - halfPixel) >> fractionBits;
+            low = std::min(low, index);
+            high = std::max(high, index + 1);
+        }
+        return std::pair{std::max(low, 0), std::min(high, length - 1)};
+    };
+    const auto [left, last] = extent(across, from.width);
+    const auto [top, lowest] = extent(down, from.height);
+    return PixelRect{left, top, last - left + 1, lowest - top + 1};
+}
+
+TurnedBlit::TurnedBlit(
+    const Picture& source, PixelRect from, PixelRect to, const FixedAffine& map, std::uint32_t alpha, Blend blend)
+    : source(source)
+    , from(from)
+    , to(to)
+    , map(map)
+    , alpha(alpha)
+    , blend(blend)
+{
+}
+
+void TurnedBlit::lay(Picture& target, PixelRect part)
+{
+    laying::layAs(from, part, blend, alpha, [&]<Blend way, bool isFaded>() { layAs<way, isFaded>(target, part); });
+}
+
+template <Blend blend, bool isFaded>
+void TurnedBlit::layAs(Picture& target, PixelRect part)
+{
+    row.resize(static_cast<size_t>(part.width));
+    for (int y = part.y; y < part.y + part.height; ++y) {
+        const auto [first, last] = filterRow(part.x - to.x, y - to.y, part.width);
+        std::uint32_t* onto = &target.at(part.x, y);
+        int x = first;
+#ifdef __SSE2__
+        for (; x + laying::lanes <= last + 1; x += laying::lanes) {
+            laying::lay<blend, isFaded>(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + x)), alpha, onto + x);
+        }
+#endif
+        for (; x <= last; ++x)
+            laying::lay<blend, isFaded>(row[x], alpha, onto[x]);
+    }
+}
+
+std::pair<int, int> TurnedBlit::filterRow(int x, int y, int count)
+{
+    const auto& [across, down] = map.matrix;
+    const std::int32_t u = sampleAt(across, x, y) - halfPixel;
+    const std::int32_t v = sampleAt(down, x, y) - halfPixel;
+    constexpr std::int64_t one = std::int64_t{1} << fractionBits;
+    const std::int64_t width = from.width;
+    const std::int64_t height = from.height;
+    // The pixels that read some of the source, and among them those whose four neighbours all lie within it.
+    const Span read = Span::where(u, across[0], -one, width * one, count)
+                          .intersection(Span::where(v, down[0], -one, height * one, count));
+    const Span inside = Span::where(u, across[0], 0, (width - 1) * one, count)
+                            .intersection(Span::where(v, down[0], 0, (height - 1) * one, count))
+                            .intersection(read);
+    const auto filter = [&](int i) {
+        const std::int32_t along = u + i * across[0];
+        const std::int32_t over = v + i * down[0];
+        const int column = along >> fractionBits;
+        const int line = over >> fractionBits;
+        const auto pixelAt = [&](int c, int l) {
+            return c < 0 || c >= from.width || l < 0 || l >= from.height ? 0 : source.at(from.x + c, from.y + l);
+        };
+        row[i] = between(pixelAt(column, line), pixelAt(column + 1, line), pixelAt(column, line + 1),
+            pixelAt(column + 1, line + 1), weightAt(along), weightAt(over));
+    };
+    if (inside.isEmpty()) {
+        for (int i = read.first; i <= read.last; ++i)
+            filter(i);
+        return {read.first, read.last};
+    }
+    for (int i = read.first; i < inside.first; ++i)
+        filter(i);
+    const std::uint32_t* corner = &source.pixels[static_cast<size_t>(from.y) * source.size.width + from.x];
+    const std::ptrdiff_t pitch = source.size.width;
+    std::int32_t along = u + inside.first * across[0];
+    std::int32_t over = v + inside.first * down[0];
+    for (int i = inside.first; i <= inside.last; ++i, along += across[0], over += down[0]) {
+        const std::uint32_t* top = corner + (over >> fractionBits) * pitch + (along >> fractionBits);
+#ifdef __SSE2__
+        row[i] = between(top, top + pitch, weightAt(along), weightAt(over));
+#else
+        row[i] = between(top[0], top[1], top[pitch], top[pitch + 1], weightAt(along), weightAt(over));
+#endif
+    }
+    for (int i = inside.last + 1; i <= read.last; ++i)
+        filter(i);
+    return {read.first, read.last};
+}
+
+} // namespace vantor
