@@ -80,6 +80,41 @@ TEST_P(LockedDoorTest, APreparedLockpickSavesTheKey)
     EXPECT_EQ(countInBag("master_key"), 1);
 }
 
+/// The refusal hands the clicks back at once: the next one goes wherever it says, and the refused walk's own end must
+/// not cut it short.
+TEST_P(LockedDoorTest, AClickRightAfterTheRefusalLeadsWhereItSays)
+{
+    const std::string otherSide = side == "left" ? "right" : "left";
+    for (const auto& [floor, word] : {std::pair<int, std::string>{49, otherSide}, {48, "left"}, {50, "right"}}) {
+        SCOPED_TRACE(word + std::to_string(floor));
+        startAt(50);
+        clickRoom(49, side);
+        ASSERT_TRUE(pilot.stepUntil([] { return hasHeroSaid("KEY_PHRASE"); }));
+        walkTo(floor, word);
+        pilot.wait(1);
+        EXPECT_EQ(heroPlace(), fmt::format("floor_{}/room_{}", floor, word));
+        const Vec2 standingPoint = room(floor, word).child("waypoint").position().xy();
+        EXPECT_LT((hero().object().position().xy() - standingPoint).length(), 0.1f);
+        EXPECT_EQ(hero().pathfinder->currentWayPoint.get(), &room(floor, word).child("waypoint"));
+    }
+}
+
+/// Passing through the hall, he tries the door that the player clicks, and being refused stays in the hall.
+TEST_P(LockedDoorTest, ALockedDoorClickedOnTheWayThroughItsHallStopsHimThere)
+{
+    startAt(49, side == "left" ? "right" : "left");
+    clickRoom(48);
+    ASSERT_TRUE(pilot.stepUntil([] { return heroPlace() == "floor_49/room_center"; }));
+    ASSERT_TRUE(hero().pathfinder->isMoving);
+    pilot.click(room(49, side));
+    waitUntilHeroStands();
+    pilot.wait(1);
+    EXPECT_TRUE(hasHeroSaid("KEY_PHRASE"));
+    EXPECT_EQ(heroPlace(), "floor_49/room_center");
+    const Vec2 standingPoint = room(49).child("waypoint").position().xy();
+    EXPECT_LT((hero().object().position().xy() - standingPoint).length(), 0.1f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sides, LockedDoorTest, Values("left", "right"));
 
 class PowerTest : public BareHouseTest {

@@ -291,6 +291,32 @@ TEST_F(WalkingTest, TheHintsLeadToTheHallAndThenToTheSideRooms)
     EXPECT_THAT(hints(), Pair(false, false));
 }
 
+/// Each lesson has its own mark in the settings: it comes at its own moment, once, and marks nothing but itself.
+TEST_F(WalkingTest, EachLessonComesOnceAtItsMomentAndMarksOnlyItself)
+{
+    DbObject settings = db().first("settings");
+    settings.setDataValue("tutor_prgrs", "0000");
+    settings.saveValue("tutorial", true);
+    putMonster(topFloorNumber, "left", "enemy_1").saveValue("state", "live");
+    const auto marks = [] { return db().first("settings").getDataValue("tutor_prgrs"); };
+    const auto closeLesson = [this](std::string_view page) {
+        EXPECT_TRUE(pilot.isShown("Tutorial/" + std::string(page))) << page;
+        pilot.wait(1);
+        pilot.click("Tutorial/ok");
+    };
+
+    loadHouse();
+    EXPECT_EQ(marks(), "1000") << "the markers, in a room with nobody in it";
+    closeLesson("markers");
+    walkTo(topFloorNumber);
+    EXPECT_EQ(marks(), "1100") << "hunger, on the way into the hall";
+    closeLesson("hunger");
+    walkTo(topFloorNumber, "right");
+    walkTo(topFloorNumber, "left");
+    EXPECT_EQ(marks(), "1110") << "the attack, on meeting a monster";
+    EXPECT_FALSE(pilot.isShown("Tutorial"));
+}
+
 TEST_F(WalkingTest, TheHintsStepAsideInAMonstersRoomAndGoOnceTheHeroGoesDown)
 {
     DbObject settings = db().first("settings");
