@@ -305,6 +305,58 @@ TEST_F(FightTest, AMonsterInTheHallBarsTheWayDownUntilItDies)
     EXPECT_EQ(heroPlace(), "floor_69/room_center");
 }
 
+/// The room's things sleep while any monster of it lives: each death but the last leaves them asleep, the doors that
+/// its hall bars barred and the fight on; the last wakes them, and opens the doors.
+TEST_F(FightTest, OnlyTheLastDeathInARoomWakesItsThingsAndOpensItsDoors)
+{
+    const struct {
+        int floor;
+        std::string word;
+        std::vector<std::string> killed; ///< In this order; a swallower's newborn comes after it.
+    } cases[] = {
+        {70, "center", {"enemy_1", "enemy_4"}},
+        {70, "center", {"enemy_4", "enemy_1"}},
+        {lowFloor, "left", {"enemy_2", "enemy_3"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", test.word, fmt::join(test.killed, " then ")));
+        pilot.restart();
+        SettingsManager::getI().setMarkers(true);
+        emptyTower();
+        putObject(test.floor, test.word, "nightstand", 60);
+        for (const std::string& kind : test.killed) {
+            if (kind != "enemy_3")
+                putMonster(test.floor, test.word, kind).saveValue("state", EnemyState::live);
+        }
+        start(test.word == "center" ? test.floor + 1 : test.floor);
+        walkTo(test.floor, test.word);
+        GameObject& nightstand = room(test.floor, test.word).child("items/nightstand");
+        const auto isBarred = [&] { return room(test.floor, "left").require<AreaClick>().isLockedByEnemy; };
+
+        for (size_t death = 0; death < test.killed.size(); ++death) {
+            const std::string& kind = test.killed[death];
+            SCOPED_TRACE(kind);
+            ASSERT_TRUE(pilot.stepUntil([&] { return room(test.floor, test.word).find("enemies/" + kind); }, 5));
+            toughen();
+            monster(test.floor, test.word, kind).health = 0.1f;
+            while (!monster(test.floor, test.word, kind).isDead()) {
+                strike(panelOf(kind));
+                settle();
+            }
+            pilot.wait(2);
+            const bool isLast = death + 1 == test.killed.size();
+            EXPECT_EQ(pilot.isShown(nightstand.path() + "/action_icon"), isLast);
+            pilot.click(nightstand);
+            EXPECT_EQ(
+                db().require("room_objects", "name", "nightstand").getDataValue("state"), isLast ? "used" : "not_used");
+            EXPECT_EQ(hero().fightingManager->fightingIsBegin(), !isLast);
+            if (test.word == "center") {
+                EXPECT_EQ(isBarred(), !isLast);
+            }
+        }
+    }
+}
+
 TEST_F(FightTest, ASwallowerGivesBirthWhateverIsClickedWhileItDies)
 {
     enter(49, "left", {"enemy_2"});
