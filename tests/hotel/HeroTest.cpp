@@ -167,6 +167,28 @@ TEST_F(HeroTest, IndigestionComesOnADrawBelowTwentyFiveAndCostsTheMealsEnergy)
     }
 }
 
+TEST_F(HeroTest, ABlowHurtsHimUnlessItMissesAndOneThatLeavesNothingEndsTheGame)
+{
+    const struct {
+        float health, blow;
+        bool isHurt, dies;
+    } cases[] = {{10, 0, false, false}, {10, 4, true, false}, {6.1f, 6, true, false}, {6, 6, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} from {}", c.blow, c.health));
+        body().setHealth(c.health);
+        hero().attacked(c.blow);
+        EXPECT_EQ(Scenes::isLoading(), c.dies);
+        if (c.dies) {
+            EXPECT_EQ(body().health(), 0);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(body().health(), roundToTenth(c.health - c.blow));
+        const auto seen = watch();
+        const auto isHurt = [](const std::string& seen) { return seen.find("hurt") != std::string::npos; };
+        EXPECT_EQ(std::ranges::count_if(seen, isHurt), c.isHurt ? 1 : 0) << fmt::format("{}", fmt::join(seen, ", "));
+    }
+}
+
 TEST_F(HeroTest, NoHoldersReleaseFreesAnothersHold)
 {
     const int firstMonster = 1;
