@@ -535,8 +535,14 @@ TEST_F(FightTest, ARunnerIsStoredThreeFloorsDownAndCanBeKilledThere)
     EXPECT_EQ(record.getDataValue("room"), "center");
     EXPECT_EQ(record.getInt("x"), 228);
     settle();
+    ASSERT_TRUE(pilot.stepUntil([&] { return coward.object().localPosition == Vec3{228, 0, 0}; }, 10));
+    pilot.wait(0.5f);
+    const auto isStill
+        = [&] { return coward.object().child<BaseSkeletonAnimation>("main").getSkeletonAnimation().timeScale == 0; };
+    EXPECT_TRUE(isStill()) << "asleep where it lands, with nobody there";
     for (int floor = lowFloor; floor >= 37; --floor)
         walkTo(floor);
+    EXPECT_FALSE(isStill());
     fightToTheEnd();
     EXPECT_TRUE(coward.isDead());
     EXPECT_EQ(heroPlace(), "floor_37/room_center");
