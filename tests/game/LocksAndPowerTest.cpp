@@ -77,6 +77,7 @@ TEST_P(LockedDoorTest, APreparedLockpickSavesTheKey)
 
     EXPECT_FALSE(room(49, side).require<AreaClick>().isLocked);
     EXPECT_EQ(PerksManager::getI().getStateOfCurrentActivePerk(), "100");
+    EXPECT_EQ(pilot.text("UI/corner/active/text"), "100") << "its button shows it recharging";
     EXPECT_EQ(countInBag("master_key"), 1);
 }
 
