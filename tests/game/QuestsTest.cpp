@@ -145,6 +145,8 @@ TEST_F(QuestsTest, TheTraderSwapsOnlyWithAHeroWhoCanPay)
 TEST_F(QuestsTest, TheFallenManCannotBeLeftUnsearched)
 {
     startAt("dead_man");
+    const GameObject& man = pilot.object(heroPlace() + "/items/dead_man");
+    const Vec3 sitting = man.localPosition;
     pilot.click("dead_man/sitting");
     EXPECT_TRUE(isUnlocked(28));
     pilot.key(Key::Escape);
@@ -152,6 +154,7 @@ TEST_F(QuestsTest, TheFallenManCannotBeLeftUnsearched)
     collect();
     EXPECT_TRUE(isUsed("dead_man"));
     EXPECT_EQ(db().count("character_inventory") + db().count("journal"), 1u);
+    EXPECT_EQ(man.localPosition.xy(), (Vec2{sitting.x - 20, 0})) << "he has slumped to the floor";
 }
 
 TEST_F(QuestsTest, TheGuardRoomCanBeLookedAtAgain)
