@@ -3,6 +3,7 @@
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
+#include "core/services/AnaliticsManager.h"
 #include "engine/input/BoxCollider.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
@@ -606,12 +607,18 @@ TEST_F(FightTest, ARunnerArrivesAtOnceWhenOutOfViewOvertakenOrSaved)
 
 TEST_F(FightTest, AFatalBlowEndsTheGame)
 {
+    preferences().setString("analytics_api_key", "key");
+    AnaliticsManager::Initialize();
     db().first("character_specs").saveValue("dexterity_factor", -1);
     enter(60, "left", {"enemy_4", runner});
     skirmish();
     hero().model().setHealth(1);
     clickRoom(60);
     pilot.waitForScene("Death");
+    pilot.restart();
+    EXPECT_THAT(readFile(folder.path() / "analytics.log").value_or(""),
+        HasSubstr(R"(player_death {"floor":60,"enemy_id":"enemy_4"})"))
+        << "the death is put down to the monster whose blow it was";
 }
 
 TEST_F(FightTest, RunningTowardsALockedDoorLeavesHimReadyToFightOn)
