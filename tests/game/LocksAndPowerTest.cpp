@@ -116,6 +116,24 @@ TEST_P(LockedDoorTest, ALockedDoorClickedOnTheWayThroughItsHallStopsHimThere)
     EXPECT_LT((hero().object().position().xy() - standingPoint).length(), 0.1f);
 }
 
+/// A lock that does not show itself keeps the door shut all the same, and once the door is tried it is a lock like any.
+TEST_P(LockedDoorTest, AHiddenLockShowsItselfOnceItsDoorIsTried)
+{
+    db().require("room_objects", "name", lock).saveValue("state", "invisible");
+    startAt(50);
+    EXPECT_TRUE(room(49, side).require<AreaClick>().isLocked);
+    walkTo(49, side);
+    EXPECT_EQ(heroPlace(), "floor_49/room_center");
+    EXPECT_EQ(storedState(lock), "not_used");
+
+    giveItem(key);
+    quitAndContinue();
+    walkTo(49, side); // Standing at the door, the first click opens it.
+    EXPECT_EQ(storedState(lock), "used");
+    walkTo(49, side);
+    EXPECT_EQ(heroPlace(), "floor_49/room_" + side);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sides, LockedDoorTest, Values("left", "right"));
 
 class PowerTest : public BareHouseTest {
