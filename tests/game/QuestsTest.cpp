@@ -1,5 +1,6 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/audio/Audio.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
@@ -114,6 +115,19 @@ protected:
         }
     }
 };
+
+TEST_F(QuestsTest, APhoneRingsInItsRoomUntilItIsPickedUp)
+{
+    keepOnlyQuest("quest_8");
+    putObject(startFloor, "left", "qh_phone", 60, 60);
+    loadHouse();
+    const GameObject& phone = pilot.object(heroPlace() + "/items/qh_phone");
+    EXPECT_TRUE(phone.child("anim").isActive());
+    EXPECT_TRUE(Audio::get().loudnessOf("phone_vibro_on").has_value());
+    open("qh_phone");
+    EXPECT_TRUE(pilot.isShown("Modal/phone"));
+    EXPECT_FALSE(Audio::get().loudnessOf("phone_vibro_on").has_value());
+}
 
 TEST_F(QuestsTest, TheTraderSwapsOnlyWithAHeroWhoCanPay)
 {

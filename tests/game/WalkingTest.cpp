@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/GameData.h"
@@ -258,6 +259,18 @@ TEST_F(WalkingTest, ARoomIsLitOnlyWhileHeIsInItHisStepsAreHeardAndHisShadowTurns
         EXPECT_THAT(gaits, Contains(stairs));
         EXPECT_THAT(unheard, IsEmpty());
     }
+}
+
+TEST_F(WalkingTest, ASideRoomsDoorOpensAsHeSetsOutAndShutsBehindHim)
+{
+    startAt(49, "left");
+    const Sprite& door = room(49, "left").child<Sprite>("door");
+    EXPECT_EQ(door.spriteName(), "door_close");
+    clickRoom(49);
+    EXPECT_EQ(door.spriteName(), "door_open");
+    EXPECT_TRUE(pilot.stepUntil([] { return Audio::get().loudnessOf("door_open").has_value(); }, 0.1f));
+    waitUntilHeroStands();
+    EXPECT_EQ(door.spriteName(), "door_close");
 }
 
 TEST_F(WalkingTest, TheCameraHoldsTheHeroAndOnlyNearFloorsRun)
