@@ -62,7 +62,17 @@ TEST_F(BasementTest, EveryWrongStepStartsTheDanceAgain)
     const float depth = room(-4).localPosition.z;
     for (const std::string_view order : {"cr", "clcl", "clcrcl"}) {
         dance(order);
-        ASSERT_TRUE(pilot.stepUntil([] { return hero().state() == Character::ActionState::death_battle; })) << order;
+        ASSERT_TRUE(pilot.stepUntil([] { return !hero().pathfinder->isMoving; })) << order;
+        int framesStanding = 0;
+        ASSERT_TRUE(pilot.stepUntil([&] {
+            ++framesStanding;
+            return hero().state() == Character::ActionState::death_battle;
+        })) << order;
+        // The arm winds up before its blow on the left; the head strikes at once on the right.
+        if (order.back() == 'l')
+            EXPECT_GT(framesStanding, 20) << order;
+        else
+            EXPECT_LE(framesStanding, 2) << order;
         pilot.wait(2.7f);
         EXPECT_EQ(bossState(), Boss::BossState::revealed);
         EXPECT_EQ(hero().pathfinder->currentWayPoint->name(), "left_waypoint");

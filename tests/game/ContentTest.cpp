@@ -10,6 +10,7 @@
 #include "engine/text/Fonts.h"
 #include "engine/text/Unicode.h"
 #include "hotel/objects/BaseInteractiveComponent.h"
+#include "support/Kinds.h"
 #include "support/PilotTest.h"
 
 #include <nlohmann/json.hpp>
@@ -208,6 +209,16 @@ TEST_F(Content, AMonsterMissingAPieceFailsTheCheckBeforeItIsPlayed)
         testing::UnorderedElementsAre("record enemies/enemy_9", "text enemy_name: enemy_9",
             "sprite faces/avatar_enemy_9", "sound enemy_9_idle", "sound enemy_9_hit", "sound enemy_9_hurt",
             "sound enemy_9_death", "zone layout enemy_9"));
+
+    // Whatever its class, a monster needs all that every monster does.
+    for (const std::string& model : monsterKinds()) {
+        kind = *db().getDataFromTable("object_storage", "name", model);
+        kind.setDataValue("name", newcomer);
+        EXPECT_THAT(missingPiecesOf(kind),
+            testing::IsSupersetOf(
+                {"record enemies/enemy_9", "text enemy_name: enemy_9", "sprite faces/avatar_enemy_9"}))
+            << model;
+    }
 
     // A swallower put on another kind's skeleton, which cannot show it giving birth.
     kind = *db().getDataFromTable("object_storage", "name", "enemy_2");

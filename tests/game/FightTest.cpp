@@ -3,6 +3,7 @@
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
+#include "core/services/AnaliticsManager.h"
 #include "engine/input/BoxCollider.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
@@ -305,6 +306,58 @@ TEST_F(FightTest, AMonsterInTheHallBarsTheWayDownUntilItDies)
     EXPECT_EQ(heroPlace(), "floor_69/room_center");
 }
 
+/// The room's things sleep while any monster of it lives: each death but the last leaves them asleep, the doors that
+/// its hall bars barred and the fight on; the last wakes them, and opens the doors.
+TEST_F(FightTest, OnlyTheLastDeathInARoomWakesItsThingsAndOpensItsDoors)
+{
+    const struct {
+        int floor;
+        std::string word;
+        std::vector<std::string> killed; ///< In this order; a swallower's newborn comes after it.
+    } cases[] = {
+        {70, "center", {"enemy_1", "enemy_4"}},
+        {70, "center", {"enemy_4", "enemy_1"}},
+        {lowFloor, "left", {"enemy_2", "enemy_3"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", test.word, fmt::join(test.killed, " then ")));
+        pilot.restart();
+        SettingsManager::getI().setMarkers(true);
+        emptyTower();
+        putObject(test.floor, test.word, "nightstand", 60);
+        for (const std::string& kind : test.killed) {
+            if (kind != "enemy_3")
+                putMonster(test.floor, test.word, kind).saveValue("state", EnemyState::live);
+        }
+        start(test.word == "center" ? test.floor + 1 : test.floor);
+        walkTo(test.floor, test.word);
+        GameObject& nightstand = room(test.floor, test.word).child("items/nightstand");
+        const auto isBarred = [&] { return room(test.floor, "left").require<AreaClick>().isLockedByEnemy; };
+
+        for (size_t death = 0; death < test.killed.size(); ++death) {
+            const std::string& kind = test.killed[death];
+            SCOPED_TRACE(kind);
+            ASSERT_TRUE(pilot.stepUntil([&] { return room(test.floor, test.word).find("enemies/" + kind); }, 5));
+            toughen();
+            monster(test.floor, test.word, kind).health = 0.1f;
+            while (!monster(test.floor, test.word, kind).isDead()) {
+                strike(panelOf(kind));
+                settle();
+            }
+            pilot.wait(2);
+            const bool isLast = death + 1 == test.killed.size();
+            EXPECT_EQ(pilot.isShown(nightstand.path() + "/action_icon"), isLast);
+            pilot.click(nightstand);
+            EXPECT_EQ(
+                db().require("room_objects", "name", "nightstand").getDataValue("state"), isLast ? "used" : "not_used");
+            EXPECT_EQ(hero().fightingManager->fightingIsBegin(), !isLast);
+            if (test.word == "center") {
+                EXPECT_EQ(isBarred(), !isLast);
+            }
+        }
+    }
+}
+
 TEST_F(FightTest, ASwallowerGivesBirthWhateverIsClickedWhileItDies)
 {
     enter(49, "left", {"enemy_2"});
@@ -483,8 +536,14 @@ TEST_F(FightTest, ARunnerIsStoredThreeFloorsDownAndCanBeKilledThere)
     EXPECT_EQ(record.getDataValue("room"), "center");
     EXPECT_EQ(record.getInt("x"), 228);
     settle();
+    ASSERT_TRUE(pilot.stepUntil([&] { return coward.object().localPosition == Vec3{228, 0, 0}; }, 10));
+    pilot.wait(0.5f);
+    const auto isStill
+        = [&] { return coward.object().child<BaseSkeletonAnimation>("main").getSkeletonAnimation().timeScale == 0; };
+    EXPECT_TRUE(isStill()) << "asleep where it lands, with nobody there";
     for (int floor = lowFloor; floor >= 37; --floor)
         walkTo(floor);
+    EXPECT_FALSE(isStill());
     fightToTheEnd();
     EXPECT_TRUE(coward.isDead());
     EXPECT_EQ(heroPlace(), "floor_37/room_center");
@@ -548,12 +607,18 @@ TEST_F(FightTest, ARunnerArrivesAtOnceWhenOutOfViewOvertakenOrSaved)
 
 TEST_F(FightTest, AFatalBlowEndsTheGame)
 {
+    preferences().setString("analytics_api_key", "key");
+    AnaliticsManager::Initialize();
     db().first("character_specs").saveValue("dexterity_factor", -1);
     enter(60, "left", {"enemy_4", runner});
     skirmish();
     hero().model().setHealth(1);
     clickRoom(60);
     pilot.waitForScene("Death");
+    pilot.restart();
+    EXPECT_THAT(readFile(folder.path() / "analytics.log").value_or(""),
+        HasSubstr(R"(player_death {"floor":60,"enemy_id":"enemy_4"})"))
+        << "the death is put down to the monster whose blow it was";
 }
 
 TEST_F(FightTest, RunningTowardsALockedDoorLeavesHimReadyToFightOn)

@@ -77,7 +77,61 @@ TEST_P(LockedDoorTest, APreparedLockpickSavesTheKey)
 
     EXPECT_FALSE(room(49, side).require<AreaClick>().isLocked);
     EXPECT_EQ(PerksManager::getI().getStateOfCurrentActivePerk(), "100");
+    EXPECT_EQ(pilot.text("UI/corner/active/text"), "100") << "its button shows it recharging";
     EXPECT_EQ(countInBag("master_key"), 1);
+}
+
+/// The refusal hands the clicks back at once: the next one goes wherever it says, and the refused walk's own end must
+/// not cut it short.
+TEST_P(LockedDoorTest, AClickRightAfterTheRefusalLeadsWhereItSays)
+{
+    const std::string otherSide = side == "left" ? "right" : "left";
+    for (const auto& [floor, word] : {std::pair<int, std::string>{49, otherSide}, {48, "left"}, {50, "right"}}) {
+        SCOPED_TRACE(word + std::to_string(floor));
+        startAt(50);
+        clickRoom(49, side);
+        ASSERT_TRUE(pilot.stepUntil([] { return hasHeroSaid("KEY_PHRASE"); }));
+        walkTo(floor, word);
+        pilot.wait(1);
+        EXPECT_EQ(heroPlace(), fmt::format("floor_{}/room_{}", floor, word));
+        const Vec2 standingPoint = room(floor, word).child("waypoint").position().xy();
+        EXPECT_LT((hero().object().position().xy() - standingPoint).length(), 0.1f);
+        EXPECT_EQ(hero().pathfinder->currentWayPoint.get(), &room(floor, word).child("waypoint"));
+    }
+}
+
+/// Passing through the hall, he tries the door that the player clicks, and being refused stays in the hall.
+TEST_P(LockedDoorTest, ALockedDoorClickedOnTheWayThroughItsHallStopsHimThere)
+{
+    startAt(49, side == "left" ? "right" : "left");
+    clickRoom(48);
+    ASSERT_TRUE(pilot.stepUntil([] { return heroPlace() == "floor_49/room_center"; }));
+    ASSERT_TRUE(hero().pathfinder->isMoving);
+    pilot.click(room(49, side));
+    waitUntilHeroStands();
+    pilot.wait(1);
+    EXPECT_TRUE(hasHeroSaid("KEY_PHRASE"));
+    EXPECT_EQ(heroPlace(), "floor_49/room_center");
+    const Vec2 standingPoint = room(49).child("waypoint").position().xy();
+    EXPECT_LT((hero().object().position().xy() - standingPoint).length(), 0.1f);
+}
+
+/// A lock that does not show itself keeps the door shut all the same, and once the door is tried it is a lock like any.
+TEST_P(LockedDoorTest, AHiddenLockShowsItselfOnceItsDoorIsTried)
+{
+    db().require("room_objects", "name", lock).saveValue("state", "invisible");
+    startAt(50);
+    EXPECT_TRUE(room(49, side).require<AreaClick>().isLocked);
+    walkTo(49, side);
+    EXPECT_EQ(heroPlace(), "floor_49/room_center");
+    EXPECT_EQ(storedState(lock), "not_used");
+
+    giveItem(key);
+    quitAndContinue();
+    walkTo(49, side); // Standing at the door, the first click opens it.
+    EXPECT_EQ(storedState(lock), "used");
+    walkTo(49, side);
+    EXPECT_EQ(heroPlace(), "floor_49/room_" + side);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, LockedDoorTest, Values("left", "right"));

@@ -166,6 +166,74 @@ TEST_F(MonsterTest, ARunnerFleesBelowItsChanceWhichFallsWithEachFlightAndNeverFr
     }
 }
 
+/// His flight, from the click that starts it to his rest in the hall, against each kind that acts on it: the parting
+/// blows are each monster's last, a second blow never comes after a fleeing hero, a monster that dies or runs off
+/// meanwhile leaves him to go on, and once he stands again the monster fights as before.
+TEST_F(MonsterTest, WhileHeRunsAwayEachKindStrikesItsPartingBlowAndThenLetsHimGo)
+{
+    const struct {
+        std::string kind;
+        int draw; ///< What its dice draw for each of its blows.
+        std::vector<float> partingBlows;
+        std::string storedAfter; ///< The monster's record once he stands in the hall.
+        std::vector<float> blowsWhenMetAgain;
+    } cases[] = {
+        {"enemy_1", 0, {1}, "60 left live", {1}},
+        {"enemy_7", 29, {1}, "60 left live", {1, 1.5f}}, // Never a second blow for a runaway.
+        {"enemy_7", 30, {1}, "60 left live", {1}},
+        {"enemy_6", 19, {2}, "60 left dead_not_used_2",
+            {}}, // It dies of the poisoned blow, and he goes on all the same.
+        {"enemy_6", 20, {1}, "60 left live", {1}},
+        {"enemy_5", 0, {1}, "57 center live", {}}, // Running off too, it has the last word.
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} drawing {}", test.kind, test.draw));
+        pilot.restart();
+        blows.clear();
+        BaseEnemy& enemy = meet(60, test.kind);
+        enemy.rnd = Random(seedDrawing(test.draw, 2));
+        auto* runner = dynamic_cast<EnemyFive*>(&enemy);
+        if (runner)
+            runner->goAwayChance = 0;
+        exchange(enemy); // The fight is on.
+        if (runner)
+            runner->goAwayChance = 101;
+        blows.clear();
+        SettingsManager::getI().setPassivePerk("");
+        ASSERT_TRUE(pilot.stepUntil([] { return isAtEase() && hero().isReadyForAttack; }));
+        pilot.click(room(60));
+        ASSERT_TRUE(hero().isRunningAway());
+
+        int framesToSetOff = 0;
+        int lastBlowFrame = 0;
+        onBlow = [&] { lastBlowFrame = framesToSetOff; };
+        ASSERT_TRUE(pilot.stepUntil([&] {
+            ++framesToSetOff;
+            return hero().pathfinder->isMoving;
+        }));
+        onBlow = {};
+        EXPECT_GE(framesToSetOff - lastBlowFrame, 60) << "a second after the last blow";
+        waitUntilHeroStands();
+        EXPECT_EQ(heroPlace(), "floor_60/room_center");
+        EXPECT_FALSE(hero().isGoAway());
+        EXPECT_FALSE(hero().fightingManager->fightingIsBegin());
+        EXPECT_THAT(blows, ElementsAreArray(test.partingBlows));
+        const DbObject stored = db().first("room_objects");
+        EXPECT_EQ(fmt::format("{} {} {}", stored.getInt("floor_index"), stored.getDataValue("room"),
+                      stored.getDataValue("state")),
+            test.storedAfter);
+
+        if (test.blowsWhenMetAgain.empty())
+            continue;
+        SettingsManager::getI().setPassivePerk(Perks::noRetreat);
+        walkTo(60, "left");
+        blows.clear();
+        enemy.rnd = Random(seedDrawing(test.draw, 2));
+        exchange(enemy);
+        EXPECT_THAT(blows, ElementsAreArray(test.blowsWhenMetAgain)) << "met again";
+    }
+}
+
 TEST_F(MonsterTest, APoisonersCorpseSearchedWhileItFallsCountsItsDeathOnceAndAPlainOneCannotBe)
 {
     for (const std::string kind : {"enemy_6", "enemy_1"}) {

@@ -1,5 +1,6 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/audio/Audio.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
@@ -115,6 +116,19 @@ protected:
     }
 };
 
+TEST_F(QuestsTest, APhoneRingsInItsRoomUntilItIsPickedUp)
+{
+    keepOnlyQuest("quest_8");
+    putObject(startFloor, "left", "qh_phone", 60, 60);
+    loadHouse();
+    const GameObject& phone = pilot.object(heroPlace() + "/items/qh_phone");
+    EXPECT_TRUE(phone.child("anim").isActive());
+    EXPECT_TRUE(Audio::get().loudnessOf("phone_vibro_on").has_value());
+    open("qh_phone");
+    EXPECT_TRUE(pilot.isShown("Modal/phone"));
+    EXPECT_FALSE(Audio::get().loudnessOf("phone_vibro_on").has_value());
+}
+
 TEST_F(QuestsTest, TheTraderSwapsOnlyWithAHeroWhoCanPay)
 {
     startAt("change_man");
@@ -145,6 +159,8 @@ TEST_F(QuestsTest, TheTraderSwapsOnlyWithAHeroWhoCanPay)
 TEST_F(QuestsTest, TheFallenManCannotBeLeftUnsearched)
 {
     startAt("dead_man");
+    const GameObject& man = pilot.object(heroPlace() + "/items/dead_man");
+    const Vec3 sitting = man.localPosition;
     pilot.click("dead_man/sitting");
     EXPECT_TRUE(isUnlocked(28));
     pilot.key(Key::Escape);
@@ -152,6 +168,7 @@ TEST_F(QuestsTest, TheFallenManCannotBeLeftUnsearched)
     collect();
     EXPECT_TRUE(isUsed("dead_man"));
     EXPECT_EQ(db().count("character_inventory") + db().count("journal"), 1u);
+    EXPECT_EQ(man.localPosition.xy(), (Vec2{sitting.x - 20, 0})) << "he has slumped to the floor";
 }
 
 TEST_F(QuestsTest, TheGuardRoomCanBeLookedAtAgain)

@@ -47,6 +47,22 @@ TEST(Recipes, GathersEachUnitOnce)
     }
 }
 
+TEST(Recipes, AreAffordableWithEveryUnitHeldAndNoFewer)
+{
+    const struct {
+        Names wanted;
+        Counts held;
+        bool isAffordable;
+    } cases[] = {
+        {{"wood", "wood"}, {{"wood", 2}}, true}, // Exactly what he has.
+        {{"wood", "wood"}, {{"wood", 1}}, false}, {{"wood", "rag"}, {{"wood", 3}}, false},
+        {{"any_veg", "rag"}, {{"v1_pepper", 1}, {"rag", 1}}, true},
+        {{}, {{"wood", 1}}, false}, // A recipe of nothing is made of nothing.
+    };
+    for (const auto& [wanted, held, isAffordable] : cases)
+        EXPECT_EQ(Recipes::isAffordable(recipeOf(wanted), bagOf(held)), isAffordable) << testing::PrintToString(wanted);
+}
+
 TEST(Recipes, MatchOnlyTheWholeSetInAnyOrder)
 {
     const struct {

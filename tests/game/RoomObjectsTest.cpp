@@ -25,6 +25,7 @@ TEST_F(RoomObjectsTest, ThingsAreUsedOnceFromInsideTheirRoomAndStayUsed)
     startAt(50);
     for (const auto& [kind, x] : things)
         EXPECT_FALSE(pilot.reach(item(kind))) << kind;
+    EXPECT_EQ(item("fish").child<SkeletonAnimation>("anim").animationName(), "fish");
 
     walkTo(50, "right");
     for (const auto& [kind, x] : things) {
@@ -55,15 +56,23 @@ TEST_F(RoomObjectsTest, TheBirdComesASecondAfterTheHeroAndIsTakenOnce)
 {
     putObject(50, "right", "bird", 276);
     startAt(50, "right");
+    const auto isSeen = [this] { return item("bird").require<SkeletonAnimation>().isEnabled(); };
     pilot.click(item("bird"));
     EXPECT_EQ(storedState("bird"), "unknown");
+    EXPECT_FALSE(isSeen());
 
     pilot.wait(1);
     EXPECT_EQ(storedState("bird"), "not_used");
+    EXPECT_TRUE(isSeen());
+    quitAndContinue();
+    EXPECT_TRUE(isSeen()) << "it lies there still";
     pilot.click(item("bird"));
+    EXPECT_FALSE(isSeen());
     walkTo(50);
     walkTo(50, "right");
     EXPECT_EQ(storedState("bird"), "used");
+    quitAndContinue();
+    EXPECT_FALSE(isSeen());
 }
 
 TEST_F(RoomObjectsTest, AMachineTradesACoinForItsOwnGoods)

@@ -102,6 +102,55 @@ TEST_F(StrangeSave, NumbersOutOfRangeAreBroughtIntoItWithAWarningEachAndTheRunPl
     EXPECT_TRUE(pilot.stepUntil([] { return hero().isReadyForAttack; })) << "a fight can start";
 }
 
+/// Each bound of a stored number holds on both sides: its ends are kept without a word, and a step beyond either is
+/// brought back to it with a warning.
+TEST_F(StrangeSave, EachEndOfARangeIsKeptAndAStepBeyondItIsBroughtBack)
+{
+    struct Bound {
+        std::string table;
+        std::string field;
+        float lowest, highest, step;
+    };
+    const Bound bounds[] = {
+        {"settings", "difficulty", 0, 4, 1},
+        {"settings", "sound", 0, 100, 1},
+        {"settings", "music", 0, 100, 1},
+        {"character", "max_health", 1, 1e6f, 1},
+        {"character", "max_food", 1, 1000, 0.5f},
+        {"character", "hunge_factor", 0, 10, 0.5f},
+        {"character", "hunge_to_health_factor", 0, 10, 0.5f},
+        {"character", "attack_factor", 0, 10, 0.5f},
+        {"character", "damage", 0, 1000, 0.5f},
+        {"character_specs", "speed_factor", -1, 10, 0.5f},
+        {"character_specs", "dexterity_factor", -1, 10, 0.5f},
+        {"character_specs", "strength_factor", 0, 10, 0.5f},
+        {"character_specs", "accuracy_factor", 0, 10, 0.5f},
+        {"character_specs", "weapon_bonus_factor", 0, 10, 0.5f},
+    };
+    emptyTower();
+    for (const bool isHigh : {false, true}) {
+        for (const float beyond : {0.f, 1.f}) {
+            SCOPED_TRACE(fmt::format("{} end, {} step beyond", isHigh ? "highest" : "lowest", beyond));
+            std::vector<testing::Matcher<std::string>> warnings;
+            for (const auto& [table, field, lowest, highest, step] : bounds) {
+                const float end = isHigh ? highest : lowest;
+                const float stored = end + (isHigh ? beyond : -beyond) * step;
+                db().first(table).saveValue(field, stored);
+                if (beyond != 0)
+                    warnings.push_back(AllOf(HasSubstr(table + "." + field), HasSubstr(floatText(stored))));
+            }
+            // Health and food stand within their maximums.
+            DbObject character = db().first("character");
+            character.setDataValue("health", 1);
+            character.saveValue("food", 0);
+            quitAndContinue();
+            for (const auto& [table, field, lowest, highest, step] : bounds)
+                EXPECT_EQ(db().first(table).getFloat(field), isHigh ? highest : lowest) << field;
+            EXPECT_THAT(pilot.takeProblems(), testing::UnorderedElementsAreArray(warnings));
+        }
+    }
+}
+
 TEST_F(StrangeSave, AThingFarOutOfItsRoomOrAMonsterInAStateOfNoMonsterIsPutRight)
 {
     emptyTower();

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/GameData.h"
@@ -260,6 +261,18 @@ TEST_F(WalkingTest, ARoomIsLitOnlyWhileHeIsInItHisStepsAreHeardAndHisShadowTurns
     }
 }
 
+TEST_F(WalkingTest, ASideRoomsDoorOpensAsHeSetsOutAndShutsBehindHim)
+{
+    startAt(49, "left");
+    const Sprite& door = room(49, "left").child<Sprite>("door");
+    EXPECT_EQ(door.spriteName(), "door_close");
+    clickRoom(49);
+    EXPECT_EQ(door.spriteName(), "door_open");
+    EXPECT_TRUE(pilot.stepUntil([] { return Audio::get().loudnessOf("door_open").has_value(); }, 0.1f));
+    waitUntilHeroStands();
+    EXPECT_EQ(door.spriteName(), "door_close");
+}
+
 TEST_F(WalkingTest, TheCameraHoldsTheHeroAndOnlyNearFloorsRun)
 {
     startAt(50);
@@ -289,6 +302,32 @@ TEST_F(WalkingTest, TheHintsLeadToTheHallAndThenToTheSideRooms)
     EXPECT_THAT(hints(), Pair(false, true));
     walkTo(99, "right");
     EXPECT_THAT(hints(), Pair(false, false));
+}
+
+/// Each lesson has its own mark in the settings: it comes at its own moment, once, and marks nothing but itself.
+TEST_F(WalkingTest, EachLessonComesOnceAtItsMomentAndMarksOnlyItself)
+{
+    DbObject settings = db().first("settings");
+    settings.setDataValue("tutor_prgrs", "0000");
+    settings.saveValue("tutorial", true);
+    putMonster(topFloorNumber, "left", "enemy_1").saveValue("state", "live");
+    const auto marks = [] { return db().first("settings").getDataValue("tutor_prgrs"); };
+    const auto closeLesson = [this](std::string_view page) {
+        EXPECT_TRUE(pilot.isShown("Tutorial/" + std::string(page))) << page;
+        pilot.wait(1);
+        pilot.click("Tutorial/ok");
+    };
+
+    loadHouse();
+    EXPECT_EQ(marks(), "1000") << "the markers, in a room with nobody in it";
+    closeLesson("markers");
+    walkTo(topFloorNumber);
+    EXPECT_EQ(marks(), "1100") << "hunger, on the way into the hall";
+    closeLesson("hunger");
+    walkTo(topFloorNumber, "right");
+    walkTo(topFloorNumber, "left");
+    EXPECT_EQ(marks(), "1110") << "the attack, on meeting a monster";
+    EXPECT_FALSE(pilot.isShown("Tutorial"));
 }
 
 TEST_F(WalkingTest, TheHintsStepAsideInAMonstersRoomAndGoOnceTheHeroGoesDown)

@@ -1,7 +1,10 @@
 #include "core/events/NotificationCenter.h"
+#include "core/localization/LanguageManager.h"
+#include "hotel/hero/Talker.h"
 #include "hotel/loot/DropGeneragor.h"
 #include "hotel/loot/RandomLootGenerator.h"
 #include "hotel/loot/UI_PC_LootItemNamePopup.h"
+#include "support/Dice.h"
 #include "support/HouseTest.h"
 #include "support/Layout.h"
 
@@ -35,6 +38,32 @@ TEST_F(DropsTest, AnItemIsStoredAtOnceAndNamedBesideTheBagWhenItsPictureArrives)
     EXPECT_THAT(pilot.text("ui_loot_name_popup/text"), testing::StartsWith("+ "));
     pilot.wait(2);
     EXPECT_FALSE(pilot.isShown("ui_loot_name_popup"));
+}
+
+/// A search that finds something draws a remark below five in a hundred and one, one of five; an empty one always
+/// says so.
+TEST_F(DropsTest, TheHeroRemarksOnAFindBelowItsChanceAndOnNothingAlways)
+{
+    const auto said = [] { return hero().talker->currentText; };
+    const struct {
+        std::string drop;
+        int draw;
+        int phrase;
+        std::string remark;
+    } cases[] = {
+        {"wood", 4, 4, "LOOT_PHRASE_5"}, {"wood", 4, 0, "LOOT_PHRASE_1"}, {"wood", 5, 0, ""},
+        {"NOTE_1", 99, 0, "EMPTY_PHRASE"}, // Known already, so nothing is found.
+    };
+    source->getDrop("NOTE_1");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} drawing {}", test.drop, test.draw));
+        hero().talker->talk("", 0);
+        pilot.wait(0.1f);
+        source->remarkDice.loaded = Random(
+            seedWhere([&](Random& dice) { return dice.next(101) == test.draw && dice.next(5) == test.phrase; }));
+        source->getDrop(test.drop);
+        EXPECT_EQ(said(), test.remark.empty() ? "" : localize("Talk: " + test.remark));
+    }
 }
 
 TEST_F(DropsTest, NamesBesideTheBagStandOnPlatesOfTheirOwnAndNeverShareAPlace)

@@ -144,6 +144,25 @@ TEST_F(RoomRulesTest, FaultyRulesAreSetAsideForTheGamesOwnAndNamedToThePlayer)
     }
 }
 
+/// A room furnished to exactly the most that it may hold is built whole, and one thing more sets the rules aside.
+TEST_F(RoomRulesTest, ARoomMayHoldExactlyTheMostThingsAndNotOneMore)
+{
+    for (const size_t things : {RoomRulesCheck::mostObjectsInRoom, RoomRulesCheck::mostObjectsInRoom + 1}) {
+        SCOPED_TRACE(things);
+        std::string crowd;
+        for (size_t point = 1; point < things; ++point) // Beside the writing desk that holds them.
+            crowd += pointWith("crate");
+        useRules(rulesWith(crowd));
+        if (things == RoomRulesCheck::mostObjectsInRoom) {
+            EXPECT_EQ(leftRoomAround("writing_desk").objects.size(), things);
+            EXPECT_THAT(pilot.takeProblems(), IsEmpty());
+        } else {
+            leftRoom();
+            EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("more than 200")));
+        }
+    }
+}
+
 TEST_F(RoomRulesTest, RulesThatCannotBeReadAreToldOfAsTheGarbledAre)
 {
     const Path file = RandomRoomGenerator::editedRulesFile();

@@ -9,6 +9,7 @@
 #include "hotel/hero/WeaponsControl.h"
 #include "hotel/progression/ExperienceManager.h"
 #include "hotel/progression/PerksManager.h"
+#include "hotel/progression/ResolvedReward.h"
 #include "support/Dice.h"
 #include "support/PilotTest.h"
 
@@ -166,6 +167,28 @@ TEST_F(HeroTest, IndigestionComesOnADrawBelowTwentyFiveAndCostsTheMealsEnergy)
     }
 }
 
+TEST_F(HeroTest, ABlowHurtsHimUnlessItMissesAndOneThatLeavesNothingEndsTheGame)
+{
+    const struct {
+        float health, blow;
+        bool isHurt, dies;
+    } cases[] = {{10, 0, false, false}, {10, 4, true, false}, {6.1f, 6, true, false}, {6, 6, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} from {}", c.blow, c.health));
+        body().setHealth(c.health);
+        hero().attacked(c.blow);
+        EXPECT_EQ(Scenes::isLoading(), c.dies);
+        if (c.dies) {
+            EXPECT_EQ(body().health(), 0);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(body().health(), roundToTenth(c.health - c.blow));
+        const auto seen = watch();
+        const auto isHurt = [](const std::string& seen) { return seen.find("hurt") != std::string::npos; };
+        EXPECT_EQ(std::ranges::count_if(seen, isHurt), c.isHurt ? 1 : 0) << fmt::format("{}", fmt::join(seen, ", "));
+    }
+}
+
 TEST_F(HeroTest, NoHoldersReleaseFreesAnothersHold)
 {
     const int firstMonster = 1;
@@ -219,6 +242,47 @@ TEST_F(HeroTest, Experience)
             specs.getInt("experience_points_max"), specs.getInt("free_skill_points")};
         EXPECT_EQ(reached, c.levelPointsThresholdSkills) << "case " << &c - cases;
         EXPECT_EQ(body().health(), c.health) << "case " << &c - cases;
+    }
+}
+
+TEST_F(HeroTest, EachRewardReachesHimAndAMysteryBoxHoldsNoOtherBox)
+{
+    using enum RewardEffectType;
+    const ClaimRewardConfigManager config(R"(<claim_reward_config><offer_pool/><mystery_pools>
+        <pool name="key"><outcome type="item" item_identity="master_key" weight="1"/></pool>
+        <pool name="meal"><outcome type="hunger" amount="15" weight="1"/></pool>
+        <pool name="box"><outcome type="mystery_box" pool="key" weight="1"/></pool>
+        </mystery_pools></claim_reward_config>)");
+    const struct {
+        ResolvedReward reward;
+        std::string gain; ///< Food, health, experience and the bag, after it.
+    } cases[] = {
+        {{.effectType = Hunger, .amount = 10}, "60 50 0 []"},
+        {{.effectType = Hunger, .amount = -60}, "0 50 0 []"},
+        {{.effectType = Health, .amount = 5}, "50 55 0 []"},
+        {{.effectType = Health, .amount = -5}, "50 45 0 []"},
+        {{.effectType = Experience, .amount = 10}, "50 50 10 []"},
+        {{.effectType = Experience, .amount = -50}, "50 50 0 []"},
+        {{.effectType = Item, .itemIdentity = "pipe"}, "50 50 0 [1 pipe]"},
+        {{.effectType = MysteryBox, .mysteryPoolName = "key"}, "50 50 0 [1 master_key]"},
+        {{.effectType = MysteryBox, .mysteryPoolName = "meal"}, "65 50 0 []"},
+        {{.effectType = MysteryBox, .mysteryPoolName = "box"}, "50 50 0 []"},
+        {{.effectType = MysteryBox, .mysteryPoolName = "none"}, "50 50 0 []"},
+    };
+    Random rnd(1);
+    for (const auto& [reward, gain] : cases) {
+        db().clearTable("character_inventory");
+        body().setFood(50);
+        body().setHealth(50);
+        DbObject specs = body().getSpecs();
+        specs.setDataValue("level_num", 1);
+        specs.saveValue("experience_points", 0);
+
+        applyReward(reward, config, rnd);
+        EXPECT_EQ(fmt::format("{} {} {} [{}]", body().food(), body().health(),
+                      body().getSpecs().getInt("experience_points"), fmt::join(storedBag(), ", ")),
+            gain)
+            << reward.amount << " " << reward.itemIdentity << reward.mysteryPoolName;
     }
 }
 

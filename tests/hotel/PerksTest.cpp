@@ -51,6 +51,24 @@ TEST_F(PerksTest, EachPowerIsSpentAndRechargesInItsOwnWay)
     }
 }
 
+TEST_F(PerksTest, TheMealAndTheFirstAidGiveTheirWholePortionOnce)
+{
+    loadHouse();
+    CharacterData& body = hero().model();
+    body.setMaxHealth(200);
+    body.setHealth(20);
+    body.setMaxFood(300);
+    body.setFood(10);
+    use(Perks::firstAid);
+    use(Perks::meal);
+    EXPECT_EQ(std::pair(body.health(), body.food()), std::pair(70.f, 110.f));
+
+    perks().useActivePerk(); // Used up now.
+    SettingsManager::getI().setActivePerk(Perks::firstAid);
+    perks().useActivePerk();
+    EXPECT_EQ(std::pair(body.health(), body.food()), std::pair(70.f, 110.f));
+}
+
 TEST_F(PerksTest, RevealingShowsTheFloorsAroundButNeitherHomeNorTheLobby)
 {
     loadHouse();
