@@ -2,8 +2,10 @@
 #include "core/services/AchievementsManager.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/quests/QuestsManager.h"
+#include "support/Dice.h"
 #include "support/HouseTest.h"
 #include "ui/quests/SpecialQuest_ChangeMan.h"
+#include "ui/quests/SpecialQuest_PCDialog.h"
 
 namespace vantor {
 namespace {
@@ -191,6 +193,22 @@ TEST_F(QuestsTest, TheFrontDeskTakesOnlyItsChoicesAndPaysInExperience)
     EXPECT_EQ(db().count("character_inventory"), 0u);
     EXPECT_TRUE(isUsed("pc_dialog"));
     EXPECT_TRUE(isUnlocked(12));
+}
+
+/// Each letter comes after a pause of a third to the whole of the longest, as the console's dice say.
+TEST_F(QuestsTest, TheConsoleTypesAsFastAsItsDiceSay)
+{
+    startAt("pc_dialog");
+    auto& terminal = pilot.object("Modal/pc_dialog").require<SpecialQuest_PCDialog>();
+    for (const auto& [draw, typed] : {std::pair{0, 3}, {1, 6}, {2, 8}}) {
+        SCOPED_TRACE(draw);
+        terminal.typingDice = Random(seedDrawing(draw, 10, 3));
+        pilot.click("pc_dialog/document");
+        pilot.wait(0.5f);
+        EXPECT_EQ(pilot.object("console/page/text").require<Label>().visibleCharacters, typed);
+        pilot.click("pc_dialog/close");
+        open("pc_dialog");
+    }
 }
 
 TEST_F(QuestsTest, OnlyTheExactPassPhraseChangesTheEnding)
