@@ -250,6 +250,25 @@ TEST_F(InventoryTest, EveryViewOfAWeaponShowsTheBlowThatTheFightDraws)
     EXPECT_TRUE(layout::keepApart(details.child("item_blow"), details.child("bonus")));
 }
 
+/// The changer marks the slot whose weapon is in his hand; the bag's slots, which choose what goes in them, mark none.
+TEST_F(InventoryTest, OnlyTheChangerMarksTheWeaponInHand)
+{
+    give({"knife"});
+    openBag();
+    putInSlot("knife", 1);
+    for (const int slot : {1, 2})
+        EXPECT_FALSE(pilot.isShown(fmt::format("InventoryList/WeaponsChanger/item_{}/selected", slot))) << slot;
+    closeBag();
+    post(Notifications::SHOW_WEAPONS_CHANGER);
+    for (const int inHand : {1, 2}) {
+        pilot.click(fmt::format("UI/WeaponsChanger/item_{}", inHand));
+        for (const int slot : {1, 2}) {
+            EXPECT_EQ(pilot.isShown(fmt::format("UI/WeaponsChanger/item_{}/selected", slot)), slot == inHand)
+                << slot << " with " << inHand << " in hand";
+        }
+    }
+}
+
 TEST_F(InventoryTest, NoWeaponChangesDuringAnExchange)
 {
     give({"knife"});

@@ -182,8 +182,12 @@ TEST_F(QuestsTest, TheFrontDeskTakesOnlyItsChoicesAndPaysInExperience)
     pilot.click("pc_dialog/close");
     open("pc_dialog");
     pilot.click("pc_dialog/document");
-    for (const std::string line : {"1", "1", "1"})
+    for (const std::string line : {"1", "1"})
         enter(line);
+    // The button on the screen sends the line as the key does.
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("console/input"); }));
+    pilot.type("1");
+    pilot.click("console/enter");
     ASSERT_TRUE(pilot.stepUntil([this] { return console().ends_with("PRESS ANY KEY."); }));
     EXPECT_THAT(console(), HasSubstr("FIND THE PHOTOGRAPH"));
     const auto before = experience();
