@@ -125,6 +125,7 @@ TEST_F(QuestsTest, TheTraderSwapsOnlyWithAHeroWhoCanPay)
     const std::string ware = trader.haveItem.getDataValue("identity");
     ASSERT_NE(price, ware);
     pilot.click("change_man/ask");
+    EXPECT_FALSE(pilot.isShown("change_man/ask")) << "the offer stands in its place";
     EXPECT_FALSE(pilot.isShown("offer/yes"));
     pilot.click("offer/have_not");
 
