@@ -6,60 +6,12 @@
 #include "platform/GpuCanvas.h"
 #include "platform/Window.h"
 #include "support/HouseTest.h"
-
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/VirtualDisplay.h"
 
 #include <cstdlib>
 
 namespace vantor {
 namespace {
-
-/// An X server with no screen of its own, for as long as it lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        int numbers[2];
-        if (pipe(numbers) != 0)
-            return;
-        server = fork();
-        if (server == 0) {
-            close(numbers[0]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-            const std::string fd = std::to_string(numbers[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-                static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(numbers[1]);
-        std::string number;
-        char letter = 0;
-        while (read(numbers[0], &letter, 1) == 1 && letter != '\n')
-            number += letter;
-        close(numbers[0]);
-        if (!number.empty())
-            name = ":" + number;
-    }
-    ~VirtualDisplay()
-    {
-        if (server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    std::string name; ///< Empty when the server did not start.
-
-private:
-    pid_t server = -1;
-};
 
 /// A window on the virtual display whose canvas is OpenGL, as the player's card would draw it.
 class CardWindow {
@@ -207,7 +159,7 @@ TEST(GpuCanvasChoice, OnADisplayWithoutDirectRenderingIsMadeOnlyWhenAskedFor)
 TEST(GpuCanvasChoice, AWindowSendsItsPicturesAgainAfterTheCardIsReset)
 {
     expectCardReady();
-    static Window& window = *new Window("Vantor", {.size = {64, 64}}); // Never closed, as the card's window.
+    Window window("Vantor", {.size = {64, 64}});
     Canvas& canvas = window.canvas();
     ASSERT_TRUE(dynamic_cast<GpuCanvas*>(&canvas));
     constexpr std::uint32_t red = 0xffff0000;

@@ -1,0 +1,214 @@
+// The window on a virtual display of its own, told what the desktop tells it, as SDL's events.
+
+#include "platform/Window.h"
+#include "platform/Sdl.h"
+#include "support/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace vantor {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+const VirtualDisplay& display()
+{
+    static const VirtualDisplay server; // Ends with the program.
+    return server;
+}
+
+SDL_Event keyEvent(SDL_Keycode sym, bool isDown = true, Uint16 modifiers = KMOD_NONE, bool isRepeat = false,
+    SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN)
+{
+    SDL_Event event{};
+    event.type = isDown ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = isDown ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = isRepeat ? 1 : 0;
+    event.key.keysym = {.scancode = scancode, .sym = sym, .mod = modifiers};
+    return event;
+}
+
+SDL_Event windowEvent(SDL_WindowEventID what)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(what);
+    return event;
+}
+
+class WindowTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_FALSE(display().name.empty()) << "Xvfb did not start";
+        setenv("DISPLAY", display().name.c_str(), 1);
+    }
+
+    void SetUp() override
+    {
+        window.emplace("Vantor", WindowPlacement{.size = {800, 450}});
+        (void)window->poll(); // What the display said of its opening.
+    }
+
+    /// What the window makes of these events, and of nothing else.
+    WindowEvents after(std::vector<SDL_Event> events)
+    {
+        for (SDL_Event& event : events)
+            SDL_PushEvent(&event);
+        return window->poll();
+    }
+
+    /// The keys that reach the game from these events, each as "+" for a press or "-" for a release and its number.
+    std::string keysAfter(std::vector<SDL_Event> events)
+    {
+        std::string keys;
+        for (const InputEvent& input : after(std::move(events)).input) {
+            if (input.kind == Kind::Pressed || input.kind == Kind::Released)
+                keys += fmt::format("{}{} ", input.kind == Kind::Pressed ? '+' : '-', static_cast<int>(input.key));
+        }
+        return keys;
+    }
+
+    bool isFullScreen() const { return window->placement().isFullScreen; }
+
+    std::optional<Window> window;
+};
+
+std::string pressed(Key key)
+{
+    return fmt::format("+{} ", static_cast<int>(key));
+}
+
+/// Letters go by their place on the keyboard when the layout gives them another letter, as Russian does.
+TEST_F(WindowTest, KeysReachTheGameAsTheKeysItKnows)
+{
+    constexpr SDL_Keycode cyrillicEs = 0x441;
+    const struct {
+        SDL_Keycode sym;
+        SDL_Scancode scancode;
+        Key key;
+    } keys[] = {
+        {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, Key::Escape},
+        {SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, Key::Escape},
+        {SDLK_SPACE, SDL_SCANCODE_SPACE, Key::Space},
+        {SDLK_RETURN, SDL_SCANCODE_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, Key::Enter},
+        {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, Key::Backspace},
+        {SDLK_i, SDL_SCANCODE_I, Key::I},
+        {SDLK_c, SDL_SCANCODE_C, Key::C},
+        {SDLK_x, SDL_SCANCODE_X, Key::Other},
+        {cyrillicEs, SDL_SCANCODE_C, Key::C},
+        {cyrillicEs, SDL_SCANCODE_1, Key::Other},
+        {SDLK_F11 + 1, SDL_SCANCODE_F12, Key::Other},
+    };
+    for (const auto& [sym, scancode, key] : keys) {
+        const std::string number = std::to_string(static_cast<int>(key));
+        EXPECT_EQ(keysAfter({keyEvent(sym, true, KMOD_NONE, false, scancode),
+                      keyEvent(sym, false, KMOD_NONE, false, scancode)}),
+            "+" + number + " -" + number + " ")
+            << sym;
+    }
+}
+
+/// A key held down repeats for the text in a field, which only Backspace edits, and for nothing else.
+TEST_F(WindowTest, OnlyBackspaceRepeatsWhileHeldDown)
+{
+    EXPECT_EQ(
+        keysAfter({keyEvent(SDLK_SPACE, true, KMOD_NONE, true), keyEvent(SDLK_RETURN, true, KMOD_NONE, true)}), "");
+    EXPECT_EQ(keysAfter({keyEvent(SDLK_BACKSPACE, true, KMOD_NONE, true)}), pressed(Key::Backspace));
+}
+
+/// F11 and Alt+Enter switch full screen once a press, however long held, and the game never sees them.
+TEST_F(WindowTest, FullScreenSwitchesOncePerPressOfItsKeys)
+{
+    const struct {
+        SDL_Keycode sym;
+        Uint16 modifiers;
+    } switches[] = {{SDLK_F11, KMOD_NONE}, {SDLK_RETURN, KMOD_LALT}, {SDLK_KP_ENTER, KMOD_RALT}};
+    for (const auto& [sym, modifiers] : switches) {
+        SCOPED_TRACE(sym);
+        const bool wasFullScreen = isFullScreen();
+        EXPECT_EQ(keysAfter({keyEvent(sym, true, modifiers)}), "");
+        EXPECT_NE(isFullScreen(), wasFullScreen);
+        for (int repeat = 1; repeat <= 2; ++repeat) {
+            EXPECT_EQ(keysAfter({keyEvent(sym, true, modifiers, true)}), "");
+            EXPECT_NE(isFullScreen(), wasFullScreen) << "held down, repeat " << repeat;
+        }
+        EXPECT_EQ(keysAfter({keyEvent(sym, false, modifiers)}), "");
+        EXPECT_NE(isFullScreen(), wasFullScreen) << "let go";
+    }
+
+    const bool wasFullScreen = isFullScreen();
+    EXPECT_EQ(keysAfter({keyEvent(SDLK_RETURN), keyEvent(SDLK_F11 + 1, true, KMOD_LALT)}),
+        pressed(Key::Enter) + pressed(Key::Other));
+    EXPECT_EQ(isFullScreen(), wasFullScreen) << "Enter alone, and Alt with another key";
+}
+
+TEST_F(WindowTest, ButtonsTheWheelAndTextReachTheGame)
+{
+    const auto button = [](Uint8 which, bool isDown) {
+        SDL_Event event{};
+        event.type = isDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button = {
+            .type = event.type, .button = which, .state = Uint8(isDown ? SDL_PRESSED : SDL_RELEASED), .x = 30, .y = 40};
+        return event;
+    };
+    EXPECT_EQ(keysAfter({button(SDL_BUTTON_LEFT, true), button(SDL_BUTTON_LEFT, false), button(SDL_BUTTON_RIGHT, true),
+                  button(SDL_BUTTON_MIDDLE, true)}),
+        fmt::format("+{0} -{0} +{1} +{2} ", static_cast<int>(Key::MouseLeft), static_cast<int>(Key::MouseRight),
+            static_cast<int>(Key::Other)));
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 30;
+    motion.motion.y = 40;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -1.5f;
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "ё");
+    const std::vector<InputEvent> input = after({motion, wheel, text}).input;
+    ASSERT_EQ(input.size(), 3u);
+    EXPECT_EQ(input[0].kind, Kind::PointerMoved);
+    EXPECT_EQ(input[0].pixel, (Vec2{30, 40})) << "a display of one pixel a point";
+    EXPECT_EQ(input[1].kind, Kind::Wheel);
+    EXPECT_EQ(input[1].wheel, -1.5f);
+    EXPECT_EQ(input[2].kind, Kind::Text);
+    EXPECT_EQ(input[2].text, "ё");
+}
+
+TEST_F(WindowTest, TellsFocusSightAndTheWishToQuit)
+{
+    const struct {
+        SDL_WindowEventID what;
+        std::optional<bool> hasFocus;
+        std::optional<bool> isMinimised;
+    } events[] = {
+        {SDL_WINDOWEVENT_FOCUS_GAINED, true, {}},
+        {SDL_WINDOWEVENT_FOCUS_LOST, false, {}},
+        {SDL_WINDOWEVENT_MINIMIZED, {}, true},
+        {SDL_WINDOWEVENT_HIDDEN, {}, true},
+        {SDL_WINDOWEVENT_RESTORED, {}, false},
+        {SDL_WINDOWEVENT_MAXIMIZED, {}, false},
+        {SDL_WINDOWEVENT_SHOWN, {}, false},
+        {SDL_WINDOWEVENT_MOVED, {}, {}},
+    };
+    for (const auto& [what, hasFocus, isMinimised] : events) {
+        const WindowEvents told = after({windowEvent(what)});
+        EXPECT_EQ(told.hasFocus, hasFocus) << int(what);
+        EXPECT_EQ(told.isMinimised, isMinimised) << int(what);
+        EXPECT_FALSE(told.wantsToQuit);
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_TRUE(after({quit}).wantsToQuit);
+}
+
+} // namespace
+} // namespace vantor
