@@ -210,5 +210,36 @@ TEST_F(WindowTest, TellsFocusSightAndTheWishToQuit)
     EXPECT_TRUE(after({quit}).wantsToQuit);
 }
 
+/// What a desktop's panels leave of the screen, for as long as it lives, on a virtual display that has no desktop.
+class Panels {
+public:
+    explicit Panels(PixelRect left)
+    {
+        EXPECT_EQ(std::system(fmt::format("xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA '{}, {}, {}, {}'",
+                      left.x, left.y, left.width, left.height)
+                                  .c_str()),
+            0);
+    }
+    ~Panels() { (void)std::system("xprop -root -remove _NET_WORKAREA"); }
+    Panels(const Panels&) = delete;
+    Panels& operator=(const Panels&) = delete;
+};
+
+/// A kept size taller than the panels leave gives way, for this run, to one that suits the screen, and is kept still.
+TEST_F(WindowTest, AKeptSizeTallerThanWhatThePanelsLeaveGivesWayForThisRun)
+{
+    window.reset();
+    const Panels panels({0, 0, 1280, 600});
+    for (const auto& [kept, isShown] : {std::pair{PixelSize{1000, 600}, true}, {PixelSize{1000, 601}, false}}) {
+        SCOPED_TRACE(kept.height);
+        window.emplace("Vantor", WindowPlacement{.size = kept});
+        const PixelSize shown = window->canvas().size();
+        EXPECT_EQ(shown == kept, isShown) << shown.width << " x " << shown.height;
+        EXPECT_LE(shown.height, 600);
+        EXPECT_EQ(window->placement().size, kept);
+        window.reset();
+    }
+}
+
 } // namespace
 } // namespace vantor

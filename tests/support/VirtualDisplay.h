@@ -9,7 +9,8 @@
 
 namespace vantor {
 
-/// An X server with no screen of its own, for as long as it lives.
+/// An X server with no screen of its own, for as long as it lives. It keeps what its root window holds when nobody is
+/// connected, and takes connections at any time, as a desktop's server does.
 class VirtualDisplay {
 public:
     VirtualDisplay()
@@ -25,7 +26,7 @@ public:
             dup2(quiet, STDERR_FILENO);
             const std::string fd = std::to_string(numbers[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-                static_cast<char*>(nullptr));
+                "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(numbers[1]);
