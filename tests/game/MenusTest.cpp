@@ -230,6 +230,27 @@ TEST_F(Menus, TheOpeningShowsItsCaptionPlateOnlyWithACaption)
     EXPECT_EQ(opening.tint("caption_1").a, 1);
 }
 
+/// While the tower is built after the opening, the loading screen counts up from 1% a floor at a time.
+TEST_F(Menus, TheLoadingScreenCountsTheFloorsUpFromOne)
+{
+    startNewGameThroughTheMenu();
+    pilot.wait(1.5f);
+    pilot.key(Key::Space);
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("loading/texts/progress"); }));
+    std::vector<int> shown;
+    const std::string prefix = localize("Random generation") + ": ";
+    while (pilot.isShown("loading/texts/progress") && Scenes::currentName() != "house") {
+        const std::string text = pilot.text("loading/texts/progress");
+        if (text.starts_with(prefix)
+            && (shown.empty() || std::to_string(shown.back()) + "%" != text.substr(prefix.size())))
+            shown.push_back(std::stoi(text.substr(prefix.size())));
+        pilot.step();
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+}
+
 TEST_F(Menus, ATowerThatWasCutShortIsNotOffered)
 {
     pilot.click("new_game");
@@ -325,6 +346,7 @@ TEST_F(Menus, SettingsAndLanguageOutlastARestart)
     pilot.click("prefs_menu/close");
     pilot.click("language");
     pilot.click("flags/de");
+    EXPECT_FALSE(pilot.isShown("language_menu")) << "a choice closes it";
 
     restartAtMenu();
     EXPECT_EQ(pilot.text("new_game/text"), "Neues Spiel");
