@@ -180,6 +180,7 @@ TEST_F(Menus, OnlyUnlockedPerksAndLevelsCanBeChosen)
 {
     db().require("perks", "name", "ACTIVE_PERK_3").saveValue("is_available", true);
     pilot.click("new_game");
+    EXPECT_TRUE(pilot.isShown("level_4/lock"));
     EXPECT_THROW(pilot.click("level_4"), GameError);
     pilot.click("level_3");
     EXPECT_THROW(pilot.click("mods/passive/perk_3"), GameError);
@@ -190,6 +191,14 @@ TEST_F(Menus, OnlyUnlockedPerksAndLevelsCanBeChosen)
     EXPECT_EQ(setting("difficulty"), "3");
     EXPECT_EQ(setting("active_perk"), "ACTIVE_PERK_3");
     EXPECT_EQ(setting("passive_perk"), "");
+
+    db().first("settings").saveValue("is_hc_available", true); // As after an ending.
+    restartAtMenu();
+    pilot.click("new_game");
+    pilot.click("sure_menu/yes");
+    EXPECT_FALSE(pilot.isShown("level_4/lock"));
+    pilot.click("level_4");
+    EXPECT_TRUE(pilot.isShown("mods/start"));
 }
 
 TEST_F(Menus, BackingOutOfANewGameLeavesTheStoredRunAlone)
