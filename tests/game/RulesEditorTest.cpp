@@ -127,6 +127,8 @@ TEST_F(RulesEditor, VarsAndPointsStayUntilTheyAreRemoved)
     open(smallRules);
     addPointWith("chair");
     pilot.click("cells/palm");
+    for (const auto& [cell, look] : {std::pair{"chair", "slot_selected"}, {"palm", "slot_selected"}, {"sofa", "slot"}})
+        EXPECT_EQ(spriteOf(fmt::format("cells/{}", cell)), look) << "the palette marks what the point may hold";
     pilot.click("Editor/save");
     EXPECT_EQ(countInFile("//point/var"), 4u);
     pilot.click("inspector/remove_var");
@@ -136,6 +138,7 @@ TEST_F(RulesEditor, VarsAndPointsStayUntilTheyAreRemoved)
     EXPECT_EQ(spriteOf("point_1/var"), "chair");
     pilot.click("inspector/remove_point");
     EXPECT_EQ(countInFile("//point"), 0u);
+    EXPECT_THAT(pilot.text("Editor/status"), HasSubstr("Saved."));
 
     pilot.click("inspector/remove_var");
     EXPECT_EQ(countInFile("//var[@name='sofa']"), 1u);
