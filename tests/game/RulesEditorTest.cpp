@@ -102,6 +102,7 @@ TEST_F(RulesEditor, AnEditReachesEveryListingAndTheGeneratorAfterARestart)
     const Vec2 chair = pilot.object("point_1").localPosition.xy() + pilot.object("point_1/var").localPosition.xy();
 
     pilot.click("tabs/center");
+    EXPECT_EQ(spriteOf("zoom/bg"), "hall");
     EXPECT_EQ(file(), smallRules) << "looking at another room keeps the edits, but does not save them";
     pilot.click("Editor/save");
     const auto saved = file();
@@ -147,6 +148,7 @@ TEST_F(RulesEditor, VarsAndPointsStayUntilTheyAreRemoved)
     EXPECT_THAT(pilot.text("Editor/status"), HasSubstr("no tower can be built"));
 
     pilot.click("tabs/shared");
+    EXPECT_EQ(spriteOf("zoom/bg"), "") << "shared things stand in any room";
     addPointWith("palm");
     pilot.click("Editor/save");
     EXPECT_EQ(countInFile("/data/indpndnt/var[@name='armchair']/point/var[@name='palm']"), 1u);
