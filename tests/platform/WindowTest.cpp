@@ -1,6 +1,7 @@
 // The window on a virtual display of its own, told what the desktop tells it, as SDL's events.
 
 #include "platform/Window.h"
+#include "platform/Device.h"
 #include "platform/Sdl.h"
 #include "support/VirtualDisplay.h"
 
@@ -208,6 +209,36 @@ TEST_F(WindowTest, TellsFocusSightAndTheWishToQuit)
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_TRUE(after({quit}).wantsToQuit);
+}
+
+/// The settings' size is the window's, within the screen; a size of nothing leaves it as it is.
+TEST_F(WindowTest, TheDeviceSizesTheWindowWithinItsScreen)
+{
+    const struct {
+        PixelSize asked;
+        bool isWindowed;
+        PixelSize size; ///< Of the window, when windowed.
+    } changes[] = {
+        {{1000, 500}, true, {1000, 500}},
+        {{0, 600}, true, {1000, 500}},
+        {{900, 0}, true, {1000, 500}},
+        {{2000, 900}, true, {1280, 720}},
+        {{1280, 719}, true, {1280, 719}},
+        {{1000, 500}, false, {}},
+        {{1000, 500}, true, {1000, 500}},
+    };
+    for (const auto& [asked, isWindowed, size] : changes) {
+        SCOPED_TRACE(fmt::format("{} x {}, windowed {}", asked.width, asked.height, isWindowed));
+        device::setResolution(asked, isWindowed);
+        (void)window->poll();
+        EXPECT_EQ(isFullScreen(), !isWindowed);
+        PixelSize now;
+        SDL_GetWindowSize(openWindow(), &now.width, &now.height);
+        if (isWindowed) {
+            EXPECT_EQ(now, size);
+        }
+    }
+    EXPECT_EQ(device::resolutions(), (std::vector<PixelSize>{{1280, 720}})) << "the one mode of the virtual display";
 }
 
 /// What a desktop's panels leave of the screen, for as long as it lives, on a virtual display that has no desktop.
