@@ -241,6 +241,34 @@ TEST_F(WindowTest, TheDeviceSizesTheWindowWithinItsScreen)
     EXPECT_EQ(device::resolutions(), (std::vector<PixelSize>{{1280, 720}})) << "the one mode of the virtual display";
 }
 
+/// A frame drawn for the window's old size is not shown on its new one: the next frame, drawn at the new size, is.
+TEST_F(WindowTest, AFrameOfTheOldSizeIsNotShownAfterAResize)
+{
+    Canvas& canvas = window->canvas();
+    const PixelSize old = canvas.size();
+    const auto drawRed = [&canvas] {
+        canvas.beginFrame(Color{1, 0, 0, 1}, false);
+        canvas.endFrame();
+    };
+    const auto shownCorner = [] {
+        const SDL_Surface* surface = SDL_GetWindowSurface(openWindow());
+        return *static_cast<const std::uint32_t*>(surface->pixels) & 0xffffff;
+    };
+    drawRed();
+    window->present();
+    ASSERT_EQ(shownCorner(), 0xff0000u);
+
+    // The desktop's word of the new size asks for the picture again, which the old frame cannot give.
+    SDL_SetWindowSize(openWindow(), old.width + 200, old.height + 150);
+    (void)window->poll();
+    window->present();
+    EXPECT_NE(shownCorner(), 0xff0000u) << "the new surface shows nothing of the old frame";
+    ASSERT_EQ(window->canvas().size(), (PixelSize{old.width + 200, old.height + 150}));
+    drawRed();
+    window->present();
+    EXPECT_EQ(shownCorner(), 0xff0000u);
+}
+
 /// What a desktop's panels leave of the screen, for as long as it lives, on a virtual display that has no desktop.
 class Panels {
 public:
