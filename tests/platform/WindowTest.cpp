@@ -48,6 +48,13 @@ protected:
     {
         ASSERT_FALSE(display().name.empty()) << "Xvfb did not start";
         setenv("DISPLAY", display().name.c_str(), 1);
+        // With no session bus, SDL's would start one on the virtual display, and keep what it read from it past its
+        // end.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 0);
+        // Kept to the end, as the game's video is, while windows come and go.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        static const SdlSubsystem& video = *new SdlSubsystem(SDL_INIT_VIDEO);
+        ASSERT_TRUE(video.isRunning) << SDL_GetError();
     }
 
     void SetUp() override
