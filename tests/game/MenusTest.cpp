@@ -459,6 +459,24 @@ TEST_F(Menus, NoticesTakeTurnsAndOutlastASceneChange)
     EXPECT_FALSE(pilot.isShown("notification"));
 }
 
+/// What changes while an ending's film plays is saved as soon as it is over, and not first in the menu, which a kill
+/// may never let come.
+TEST_F(Menus, AnEndingIsSavedOnceItsFilmIsOver)
+{
+    pilot.waitForScene("main_menu");
+    auto& cutscenes = CutscenesManager::getI();
+    cutscenes.cutsceneForShow = "end_2";
+    cutscenes.isEnd = true;
+    Scenes::load(SceneNames::cutscenesLoader);
+    pilot.waitForScene("cutscenes_showcase");
+    pilot.wait(1.5f);
+    db().require("achievement_vars", "name", "laborant_count").saveValue("value", 1234);
+    pilot.key(Key::Space);
+    pilot.step();
+    db().finishWriting();
+    EXPECT_NE(db().savedDocument().find(R"("laborant_count" value="1234")"), std::string::npos);
+}
+
 TEST_F(Menus, TheCreditsTheTipAndTheEndingCardLeadBackToTheMenu)
 {
     pilot.click("tip");
