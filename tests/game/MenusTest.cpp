@@ -265,6 +265,7 @@ TEST_F(Menus, ATowerThatWasCutShortIsNotOffered)
     pilot.click("new_game");
     pilot.click("level_2");
     pilot.click("mods/start");
+    EXPECT_FALSE(pilot.isShown("buttons")) << "one game at a time is on its way";
     pilot.waitForScene("cutscenes_showcase");
     ASSERT_TRUE(pilot.stepUntil([] { return db().count("floors") > 40; }, 60)) << "the opening ends by itself";
 
