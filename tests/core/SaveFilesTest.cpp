@@ -1,4 +1,5 @@
 #include "CoreTest.h"
+#include "core/Numbers.h"
 #include "core/db/GameTables.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SavesManager.h"
@@ -300,6 +301,66 @@ TEST_F(SaveFilesTest, NumbersWithWhiteSpaceOrAPlusAreSound)
         saveTwice();
         write("Db_bak.xml", replaced(read("Db_bak.xml"), " food=\"2\"", fmt::format(" food=\"{}\"", written).c_str()));
         EXPECT_EQ(mark(), 2);
+    }
+}
+
+/// Each bounded number of a save comes back from just beyond either end of its range to that end, with a warning, and
+/// is kept at the end itself without a word.
+TEST_F(SaveFilesTest, EachBoundedNumberIsKeptAtEitherEndOfItsRangeAndBroughtBackFromBeyondIt)
+{
+    struct Bound {
+        std::string_view table;
+        std::string_view field;
+        std::string end;
+        std::string beyond;
+    };
+    using Bounds = std::vector<Bound>;
+    const Bounds lowest = {{"settings", "difficulty", "0", "-1"}, {"settings", "sound", "0", "-1"},
+        {"settings", "music", "0", "-1"}, {"character", "max_health", "1", "0.5"}, {"character", "health", "0", "-1"},
+        {"character", "max_food", "1", "0.5"}, {"character", "food", "0", "-0.5"},
+        {"character", "hunge_factor", "0", "-0.5"}, {"character", "hunge_to_health_factor", "0", "-0.5"},
+        {"character", "attack_factor", "0", "-0.5"}, {"character", "damage", "0", "-0.5"},
+        {"character_specs", "experience_points_max", "1", "0"}, {"character_specs", "experience_points", "0", "-1"},
+        {"character_specs", "level_num", "1", "0"}, {"character_specs", "free_skill_points", "0", "-1"},
+        {"character_specs", "speed", "0", "-1"}, {"character_specs", "dexterity", "0", "-1"},
+        {"character_specs", "strength", "0", "-1"}, {"character_specs", "accuracy", "0", "-1"},
+        {"character_specs", "claim_reward_progress", "0", "-1"}, {"character_specs", "speed_factor", "-1", "-1.5"},
+        {"character_specs", "dexterity_factor", "-1", "-1.5"}, {"character_specs", "strength_factor", "0", "-0.5"},
+        {"character_specs", "accuracy_factor", "0", "-0.5"}, {"character_specs", "weapon_bonus_factor", "0", "-0.5"},
+        {"character_specs", "double_weapon_factor", "0", "-0.5"},
+        {"character_specs", "tripple_weapon_factor", "0", "-0.5"}, {"home_progress", "bed_max", "1", "0"},
+        {"home_progress", "table_max", "1", "0"}, {"home_progress", "door_max", "1", "0"},
+        {"home_progress", "kitchen_max", "1", "0"}, {"home_progress", "bed", "1", "0"},
+        {"home_progress", "table", "1", "0"}, {"home_progress", "door", "1", "0"},
+        {"home_progress", "kitchen", "1", "0"}, {"home_progress", "rose", "0", "-1"}};
+    // The home's highest levels are the game's own.
+    const Bounds highest = {{"settings", "difficulty", "4", "5"}, {"settings", "sound", "100", "101"},
+        {"settings", "music", "100", "101"}, {"character", "max_health", "1000000", "1000001"},
+        {"character", "health", "1000000", "1000001"}, {"character", "max_food", "1000", "1000.5"},
+        {"character", "food", "1000", "1000.5"}, {"character", "hunge_factor", "10", "10.5"},
+        {"character", "hunge_to_health_factor", "10", "10.5"}, {"character", "attack_factor", "10", "10.5"},
+        {"character", "damage", "1000", "1000.5"}, {"character_specs", "speed_factor", "10", "10.5"},
+        {"character_specs", "dexterity_factor", "10", "10.5"}, {"character_specs", "strength_factor", "10", "10.5"},
+        {"character_specs", "accuracy_factor", "10", "10.5"}, {"character_specs", "weapon_bonus_factor", "10", "10.5"},
+        {"character_specs", "double_weapon_factor", "10", "10.5"},
+        {"character_specs", "tripple_weapon_factor", "10", "10.5"}, {"home_progress", "bed_max", "3", "4"},
+        {"home_progress", "table_max", "4", "5"}, {"home_progress", "door_max", "3", "4"},
+        {"home_progress", "kitchen_max", "4", "5"}, {"home_progress", "bed", "3", "4"},
+        {"home_progress", "table", "4", "5"}, {"home_progress", "door", "3", "4"},
+        {"home_progress", "kitchen", "4", "5"}, {"home_progress", "rose", "1", "2"}};
+    for (const auto& [name, bounds] : {std::pair{"lowest", &lowest}, {"highest", &highest}}) {
+        for (const bool isBeyond : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", name, isBeyond ? "beyond" : "at"));
+            for (const auto& [table, field, end, beyond] : *bounds)
+                db().first(table).saveValue(field, isBeyond ? beyond : end);
+            ASSERT_TRUE(db().flush() && db().finishWriting());
+            restart();
+            for (const auto& [table, field, end, beyond] : *bounds) {
+                EXPECT_EQ(Converter::ParseFloat(db().first(table).getDataValue(field)), Converter::ParseFloat(end))
+                    << table << "." << field << " stored as " << (isBeyond ? beyond : end);
+            }
+            EXPECT_EQ(takeProblems().size(), isBeyond ? bounds->size() : 0u);
+        }
     }
 }
 

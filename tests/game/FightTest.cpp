@@ -16,6 +16,7 @@
 #include "hotel/hero/WeaponChoice.h"
 #include "hotel/progression/Perks.h"
 #include "hotel/progression/PerksManager.h"
+#include "support/Dice.h"
 #include "support/HouseTest.h"
 #include "support/Kinds.h"
 
@@ -476,6 +477,71 @@ TEST_F(FightTest, EachKillCountsTowardTheAchievementsOfItsWeaponAndItsFight)
         EXPECT_EQ(db().require("achievement_vars", "name", "mop_count").getInt("value"), fight.mopKillsAfter);
         for (const int achievement : {1, 17, 22})
             EXPECT_EQ(isUnlocked(achievement), std::ranges::count(fight.earned, achievement) > 0) << achievement;
+    }
+}
+
+/// A newborn killed by the first blow of the fight that lands earns its achievement; a miss before it takes nothing
+/// from that, a blow that landed does, and so does another kind.
+TEST_F(FightTest, ANewbornKilledByTheFirstBlowThatLandsEarnsItsAchievement)
+{
+    const struct {
+        std::string kind;
+        std::vector<bool> blowsBefore; ///< Whether each lands.
+        bool isEarned;
+    } fights[] = {
+        {"enemy_1", {}, false},
+        {"enemy_3", {true}, false},
+        {"enemy_3", {false}, true},
+        {"enemy_3", {}, true},
+    };
+    for (const auto& fight : fights) {
+        SCOPED_TRACE(fmt::format("{} after {} blows", fight.kind, fight.blowsBefore.size()));
+        pilot.restart();
+        AchievementsManager::getI().authenticate();
+        enter(20, "left", {fight.kind});
+        toughen();
+        BaseEnemy& enemy = monster(20, "left", fight.kind);
+        for (const bool lands : fight.blowsBefore) {
+            setSkills(lands ? 100 : -100, 0, 0, 0);
+            loadDice(seedRolling(0));
+            const float health = enemy.health;
+            strike();
+            settle();
+            ASSERT_EQ(enemy.health < health, lands);
+        }
+        setSkills(100, 0, 0, 0);
+        loadDice(seedRolling(0));
+        enemy.health = 1;
+        strike();
+        settle();
+        ASSERT_TRUE(opponents().empty());
+        EXPECT_EQ(isUnlocked(10), fight.isEarned);
+    }
+}
+
+/// A critical blow that comes to 60 or more earns its achievement. Knuckles in a hand of strength 69 strike from 39.5
+/// to 42.5, and half as hard again when the blow is critical.
+TEST_F(FightTest, ACriticalBlowOfSixtyAndNotLessEarnsItsAchievement)
+{
+    AchievementsManager::getI().authenticate();
+    setSkills(100, 69, 0, 0);
+    DbObject character = db().first("character");
+    character.setDataValue("current_weapon", "knuckles");
+    character.saveValue("fighting_item_1", "knuckles");
+    giveItem("knuckles");
+    enter(20, "left", {"enemy_1"});
+    toughen();
+    const BaseEnemy& enemy = monster(20, "left", "enemy_1");
+    for (const auto& [hundredths, isEarned] : {std::pair{3999, false}, {4000, true}}) {
+        SCOPED_TRACE(hundredths);
+        loadDice(seedWhere([&hundredths](Random& dice) {
+            return dice.next(100) == 0 && dice.next(3950, 4250) == hundredths && dice.next(100) < 69;
+        }));
+        const float health = enemy.health;
+        strike();
+        settle();
+        ASSERT_LT(enemy.health, health);
+        EXPECT_EQ(isUnlocked(34), isEarned);
     }
 }
 

@@ -4,61 +4,14 @@
 #include "engine/graphics/Renderer.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "platform/GpuCanvas.h"
+#include "platform/Window.h"
 #include "support/HouseTest.h"
-
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/VirtualDisplay.h"
 
 #include <cstdlib>
 
 namespace vantor {
 namespace {
-
-/// An X server with no screen of its own, for as long as it lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        int numbers[2];
-        if (pipe(numbers) != 0)
-            return;
-        server = fork();
-        if (server == 0) {
-            close(numbers[0]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-            const std::string fd = std::to_string(numbers[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-                static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(numbers[1]);
-        std::string number;
-        char letter = 0;
-        while (read(numbers[0], &letter, 1) == 1 && letter != '\n')
-            number += letter;
-        close(numbers[0]);
-        if (!number.empty())
-            name = ":" + number;
-    }
-    ~VirtualDisplay()
-    {
-        if (server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    std::string name; ///< Empty when the server did not start.
-
-private:
-    pid_t server = -1;
-};
 
 /// A window on the virtual display whose canvas is OpenGL, as the player's card would draw it.
 class CardWindow {
@@ -198,6 +151,41 @@ TEST(GpuCanvasChoice, OnADisplayWithoutDirectRenderingIsMadeOnlyWhenAskedFor)
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     EXPECT_FALSE(GpuCanvas::open(window.get()));
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+}
+
+/// A card that has lost its memory, as its driver tells with a reset, needs every picture sent again. A picture changed
+/// behind the canvas's back stands for what the card lost: the window shows the change once told of a reset, not
+/// before.
+TEST(GpuCanvasChoice, AWindowSendsItsPicturesAgainAfterTheCardIsReset)
+{
+    expectCardReady();
+    Window window("Vantor", {.size = {64, 64}});
+    Canvas& canvas = window.canvas();
+    ASSERT_TRUE(dynamic_cast<GpuCanvas*>(&canvas));
+    constexpr std::uint32_t red = 0xffff0000;
+    constexpr std::uint32_t green = 0xff00ff00;
+    const auto picture = std::make_shared<Picture>(PixelSize{1, 1}, red);
+    const auto drawn = [&] {
+        const PixelSize size = canvas.size();
+        canvas.beginFrame(Color{0, 0, 0, 1}, false);
+        const Vec2 scale{static_cast<float>(size.width), static_cast<float>(size.height)};
+        canvas.draw(picture, {.source = picture->area(), .place = Affine::placing({0, 0}, 0, scale)});
+        std::uint32_t pixel = 0;
+        const SDL_Rect middle{size.width / 2, size.height / 2, 1, 1};
+        SDL_RenderReadPixels(
+            SDL_GetRenderer(SDL_GL_GetCurrentWindow()), &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+        canvas.endFrame();
+        window.present();
+        return pixel;
+    };
+    EXPECT_EQ(drawn(), red);
+    picture->at(0, 0) = green;
+    EXPECT_EQ(drawn(), red) << "the card keeps what it was sent";
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    ASSERT_EQ(SDL_PushEvent(&reset), 1);
+    (void)window.poll();
+    EXPECT_EQ(drawn(), green);
 }
 
 } // namespace

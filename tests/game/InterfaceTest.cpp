@@ -101,6 +101,37 @@ TEST_F(Interface, TheNightNamesTheThingThatItTook)
     EXPECT_TRUE(layout::isInView(screen.child("loss")));
 }
 
+/// What a night does to the hero happens once the player has read its card and pressed a key.
+TEST_F(Interface, TheNightsEventTakesEffectOnceItsCardIsDismissed)
+{
+    const struct {
+        std::string_view type;
+        std::string name;
+        int badPercent;
+    } nights[] = {{"g", "GOOD_EVENT_3", -1}, {"b", "BAD_EVENT_6", 200}};
+    loadHouse();
+    for (const auto& [type, name, badPercent] : nights) {
+        SCOPED_TRACE(name);
+        hero().model().setIsPoison(false);
+        db().require("random_generation_vars", "name", "bad_events_percent").saveValue("value", badPercent);
+        for (DbObject& event : db().fetch("events", "type", type))
+            event.saveValue("name", name);
+        const int experience = hero().model().getSpecs().getInt("experience_points");
+        clickBed();
+        pilot.click("SleepMenu/plus");
+        pilot.click("SleepMenu/sleep");
+        pilot.wait(1.5f);
+        ASSERT_EQ(pilot.text("preload_overlay/sleep/event"), localize(name));
+        EXPECT_EQ(hero().model().getSpecs().getInt("experience_points"), experience);
+        EXPECT_FALSE(hero().model().isPoison());
+        pilot.key(Key::Space);
+        pilot.step(2);
+        EXPECT_EQ(hero().model().getSpecs().getInt("experience_points"), experience + (type == "g" ? 25 : 0));
+        EXPECT_EQ(hero().model().isPoison(), type == "b");
+        pilot.wait(1);
+    }
+}
+
 /// The doors take a moment to open: a window that the player opens meanwhile keeps its place, and the lift shuts again.
 TEST_F(Interface, ALiftThatOpensBehindAnotherWindowShutsAndLeavesTheHeroFree)
 {

@@ -3,6 +3,7 @@
 #include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
+#include "core/services/AchievementsManager.h"
 #include "game/BagTest.h"
 #include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
@@ -96,9 +97,11 @@ TEST_F(InventoryTest, SpoiledFoodCostsEightHealthWhenItPoisonsAndNeverPoisonsAnI
     EXPECT_THAT(lossesOfTenMeals(), testing::Each(0));
 }
 
+/// Its achievement comes with the first poisoning, and not before.
 TEST_F(InventoryTest, SpoiledFoodPoisonsOnADrawBelowFifty)
 {
-    for (const auto& [draw, isPoisoned] : {std::pair{49, true}, {50, false}}) {
+    AchievementsManager::getI().authenticate();
+    for (const auto& [draw, isPoisoned] : {std::pair{50, false}, {49, true}}) {
         SCOPED_TRACE(draw);
         hero().model().setIsPoison(false);
         hero().model().setHealth(100);
@@ -107,6 +110,7 @@ TEST_F(InventoryTest, SpoiledFoodPoisonsOnADrawBelowFifty)
         pilot.object("Modal/Inventory/InventoryList").require<UI_PC_Inventory>().random = Random(seedDrawing(draw));
         doubleClick("ITEMS/overdue_meat");
         EXPECT_EQ(hero().model().health(), isPoisoned ? 92 : 100);
+        EXPECT_EQ(db().require("achievements", "id", "achievement_13").getBool("is_unlocked"), isPoisoned);
         closeBag();
     }
 }
@@ -244,6 +248,25 @@ TEST_F(InventoryTest, EveryViewOfAWeaponShowsTheBlowThatTheFightDraws)
     EXPECT_EQ(pilot.text("InventoryList/item_info/item_blow"),
         "In your hands: " + Items::damageRange(mastered.lowest, mastered.highest));
     EXPECT_TRUE(layout::keepApart(details.child("item_blow"), details.child("bonus")));
+}
+
+/// The changer marks the slot whose weapon is in his hand; the bag's slots, which choose what goes in them, mark none.
+TEST_F(InventoryTest, OnlyTheChangerMarksTheWeaponInHand)
+{
+    give({"knife"});
+    openBag();
+    putInSlot("knife", 1);
+    for (const int slot : {1, 2})
+        EXPECT_FALSE(pilot.isShown(fmt::format("InventoryList/WeaponsChanger/item_{}/selected", slot))) << slot;
+    closeBag();
+    post(Notifications::SHOW_WEAPONS_CHANGER);
+    for (const int inHand : {1, 2}) {
+        pilot.click(fmt::format("UI/WeaponsChanger/item_{}", inHand));
+        for (const int slot : {1, 2}) {
+            EXPECT_EQ(pilot.isShown(fmt::format("UI/WeaponsChanger/item_{}/selected", slot)), slot == inHand)
+                << slot << " with " << inHand << " in hand";
+        }
+    }
 }
 
 TEST_F(InventoryTest, NoWeaponChangesDuringAnExchange)

@@ -180,6 +180,7 @@ TEST_F(Menus, OnlyUnlockedPerksAndLevelsCanBeChosen)
 {
     db().require("perks", "name", "ACTIVE_PERK_3").saveValue("is_available", true);
     pilot.click("new_game");
+    EXPECT_TRUE(pilot.isShown("level_4/lock"));
     EXPECT_THROW(pilot.click("level_4"), GameError);
     pilot.click("level_3");
     EXPECT_THROW(pilot.click("mods/passive/perk_3"), GameError);
@@ -190,6 +191,14 @@ TEST_F(Menus, OnlyUnlockedPerksAndLevelsCanBeChosen)
     EXPECT_EQ(setting("difficulty"), "3");
     EXPECT_EQ(setting("active_perk"), "ACTIVE_PERK_3");
     EXPECT_EQ(setting("passive_perk"), "");
+
+    db().first("settings").saveValue("is_hc_available", true); // As after an ending.
+    restartAtMenu();
+    pilot.click("new_game");
+    pilot.click("sure_menu/yes");
+    EXPECT_FALSE(pilot.isShown("level_4/lock"));
+    pilot.click("level_4");
+    EXPECT_TRUE(pilot.isShown("mods/start"));
 }
 
 TEST_F(Menus, BackingOutOfANewGameLeavesTheStoredRunAlone)
@@ -230,11 +239,33 @@ TEST_F(Menus, TheOpeningShowsItsCaptionPlateOnlyWithACaption)
     EXPECT_EQ(opening.tint("caption_1").a, 1);
 }
 
+/// While the tower is built after the opening, the loading screen counts up from 1% a floor at a time.
+TEST_F(Menus, TheLoadingScreenCountsTheFloorsUpFromOne)
+{
+    startNewGameThroughTheMenu();
+    pilot.wait(1.5f);
+    pilot.key(Key::Space);
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("loading/texts/progress"); }));
+    std::vector<int> shown;
+    const std::string prefix = localize("Random generation") + ": ";
+    while (pilot.isShown("loading/texts/progress") && Scenes::currentName() != "house") {
+        const std::string text = pilot.text("loading/texts/progress");
+        if (text.starts_with(prefix)
+            && (shown.empty() || std::to_string(shown.back()) + "%" != text.substr(prefix.size())))
+            shown.push_back(std::stoi(text.substr(prefix.size())));
+        pilot.step();
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+}
+
 TEST_F(Menus, ATowerThatWasCutShortIsNotOffered)
 {
     pilot.click("new_game");
     pilot.click("level_2");
     pilot.click("mods/start");
+    EXPECT_FALSE(pilot.isShown("buttons")) << "one game at a time is on its way";
     pilot.waitForScene("cutscenes_showcase");
     ASSERT_TRUE(pilot.stepUntil([] { return db().count("floors") > 40; }, 60)) << "the opening ends by itself";
 
@@ -325,6 +356,7 @@ TEST_F(Menus, SettingsAndLanguageOutlastARestart)
     pilot.click("prefs_menu/close");
     pilot.click("language");
     pilot.click("flags/de");
+    EXPECT_FALSE(pilot.isShown("language_menu")) << "a choice closes it";
 
     restartAtMenu();
     EXPECT_EQ(pilot.text("new_game/text"), "Neues Spiel");
@@ -426,6 +458,24 @@ TEST_F(Menus, NoticesTakeTurnsAndOutlastASceneChange)
     pilot.click("notification/ok");
     pilot.step(2);
     EXPECT_FALSE(pilot.isShown("notification"));
+}
+
+/// What changes while an ending's film plays is saved as soon as it is over, and not first in the menu, which a kill
+/// may never let come.
+TEST_F(Menus, AnEndingIsSavedOnceItsFilmIsOver)
+{
+    pilot.waitForScene("main_menu");
+    auto& cutscenes = CutscenesManager::getI();
+    cutscenes.cutsceneForShow = "end_2";
+    cutscenes.isEnd = true;
+    Scenes::load(SceneNames::cutscenesLoader);
+    pilot.waitForScene("cutscenes_showcase");
+    pilot.wait(1.5f);
+    db().require("achievement_vars", "name", "laborant_count").saveValue("value", 1234);
+    pilot.key(Key::Space);
+    pilot.step();
+    db().finishWriting();
+    EXPECT_NE(db().savedDocument().find(R"("laborant_count" value="1234")"), std::string::npos);
 }
 
 TEST_F(Menus, TheCreditsTheTipAndTheEndingCardLeadBackToTheMenu)

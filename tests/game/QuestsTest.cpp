@@ -3,8 +3,10 @@
 #include "engine/audio/Audio.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/quests/QuestsManager.h"
+#include "support/Dice.h"
 #include "support/HouseTest.h"
 #include "ui/quests/SpecialQuest_ChangeMan.h"
+#include "ui/quests/SpecialQuest_PCDialog.h"
 
 namespace vantor {
 namespace {
@@ -137,6 +139,7 @@ TEST_F(QuestsTest, TheTraderSwapsOnlyWithAHeroWhoCanPay)
     const std::string ware = trader.haveItem.getDataValue("identity");
     ASSERT_NE(price, ware);
     pilot.click("change_man/ask");
+    EXPECT_FALSE(pilot.isShown("change_man/ask")) << "the offer stands in its place";
     EXPECT_FALSE(pilot.isShown("offer/yes"));
     pilot.click("offer/have_not");
 
@@ -197,8 +200,12 @@ TEST_F(QuestsTest, TheFrontDeskTakesOnlyItsChoicesAndPaysInExperience)
     pilot.click("pc_dialog/close");
     open("pc_dialog");
     pilot.click("pc_dialog/document");
-    for (const std::string line : {"1", "1", "1"})
+    for (const std::string line : {"1", "1"})
         enter(line);
+    // The button on the screen sends the line as the key does.
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("console/input"); }));
+    pilot.type("1");
+    pilot.click("console/enter");
     ASSERT_TRUE(pilot.stepUntil([this] { return console().ends_with("PRESS ANY KEY."); }));
     EXPECT_THAT(console(), HasSubstr("FIND THE PHOTOGRAPH"));
     const auto before = experience();
@@ -208,6 +215,22 @@ TEST_F(QuestsTest, TheFrontDeskTakesOnlyItsChoicesAndPaysInExperience)
     EXPECT_EQ(db().count("character_inventory"), 0u);
     EXPECT_TRUE(isUsed("pc_dialog"));
     EXPECT_TRUE(isUnlocked(12));
+}
+
+/// Each letter comes after a pause of a third to the whole of the longest, as the console's dice say.
+TEST_F(QuestsTest, TheConsoleTypesAsFastAsItsDiceSay)
+{
+    startAt("pc_dialog");
+    auto& terminal = pilot.object("Modal/pc_dialog").require<SpecialQuest_PCDialog>();
+    for (const auto& [draw, typed] : {std::pair{0, 3}, {1, 6}, {2, 8}}) {
+        SCOPED_TRACE(draw);
+        terminal.typingDice = Random(seedDrawing(draw, 10, 3));
+        pilot.click("pc_dialog/document");
+        pilot.wait(0.5f);
+        EXPECT_EQ(pilot.object("console/page/text").require<Label>().visibleCharacters, typed);
+        pilot.click("pc_dialog/close");
+        open("pc_dialog");
+    }
 }
 
 TEST_F(QuestsTest, OnlyTheExactPassPhraseChangesTheEnding)

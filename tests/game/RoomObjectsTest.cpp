@@ -124,6 +124,22 @@ TEST_F(RoomObjectsTest, MarkersShowWhileSpaceIsHeldAndNeverOverWhatIsUsedUp)
     EXPECT_FALSE(pilot.isShown("tv/action_icon"));
 }
 
+/// The pause menu's switch shows or hides them at once, and keeps the choice.
+TEST_F(RoomObjectsTest, ThePauseMenuSwitchesTheMarkers)
+{
+    putObject(50, "right", "tv", 200);
+    startAt(50, "right");
+    ASSERT_TRUE(SettingsManager::getI().markers());
+    for (const bool isOn : {false, true}) {
+        pilot.key(Key::Escape);
+        pilot.click("SystemMenu/controls/markers");
+        pilot.click("SystemMenu/controls/resume");
+        pilot.wait(0.3f);
+        EXPECT_EQ(SettingsManager::getI().markers(), isOn);
+        EXPECT_EQ(pilot.isShown("tv/action_icon"), isOn);
+    }
+}
+
 TEST_F(RoomObjectsTest, TheDoctorsClothesStayOnAfterContinue)
 {
     putObject(50, "right", "storage_locker", 200);

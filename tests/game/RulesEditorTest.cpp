@@ -102,6 +102,7 @@ TEST_F(RulesEditor, AnEditReachesEveryListingAndTheGeneratorAfterARestart)
     const Vec2 chair = pilot.object("point_1").localPosition.xy() + pilot.object("point_1/var").localPosition.xy();
 
     pilot.click("tabs/center");
+    EXPECT_EQ(spriteOf("zoom/bg"), "hall");
     EXPECT_EQ(file(), smallRules) << "looking at another room keeps the edits, but does not save them";
     pilot.click("Editor/save");
     const auto saved = file();
@@ -127,6 +128,8 @@ TEST_F(RulesEditor, VarsAndPointsStayUntilTheyAreRemoved)
     open(smallRules);
     addPointWith("chair");
     pilot.click("cells/palm");
+    for (const auto& [cell, look] : {std::pair{"chair", "slot_selected"}, {"palm", "slot_selected"}, {"sofa", "slot"}})
+        EXPECT_EQ(spriteOf(fmt::format("cells/{}", cell)), look) << "the palette marks what the point may hold";
     pilot.click("Editor/save");
     EXPECT_EQ(countInFile("//point/var"), 4u);
     pilot.click("inspector/remove_var");
@@ -136,6 +139,7 @@ TEST_F(RulesEditor, VarsAndPointsStayUntilTheyAreRemoved)
     EXPECT_EQ(spriteOf("point_1/var"), "chair");
     pilot.click("inspector/remove_point");
     EXPECT_EQ(countInFile("//point"), 0u);
+    EXPECT_THAT(pilot.text("Editor/status"), HasSubstr("Saved."));
 
     pilot.click("inspector/remove_var");
     EXPECT_EQ(countInFile("//var[@name='sofa']"), 1u);
@@ -144,6 +148,7 @@ TEST_F(RulesEditor, VarsAndPointsStayUntilTheyAreRemoved)
     EXPECT_THAT(pilot.text("Editor/status"), HasSubstr("no tower can be built"));
 
     pilot.click("tabs/shared");
+    EXPECT_EQ(spriteOf("zoom/bg"), "") << "shared things stand in any room";
     addPointWith("palm");
     pilot.click("Editor/save");
     EXPECT_EQ(countInFile("/data/indpndnt/var[@name='armchair']/point/var[@name='palm']"), 1u);
@@ -212,11 +217,21 @@ TEST_F(RulesEditor, AMissingOrMalformedFileIsReportedAndLeftAlone)
     EXPECT_GT(pilot.object("room/objects").childCount(), 0u) << "the preview falls back on the shipped rules";
     EXPECT_EQ(file(), std::nullopt);
 
+    constexpr std::string_view palmsTop = "<!-- top -->";
+    const std::string_view palm = R"(<var name="palm" x="180" y="0" bg="bg3" is_unique="False" use_indpndnt="False")";
+    std::string withEmptyPalmTop = smallRules;
+    withEmptyPalmTop.replace(withEmptyPalmTop.find(palm) + palm.size(), 2, fmt::format(">{}</var>", palmsTop));
     const std::tuple<std::string_view, std::string_view, std::string_view> damages[]
         = {{"</data>", "", ""}, {"bg12", "bg99", ""}, {"piano", "pianola", ""}, {"x=\"120\"", "", ""},
-            {"<main_point x=\"0\" y=\"0\" can_empty=\"True\"/>", "", ": it has no data/right/main_point"}};
+            {"<main_point x=\"0\" y=\"0\" can_empty=\"True\"/>", "", ": it has no data/right/main_point"},
+            // What stands on the palm is checked as what stands in the room.
+            {palmsTop, R"(<point name="top" x="0" y="10"><var name="pianola" x="0" y="0"/></point>)",
+                ": var \"pianola\" has no picture"},
+            {palmsTop, R"(<point name="top" x="0"/>)", ": point \"top\" needs a numeric x and y"},
+            {palmsTop, R"(<point name="top" x="0" y="10"/><point name="top" x="0" y="20"/>)",
+                ": point \"top\" needs a name of its own"}};
     for (const auto& [sound, broken, fault] : damages) {
-        std::string rules = smallRules;
+        std::string rules = withEmptyPalmTop;
         rules.replace(rules.find(sound), sound.size(), broken);
         open(rules);
         EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr(fmt::format("is malformed{}", fault))) << sound;

@@ -1,6 +1,7 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace vantor {
@@ -16,6 +17,18 @@ TEST(Device, RefusesWhatIsNotAWebAddress)
         device::openWebAddress(address);
         EXPECT_EQ(hasWarned, isRefused) << address;
     }
+}
+
+/// The language of the user's first locale, as the game's own table names languages; nothing when it is not one.
+TEST(Device, TellsTheLanguageOfTheFirstLocale)
+{
+    const std::pair<const char*, std::string> cases[]
+        = {{"pl_PL", "pl"}, {"pt_BR,en", "pt"}, {"zh_Hant_TW", "zh"}, {"de", "de"}, {"C", ""}, {"EN_us", ""}};
+    for (const auto& [locales, language] : cases) {
+        SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, locales);
+        EXPECT_EQ(device::language(), language) << locales;
+    }
+    SDL_ResetHint(SDL_HINT_PREFERRED_LOCALES);
 }
 
 } // namespace

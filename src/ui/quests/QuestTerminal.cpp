@@ -49,7 +49,7 @@ void QuestTerminal::submit()
 Routine QuestTerminal::typeOn(float longestPause)
 {
     while (++dialog->visibleCharacters < dialog->characterCount())
-        co_await waitSeconds(longestPause / static_cast<float>(rnd.next(1, 4)));
+        co_await waitSeconds(longestPause / static_cast<float>(typingDice.next(1, 4)));
     onTyped();
 }
 

@@ -12,6 +12,8 @@ class QuestTerminal : public QuestComputer {
 public:
     void describe(Fields& fields) override;
 
+    Random typingDice; ///< How long each pause of the typing is; a test may load them.
+
 protected:
     void onCreated() override;
     void clearScreen() override;
@@ -40,7 +42,6 @@ private:
     Ref<TextInput> consoleInputItem;
     Ref<UiItem> enterButton;
     bool hadKeyboard = false;
-    Random rnd;
 };
 
 } // namespace vantor

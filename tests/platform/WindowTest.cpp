@@ -1,0 +1,311 @@
+// The window on a virtual display of its own, told what the desktop tells it, as SDL's events.
+
+#include "platform/Window.h"
+#include "platform/Device.h"
+#include "platform/Sdl.h"
+#include "support/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace vantor {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+const VirtualDisplay& display()
+{
+    static const VirtualDisplay server; // Ends with the program.
+    return server;
+}
+
+SDL_Event keyEvent(SDL_Keycode sym, bool isDown = true, Uint16 modifiers = KMOD_NONE, bool isRepeat = false,
+    SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN)
+{
+    SDL_Event event{};
+    event.type = isDown ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = isDown ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = isRepeat ? 1 : 0;
+    event.key.keysym = {.scancode = scancode, .sym = sym, .mod = modifiers};
+    return event;
+}
+
+SDL_Event windowEvent(SDL_WindowEventID what)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(what);
+    return event;
+}
+
+class WindowTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_FALSE(display().name.empty()) << "Xvfb did not start";
+        setenv("DISPLAY", display().name.c_str(), 1);
+        // With no session bus, SDL's would start one on the virtual display, and keep what it read from it past its
+        // end.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 0);
+        // Kept to the end, as the game's video is, while windows come and go.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        static const SdlSubsystem& video = *new SdlSubsystem(SDL_INIT_VIDEO);
+        ASSERT_TRUE(video.isRunning) << SDL_GetError();
+    }
+
+    void SetUp() override
+    {
+        window.emplace("Vantor", WindowPlacement{.size = {800, 450}});
+        (void)window->poll(); // What the display said of its opening.
+    }
+
+    /// What the window makes of these events, and of nothing else.
+    WindowEvents after(std::vector<SDL_Event> events)
+    {
+        for (SDL_Event& event : events)
+            SDL_PushEvent(&event);
+        return window->poll();
+    }
+
+    /// The keys that reach the game from these events, each as "+" for a press or "-" for a release and its number.
+    std::string keysAfter(std::vector<SDL_Event> events)
+    {
+        std::string keys;
+        for (const InputEvent& input : after(std::move(events)).input) {
+            if (input.kind == Kind::Pressed || input.kind == Kind::Released)
+                keys += fmt::format("{}{} ", input.kind == Kind::Pressed ? '+' : '-', static_cast<int>(input.key));
+        }
+        return keys;
+    }
+
+    bool isFullScreen() const { return window->placement().isFullScreen; }
+
+    std::optional<Window> window;
+};
+
+std::string pressed(Key key)
+{
+    return fmt::format("+{} ", static_cast<int>(key));
+}
+
+/// Letters go by their place on the keyboard when the layout gives them another letter, as Russian does.
+TEST_F(WindowTest, KeysReachTheGameAsTheKeysItKnows)
+{
+    constexpr SDL_Keycode cyrillicEs = 0x441;
+    const struct {
+        SDL_Keycode sym;
+        SDL_Scancode scancode;
+        Key key;
+    } keys[] = {
+        {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, Key::Escape},
+        {SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, Key::Escape},
+        {SDLK_SPACE, SDL_SCANCODE_SPACE, Key::Space},
+        {SDLK_RETURN, SDL_SCANCODE_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, Key::Enter},
+        {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, Key::Backspace},
+        {SDLK_i, SDL_SCANCODE_I, Key::I},
+        {SDLK_c, SDL_SCANCODE_C, Key::C},
+        {SDLK_x, SDL_SCANCODE_X, Key::Other},
+        {cyrillicEs, SDL_SCANCODE_C, Key::C},
+        {cyrillicEs, SDL_SCANCODE_1, Key::Other},
+        {SDLK_F11 + 1, SDL_SCANCODE_F12, Key::Other},
+    };
+    for (const auto& [sym, scancode, key] : keys) {
+        const std::string number = std::to_string(static_cast<int>(key));
+        EXPECT_EQ(keysAfter({keyEvent(sym, true, KMOD_NONE, false, scancode),
+                      keyEvent(sym, false, KMOD_NONE, false, scancode)}),
+            "+" + number + " -" + number + " ")
+            << sym;
+    }
+}
+
+/// A key held down repeats for the text in a field, which only Backspace edits, and for nothing else.
+TEST_F(WindowTest, OnlyBackspaceRepeatsWhileHeldDown)
+{
+    EXPECT_EQ(
+        keysAfter({keyEvent(SDLK_SPACE, true, KMOD_NONE, true), keyEvent(SDLK_RETURN, true, KMOD_NONE, true)}), "");
+    EXPECT_EQ(keysAfter({keyEvent(SDLK_BACKSPACE, true, KMOD_NONE, true)}), pressed(Key::Backspace));
+}
+
+/// F11 and Alt+Enter switch full screen once a press, however long held, and the game never sees them.
+TEST_F(WindowTest, FullScreenSwitchesOncePerPressOfItsKeys)
+{
+    const struct {
+        SDL_Keycode sym;
+        Uint16 modifiers;
+    } switches[] = {{SDLK_F11, KMOD_NONE}, {SDLK_RETURN, KMOD_LALT}, {SDLK_KP_ENTER, KMOD_RALT}};
+    for (const auto& [sym, modifiers] : switches) {
+        SCOPED_TRACE(sym);
+        const bool wasFullScreen = isFullScreen();
+        EXPECT_EQ(keysAfter({keyEvent(sym, true, modifiers)}), "");
+        EXPECT_NE(isFullScreen(), wasFullScreen);
+        for (int repeat = 1; repeat <= 2; ++repeat) {
+            EXPECT_EQ(keysAfter({keyEvent(sym, true, modifiers, true)}), "");
+            EXPECT_NE(isFullScreen(), wasFullScreen) << "held down, repeat " << repeat;
+        }
+        EXPECT_EQ(keysAfter({keyEvent(sym, false, modifiers)}), "");
+        EXPECT_NE(isFullScreen(), wasFullScreen) << "let go";
+    }
+
+    const bool wasFullScreen = isFullScreen();
+    EXPECT_EQ(keysAfter({keyEvent(SDLK_RETURN), keyEvent(SDLK_F11 + 1, true, KMOD_LALT)}),
+        pressed(Key::Enter) + pressed(Key::Other));
+    EXPECT_EQ(isFullScreen(), wasFullScreen) << "Enter alone, and Alt with another key";
+}
+
+TEST_F(WindowTest, ButtonsTheWheelAndTextReachTheGame)
+{
+    const auto button = [](Uint8 which, bool isDown) {
+        SDL_Event event{};
+        event.type = isDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button = {
+            .type = event.type, .button = which, .state = Uint8(isDown ? SDL_PRESSED : SDL_RELEASED), .x = 30, .y = 40};
+        return event;
+    };
+    EXPECT_EQ(keysAfter({button(SDL_BUTTON_LEFT, true), button(SDL_BUTTON_LEFT, false), button(SDL_BUTTON_RIGHT, true),
+                  button(SDL_BUTTON_MIDDLE, true)}),
+        fmt::format("+{0} -{0} +{1} +{2} ", static_cast<int>(Key::MouseLeft), static_cast<int>(Key::MouseRight),
+            static_cast<int>(Key::Other)));
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 30;
+    motion.motion.y = 40;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -1.5f;
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "ё");
+    const std::vector<InputEvent> input = after({motion, wheel, text}).input;
+    ASSERT_EQ(input.size(), 3u);
+    EXPECT_EQ(input[0].kind, Kind::PointerMoved);
+    EXPECT_EQ(input[0].pixel, (Vec2{30, 40})) << "a display of one pixel a point";
+    EXPECT_EQ(input[1].kind, Kind::Wheel);
+    EXPECT_EQ(input[1].wheel, -1.5f);
+    EXPECT_EQ(input[2].kind, Kind::Text);
+    EXPECT_EQ(input[2].text, "ё");
+}
+
+TEST_F(WindowTest, TellsFocusSightAndTheWishToQuit)
+{
+    const struct {
+        SDL_WindowEventID what;
+        std::optional<bool> hasFocus;
+        std::optional<bool> isMinimised;
+    } events[] = {
+        {SDL_WINDOWEVENT_FOCUS_GAINED, true, {}},
+        {SDL_WINDOWEVENT_FOCUS_LOST, false, {}},
+        {SDL_WINDOWEVENT_MINIMIZED, {}, true},
+        {SDL_WINDOWEVENT_HIDDEN, {}, true},
+        {SDL_WINDOWEVENT_RESTORED, {}, false},
+        {SDL_WINDOWEVENT_MAXIMIZED, {}, false},
+        {SDL_WINDOWEVENT_SHOWN, {}, false},
+        {SDL_WINDOWEVENT_MOVED, {}, {}},
+    };
+    for (const auto& [what, hasFocus, isMinimised] : events) {
+        const WindowEvents told = after({windowEvent(what)});
+        EXPECT_EQ(told.hasFocus, hasFocus) << int(what);
+        EXPECT_EQ(told.isMinimised, isMinimised) << int(what);
+        EXPECT_FALSE(told.wantsToQuit);
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_TRUE(after({quit}).wantsToQuit);
+}
+
+/// The settings' size is the window's, within the screen; a size of nothing leaves it as it is.
+TEST_F(WindowTest, TheDeviceSizesTheWindowWithinItsScreen)
+{
+    const struct {
+        PixelSize asked;
+        bool isWindowed;
+        PixelSize size; ///< Of the window, when windowed.
+    } changes[] = {
+        {{1000, 500}, true, {1000, 500}},
+        {{0, 600}, true, {1000, 500}},
+        {{900, 0}, true, {1000, 500}},
+        {{2000, 900}, true, {1280, 720}},
+        {{1280, 719}, true, {1280, 719}},
+        {{1000, 500}, false, {}},
+        {{1000, 500}, true, {1000, 500}},
+    };
+    for (const auto& [asked, isWindowed, size] : changes) {
+        SCOPED_TRACE(fmt::format("{} x {}, windowed {}", asked.width, asked.height, isWindowed));
+        device::setResolution(asked, isWindowed);
+        (void)window->poll();
+        EXPECT_EQ(isFullScreen(), !isWindowed);
+        PixelSize now;
+        SDL_GetWindowSize(openWindow(), &now.width, &now.height);
+        if (isWindowed) {
+            EXPECT_EQ(now, size);
+        }
+    }
+    EXPECT_EQ(device::resolutions(), (std::vector<PixelSize>{{1280, 720}})) << "the one mode of the virtual display";
+}
+
+/// A frame drawn for the window's old size is not shown on its new one: the next frame, drawn at the new size, is.
+TEST_F(WindowTest, AFrameOfTheOldSizeIsNotShownAfterAResize)
+{
+    Canvas& canvas = window->canvas();
+    const PixelSize old = canvas.size();
+    const auto drawRed = [&canvas] {
+        canvas.beginFrame(Color{1, 0, 0, 1}, false);
+        canvas.endFrame();
+    };
+    const auto shownCorner = [] {
+        const SDL_Surface* surface = SDL_GetWindowSurface(openWindow());
+        return *static_cast<const std::uint32_t*>(surface->pixels) & 0xffffff;
+    };
+    drawRed();
+    window->present();
+    ASSERT_EQ(shownCorner(), 0xff0000u);
+
+    // The desktop's word of the new size asks for the picture again, which the old frame cannot give.
+    SDL_SetWindowSize(openWindow(), old.width + 200, old.height + 150);
+    (void)window->poll();
+    window->present();
+    EXPECT_NE(shownCorner(), 0xff0000u) << "the new surface shows nothing of the old frame";
+    ASSERT_EQ(window->canvas().size(), (PixelSize{old.width + 200, old.height + 150}));
+    drawRed();
+    window->present();
+    EXPECT_EQ(shownCorner(), 0xff0000u);
+}
+
+/// What a desktop's panels leave of the screen, for as long as it lives, on a virtual display that has no desktop.
+class Panels {
+public:
+    explicit Panels(PixelRect left)
+    {
+        EXPECT_EQ(std::system(fmt::format("xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA '{}, {}, {}, {}'",
+                      left.x, left.y, left.width, left.height)
+                                  .c_str()),
+            0);
+    }
+    ~Panels() { (void)std::system("xprop -root -remove _NET_WORKAREA"); }
+    Panels(const Panels&) = delete;
+    Panels& operator=(const Panels&) = delete;
+};
+
+/// A kept size taller than the panels leave gives way, for this run, to one that suits the screen, and is kept still.
+TEST_F(WindowTest, AKeptSizeTallerThanWhatThePanelsLeaveGivesWayForThisRun)
+{
+    window.reset();
+    const Panels panels({0, 0, 1280, 600});
+    for (const auto& [kept, isShown] : {std::pair{PixelSize{1000, 600}, true}, {PixelSize{1000, 601}, false}}) {
+        SCOPED_TRACE(kept.height);
+        window.emplace("Vantor", WindowPlacement{.size = kept});
+        const PixelSize shown = window->canvas().size();
+        EXPECT_EQ(shown == kept, isShown) << shown.width << " x " << shown.height;
+        EXPECT_LE(shown.height, 600);
+        EXPECT_EQ(window->placement().size, kept);
+        window.reset();
+    }
+}
+
+} // namespace
+} // namespace vantor
