@@ -1,3 +1,4 @@
+#include "core/catalogs/EnemiesManager.h"
 #include "core/catalogs/RandomGenerationAssistant.h"
 #include "core/events/NotificationCenter.h"
 #include "core/localization/LanguageManager.h"
@@ -8,7 +9,6 @@
 #include "hotel/building/AreaObjects.h"
 #include "hotel/building/Lift.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
-#include "hotel/enemies/EnemiesManager.h"
 #include "hotel/enemies/EnemyAnimsAssistant.h"
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightingManager.h"

@@ -9,11 +9,11 @@
 #include "engine/input/Trigger.h"
 #include "hotel/building/AreaObjects.h"
 #include "hotel/building/Floor.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/Talker.h"
-#include "hotel/navigation/Pathfinder.h"
 #include "hotel/progression/PerksManager.h"
 #include "hotel/quests/QuestsManager.h"
 

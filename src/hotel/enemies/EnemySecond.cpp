@@ -3,9 +3,9 @@
 #include "core/catalogs/ObjectStorageDataManager.h"
 #include "core/db/DbManager.h"
 #include "engine/scene/Scenes.h"
-#include "hotel/building/GameData.h"
 #include "hotel/building/Places.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/generation/GameData.h"
 #include "hotel/objects/UI_PC_ClickZone.h"
 
 namespace vantor {

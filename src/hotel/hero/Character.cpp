@@ -6,6 +6,7 @@
 #include "engine/audio/EventSounds.h"
 #include "engine/graphics/Clip.h"
 #include "engine/input/Trigger.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/CharacterEffectsManager.h"
@@ -13,7 +14,6 @@
 #include "hotel/hero/SpeedChoice.h"
 #include "hotel/hero/Talker.h"
 #include "hotel/hero/WeaponsControl.h"
-#include "hotel/navigation/Pathfinder.h"
 #include "hotel/progression/Perks.h"
 
 namespace vantor {

@@ -4,6 +4,7 @@
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
 #include "hotel/building/AreaObjects.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/CharacterEffectsManager.h"
@@ -14,7 +15,6 @@
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponChoice.h"
 #include "hotel/hero/WeaponsControl.h"
-#include "hotel/navigation/Pathfinder.h"
 
 namespace vantor {
 namespace {

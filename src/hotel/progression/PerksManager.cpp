@@ -8,11 +8,11 @@
 #include "engine/graphics/View.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Floor.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponsControl.h"
-#include "hotel/navigation/Pathfinder.h"
 #include "hotel/progression/ExperienceManager.h"
 #include "hotel/progression/VipUpgradesManager.h"
 

@@ -1,5 +1,6 @@
 #include "hotel/quests/QuestsManager.h"
 
+#include "core/catalogs/EnemiesManager.h"
 #include "core/catalogs/ObjectStorageDataManager.h"
 #include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
@@ -8,10 +9,9 @@
 #include "core/services/AchievementsManager.h"
 #include "engine/Runtime.h"
 #include "engine/scene/Scenes.h"
-#include "hotel/building/GameData.h"
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
-#include "hotel/enemies/EnemiesManager.h"
+#include "hotel/generation/GameData.h"
 #include "hotel/loot/JournalManager.h"
 #include "hotel/progression/ExperienceManager.h"
 
