@@ -9,8 +9,8 @@
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/DemoTalkingAssistant.h"
+#include "hotel/hero/Perks.h"
 #include "hotel/hero/Talker.h"
-#include "hotel/progression/Perks.h"
 #include "support/Dice.h"
 #include "support/HouseTest.h"
 

@@ -12,12 +12,12 @@
 #include "hotel/building/RoomTrigger.h"
 #include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/effects/FloatingText.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/effects/WallShadow.h"
 #include "hotel/enemies/EnemyAnimsAssistant.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponsControl.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
 #include "hotel/progression/ExperienceManager.h"
 #include "hotel/quests/QuestsManager.h"
 

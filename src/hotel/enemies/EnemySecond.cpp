@@ -5,8 +5,8 @@
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Places.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/generation/GameData.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
 
 namespace vantor {
 namespace {

@@ -10,7 +10,6 @@
 #include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/effects/FloatingText.h"
 #include "hotel/effects/WallShadow.h"
-#include "hotel/enemies/BaseEnemy.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponChoice.h"
@@ -168,6 +167,11 @@ void Character::fightingIsEnded()
     post(HIDE_WEAPONS_CHANGER, this);
     if (GameObject* hall = findOnFloor(centerRoomName))
         post(CHECK_ROOMS_AROUND_FOR_LOCK, hall);
+}
+
+bool Character::isInFight() const
+{
+    return fightingManager->fightingIsBegin();
 }
 
 void Character::heroAttackIsEnded()

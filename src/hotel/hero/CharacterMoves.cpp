@@ -10,8 +10,8 @@
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/Character.h"
+#include "hotel/hero/Perks.h"
 #include "hotel/hero/Talker.h"
-#include "hotel/progression/Perks.h"
 
 namespace vantor {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/widgets/UiItem.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/hero/Character.h"
 #include "hotel/loot/DropGeneragor.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
 #include "hotel/quests/QuestsManager.h"
 
 namespace vantor {
