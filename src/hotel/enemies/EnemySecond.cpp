@@ -6,7 +6,7 @@
 #include "hotel/building/Places.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/UI_PC_ClickZone.h"
-#include "hotel/generation/GameData.h"
+#include "hotel/objects/RoomFurnishing.h"
 
 namespace vantor {
 namespace {
@@ -72,7 +72,7 @@ DbObject EnemySecond::conceive() const
 void EnemySecond::giveBirth()
 {
     animationGraphix->onAnimationEvent_evnt.remove(this, &EnemySecond::giveBirth);
-    Scenes::require("GameData").require<GameData>().addRoomObject(*room().parent(), newborn, floorNum);
+    placeRoomObject(*room().parent(), newborn, floorNum);
     releaseHero();
 }
 

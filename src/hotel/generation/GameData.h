@@ -8,7 +8,7 @@ namespace vantor {
 /// Builds the stored tower when the house scene starts, and writes the store to disk whenever play stops.
 class GameData final : public Component {
 public:
-    /// Places one `room_objects` record on a floor. Without the floor's own record, the room counts as known.
+    /// Places one `room_objects` record on a floor, as `placeRoomObject` does.
     GameObject& addRoomObject(
         GameObject& floorObj, const DbObject& objData, int needleIndex, const DbObject* currentFloorData = nullptr);
 

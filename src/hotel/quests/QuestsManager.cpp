@@ -11,8 +11,8 @@
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
-#include "hotel/generation/GameData.h"
 #include "hotel/loot/JournalManager.h"
+#include "hotel/objects/RoomFurnishing.h"
 #include "hotel/progression/ExperienceManager.h"
 
 #include <set>
@@ -149,17 +149,6 @@ void removeEnemies(const GameObject& floor, const QuestRoom& room)
     }
 }
 
-GameData& builder()
-{
-    GameData* found = nullptr;
-    for (GameObject* top : Scenes::topObjects()) {
-        top->walk([&found](const GameObject& object) { return !found && !(found = object.get<GameData>()); });
-        if (found)
-            return *found;
-    }
-    throw GameError("There is no hotel to put a monster in");
-}
-
 /// Puts the next step's monster into the room of the current one, in place of any that were there.
 void addEnemy(DbObject& quest)
 {
@@ -179,7 +168,7 @@ void addEnemy(DbObject& quest)
     db().insert(record);
 
     floor.setActive(true);
-    builder().addRoomObject(floor, record, room.floor);
+    placeRoomObject(floor, record, room.floor);
 }
 
 Sms messageFor(const std::string& code)
