@@ -6,7 +6,6 @@
 #include "hotel/building/Floor.h"
 #include "hotel/building/LevelViewer.h"
 #include "hotel/building/Lift.h"
-#include "hotel/building/NavigationManager.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/building/RoomObject.h"
 #include "hotel/building/RoomTrigger.h"
@@ -31,6 +30,7 @@
 #include "hotel/enemies/EnemySeven.h"
 #include "hotel/enemies/EnemySix.h"
 #include "hotel/enemies/EnemyThird.h"
+#include "hotel/enemies/NavigationManager.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/generation/GameData.h"
 #include "hotel/generation/RandomDataGenerator.h"
@@ -64,6 +64,7 @@ namespace vantor {
 // One line for each class; a longer list is no harder to read.
 void addHotelComponents(ComponentTable& table) // NOLINT(readability-function-size)
 {
+    GameData::tellQuestsAndPerks();
     table.add<AreaClick>();
     table.add<AreaObjects>();
     table.add<Floor>();

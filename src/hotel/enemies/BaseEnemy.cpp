@@ -6,6 +6,7 @@
 #include "core/services/AchievementsManager.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/widgets/UiItem.h"
+#include "hotel/building/HouseNews.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/building/RoomObject.h"
@@ -19,7 +20,6 @@
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponsControl.h"
 #include "hotel/progression/ExperienceManager.h"
-#include "hotel/quests/QuestsManager.h"
 
 namespace vantor {
 namespace {
@@ -366,7 +366,7 @@ void BaseEnemy::settleStoredDeath()
 
 void BaseEnemy::giveWhatDeathBrings()
 {
-    QuestsManager::getI().enemyKilled(*this);
+    HouseNews::get().enemyKilled(*this);
     post(CHECK_ROOMS_AROUND_FOR_LOCK, &room());
     ExperienceManager::getI().addExperience(exp);
 }

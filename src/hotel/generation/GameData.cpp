@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "hotel/building/Basement.h"
 #include "hotel/building/Floor.h"
+#include "hotel/building/HouseNews.h"
 #include "hotel/building/LevelViewer.h"
 #include "hotel/building/Lift.h"
 #include "hotel/building/Pathfinder.h"
@@ -54,6 +55,18 @@ void joinStairs(GameObject& upperExit, GameObject& top)
 void GameData::onCreated()
 {
     repairStoredRun();
+}
+
+void GameData::tellQuestsAndPerks()
+{
+    HouseNews& news = HouseNews::get();
+    news.heroComesToRoom
+        = [](int floorNum, std::string_view room) { QuestsManager::getI().heroComesToRoom(floorNum, room); };
+    news.enemyKilled = [](const BaseEnemy& enemy) { QuestsManager::getI().enemyKilled(enemy); };
+    news.interactiveObjectUsed = [](std::string_view name) { QuestsManager::getI().interactiveObjectUsed(name); };
+    news.checkForNewPerks = [] { PerksManager::getI().checkForNewPerks(); };
+    news.characterPathIteration = [] { PerksManager::getI().characterPathIteration(); };
+    news.getStateOfCurrentActivePerk = [] { return PerksManager::getI().getStateOfCurrentActivePerk(); };
 }
 
 void GameData::onStart()

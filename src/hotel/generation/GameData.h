@@ -15,6 +15,9 @@ public:
     /// True once the whole tower stands and the hero has his place.
     bool isReady() const { return ready; }
 
+    /// Installs the answers to `HouseNews`: the quests and the perks hear what the lower folders tell.
+    static void tellQuestsAndPerks();
+
 private:
     void onCreated() override;
     void onStart() override;
