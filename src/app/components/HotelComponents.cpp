@@ -64,6 +64,7 @@ namespace vantor {
 // One line for each class; a longer list is no harder to read.
 void addHotelComponents(ComponentTable& table) // NOLINT(readability-function-size)
 {
+    // Before any class can be made: the rooms, the hero, the things and the monsters tell the quests and the perks.
     GameData::tellQuestsAndPerks();
     table.add<AreaClick>();
     table.add<AreaObjects>();
