@@ -1,8 +1,13 @@
 # Each top folder of src/ is one library, and may include only the layers before it.
 set(VANTOR_LAYERS platform engine core hotel ui menus editor app)
+# Inside the hotel, each folder may include only the folders before it, but for the ties named below (a folder, a colon,
+# the later folder that it may include as well). docs/ARCHITECTURE.md says why each of them is there.
+set(VANTOR_HOTEL_FOLDERS effects building fight hero loot progression objects enemies boss quests generation)
+set(VANTOR_HOTEL_TIES building:hero building:enemies fight:hero fight:enemies fight:progression)
 
 add_custom_target(check-layers
-    COMMAND ${CMAKE_COMMAND} "-DLAYERS=${VANTOR_LAYERS}" -DSOURCE=${PROJECT_SOURCE_DIR}/src
+    COMMAND ${CMAKE_COMMAND} "-DLAYERS=${VANTOR_LAYERS}" "-DHOTEL_FOLDERS=${VANTOR_HOTEL_FOLDERS}"
+            "-DHOTEL_TIES=${VANTOR_HOTEL_TIES}" -DSOURCE=${PROJECT_SOURCE_DIR}/src
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
     VERBATIM)
 

@@ -1,8 +1,8 @@
 #include "core/db/DbManager.h"
 #include "core/localization/LanguageManager.h"
 #include "core/services/AchievementsManager.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/hero/Character.h"
-#include "hotel/navigation/Pathfinder.h"
 #include "support/PilotTest.h"
 
 namespace vantor {

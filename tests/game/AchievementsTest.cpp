@@ -3,11 +3,11 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
+#include "hotel/hero/Perks.h"
 #include "hotel/objects/Ending.h"
 #include "hotel/objects/FinishGameObject.h"
 #include "hotel/objects/InteractiveElectricityShield.h"
 #include "hotel/progression/ExperienceManager.h"
-#include "hotel/progression/Perks.h"
 #include "hotel/progression/PerksManager.h"
 #include "support/BareHouseTest.h"
 

@@ -7,7 +7,7 @@
 #include "game/BagTest.h"
 #include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
-#include "hotel/progression/Perks.h"
+#include "hotel/hero/Perks.h"
 #include "support/Dice.h"
 #include "support/FightProbe.h"
 #include "support/Layout.h"

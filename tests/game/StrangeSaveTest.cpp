@@ -1,4 +1,4 @@
-#include "hotel/building/GameData.h"
+#include "hotel/generation/GameData.h"
 #include "support/HouseTest.h"
 
 namespace vantor {

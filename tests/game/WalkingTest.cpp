@@ -2,10 +2,10 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
 #include "hotel/building/AreaClick.h"
-#include "hotel/building/GameData.h"
 #include "hotel/building/LevelViewer.h"
 #include "hotel/building/RoomTrigger.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/generation/GameData.h"
 #include "support/BareHouseTest.h"
 #include "support/FightProbe.h"
 

@@ -4,9 +4,9 @@
 #include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "hotel/building/Places.h"
+#include "hotel/hero/Perks.h"
 #include "hotel/loot/JournalManager.h"
 #include "hotel/loot/RandomLootGenerator.h"
-#include "hotel/progression/Perks.h"
 #include "support/Dice.h"
 #include "support/PilotTest.h"
 

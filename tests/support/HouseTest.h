@@ -3,10 +3,10 @@
 #include "core/db/DbManager.h"
 #include "core/saves/SavesManager.h"
 #include "engine/scene/Scenes.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/generation/RandomDataGenerator.h"
 #include "hotel/hero/Character.h"
-#include "hotel/navigation/Pathfinder.h"
 #include "support/PilotTest.h"
 
 namespace vantor {

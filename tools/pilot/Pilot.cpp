@@ -7,7 +7,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
-#include "hotel/building/GameData.h"
+#include "hotel/generation/GameData.h"
 #include "platform/SoftwareCanvas.h"
 
 #if __has_include(<valgrind/callgrind.h>)

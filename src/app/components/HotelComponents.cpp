@@ -4,14 +4,14 @@
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
 #include "hotel/building/Floor.h"
-#include "hotel/building/GameData.h"
 #include "hotel/building/LevelViewer.h"
 #include "hotel/building/Lift.h"
-#include "hotel/building/NavigationManager.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/RoomObject.h"
 #include "hotel/building/RoomTrigger.h"
 #include "hotel/building/Sky.h"
 #include "hotel/building/Teacher.h"
+#include "hotel/building/WayPoint.h"
 #include "hotel/effects/AnimatedImageAlpha.h"
 #include "hotel/effects/AnimationExtension.h"
 #include "hotel/effects/AttackDamageAnimatedText.h"
@@ -19,6 +19,7 @@
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/effects/UI_CorrectUtil.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/effects/UI_PC_Hover.h"
 #include "hotel/enemies/EnemyAnimsAssistant.h"
 #include "hotel/enemies/EnemyEight.h"
@@ -29,7 +30,9 @@
 #include "hotel/enemies/EnemySeven.h"
 #include "hotel/enemies/EnemySix.h"
 #include "hotel/enemies/EnemyThird.h"
+#include "hotel/enemies/NavigationManager.h"
 #include "hotel/fight/FightingManager.h"
+#include "hotel/generation/GameData.h"
 #include "hotel/generation/RandomDataGenerator.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/CharacterData.h"
@@ -39,8 +42,6 @@
 #include "hotel/loot/DropGeneragor.h"
 #include "hotel/loot/LootItem.h"
 #include "hotel/loot/UI_PC_LootItemNamePopup.h"
-#include "hotel/navigation/Pathfinder.h"
-#include "hotel/navigation/WayPoint.h"
 #include "hotel/objects/Bed.h"
 #include "hotel/objects/Bird.h"
 #include "hotel/objects/DoctorWearContainer.h"
@@ -53,7 +54,6 @@
 #include "hotel/objects/SimpleInterativeObject.h"
 #include "hotel/objects/SuperSecretEndingItem.h"
 #include "hotel/objects/TradingMachine.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
 #include "hotel/objects/Workbranch.h"
 #include "hotel/progression/Home.h"
 #include "hotel/quests/QuestBeginer.h"
@@ -64,6 +64,8 @@ namespace vantor {
 // One line for each class; a longer list is no harder to read.
 void addHotelComponents(ComponentTable& table) // NOLINT(readability-function-size)
 {
+    // Before any class can be made: the rooms, the hero, the things and the monsters tell the quests and the perks.
+    GameData::tellQuestsAndPerks();
     table.add<AreaClick>();
     table.add<AreaObjects>();
     table.add<Floor>();

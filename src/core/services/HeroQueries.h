@@ -13,6 +13,8 @@ struct HeroQueries {
     std::function<bool()> exists = [] { return false; };
     /// Whether his bag holds an item of this identity. Asked only while he exists.
     std::function<bool(std::string_view)> holds = [](std::string_view) { return false; };
+    /// Whether he stands idle with no monster near, as the marker over a thing waits for.
+    std::function<bool()> isAtEase = [] { return false; };
 };
 
 } // namespace vantor

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponsControl.h"
-#include "hotel/navigation/Pathfinder.h"
 
 #include <algorithm>
 

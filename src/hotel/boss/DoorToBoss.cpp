@@ -3,9 +3,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "hotel/building/LevelViewer.h"
+#include "hotel/building/Pathfinder.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/hero/Character.h"
-#include "hotel/navigation/Pathfinder.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
 
 namespace vantor {
 

@@ -6,9 +6,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/UiItem.h"
 #include "hotel/building/Floor.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/hero/Character.h"
-#include "hotel/navigation/Pathfinder.h"
 
 namespace vantor {
 

@@ -3,7 +3,7 @@
 #include "core/db/DbManager.h"
 #include "hotel/building/Floor.h"
 #include "hotel/building/Places.h"
-#include "hotel/navigation/WayPoint.h"
+#include "hotel/building/WayPoint.h"
 
 #include <algorithm>
 

@@ -6,12 +6,11 @@
 #include "engine/widgets/UiItem.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/LiftsManager.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/RoomTrigger.h"
-#include "hotel/fight/FightingManager.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/Talker.h"
-#include "hotel/navigation/Pathfinder.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
 
 namespace vantor {
 
@@ -22,7 +21,7 @@ constexpr float openingSeconds = 0.5f;
 
 bool isHeroFighting()
 {
-    return hero().fightingManager->fightingIsBegin() || hero().isReadyForAttack;
+    return hero().isInFight() || hero().isReadyForAttack;
 }
 
 } // namespace

@@ -9,13 +9,12 @@
 #include "engine/input/Trigger.h"
 #include "hotel/building/AreaObjects.h"
 #include "hotel/building/Floor.h"
+#include "hotel/building/HouseNews.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/Talker.h"
-#include "hotel/navigation/Pathfinder.h"
-#include "hotel/progression/PerksManager.h"
-#include "hotel/quests/QuestsManager.h"
 
 namespace vantor {
 
@@ -74,7 +73,7 @@ void RoomTrigger::onHeroEnters()
 {
     charHere(true);
     if (!isHome())
-        QuestsManager::getI().heroComesToRoom(floorNumberOf(object().parent()->name()), roomWordOf(linkedRoom->name()));
+        HouseNews::get().heroComesToRoom(floorNumberOf(object().parent()->name()), roomWordOf(linkedRoom->name()));
 }
 
 void RoomTrigger::onHeroStays()
@@ -144,7 +143,7 @@ void RoomTrigger::discover()
         return;
 
     if (!Floor::isSingleRoom(*linkedRoom)) {
-        PerksManager::getI().checkForNewPerks();
+        HouseNews::get().checkForNewPerks();
         linkedRoom->parent()->require<Floor>().knownRoom(roomWordOf(linkedRoom->name()));
     }
     fog->destroy();

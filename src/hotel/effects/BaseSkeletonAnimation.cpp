@@ -1,8 +1,8 @@
 #include "hotel/effects/BaseSkeletonAnimation.h"
 
+#include "core/catalogs/EnemiesManager.h"
 #include "engine/graphics/View.h"
 #include "engine/time/Random.h"
-#include "hotel/enemies/EnemiesManager.h"
 
 namespace vantor {
 namespace {

@@ -1,25 +1,25 @@
 #include "hotel/enemies/BaseEnemy.h"
 
+#include "core/catalogs/EnemiesManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/saves/SavesManager.h"
 #include "core/services/AchievementsManager.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/widgets/UiItem.h"
+#include "hotel/building/HouseNews.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/building/RoomObject.h"
 #include "hotel/building/RoomTrigger.h"
 #include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/effects/FloatingText.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/effects/WallShadow.h"
-#include "hotel/enemies/EnemiesManager.h"
 #include "hotel/enemies/EnemyAnimsAssistant.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponsControl.h"
-#include "hotel/navigation/Pathfinder.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
 #include "hotel/progression/ExperienceManager.h"
-#include "hotel/quests/QuestsManager.h"
 
 namespace vantor {
 namespace {
@@ -366,7 +366,7 @@ void BaseEnemy::settleStoredDeath()
 
 void BaseEnemy::giveWhatDeathBrings()
 {
-    QuestsManager::getI().enemyKilled(*this);
+    HouseNews::get().enemyKilled(*this);
     post(CHECK_ROOMS_AROUND_FOR_LOCK, &room());
     ExperienceManager::getI().addExperience(exp);
 }

@@ -1,14 +1,14 @@
 #include "hotel/enemies/EnemyFive.h"
 
+#include "core/catalogs/EnemiesManager.h"
 #include "core/events/NotificationCenter.h"
 #include "hotel/building/AreaObjects.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/building/RoomTrigger.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
-#include "hotel/enemies/EnemiesManager.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/Character.h"
-#include "hotel/navigation/Pathfinder.h"
 
 namespace vantor {
 namespace {

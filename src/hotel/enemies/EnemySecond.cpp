@@ -3,10 +3,10 @@
 #include "core/catalogs/ObjectStorageDataManager.h"
 #include "core/db/DbManager.h"
 #include "engine/scene/Scenes.h"
-#include "hotel/building/GameData.h"
 #include "hotel/building/Places.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
+#include "hotel/objects/RoomFurnishing.h"
 
 namespace vantor {
 namespace {
@@ -72,7 +72,7 @@ DbObject EnemySecond::conceive() const
 void EnemySecond::giveBirth()
 {
     animationGraphix->onAnimationEvent_evnt.remove(this, &EnemySecond::giveBirth);
-    Scenes::require("GameData").require<GameData>().addRoomObject(*room().parent(), newborn, floorNum);
+    placeRoomObject(*room().parent(), newborn, floorNum);
     releaseHero();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "hotel/enemies/BaseEnemy.h"
+#include "engine/scene/Object.h"
 
 namespace vantor {
+
+class BaseEnemy;
 
 /// What the sender of "zonesAttackChanged" carries.
 struct AttackChoice {

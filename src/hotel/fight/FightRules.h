@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/DbObject.h"
-#include "hotel/progression/WeaponsChecker.h"
+#include "hotel/fight/WeaponsChecker.h"
 
 #include <functional>
 

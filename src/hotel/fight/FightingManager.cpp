@@ -9,6 +9,7 @@
 #include "core/services/AnaliticsManager.h"
 #include "engine/Runtime.h"
 #include "hotel/building/Places.h"
+#include "hotel/enemies/BaseEnemy.h"
 #include "hotel/fight/AttackChoice.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponsControl.h"

@@ -1,11 +1,11 @@
 #include "hotel/generation/RandomEnemiesGenerator.h"
 
+#include "core/catalogs/EnemiesManager.h"
 #include "core/catalogs/RandomGenerationAssistant.h"
 #include "core/db/DbManager.h"
 #include "core/saves/SavesManager.h"
 #include "engine/Runtime.h"
 #include "hotel/building/Places.h"
-#include "hotel/enemies/EnemiesManager.h"
 #include "hotel/generation/RandomRoomGenerator.h"
 
 namespace vantor {

@@ -1,13 +1,13 @@
 #include "hotel/generation/RandomRoomGenerator.h"
 
 #include "core/Numbers.h"
+#include "core/catalogs/EnemiesManager.h"
 #include "core/catalogs/RandomGenerationAssistant.h"
 #include "core/localization/LanguageManager.h"
 #include "core/services/PlayerNotices.h"
 #include "engine/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "hotel/building/Places.h"
-#include "hotel/enemies/EnemiesManager.h"
 #include "hotel/generation/RoomRulesCheck.h"
 #include "platform/Log.h"
 

@@ -6,15 +6,15 @@
 #include "engine/audio/EventSounds.h"
 #include "engine/graphics/Clip.h"
 #include "engine/input/Trigger.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/fight/FightingManager.h"
+#include "hotel/hero/Perks.h"
 #include "hotel/hero/SpeedChoice.h"
 #include "hotel/hero/Talker.h"
 #include "hotel/hero/WeaponsControl.h"
-#include "hotel/navigation/Pathfinder.h"
-#include "hotel/progression/Perks.h"
 
 namespace vantor {
 namespace {
@@ -56,6 +56,10 @@ void Character::onCreated()
     service<CurrentHero>().character = this;
     HeroQueries::get().exists = [] { return !IsNull(); };
     HeroQueries::get().holds = [](std::string_view identity) { return hero().model().holds(identity); };
+    HeroQueries::get().isAtEase = [] {
+        const Character* character = getInstance();
+        return character && character->state() == ActionState::idle && !character->isNearEnemy;
+    };
 
     animationGraphix = object().child<BaseSkeletonAnimation>("main");
     effectsManager = object().child<CharacterEffectsManager>("effects");

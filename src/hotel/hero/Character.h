@@ -93,6 +93,8 @@ public:
     void afterAttacked();
     /// His side of the end of a fight; `FightingManager::endFight` ends it.
     void fightingIsEnded();
+    /// Whether a fight is on. The lift and the teleport wait until it is over.
+    bool isInFight() const;
 
     Ref<Pathfinder> pathfinder;
     Ref<BaseSkeletonAnimation> animationGraphix;

@@ -4,17 +4,16 @@
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
 #include "hotel/building/AreaObjects.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/effects/FloatingText.h"
 #include "hotel/effects/WallShadow.h"
-#include "hotel/enemies/BaseEnemy.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponChoice.h"
 #include "hotel/hero/WeaponsControl.h"
-#include "hotel/navigation/Pathfinder.h"
 
 namespace vantor {
 namespace {
@@ -168,6 +167,11 @@ void Character::fightingIsEnded()
     post(HIDE_WEAPONS_CHANGER, this);
     if (GameObject* hall = findOnFloor(centerRoomName))
         post(CHECK_ROOMS_AROUND_FOR_LOCK, hall);
+}
+
+bool Character::isInFight() const
+{
+    return fightingManager->fightingIsBegin();
 }
 
 void Character::heroAttackIsEnded()

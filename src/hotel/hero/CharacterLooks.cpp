@@ -3,12 +3,12 @@
 #include "core/localization/LanguageManager.h"
 #include "engine/audio/EventSounds.h"
 #include "engine/graphics/Clip.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/FloatingText.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponsControl.h"
-#include "hotel/navigation/Pathfinder.h"
 
 namespace vantor {
 namespace {

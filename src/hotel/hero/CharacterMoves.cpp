@@ -4,14 +4,14 @@
 #include "core/services/AchievementsManager.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/building/RoomTrigger.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/Character.h"
+#include "hotel/hero/Perks.h"
 #include "hotel/hero/Talker.h"
-#include "hotel/navigation/Pathfinder.h"
-#include "hotel/progression/Perks.h"
 
 namespace vantor {
 namespace {

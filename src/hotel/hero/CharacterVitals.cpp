@@ -6,8 +6,9 @@
 #include "core/localization/LanguageManager.h"
 #include "engine/audio/EventSounds.h"
 #include "engine/scene/Scenes.h"
+#include "hotel/building/HouseNews.h"
 #include "hotel/hero/Character.h"
-#include "hotel/progression/PerksManager.h"
+#include "hotel/hero/Perks.h"
 
 namespace vantor {
 namespace {
@@ -23,7 +24,7 @@ bool isStepFree()
 {
     constexpr float firstPaidCharge = 90;
     return Perks::has(Perks::freeSteps)
-        && Converter::tryParseFloat(PerksManager::getI().getStateOfCurrentActivePerk()).value_or(0) > firstPaidCharge;
+        && Converter::tryParseFloat(HouseNews::get().getStateOfCurrentActivePerk()).value_or(0) > firstPaidCharge;
 }
 
 } // namespace
@@ -38,7 +39,7 @@ void Character::hungeIteration()
 
 void Character::hunge()
 {
-    PerksManager::getI().characterPathIteration();
+    HouseNews::get().characterPathIteration();
     if (isStepFree())
         return;
 

@@ -3,7 +3,7 @@
 #include "core/db/DbManager.h"
 #include "core/services/AchievementsManager.h"
 #include "hotel/hero/Character.h"
-#include "hotel/progression/Perks.h"
+#include "hotel/hero/Perks.h"
 
 #include <algorithm>
 

@@ -8,9 +8,9 @@
 #include "engine/Runtime.h"
 #include "hotel/building/Places.h"
 #include "hotel/hero/Character.h"
+#include "hotel/hero/Perks.h"
 #include "hotel/hero/Talker.h"
 #include "hotel/loot/JournalManager.h"
-#include "hotel/progression/Perks.h"
 
 namespace vantor {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/widgets/UiItem.h"
+#include "hotel/building/HouseNews.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/hero/Character.h"
 #include "hotel/loot/DropGeneragor.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
-#include "hotel/quests/QuestsManager.h"
 
 namespace vantor {
 
@@ -72,7 +72,7 @@ void BaseInteractiveComponent::action()
 
 void BaseInteractiveComponent::sendToQuestManager()
 {
-    QuestsManager::getI().interactiveObjectUsed(name());
+    HouseNews::get().interactiveObjectUsed(name());
 }
 
 void BaseInteractiveComponent::nonActive()

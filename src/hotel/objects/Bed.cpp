@@ -1,7 +1,7 @@
 #include "hotel/objects/Bed.h"
 
 #include "core/events/NotificationCenter.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 
 namespace vantor {
 

@@ -3,7 +3,7 @@
 #include "core/services/AchievementsManager.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 
 namespace vantor {
 

@@ -3,8 +3,8 @@
 #include "engine/Runtime.h"
 #include "engine/graphics/Sprite.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/hero/Character.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
 
 namespace vantor {
 namespace {

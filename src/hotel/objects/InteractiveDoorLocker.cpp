@@ -5,8 +5,8 @@
 #include "engine/graphics/Sprite.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/Places.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/hero/Character.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
 #include "hotel/progression/PerksManager.h"
 
 namespace vantor {

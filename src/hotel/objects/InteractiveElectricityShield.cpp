@@ -8,8 +8,8 @@
 #include "engine/time/Random.h"
 #include "hotel/building/Floor.h"
 #include "hotel/building/Lift.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/hero/Character.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
 
 namespace vantor {
 

@@ -3,9 +3,9 @@
 #include "core/events/NotificationCenter.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/time/Random.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/Talker.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
 
 namespace vantor {
 

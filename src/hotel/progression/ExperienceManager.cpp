@@ -6,7 +6,7 @@
 #include "core/services/AchievementsManager.h"
 #include "engine/Runtime.h"
 #include "hotel/hero/Character.h"
-#include "hotel/progression/Perks.h"
+#include "hotel/hero/Perks.h"
 
 namespace vantor {
 namespace {

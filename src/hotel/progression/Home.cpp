@@ -3,7 +3,7 @@
 #include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/services/AchievementsManager.h"
-#include "hotel/progression/Perks.h"
+#include "hotel/hero/Perks.h"
 
 namespace vantor {
 namespace {

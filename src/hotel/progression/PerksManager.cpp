@@ -8,11 +8,10 @@
 #include "engine/graphics/View.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Floor.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
-#include "hotel/fight/FightingManager.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponsControl.h"
-#include "hotel/navigation/Pathfinder.h"
 #include "hotel/progression/ExperienceManager.h"
 #include "hotel/progression/VipUpgradesManager.h"
 
@@ -118,7 +117,7 @@ bool canTeleport()
 {
     Character& traveller = hero();
     return !traveller.isLockedForMoving() && !traveller.isNearEnemy && !traveller.recheckNearEnemy()
-        && !traveller.fightingManager->fightingIsBegin() && heroFloor() >= groundFloorNumber;
+        && !traveller.isInFight() && heroFloor() >= groundFloorNumber;
 }
 
 /// Its hunger step is told as a change of his stats: taken to the hall that he stands in, he enters no room, whose step

@@ -3,7 +3,7 @@
 #include "core/db/DbObject.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Random.h"
-#include "hotel/progression/Perks.h"
+#include "hotel/hero/Perks.h"
 
 namespace vantor {
 

@@ -1,7 +1,7 @@
 #include "hotel/quests/QuestBeginer.h"
 
 #include "core/events/NotificationCenter.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/quests/QuestResult.h"
 
 namespace vantor {

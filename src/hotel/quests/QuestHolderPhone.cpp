@@ -1,6 +1,6 @@
 #include "hotel/quests/QuestHolderPhone.h"
 
-#include "hotel/objects/UI_PC_ClickZone.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/quests/QuestsManager.h"
 #include "platform/Device.h"
 

@@ -1,5 +1,6 @@
 #include "hotel/quests/QuestsManager.h"
 
+#include "core/catalogs/EnemiesManager.h"
 #include "core/catalogs/ObjectStorageDataManager.h"
 #include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
@@ -8,11 +9,10 @@
 #include "core/services/AchievementsManager.h"
 #include "engine/Runtime.h"
 #include "engine/scene/Scenes.h"
-#include "hotel/building/GameData.h"
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
-#include "hotel/enemies/EnemiesManager.h"
 #include "hotel/loot/JournalManager.h"
+#include "hotel/objects/RoomFurnishing.h"
 #include "hotel/progression/ExperienceManager.h"
 
 #include <set>
@@ -149,17 +149,6 @@ void removeEnemies(const GameObject& floor, const QuestRoom& room)
     }
 }
 
-GameData& builder()
-{
-    GameData* found = nullptr;
-    for (GameObject* top : Scenes::topObjects()) {
-        top->walk([&found](const GameObject& object) { return !found && !(found = object.get<GameData>()); });
-        if (found)
-            return *found;
-    }
-    throw GameError("There is no hotel to put a monster in");
-}
-
 /// Puts the next step's monster into the room of the current one, in place of any that were there.
 void addEnemy(DbObject& quest)
 {
@@ -179,7 +168,7 @@ void addEnemy(DbObject& quest)
     db().insert(record);
 
     floor.setActive(true);
-    builder().addRoomObject(floor, record, room.floor);
+    placeRoomObject(floor, record, room.floor);
 }
 
 Sms messageFor(const std::string& code)

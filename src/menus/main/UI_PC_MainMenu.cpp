@@ -1,6 +1,7 @@
 #include "menus/main/UI_PC_MainMenu.h"
 
 #include "core/boot/SceneNames.h"
+#include "core/catalogs/EnemiesManager.h"
 #include "core/db/DbManager.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
@@ -9,7 +10,6 @@
 #include "core/services/AchievementsManager.h"
 #include "core/services/AnaliticsManager.h"
 #include "engine/scene/Scenes.h"
-#include "hotel/enemies/EnemiesManager.h"
 #include "hotel/generation/RandomDataGenerator.h"
 #include "hotel/progression/PerksManager.h"
 #include "menus/main/UI_PC_DifficultyLevelMenu.h"

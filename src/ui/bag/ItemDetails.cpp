@@ -3,8 +3,8 @@
 #include "core/localization/LanguageManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
+#include "hotel/fight/WeaponsChecker.h"
 #include "hotel/hero/Meals.h"
-#include "hotel/progression/WeaponsChecker.h"
 #include "ui/bag/Items.h"
 #include "ui/common/Palette.h"
 

@@ -5,8 +5,8 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/UiItem.h"
 #include "hotel/fight/FightRules.h"
+#include "hotel/fight/WeaponsChecker.h"
 #include "hotel/hero/Character.h"
-#include "hotel/progression/WeaponsChecker.h"
 #include "ui/bag/Items.h"
 
 namespace vantor {

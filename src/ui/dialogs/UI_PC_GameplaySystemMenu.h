@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Toggle.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "ui/common/SoundSwitches.h"
 
 namespace vantor {

@@ -5,10 +5,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "hotel/building/Floor.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/WeaponsControl.h"
-#include "hotel/navigation/Pathfinder.h"
 #include "ui/common/Palette.h"
 #include "ui/hub/GameUI_PC.h"
 

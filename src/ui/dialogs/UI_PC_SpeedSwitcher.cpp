@@ -1,10 +1,10 @@
 #include "ui/dialogs/UI_PC_SpeedSwitcher.h"
 
+#include "core/catalogs/EnemiesManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
 #include "engine/Runtime.h"
 #include "engine/widgets/UiItem.h"
-#include "hotel/enemies/EnemiesManager.h"
 
 namespace vantor {
 namespace {

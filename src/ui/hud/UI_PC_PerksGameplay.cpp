@@ -4,7 +4,7 @@
 #include "core/events/Notifications.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
-#include "hotel/progression/Perks.h"
+#include "hotel/hero/Perks.h"
 #include "hotel/progression/PerksManager.h"
 
 namespace vantor {

@@ -4,6 +4,7 @@
 #include "core/localization/LanguageManager.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/UiItem.h"
+#include "hotel/enemies/BaseEnemy.h"
 #include "hotel/fight/FightRules.h"
 #include "ui/fight/ZoneButton.h"
 

@@ -3,7 +3,7 @@
 #include "hotel/building/Places.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/Meals.h"
-#include "hotel/progression/Perks.h"
+#include "hotel/hero/Perks.h"
 #include "hotel/progression/Recipes.h"
 #include "hotel/progression/VipUpgradesManager.h"
 #include "pilot/play/Sight.h"

@@ -7,7 +7,7 @@
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/hero/Character.h"
-#include "hotel/progression/Perks.h"
+#include "hotel/hero/Perks.h"
 #include "pilot/play/Player.h"
 #include "pilot/play/Sight.h"
 #include "pilot/play/Watchdog.h"

@@ -2,13 +2,13 @@
 
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Floor.h"
-#include "hotel/building/GameData.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/fight/FightRules.h"
+#include "hotel/generation/GameData.h"
 #include "hotel/hero/Character.h"
-#include "hotel/navigation/Pathfinder.h"
-#include "hotel/objects/UI_PC_ClickZone.h"
 #include "ui/hub/GameUI_PC.h"
 
 namespace vantor::Sight {

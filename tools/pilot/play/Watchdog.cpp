@@ -3,11 +3,11 @@
 #include "core/db/DbManager.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/building/AreaClick.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/Character.h"
-#include "hotel/navigation/Pathfinder.h"
 #include "pilot/play/Sight.h"
 #include "pilot/play/Stuck.h"
 

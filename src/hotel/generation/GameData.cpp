@@ -1,6 +1,5 @@
-#include "hotel/building/GameData.h"
+#include "hotel/generation/GameData.h"
 
-#include "core/catalogs/ObjectStorageDataManager.h"
 #include "core/db/DbManager.h"
 #include "core/events/NotificationCenter.h"
 #include "engine/Runtime.h"
@@ -9,16 +8,15 @@
 #include "engine/text/Label.h"
 #include "hotel/building/Basement.h"
 #include "hotel/building/Floor.h"
+#include "hotel/building/HouseNews.h"
 #include "hotel/building/LevelViewer.h"
 #include "hotel/building/Lift.h"
+#include "hotel/building/Pathfinder.h"
 #include "hotel/building/Places.h"
-#include "hotel/building/RoomObject.h"
 #include "hotel/building/StoredRun.h"
+#include "hotel/building/WayPoint.h"
 #include "hotel/hero/Character.h"
-#include "hotel/loot/DropGeneragor.h"
-#include "hotel/navigation/Pathfinder.h"
-#include "hotel/navigation/WayPoint.h"
-#include "hotel/objects/BaseInteractiveComponent.h"
+#include "hotel/objects/RoomFurnishing.h"
 #include "hotel/progression/PerksManager.h"
 #include "hotel/progression/VipUpgradesManager.h"
 #include "hotel/quests/QuestsManager.h"
@@ -30,7 +28,6 @@ namespace {
 constexpr float floorHeight = 217;
 constexpr Vec3 homePlace{45, 235, -20};
 constexpr int bossFloor = -4;
-const std::string decorTemplate = "StaticDecor";
 // A frame's share: about three milliseconds on a slow machine.
 constexpr size_t floorsPerFrame = 12;
 // In front of everything in view, to hide the half-built tower and keep the pointer from it.
@@ -58,6 +55,18 @@ void joinStairs(GameObject& upperExit, GameObject& top)
 void GameData::onCreated()
 {
     repairStoredRun();
+}
+
+void GameData::tellQuestsAndPerks()
+{
+    HouseNews& news = HouseNews::get();
+    news.heroComesToRoom
+        = [](int floorNum, std::string_view room) { QuestsManager::getI().heroComesToRoom(floorNum, room); };
+    news.enemyKilled = [](const BaseEnemy& enemy) { QuestsManager::getI().enemyKilled(enemy); };
+    news.interactiveObjectUsed = [](std::string_view name) { QuestsManager::getI().interactiveObjectUsed(name); };
+    news.checkForNewPerks = [] { PerksManager::getI().checkForNewPerks(); };
+    news.characterPathIteration = [] { PerksManager::getI().characterPathIteration(); };
+    news.getStateOfCurrentActivePerk = [] { return PerksManager::getI().getStateOfCurrentActivePerk(); };
 }
 
 void GameData::onStart()
@@ -145,35 +154,7 @@ void GameData::furnish(GameObject& floor, const DbObject& floorData, const std::
 GameObject& GameData::addRoomObject(
     GameObject& floorObj, const DbObject& objData, int needleIndex, const DbObject* currentFloorData)
 {
-    const std::string name = objData.getDataValue("name");
-    const std::string room = objData.getDataValue("room");
-    const DbObject* kind = ObjectStorageDataManager::getI().getDataForItemWithName(name);
-    const std::string templateName = kind ? kind->getDataValue("prefab") : decorTemplate;
-
-    // Components set themselves up only on an active floor. The camera hides a far one again.
-    floorObj.setActive(true);
-    GameObject& container = floorObj.child(roomNameOf(room)).child(kind ? kind->getDataValue("type") : "decor");
-    GameObject& placed = Scenes::instantiate("Object_prefabs/" + templateName, &container, name);
-    placed.localPosition = {objData.getFloat("x"), objData.getFloat("y"), 0};
-
-    RoomObject& picture = placed.require<RoomObject>();
-    if (picture.isPictureOfItsName)
-        picture.changeGraphix(name);
-    if (templateName == decorTemplate)
-        return placed;
-
-    picture.interactiveComponentClass = kind->getDataValue("interactive_component");
-    if (!placed.add(picture.interactiveComponentClass)) {
-        logError("Could not find component type: {}", picture.interactiveComponentClass);
-        return placed;
-    }
-
-    auto& behaviour = placed.require<BaseInteractiveComponent>();
-    behaviour.floorNum = needleIndex;
-    behaviour.configurate(objData, !currentFloorData || currentFloorData->getBool(knownFieldOf(room)));
-    if (auto* drop = placed.get<DropGeneragor>())
-        drop->floorNum = needleIndex;
-    return placed;
+    return placeRoomObject(floorObj, objData, needleIndex, currentFloorData);
 }
 
 void GameData::placeHero()

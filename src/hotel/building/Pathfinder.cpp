@@ -1,10 +1,10 @@
-#include "hotel/navigation/Pathfinder.h"
+#include "hotel/building/Pathfinder.h"
 
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/Places.h"
+#include "hotel/building/WayPoint.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/hero/Character.h"
-#include "hotel/navigation/WayPoint.h"
 
 namespace vantor {
 

@@ -1,4 +1,4 @@
-#include "hotel/navigation/WayPoint.h"
+#include "hotel/building/WayPoint.h"
 
 #include "hotel/building/Floor.h"
 #include "hotel/building/Places.h"

@@ -1,12 +1,12 @@
-#include "hotel/objects/UI_PC_ClickZone.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 
 #include "core/events/NotificationCenter.h"
 #include "core/saves/SettingsManager.h"
+#include "core/services/HeroQueries.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
-#include "hotel/hero/Character.h"
 
 namespace vantor {
 
@@ -20,8 +20,7 @@ constexpr std::string_view iconName = "action_icon";
 
 bool isHeroAtEase()
 {
-    const Character* character = Character::getInstance();
-    return character && character->state() == Character::ActionState::idle && !character->isNearEnemy;
+    return HeroQueries::get().isAtEase();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "hotel/progression/WeaponsChecker.h"
+#include "hotel/fight/WeaponsChecker.h"
 
 #include "core/catalogs/InventoryItemsConfigsBase.h"
 #include "core/db/DbManager.h"

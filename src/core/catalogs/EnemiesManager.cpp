@@ -1,4 +1,4 @@
-#include "hotel/enemies/EnemiesManager.h"
+#include "core/catalogs/EnemiesManager.h"
 
 #include "engine/Runtime.h"
 

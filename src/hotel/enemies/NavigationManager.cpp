@@ -1,4 +1,4 @@
-#include "hotel/building/NavigationManager.h"
+#include "hotel/enemies/NavigationManager.h"
 
 #include "core/events/NotificationCenter.h"
 #include "hotel/building/AreaClick.h"

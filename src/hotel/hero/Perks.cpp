@@ -1,4 +1,4 @@
-#include "hotel/progression/Perks.h"
+#include "hotel/hero/Perks.h"
 
 #include "core/saves/SettingsManager.h"
 

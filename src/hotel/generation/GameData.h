@@ -8,12 +8,15 @@ namespace vantor {
 /// Builds the stored tower when the house scene starts, and writes the store to disk whenever play stops.
 class GameData final : public Component {
 public:
-    /// Places one `room_objects` record on a floor. Without the floor's own record, the room counts as known.
+    /// Places one `room_objects` record on a floor, as `placeRoomObject` does.
     GameObject& addRoomObject(
         GameObject& floorObj, const DbObject& objData, int needleIndex, const DbObject* currentFloorData = nullptr);
 
     /// True once the whole tower stands and the hero has his place.
     bool isReady() const { return ready; }
+
+    /// Installs the answers to `HouseNews`: the quests and the perks hear what the lower folders tell.
+    static void tellQuestsAndPerks();
 
 private:
     void onCreated() override;
