@@ -154,6 +154,27 @@ TEST_F(BasementTest, FloorsWalkedThroughStayClearAfterAContinue)
     EXPECT_TRUE(isFogged(groundFloorNumber));
 }
 
+TEST_F(BasementTest, EveryStairUnderTheLobbyLeadsBothWaysAndEveryFloorSitsAtTheLobbysDepth)
+{
+    giveItem("knife");
+    startBelow(groundFloorNumber);
+    for (const int floor : {-2, -3, -5, -6, -7})
+        EXPECT_EQ(room(floor).localPosition.z, room(groundFloorNumber).localPosition.z) << floor;
+
+    const auto walkThrough = [&](std::initializer_list<int> floors) {
+        for (const int floor : floors) {
+            walkTo(floor);
+            EXPECT_EQ(hero().model().floorName(), floorNameOf(floor)) << "walking to " << floor;
+        }
+    };
+    walkThrough({-2, groundFloorNumber, -2, -3, -2, groundFloorNumber});
+    placeHero(-6);
+    quitAndContinue();
+    walkThrough({-5});
+    pilot.click("storage_locker"); // it opens the way to the last floor
+    walkThrough({-6, -7, -6, -5});
+}
+
 class FrontDoorTest : public BasementTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(FrontDoorTest, PlaysTheCurrentEndingAndUnlocksIt)
