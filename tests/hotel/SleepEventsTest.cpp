@@ -1,3 +1,4 @@
+#include "engine/graphics/Sprite.h"
 #include "hotel/progression/EventsManager.h"
 #include "support/Dice.h"
 #include "support/HouseTest.h"
@@ -72,6 +73,24 @@ TEST_F(SleepEventsTest, AThiefPrefersHisKindThenTakesAnythingThenGivesUp)
     sleep();
     EXPECT_FALSE(hero().model().holds("herbs"));
     EXPECT_FALSE(sleep().isBad);
+}
+
+TEST_F(SleepEventsTest, TheHeroShowsWhatTheThiefTookAndNothingAfterAQuietNight)
+{
+    const auto lostNotices = [] {
+        std::vector<std::string> shown;
+        for (const GameObject* notice : Scenes::at("UI")->children())
+            if (notice->name() == "lost_item")
+                shown.push_back(notice->child<Sprite>("item").spriteName());
+        return shown;
+    };
+    force("GOOD_EVENT_1");
+    sleep();
+    EXPECT_THAT(lostNotices(), testing::IsEmpty());
+    force("BAD_EVENT_5");
+    hero().model().addInventoryItem("wood");
+    sleep();
+    EXPECT_THAT(lostNotices(), testing::ElementsAre("wood"));
 }
 
 TEST_F(SleepEventsTest, ANightIsBadBelowItsChanceAndItsEventIsTheFirstWhosePercentsReachTheRoll)
