@@ -718,9 +718,13 @@ TEST_F(FightTest, MonstersStrikeFirstOnAnArrivalInFiveButNotThroughAWindow)
     hero().fightingManager->checkEnemiesAttackFirst();
     EXPECT_FALSE(hero().isInExchange());
     post(Notifications::HIDE_SYSTEM_MENU);
+    // The bag is no window in the way: it is put away for the blow.
+    post(Notifications::SHOW_INVENTORY);
+    ASSERT_TRUE(pilot.isShown("Inventory"));
     loadDice(seedRolling(0));
     hero().fightingManager->checkEnemiesAttackFirst();
     EXPECT_TRUE(hero().isInExchange());
+    EXPECT_FALSE(pilot.isShown("Inventory"));
 }
 
 /// The perk's button asks whether a monster is near by the room that he is stored in, which is still the one that he
