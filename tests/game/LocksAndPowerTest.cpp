@@ -1,4 +1,5 @@
 #include "core/saves/SettingsManager.h"
+#include "engine/audio/Audio.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/Lift.h"
 #include "hotel/building/LiftsManager.h"
@@ -182,6 +183,21 @@ TEST_F(PowerTest, ARepairTakesThePartAndLightsFiveFloors)
         EXPECT_EQ(lift(floor).isWorking, floor > 40);
         EXPECT_EQ(room(floor).find("../no_electricity") == nullptr, floor > 40);
     }
+}
+
+TEST_F(PowerTest, ABrokenShieldHumsWhenHeComesIntoItsRoom)
+{
+    breakShield(45);
+    startAt(45, "left");
+    std::set<std::string> heard;
+    pilot.afterFrame = [&] {
+        for (const std::string sound : {"el_shield_on", "el_shield_off"})
+            if (Audio::get().loudnessOf(sound))
+                heard.insert(sound);
+    };
+    walkTo(45);
+    pilot.afterFrame = {};
+    EXPECT_THAT(heard, ElementsAre("el_shield_on"));
 }
 
 TEST_F(PowerTest, ABodgedRepairCostsFiveToFourteenWorksBelowEightyAndLosesSomethingBelowThirty)
