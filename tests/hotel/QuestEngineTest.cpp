@@ -49,11 +49,17 @@ TEST_F(QuestEngineTest, AMessageNamesANearbyFloorInsideTheTower)
 {
     for (const auto& [from, lowest, highest] : {std::tuple{40, 32, 36}, {6, 10, 14}, {100, 91, 95}, {-4, 5, 9}}) {
         hero().model().setFloorName(floorNameOf(from));
-        for (int i = 0; i < 20; ++i) {
+        std::set<int> named;
+        // A hundred draws leave one of the five floors out about once in 10^9 runs.
+        for (int i = 0; i < 100; ++i) {
             startOnly("quest_8");
-            EXPECT_THAT(targetFloor(), testing::AllOf(testing::Ge(lowest), testing::Le(highest))) << from;
+            named.insert(targetFloor());
             EXPECT_THAT(quests().tempSms.body, HasSubstr(std::to_string(targetFloor())));
         }
+        std::set<int> everyFloor;
+        for (int floor = lowest; floor <= highest; ++floor)
+            everyFloor.insert(floor);
+        EXPECT_EQ(named, everyFloor) << from;
     }
 }
 
