@@ -90,6 +90,24 @@ TEST_F(RoomRulesTest, MainObjectsAlternateAndAUniqueOneStandsOnce)
     EXPECT_THAT(uniques, ElementsAre("piano"));
 }
 
+TEST_F(RoomRulesTest, MainObjectsAlternateEvenWhenUsedUniquesCrowdTheDraws)
+{
+    // So many copies of a spent unique that most rooms draw nothing else in all their rolls.
+    std::string candidates = R"(<var name="writing_desk" x="0" y="0" bg="any" is_unique="False" use_indpndnt="False"/>
+        <var name="tv" x="0" y="0" bg="any" is_unique="False" use_indpndnt="False"/>)";
+    for (int i = 0; i < 3000; ++i)
+        candidates += R"(<var name="piano" x="0" y="0" bg="any" is_unique="True" use_indpndnt="False"/>)";
+    uniques.push_back("piano");
+    const std::string point = R"(<main_point x="10" y="1" can_empty="False">)" + candidates + "</main_point>";
+    useRules(fmt::format("<data><left>{0}</left><right>{0}</right><center>{0}</center><indpndnt/></data>", point));
+
+    std::vector<std::string> mainObjects;
+    for (int i = 0; i < 20; ++i)
+        mainObjects.push_back(leftRoom().objects[0].name);
+    EXPECT_THAT(mainObjects, Each(AnyOf("writing_desk", "tv")));
+    EXPECT_EQ(std::ranges::adjacent_find(mainObjects), mainObjects.end());
+}
+
 TEST_F(RoomRulesTest, FaultyRulesAreSetAsideForTheGamesOwnAndNamedToThePlayer)
 {
     const std::string common = R"(<var name="sofa" x="0" y="0" bg="any" is_unique="False" use_indpndnt="False"/>)";
