@@ -54,8 +54,9 @@ TEST_F(LocalizationTest, OnlyAnotherUsableLanguageChangesAnything)
     EXPECT_EQ(localize("door"), "Door");
 }
 
-/// With settings that keep the language, a start takes up the kept one, or the default where that one is gone.
-TEST_F(LocalizationTest, AKeptLanguageComesBackAndALostOneGivesWayToTheDefault)
+/// With settings that keep the language, a start takes up the kept one, or the default where that one is gone,
+/// and a switch is kept for the next start.
+TEST_F(LocalizationTest, AKeptLanguageComesBackALostOneGivesWayToTheDefaultAndASwitchIsKept)
 {
     write("LocalizationSettings", R"({"useInternalLanguagePersistence": true, "languagePrefKey": "language"})");
     for (const auto& [kept, language, door] :
@@ -68,6 +69,12 @@ TEST_F(LocalizationTest, AKeptLanguageComesBackAndALostOneGivesWayToTheDefault)
         EXPECT_EQ(LocalizationService::Instance().CurrentLanguage(), language) << kept;
         EXPECT_EQ(localize("door"), door) << kept;
     }
+
+    // A switch is kept in its turn, so the next start comes back to it.
+    LanguageManager::Instance().ChangeLanguage("ru");
+    runtime.reset();
+    runtime.emplace(RuntimeOptions{.dataFolder = folder.path(), .userFolder = folder.path(), .components = {}});
+    EXPECT_EQ(LocalizationService::Instance().CurrentLanguage(), "ru");
 }
 
 TEST(DeviceLanguage, MapsToTheGamesCodeOrElseToEnglish)

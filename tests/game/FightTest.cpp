@@ -1,3 +1,4 @@
+#include "core/Numbers.h"
 #include "core/catalogs/EnemiesManager.h"
 #include "core/catalogs/RandomGenerationAssistant.h"
 #include "core/events/NotificationCenter.h"
@@ -6,6 +7,8 @@
 #include "core/services/AchievementsManager.h"
 #include "core/services/AnaliticsManager.h"
 #include "engine/input/BoxCollider.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
 #include "hotel/building/Lift.h"
@@ -444,6 +447,32 @@ TEST_F(FightTest, AMonstersHealthIsItsKindsTimesTheDifficulty)
             EXPECT_EQ(enemy.health, expected) << kinds[i];
         }
     }
+}
+
+TEST_F(FightTest, EachMonstersPanelShowsItsHealthAsItFalls)
+{
+    enter(20, "left", {"enemy_1", runner});
+    settle();
+    const auto shows = [this](size_t at) {
+        const BaseEnemy& enemy = *opponents().at(at);
+        const GameObject& bar = panels().at(at)->child("health_info").child("bar");
+        EXPECT_EQ(bar.child("text").require<Label>().text,
+            fmt::format("{} / {}", floatText(enemy.health), floatText(enemy.baseHealth)))
+            << enemy.enemyType;
+        EXPECT_FLOAT_EQ(bar.require<ProgressBar>().value(), enemy.health / enemy.baseHealth) << enemy.enemyType;
+    };
+    ASSERT_EQ(panels().size(), 2u);
+    shows(0);
+    shows(1);
+    const float before = opponents().at(0)->health;
+    for (int blows = 0; opponents().size() == 2 && opponents().at(0)->health == before; ++blows) {
+        ASSERT_LT(blows, 40);
+        strike();
+        settle();
+    }
+    shows(0);
+    if (opponents().size() > 1)
+        shows(1);
 }
 
 /// Kills count toward the achievements of the weapon in hand and of the fight, whatever dice the fight rolls.

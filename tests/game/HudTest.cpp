@@ -1,6 +1,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
 #include "engine/graphics/Animator.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/widgets/ProgressBar.h"
 #include "hotel/progression/ExperienceManager.h"
 #include "support/HouseTest.h"
@@ -113,6 +114,26 @@ TEST_F(HudTest, NoBarFillsBeyondItsEnd)
     pilot.click("CharacterInfo/Bag");
     pilot.click("Inventory/tabs/skills");
     EXPECT_FLOAT_EQ(share("CharacterSpecifications/experience"), 1);
+}
+
+TEST_F(HudTest, TheFaceShowsHungerAndWoundsInThreeGrades)
+{
+    loadHouse();
+    struct Case {
+        float food, health;
+        std::string_view face;
+    };
+    // Below ten is the worst grade, below thirty the middle one; thirty itself is well.
+    for (const Case c :
+        {Case{100, 100, "avatar_hero_1"}, Case{30, 30, "avatar_hero_1"}, Case{29.5f, 100, "avatar_hero_1_1_0"},
+            Case{100, 29.5f, "avatar_hero_1_0_1"}, Case{10, 9.5f, "avatar_hero_1_1_2"},
+            Case{9.5f, 10, "avatar_hero_1_2_1"}, Case{0, 100, "avatar_hero_1_2_0"}}) {
+        hero().model().setFood(c.food);
+        hero().model().setHealth(c.health);
+        tellTheDisplay();
+        EXPECT_EQ(pilot.object("CharacterInfo/avatar").require<Sprite>().spriteName(), c.face)
+            << "food " << c.food << ", health " << c.health;
+    }
 }
 
 } // namespace

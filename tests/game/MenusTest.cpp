@@ -478,6 +478,38 @@ TEST_F(Menus, AnEndingIsSavedOnceItsFilmIsOver)
     EXPECT_NE(db().savedDocument().find(R"("laborant_count" value="1234")"), std::string::npos);
 }
 
+/// The credits rest a second, roll up at a steady pace for as long as there is text to show, and rest a second again.
+TEST_F(Menus, TheCreditsRestASecondRollSteadilyAndRestASecondAgain)
+{
+    pilot.click("credits");
+    pilot.waitForScene("Credits");
+    const auto height = [this] { return pilot.object("Credits/inside").localPosition.y; };
+    const float start = height();
+    pilot.wait(0.8f);
+    EXPECT_FLOAT_EQ(height(), start) << "the first second is still";
+    pilot.wait(0.7f);
+    EXPECT_NEAR(height() - start, 50, 10);
+    pilot.wait(3);
+    EXPECT_TRUE(pilot.isShown("Credits/inside")) << "the roll goes on while there is text";
+    EXPECT_NEAR(height() - start, 350, 10);
+
+    // Once the last line has gone by, a second's rest and then the menu.
+    float last = height();
+    int stillFrames = 0;
+    ASSERT_TRUE(pilot.stepUntil(
+        [&] {
+            const float now = height();
+            stillFrames = std::exchange(last, now) == now ? stillFrames + 1 : 0;
+            return stillFrames == 3;
+        },
+        120));
+    pilot.wait(0.7f);
+    EXPECT_EQ(Scenes::currentName(), "Credits");
+    EXPECT_FALSE(Scenes::isLoading());
+    pilot.wait(0.4f);
+    EXPECT_TRUE(Scenes::isLoading() || Scenes::currentName() != "Credits") << Scenes::currentName();
+}
+
 TEST_F(Menus, TheCreditsTheTipAndTheEndingCardLeadBackToTheMenu)
 {
     pilot.click("tip");

@@ -195,6 +195,28 @@ TEST_F(RulesEditor, BrowsingTheShippedRulesChangesNoneOfThem)
     EXPECT_TRUE(withoutSpaces(*file()) == withoutSpaces(shipped));
 }
 
+TEST_F(RulesEditor, EachInspectorButtonDoesItsOwnStepAndOnlyEditsAskToBeSaved)
+{
+    struct Case {
+        const char* button;
+        const char* shown;
+        std::string_view after;
+        std::string_view status;
+    };
+    // Stepping through the vars a point already holds is looking; a new var or background is an edit.
+    for (const Case c : {Case{"inspector/var/next", "main_point/var", "piano", ""},
+             Case{"inspector/var/previous", "main_point/var", "piano", ""},
+             Case{"cells/chair", "main_point/var", "chair", "Not saved yet."},
+             Case{"inspector/background/next", "zoom/bg", "bg13", "Not saved yet."},
+             Case{"inspector/background/previous", "zoom/bg", "bg11", "Not saved yet."}}) {
+        open(smallRules);
+        ASSERT_EQ(spriteOf("main_point/var"), "sofa");
+        pilot.click(c.button);
+        EXPECT_EQ(spriteOf(c.shown), c.after) << c.button;
+        EXPECT_EQ(pilot.text("Editor/status"), c.status) << c.button;
+    }
+}
+
 TEST_F(RulesEditor, SpacePreviewsAnotherRoomOfTheChosenKind)
 {
     open(smallRules);

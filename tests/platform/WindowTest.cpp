@@ -276,6 +276,30 @@ TEST_F(WindowTest, AFrameOfTheOldSizeIsNotShownAfterAResize)
     EXPECT_EQ(shownCorner(), 0xff0000u);
 }
 
+/// A still picture is not drawn again, so when the desktop uncovers the window, the window shows its last frame again.
+TEST_F(WindowTest, AnUncoveredWindowShowsItsLastFrameAgain)
+{
+    Canvas& canvas = window->canvas();
+    canvas.beginFrame(Color{1, 0, 0, 1}, false);
+    canvas.endFrame();
+    window->present();
+    SDL_Surface* surface = SDL_GetWindowSurface(openWindow());
+    auto* corner = static_cast<std::uint32_t*>(surface->pixels);
+    ASSERT_EQ(*corner & 0xffffff, 0xff0000u);
+
+    *corner = 0; // what another window left there
+    SDL_Event moved{};
+    moved.type = SDL_WINDOWEVENT;
+    moved.window.windowID = SDL_GetWindowID(openWindow());
+    moved.window.event = SDL_WINDOWEVENT_MOVED;
+    (void)after({moved});
+    EXPECT_EQ(*corner & 0xffffff, 0u) << "a move uncovers nothing";
+    SDL_Event exposed = moved;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    (void)after({exposed});
+    EXPECT_EQ(*corner & 0xffffff, 0xff0000u);
+}
+
 /// What a desktop's panels leave of the screen, for as long as it lives, on a virtual display that has no desktop.
 class Panels {
 public:
