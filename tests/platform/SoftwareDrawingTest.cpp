@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::int32_t one = 1 << 16;
 
-/// What the canvas drew these quads with before: pixman's own filter and blending.
-void pixmanBlit(const Picture& source, PixelRect from, Picture& target, PixelRect to, const UprightMap& map,
-    std::uint32_t alpha, Blend blend)
+/// Lays a part of the source on a part of the target through pixman's bilinear filter, faded and blended as asked.
+void pixmanLay(const Picture& source, PixelRect from, Picture& target, PixelRect to,
+    const pixman_transform_t& transform, pixman_repeat_t repeat, std::uint32_t alpha, Blend blend)
 {
     const auto part = [](const Picture& picture, PixelRect area) {
         auto* corner = const_cast<std::uint32_t*>(&picture.pixels[area.y * picture.size.width + area.x]);
@@ -22,11 +22,9 @@ void pixmanBlit(const Picture& source, PixelRect from, Picture& target, PixelRec
     };
     pixman_image_t* in = part(source, from);
     pixman_image_t* out = part(target, to);
-    const pixman_transform_t transform{
-        {{map.xScale, 0, map.xOffset}, {0, map.yScale, map.yOffset}, {0, 0, pixman_fixed_1}}};
     pixman_image_set_transform(in, &transform);
     pixman_image_set_filter(in, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_set_repeat(in, PIXMAN_REPEAT_PAD);
+    pixman_image_set_repeat(in, repeat);
     const pixman_color_t faded{0, 0, 0, static_cast<std::uint16_t>(alpha * 257)};
     pixman_image_t* mask = alpha < 255 ? pixman_image_create_solid_fill(&faded) : nullptr;
     pixman_image_composite32(blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, in, mask, out, 0, 0, 0, 0, 0, 0,
@@ -37,28 +35,22 @@ void pixmanBlit(const Picture& source, PixelRect from, Picture& target, PixelRec
     }
 }
 
+/// What the canvas drew these quads with before: pixman's own filter and blending.
+void pixmanBlit(const Picture& source, PixelRect from, Picture& target, PixelRect to, const UprightMap& map,
+    std::uint32_t alpha, Blend blend)
+{
+    const pixman_transform_t transform{
+        {{map.xScale, 0, map.xOffset}, {0, map.yScale, map.yOffset}, {0, 0, pixman_fixed_1}}};
+    pixmanLay(source, from, target, to, transform, PIXMAN_REPEAT_PAD, alpha, blend);
+}
+
 /// What the canvas drew turned quads with before: pixman's filter with no repeat, and its blending.
 void pixmanTurned(const Picture& source, PixelRect from, Picture& target, PixelRect to, const FixedAffine& map,
     std::uint32_t alpha, Blend blend)
 {
-    const auto part = [](const Picture& picture, PixelRect rect) {
-        auto* corner = const_cast<std::uint32_t*>(&picture.pixels[rect.y * picture.size.width + rect.x]);
-        return pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.width, rect.height, corner, picture.pitch());
-    };
-    pixman_image_t* in = part(source, from);
-    pixman_image_t* out = part(target, to);
     const auto& [u, v] = map.matrix;
     const pixman_transform_t transform{{{u[0], u[1], u[2]}, {v[0], v[1], v[2]}, {0, 0, pixman_fixed_1}}};
-    pixman_image_set_transform(in, &transform);
-    pixman_image_set_filter(in, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    const pixman_color_t faded{0, 0, 0, static_cast<std::uint16_t>(alpha * 257)};
-    pixman_image_t* mask = alpha < 255 ? pixman_image_create_solid_fill(&faded) : nullptr;
-    pixman_image_composite32(blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, in, mask, out, 0, 0, 0, 0, 0, 0,
-        to.width, to.height);
-    for (pixman_image_t* image : {in, out, mask}) {
-        if (image)
-            pixman_image_unref(image);
-    }
+    pixmanLay(source, from, target, to, transform, PIXMAN_REPEAT_NONE, alpha, blend);
 }
 
 /// Premultiplied pixels, in blocks that are clear, opaque or anything between, as sprites are.
