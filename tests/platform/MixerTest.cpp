@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vantor {
 namespace {
 
@@ -37,6 +39,25 @@ TEST(Mixer, WhatIsNoSoundIsRefused)
 {
     EXPECT_THROW(SoundStream(dataFolder() / "audio/events.json", false), std::runtime_error);
     EXPECT_THROW(SoundStream(dataFolder() / "audio/missing.ogg", false), std::runtime_error);
+}
+
+/// Sounds that pile up are rounded off above four fifths of full scale, and pass untouched below it.
+TEST(Mixer, RoundsOffOnlyThePeaksAboveTheKnee)
+{
+    const Path hum = dataFolder() / "audio/mains_hum.ogg";
+    const auto peakAt = [&](float gain) {
+        Mixer mixer;
+        mixer.play(1, SoundStream(hum, false), gain);
+        return peakAfter(mixer, 1);
+    };
+    const float whole = peakAt(1);
+    ASSERT_GT(whole, 0.01f);
+    constexpr float knee = 0.8f;
+    const auto rounded = [](float peak) { return knee + (1 - knee) * std::tanh((peak - knee) / (1 - knee)); };
+    for (const float peak : {0.79f, 0.9f, 1.5f, 4.0f}) {
+        const float wanted = peak <= knee ? peak : rounded(peak);
+        EXPECT_NEAR(peakAt(peak / whole), wanted, 1e-4f) << peak;
+    }
 }
 
 } // namespace
