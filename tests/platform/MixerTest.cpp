@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <thread>
 
 namespace vantor {
 namespace {
@@ -58,6 +61,23 @@ TEST(Mixer, RoundsOffOnlyThePeaksAboveTheKnee)
         const float wanted = peak <= knee ? peak : rounded(peak);
         EXPECT_NEAR(peakAt(peak / whole), wanted, 1e-4f) << peak;
     }
+}
+
+/// A device, where there is one, takes the sounds from the mixer on its own thread; with none the mixer says so.
+TEST(Mixer, FeedsTheDeviceThatThereIsAndSaysWhenThereIsNone)
+{
+    const Path click = dataFolder() / "audio/click.ogg";
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    EXPECT_FALSE(Mixer().openDevice());
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer mixer;
+    const bool isOpen = mixer.openDevice();
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(isOpen);
+    mixer.play(1, SoundStream(click, false), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(peakAfter(mixer, 1), 0) << "the device has played the click";
 }
 
 } // namespace
