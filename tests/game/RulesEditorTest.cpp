@@ -2,6 +2,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Toggle.h"
 #include "hotel/generation/RandomRoomGenerator.h"
 #include "support/PilotTest.h"
 
@@ -263,6 +264,56 @@ TEST_F(RulesEditor, AMissingOrMalformedFileIsReportedAndLeftAlone)
         EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("set aside")));
         EXPECT_TRUE(pilot.isShown("notification"));
     }
+}
+
+/// What the inspector offers follows what is selected: the room's main point, a point on a thing, the shared list.
+TEST_F(RulesEditor, TheInspectorOffersOnlyWhatTheSelectedPointCanChange)
+{
+    struct Offer {
+        const char* what;
+        std::string title;
+        std::string var;
+        std::string selectedTab;
+        std::vector<const char*> shown;
+    };
+    const std::vector<const char*> controls{"inspector/background", "inspector/add_point", "inspector/remove_var",
+        "inspector/remove_point", "inspector/can_empty", "inspector/unique", "inspector/use_shared"};
+    const auto expectOffer = [&](const Offer& offer) {
+        SCOPED_TRACE(offer.what);
+        EXPECT_EQ(pilot.text("inspector/title"), offer.title);
+        EXPECT_EQ(pilot.text("inspector/var/value"), offer.var);
+        for (const char* tab : {"tabs/left", "tabs/right", "tabs/center", "tabs/shared"})
+            EXPECT_EQ(spriteOf(tab), tab == offer.selectedTab ? "tab_selected" : "tab") << tab;
+        for (const char* control : controls)
+            EXPECT_EQ(pilot.isShown(control), std::ranges::count(offer.shown, std::string_view(control)) > 0)
+                << control;
+    };
+    const auto isOn = [this](std::string_view path) { return pilot.object(path).require<Toggle>().isOn(); };
+
+    open(smallRules);
+    expectOffer({"a room's main point", "Point: main_point", "sofa  (weight 2/3)", "tabs/left",
+        {"inspector/background", "inspector/add_point", "inspector/remove_var", "inspector/unique",
+            "inspector/use_shared"}});
+    pilot.click("inspector/add_point");
+    expectOffer({"a new point", "Point: point_1", "Pick a picture below", "tabs/left", {"inspector/remove_point"}});
+    pilot.click("cells/chair");
+    expectOffer({"a point on a thing", "Point: point_1", "chair  (weight 1/1)", "tabs/left",
+        {"inspector/add_point", "inspector/remove_var", "inspector/remove_point", "inspector/can_empty",
+            "inspector/use_shared"}});
+    EXPECT_TRUE(isOn("inspector/can_empty")) << "a new point may stay empty";
+    EXPECT_FALSE(isOn("inspector/use_shared"));
+    pilot.click("inspector/can_empty");
+    EXPECT_FALSE(isOn("inspector/can_empty"));
+
+    pilot.click("tabs/center");
+    expectOffer({"the hall's main point", "Point: main_point", "chair  (weight 1/2)", "tabs/center",
+        {"inspector/add_point", "inspector/remove_var", "inspector/unique", "inspector/use_shared"}});
+    pilot.click("tabs/shared");
+    expectOffer(
+        {"the shared list", "Shared list", "armchair", "tabs/shared", {"inspector/add_point", "inspector/remove_var"}});
+    pilot.click("tabs/right");
+    expectOffer({"a room with nothing listed", "Point: main_point", "Pick a picture below", "tabs/right",
+        {"inspector/background"}});
 }
 
 } // namespace
