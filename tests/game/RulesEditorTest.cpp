@@ -316,5 +316,36 @@ TEST_F(RulesEditor, TheInspectorOffersOnlyWhatTheSelectedPointCanChange)
         {"inspector/background"}});
 }
 
+/// A var of any background stands on the first; the backgrounds run round; a new var starts where its kind does.
+TEST_F(RulesEditor, BackgroundsRunRoundAndANewVarStartsWhereItsKindOfPointDoes)
+{
+    open(smallRules);
+    pilot.click("inspector/var/next");
+    ASSERT_EQ(spriteOf("main_point/var"), "piano");
+    EXPECT_EQ(pilot.text("inspector/background/value"), "Background: any");
+    EXPECT_EQ(spriteOf("zoom/bg"), "bg1");
+    pilot.click("inspector/background/previous");
+    EXPECT_EQ(pilot.text("inspector/background/value"), "Background: bg26");
+    EXPECT_EQ(spriteOf("zoom/bg"), "bg26");
+    pilot.click("inspector/background/next");
+    pilot.click("inspector/background/next");
+    EXPECT_EQ(spriteOf("zoom/bg"), "bg1");
+
+    // Across the middle of the room, under a thing, and at the origin that the shared list's points are measured from.
+    const auto middleOf
+        = [this](std::string_view var) { return std::round(pilot.object(var).require<Sprite>().bounds().center().x); };
+    pilot.click("inspector/unique");
+    pilot.click("Editor/save");
+    pilot.click("cells/chair");
+    EXPECT_EQ(pilot.object("main_point/var").localPosition.xy(), (Vec2{170 - middleOf("main_point/var"), 0}));
+    EXPECT_FALSE(pilot.object("inspector/unique").require<Toggle>().isOn()) << "a new var is not unique";
+    EXPECT_EQ(pilot.text("Editor/status"), "Not saved yet.");
+    addPointWith("palm");
+    EXPECT_EQ(pilot.object("point_1/var").localPosition.xy(), (Vec2{-middleOf("point_1/var"), 0}));
+    pilot.click("tabs/shared");
+    pilot.click("cells/palm");
+    EXPECT_EQ(pilot.object("simple_indpndnt_obj/var").localPosition.xy(), (Vec2{0, 0}));
+}
+
 } // namespace
 } // namespace vantor
