@@ -244,15 +244,16 @@ TEST_F(RulesEditor, AMissingOrMalformedFileIsReportedAndLeftAlone)
     const std::string_view palm = R"(<var name="palm" x="180" y="0" bg="bg3" is_unique="False" use_indpndnt="False")";
     std::string withEmptyPalmTop = smallRules;
     withEmptyPalmTop.replace(withEmptyPalmTop.find(palm) + palm.size(), 2, fmt::format(">{}</var>", palmsTop));
-    const std::tuple<std::string_view, std::string_view, std::string_view> damages[]
-        = {{"</data>", "", ""}, {"bg12", "bg99", ""}, {"piano", "pianola", ""}, {"x=\"120\"", "", ""},
-            {"<main_point x=\"0\" y=\"0\" can_empty=\"True\"/>", "", ": it has no data/right/main_point"},
-            // What stands on the palm is checked as what stands in the room.
-            {palmsTop, R"(<point name="top" x="0" y="10"><var name="pianola" x="0" y="0"/></point>)",
-                ": var \"pianola\" has no picture"},
-            {palmsTop, R"(<point name="top" x="0"/>)", ": point \"top\" needs a numeric x and y"},
-            {palmsTop, R"(<point name="top" x="0" y="10"/><point name="top" x="0" y="20"/>)",
-                ": point \"top\" needs a name of its own"}};
+    const std::tuple<std::string_view, std::string_view, std::string_view> damages[] = {{"</data>", "", ""},
+        {"bg12", "bg99", ""}, {"piano", "pianola", ""}, {"x=\"120\"", "", ""},
+        {"<main_point x=\"0\" y=\"0\" can_empty=\"True\"/>", "", ": it has no data/right/main_point"},
+        {"<right><main_point x=\"0\"", "<right><main_point x=\"right\"", ": main_point \"\" needs a numeric x and y"},
+        // What stands on the palm is checked as what stands in the room.
+        {palmsTop, R"(<point name="top" x="0" y="10"><var name="pianola" x="0" y="0"/></point>)",
+            ": var \"pianola\" has no picture"},
+        {palmsTop, R"(<point name="top" x="0"/>)", ": point \"top\" needs a numeric x and y"},
+        {palmsTop, R"(<point name="top" x="0" y="10"/><point name="top" x="0" y="20"/>)",
+            ": point \"top\" needs a name of its own"}};
     for (const auto& [sound, broken, fault] : damages) {
         std::string rules = withEmptyPalmTop;
         rules.replace(rules.find(sound), sound.size(), broken);
