@@ -172,7 +172,7 @@ TEST_F(StrangeSave, AThingFarOutOfItsRoomOrAMonsterInAStateOfNoMonsterIsPutRight
 TEST_F(StrangeSave, ARunningQuestThatLeadsToNoRoomOfTheTowerStartsAfreshAndEachQuestIsThereOnce)
 {
     const auto questRecord = [](std::string_view name) { return db().require("quests", "name", name); };
-    for (const std::string code : {"goto_q_q", "goto_l_500", "goto_l_0", "goto_", "goto"}) {
+    for (const std::string code : {"goto_q_q", "goto_l_500", "goto_l_100", "goto_l_0", "goto_l_6x", "goto_", "goto"}) {
         SCOPED_TRACE(code);
         DbObject quest = questRecord("quest_1");
         quest.setDataValue("state", 3);
@@ -192,13 +192,13 @@ TEST_F(StrangeSave, ARunningQuestThatLeadsToNoRoomOfTheTowerStartsAfreshAndEachQ
 
     // One that runs sound is left alone, as is a special one that took its object's room.
     questRecord("quest_1").saveValue("state", "3");
-    questRecord("quest_1").saveValue("a2", "goto_l_60");
+    questRecord("quest_1").saveValue("a2", "goto_l_1");
     DbObject special = questRecord("special_dead_man");
     special.setDataValue("name", "c_42_special_dead_man");
     special.saveValue("state", "3");
     quitAndContinue();
     EXPECT_THAT(pilot.takeProblems(), IsEmpty());
-    EXPECT_EQ(questRecord("quest_1").getDataValue("a2"), "goto_l_60");
+    EXPECT_EQ(questRecord("quest_1").getDataValue("a2"), "goto_l_1");
 
     questRecord("c_42_special_dead_man").saveValue("name", "q_42_special_dead_man");
     quitAndContinue();
