@@ -177,6 +177,12 @@ TEST_F(RulesEditor, ADeepFileIsShownWholeAndOneDeeperThanARoomCouldBeIsRefused)
         EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("nested more than 200 deep")) << levels;
         EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("more than 200 things")));
     }
+    // A point counts towards the depth even with nothing on it.
+    std::string emptyOnTop = rulesNested(200);
+    emptyOnTop.insert(emptyOnTop.find("</var>"), R"(<point name="top" x="0" y="10" can_empty="True"/>)");
+    open(emptyOnTop);
+    EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("nested more than 200 deep"));
+    EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("more than 200 things")));
 }
 
 TEST_F(RulesEditor, BrowsingTheShippedRulesChangesNoneOfThem)
