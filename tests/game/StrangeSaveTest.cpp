@@ -233,5 +233,20 @@ TEST_F(StrangeSave, PoisonIsReadInCapitalsOrNot)
     EXPECT_TRUE(pilot.isShown("CharacterInfo/poison"));
 }
 
+/// The warning names the range that the number was brought into: both ends, or only the lowest of an open one.
+TEST_F(StrangeSave, TheWarningForANumberOutOfRangeTellsTheRange)
+{
+    db().first("settings").saveValue("difficulty", 9);
+    db().first("character_specs").saveValue("experience_points", -3);
+    db().first("character").saveValue("max_food", 80);
+    db().first("character").saveValue("food", 80.5f);
+    quitAndContinue();
+    EXPECT_THAT(pilot.takeProblems(),
+        testing::UnorderedElementsAre(
+            "The save holds \"9\" for settings.difficulty, which must be from 0 to 4; it is now 4",
+            "The save holds \"-3\" for character_specs.experience_points, which must be at least 0; it is now 0",
+            "The save holds \"80.5\" for character.food, which must be from 0 to 80; it is now 80"));
+}
+
 } // namespace
 } // namespace vantor
