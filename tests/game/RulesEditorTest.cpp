@@ -1,7 +1,9 @@
 #include "core/Numbers.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Toggle.h"
 #include "hotel/generation/RandomRoomGenerator.h"
 #include "support/PilotTest.h"
@@ -352,6 +354,32 @@ TEST_F(RulesEditor, BackgroundsRunRoundAndANewVarStartsWhereItsKindOfPointDoes)
     pilot.click("tabs/shared");
     pilot.click("cells/palm");
     EXPECT_EQ(pilot.object("simple_indpndnt_obj/var").localPosition.xy(), (Vec2{0, 0}));
+}
+
+/// The palette offers every picture of a room's thing but the used ones, those that the rules list first, and
+/// scrolls as far as its last row.
+TEST_F(RulesEditor, ThePaletteOffersWhatTheRulesListFirstAndScrollsToItsLastRow)
+{
+    open(smallRules);
+    std::vector<std::string> offered;
+    for (const GameObject* cell : pilot.object("palette/cells").children())
+        offered.push_back(cell->name());
+    std::vector<std::string> things;
+    size_t used = 0;
+    for (const std::string& path : SpriteLibrary::get().names()) {
+        if (!path.starts_with("objects/"))
+            continue;
+        if (path.ends_with("_used"))
+            ++used;
+        else
+            things.push_back(path.substr(8));
+    }
+    ASSERT_GT(used, 0u);
+    EXPECT_THAT(offered, testing::UnorderedElementsAreArray(things));
+    EXPECT_THAT(std::vector(offered.begin(), offered.begin() + 5),
+        testing::UnorderedElementsAre("sofa", "piano", "chair", "palm", "armchair"));
+    const float rows = std::ceil(static_cast<float>(offered.size()) / 5);
+    EXPECT_EQ(pilot.object("palette").require<ScrollArea>().contentLength(), rows * 80);
 }
 
 } // namespace
