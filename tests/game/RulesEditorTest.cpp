@@ -382,5 +382,20 @@ TEST_F(RulesEditor, ThePaletteOffersWhatTheRulesListFirstAndScrollsToItsLastRow)
     EXPECT_EQ(pilot.object("palette").require<ScrollArea>().contentLength(), rows * 80);
 }
 
+/// A var goes where it is dragged within the stage, and only a move is an edit; off the stage it stays where it was.
+TEST_F(RulesEditor, ADragWithinTheStageMovesAndOnlyAMoveIsAnEdit)
+{
+    open(smallRules);
+    const Vec3 start = pilot.object("main_point/var").localPosition;
+    drag("main_point/var", {0, 0});
+    EXPECT_EQ(pilot.text("Editor/status"), "") << "a click is no edit";
+    drag("main_point/var", {3000, 0});
+    EXPECT_EQ(pilot.object("main_point/var").localPosition, start) << "what is dragged off the stage stays";
+    EXPECT_EQ(pilot.text("Editor/status"), "");
+    drag("main_point/var", {12, 7});
+    EXPECT_EQ(pilot.object("main_point/var").localPosition, (start + Vec3{12, 7, 0}));
+    EXPECT_EQ(pilot.text("Editor/status"), "Not saved yet.");
+}
+
 } // namespace
 } // namespace vantor
