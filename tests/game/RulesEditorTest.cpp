@@ -397,5 +397,32 @@ TEST_F(RulesEditor, ADragWithinTheStageMovesAndOnlyAMoveIsAnEdit)
     EXPECT_EQ(pilot.text("Editor/status"), "Not saved yet.");
 }
 
+/// The flags of a var are saved with every listing of it, and read back as they were saved.
+TEST_F(RulesEditor, FlagsAreSavedWithEveryListingAndReadBack)
+{
+    const auto isOn = [this](std::string_view path) { return pilot.object(path).require<Toggle>().isOn(); };
+    // A third name, so that a unique sofa still leaves the room two to alternate.
+    std::string rules = smallRules;
+    const std::string_view piano
+        = R"(<var name="piano" x="120" y="0" bg="any" is_unique="False" use_indpndnt="False"/>)";
+    rules.insert(
+        rules.find(piano), R"(<var name="chair" x="120" y="0" bg="any" is_unique="False" use_indpndnt="False"/>)");
+    open(rules);
+    EXPECT_FALSE(isOn("inspector/unique"));
+    EXPECT_FALSE(isOn("inspector/use_shared"));
+    pilot.click("inspector/unique");
+    pilot.click("inspector/use_shared");
+    pilot.click("Editor/save");
+    EXPECT_EQ(countInFile("//var[@name='sofa'][@is_unique='True'][@use_indpndnt='True']"), 2u);
+    EXPECT_EQ(countInFile("//var[@name='piano'][@is_unique='False'][@use_indpndnt='False']"), 1u);
+
+    open(file());
+    EXPECT_TRUE(isOn("inspector/unique"));
+    EXPECT_TRUE(isOn("inspector/use_shared"));
+    pilot.click("inspector/var/next");
+    EXPECT_FALSE(isOn("inspector/unique"));
+    EXPECT_FALSE(isOn("inspector/use_shared"));
+}
+
 } // namespace
 } // namespace vantor
