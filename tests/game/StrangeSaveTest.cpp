@@ -240,7 +240,7 @@ TEST_F(StrangeSave, PoisonIsReadInCapitalsOrNot)
 namespace vantor {
 namespace {
 
-TEST_F(StrangeSave, EachListLosesOnlyWhatTheGameDoesNotKnowAndEachSlotFallsBackToItsOwnDefault)
+TEST_F(StrangeSave, EachListLosesOnlyWhatTheGameDoesNotKnowAndAnEmptySlotStaysEmptyWithoutAWord)
 {
     const auto add = [](std::string_view table, std::string_view field, std::string_view name) {
         DbObject record(table);
@@ -254,27 +254,26 @@ TEST_F(StrangeSave, EachListLosesOnlyWhatTheGameDoesNotKnowAndEachSlotFallsBackT
     add("craft", "result_identity", "jetpack");
     DbObject character = db().first("character");
     character.setDataValue("fighting_item_1", "laser");
-    character.setDataValue("fighting_item_2", "chair_leg");
+    character.setDataValue("fighting_item_2", "");
     character.saveValue("current_weapon", "chair_leg");
     DbObject settings = db().first("settings");
-    settings.setDataValue("active_perk", Perks::meal);
-    settings.saveValue("passive_perk", "WINGS");
+    settings.setDataValue("active_perk", "");
+    settings.saveValue("passive_perk", Perks::slowHunger);
     const size_t recipes = db().count("craft");
 
     quitAndContinue();
     EXPECT_THAT(pilot.takeProblems(),
-        testing::UnorderedElementsAre(
-            HasSubstr("\"NOTE_404\""), HasSubstr("\"jetpack\""), HasSubstr("\"laser\""), HasSubstr("\"WINGS\"")));
+        testing::UnorderedElementsAre(HasSubstr("\"NOTE_404\""), HasSubstr("\"jetpack\""), HasSubstr("\"laser\"")));
     EXPECT_TRUE(db().getDataFromTable("journal", "identity", "EXPERIMENT_NOTE_1"));
     EXPECT_FALSE(db().getDataFromTable("journal", "identity", "NOTE_404"));
     EXPECT_EQ(db().count("craft"), recipes - 1);
     character = db().first("character");
     EXPECT_EQ(character.getDataValue("fighting_item_1"), "");
-    EXPECT_EQ(character.getDataValue("fighting_item_2"), "chair_leg");
+    EXPECT_EQ(character.getDataValue("fighting_item_2"), "");
     EXPECT_EQ(character.getDataValue("current_weapon"), "chair_leg");
     settings = db().first("settings");
-    EXPECT_EQ(settings.getDataValue("active_perk"), Perks::meal);
-    EXPECT_EQ(settings.getDataValue("passive_perk"), "");
+    EXPECT_EQ(settings.getDataValue("active_perk"), "");
+    EXPECT_EQ(settings.getDataValue("passive_perk"), Perks::slowHunger);
 }
 
 } // namespace
