@@ -234,6 +234,7 @@ TEST_F(RulesEditor, SpacePreviewsAnotherRoomOfTheChosenKind)
     const GameObject& second = *pilot.object("room/objects").children().at(0);
     EXPECT_NE(second.name(), first);
     EXPECT_EQ(second.require<Sprite>().color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(second.require<Sprite>().spriteName(), second.name()) << "each thing shows its own picture";
     EXPECT_NE(spriteOf("Preview/room/bg"), "");
 
     pilot.click("tabs/center");
