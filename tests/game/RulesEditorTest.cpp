@@ -425,5 +425,22 @@ TEST_F(RulesEditor, FlagsAreSavedWithEveryListingAndReadBack)
     EXPECT_FALSE(isOn("inspector/use_shared"));
 }
 
+/// A new point takes the first number that its var does not use yet.
+TEST_F(RulesEditor, ANewPointTakesTheFirstFreeNumber)
+{
+    open(smallRules);
+    for (const char* name : {"point_1", "point_2", "point_3"}) {
+        pilot.click("main_point/var");
+        pilot.click("inspector/add_point");
+        EXPECT_EQ(pilot.text("inspector/title"), fmt::format("Point: {}", name));
+    }
+    pilot.click("point_2/marker");
+    pilot.click("cells/chair");
+    pilot.click("inspector/remove_point");
+    pilot.click("main_point/var");
+    pilot.click("inspector/add_point");
+    EXPECT_EQ(pilot.text("inspector/title"), "Point: point_2");
+}
+
 } // namespace
 } // namespace vantor
