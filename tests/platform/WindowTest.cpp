@@ -368,5 +368,15 @@ TEST_F(WindowTest, ThePlayersOwnSizeTakesThePlaceOfOneThatStoodIn)
     EXPECT_EQ(window->placement().size, (PixelSize{700, 400}));
 }
 
+/// A first window, with no size kept, opens at the size that suits the screen, and that is the size it keeps.
+TEST_F(WindowTest, AFirstWindowKeepsTheSizeThatSuitsTheScreen)
+{
+    window.reset();
+    window.emplace("Vantor", WindowPlacement{});
+    const PixelSize suiting = firstWindowSize({0, 0, 1280, 720});
+    EXPECT_EQ(window->canvas().size(), suiting);
+    EXPECT_EQ(window->placement().size, suiting);
+}
+
 } // namespace
 } // namespace vantor
