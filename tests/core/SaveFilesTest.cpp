@@ -418,7 +418,7 @@ TEST_F(SaveFilesTest, AnOlderSaveDamagedBeforeTheStartIsSetAsideAtItsFirstWrite)
     saveMarked(4);
     EXPECT_EQ(read("Db.damaged-1.xml"), "<root><broken");
     EXPECT_THAT(read("Db.xml"), HasSubstr("food=\"4\""));
-    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("is damaged")));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("; it is kept as Db.damaged-1.xml")));
 }
 
 TEST_F(SaveFilesTest, ALostSchemeIsWrittenAnewAndCostsNothing)
@@ -437,8 +437,10 @@ TEST_F(SaveFilesTest, AnOlderBuildsSaveGainsWhatIsNewAndDropsItsCatalogs)
     save = replaced(save, "<record name=\"ACTIVE_PERK_3\"[^>]*>", "");
     save = replaced(save, "<record identity=\"hands\"[^>]*>", "");
     write("Db_bak.xml", replaced(save, "<journal/>", ""));
-    const std::string scheme = replaced(read("DbScheme.xml"), "<\\w+ name=\"attack_factor\"[^>]*>", "");
-    write("DbScheme.xml", replacedSpan(scheme, "<journal>", "</journal>", ""));
+    const std::string own = read("DbScheme.xml");
+    const std::string scheme = replaced(own, "<\\w+ name=\"attack_factor\"[^>]*>", "");
+    const std::string older = replacedSpan(scheme, "<journal>", "</journal>", "");
+    write("DbScheme.xml", older);
 
     for (int start = 0; start < 2; ++start) {
         restart();
@@ -448,6 +450,9 @@ TEST_F(SaveFilesTest, AnOlderBuildsSaveGainsWhatIsNewAndDropsItsCatalogs)
         EXPECT_TRUE(db().getDataFromTable("perks", "name", "ACTIVE_PERK_3"));
         EXPECT_TRUE(db().getDataFromTable("game_items", "identity", "hands"));
     }
+    EXPECT_TRUE(read("DbScheme.xml") == older) << "it explains the older save until there is a newer one";
+    saveMarked(3);
+    EXPECT_TRUE(read("DbScheme.xml") == own);
 }
 
 TEST_F(SaveFilesTest, AFullDiskLeavesBothSavesAndTheGameGoesOn)

@@ -135,5 +135,20 @@ TEST_F(SavesManagerTest, AnAutosaveComesEveryThreeMinutesOfPlay)
     }
 }
 
+/// A pause or a quit may be the last that the game sees, so the save is whole and named before either returns.
+TEST_F(SavesManagerTest, APauseLeavesTheSaveWholeAndNamedAtOnce)
+{
+    SavesManager::getI();
+    runtime->step();
+    for (const char* note : {"first pause", "second pause"}) {
+        addItem("journal", note);
+        runtime->setPaused(true);
+        const std::string named = fmt::format("Db{}.xml", preferences().getString("end_save_name"));
+        EXPECT_THAT(readFile(saveFile(named)).value_or(""), testing::HasSubstr(note)) << named;
+        runtime->setPaused(false);
+        runtime->step();
+    }
+}
+
 } // namespace
 } // namespace vantor

@@ -239,6 +239,7 @@ TEST_F(StrangeSave, TheWarningForANumberOutOfRangeTellsTheRange)
 {
     db().first("settings").saveValue("difficulty", 9);
     db().first("character_specs").saveValue("experience_points", -3);
+    db().first("character_specs").saveValue("free_skill_points", 5e9f);
     db().first("character").saveValue("max_food", 80);
     db().first("character").saveValue("food", 80.5f);
     quitAndContinue();
@@ -246,6 +247,8 @@ TEST_F(StrangeSave, TheWarningForANumberOutOfRangeTellsTheRange)
         testing::UnorderedElementsAre(
             "The save holds \"9\" for settings.difficulty, which must be from 0 to 4; it is now 4",
             "The save holds \"-3\" for character_specs.experience_points, which must be at least 0; it is now 0",
+            "The save holds \"5000000000\" for character_specs.free_skill_points, which must be at least 0; it is now "
+            "1000000000",
             "The save holds \"80.5\" for character.food, which must be from 0 to 80; it is now 80"));
 }
 
