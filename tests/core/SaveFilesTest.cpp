@@ -237,7 +237,11 @@ TEST_F(SaveFilesTest, SavesThatCannotBeLookedAtAreNeitherLoadedNorWrittenOver)
     SavesManager::getI().tellOfSavesAtStart();
     EXPECT_THAT(PlayerNotices::get().next(),
         AllOf(HasSubstr(localize("saves_unreadable")), HasSubstr((folder.path() / "Savegames").string())));
-    takeProblems();
+    const std::string saves = (folder.path() / "Savegames").string();
+    EXPECT_THAT(takeProblems(),
+        testing::UnorderedElementsAre(testing::StartsWith("Could not make the folder " + saves),
+            testing::StartsWith("Could not look into " + saves)))
+        << "each said once";
 
     runtime.reset();
     std::filesystem::remove(folder.path() / "Savegames");
