@@ -1,5 +1,6 @@
 #include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Floor.h"
 #include "hotel/building/Places.h"
@@ -301,6 +302,31 @@ TEST_F(PerksTest, TheMagicBoxHoldsOneOfSevenSurprisesInPortionsOfTwentyFive)
             after)
             << surprise << " " << portions;
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(PerksTest, AComfortableHomeHasTheBestBedAndDoorFromTheStartAndKeepsThem)
+{
+    const auto levels = [] {
+        const DbObject home = db().first("home_progress");
+        return fmt::format(
+            "{} {} {} {}", home.getInt("bed"), home.getInt("door"), home.getInt("table"), home.getInt("kitchen"));
+    };
+    placeHero(homeFloorNumber);
+    loadHouse();
+    EXPECT_EQ(levels(), "1 1 1 1");
+
+    SettingsManager::getI().setPassivePerk(Perks::comfortableHome);
+    loadHouse();
+    EXPECT_EQ(levels(), "3 3 1 1");
+    EXPECT_EQ(pilot.object("Home/items/bed").require<Sprite>().spriteName(), "bed_3");
+    quitAndContinue();
+    EXPECT_EQ(levels(), "3 3 1 1");
 }
 
 } // namespace
