@@ -216,3 +216,57 @@ TEST_F(LootRulesTest, TheLastPieceOfThePhotoTeachesItsRecipe)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(LootRulesTest, AFindIsDrawnAgainBelowAChanceThatGrowsWithItsPlaceInTheLastFive)
+{
+    // The knife is found after the razor has been found `place` times, and then drawn again.
+    const struct {
+        int place;
+        int percent;
+    } histories[] = {{0, 10}, {1, 25}, {2, 50}, {3, 75}, {4, 100}};
+    for (const auto& [place, percent] : histories) {
+        for (const int roll : {percent - 1, percent}) {
+            SCOPED_TRACE(fmt::format("{} razors, roll {}", place, roll));
+            pilot.restart();
+            // Two weapons share the top floors' draws, so that the picks of the catalogue are read by halves: at most
+            // 500 in 1000 is the knife. Searches are never empty, and each finds one thing.
+            for (DbObject& weapon : db().fetch("weapon_in_categories")) {
+                const std::string name = weapon.getDataValue("name");
+                weapon.saveValue("tier_1", name == "knife" || name == "razor" ? 50 : 0);
+            }
+            db().first("random_generation_loot").saveValue("empty_percent", 0);
+            db().first("character").saveValue("floor_name", floorNameOf(95));
+
+            const bool isRedrawn = roll < percent;
+            const auto oneThing = [](Random& dice) { return dice.next(1, 101) >= 0 && dice.next(101) > 14; };
+            // The razor, once found, stands first: it is kept on a draw of 10 or more.
+            const auto keepsRazor = [](Random& dice) { return dice.next(101) >= 10; };
+            RandomLootGenerator::getI().rnd = Random(seedWhere([&](Random& dice) {
+                for (int razor = 0; razor < place; ++razor) {
+                    if (!oneThing(dice) || (razor > 0 && !keepsRazor(dice)))
+                        return false;
+                }
+                return oneThing(dice) && oneThing(dice) && dice.next(101) == roll && (!isRedrawn || keepsRazor(dice));
+            }));
+            RandomGenerationAssistant::getI().rnd = Random(seedWhere([&](Random& dice) {
+                for (int razor = 0; razor < place; ++razor) {
+                    if (dice.next(1, 1001) <= 500)
+                        return false;
+                }
+                return dice.next(1, 1001) <= 500 && dice.next(1, 1001) <= 500
+                    && (!isRedrawn || dice.next(1, 1001) > 500);
+            }));
+            for (int search = 0; search < place; ++search)
+                ASSERT_THAT(RandomLootGenerator::getI().getLootForObject("enemy_1", 95), ElementsAre("razor"));
+            ASSERT_THAT(RandomLootGenerator::getI().getLootForObject("enemy_1", 95), ElementsAre("knife"));
+            EXPECT_THAT(RandomLootGenerator::getI().getLootForObject("enemy_1", 95),
+                ElementsAre(isRedrawn ? "razor" : "knife"));
+        }
+    }
+}
+
+} // namespace
+} // namespace vantor
