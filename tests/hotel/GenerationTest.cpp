@@ -480,3 +480,47 @@ TEST_F(RoomExtrasTest, TheFirstFiveRoomsWithoutAMonsterAndTheSixtyAfterEachPhone
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(RoomRulesTest, RulesAreAcceptedUpToEachOfTheirBoundsAndSetAsideJustBeyond)
+{
+    const std::string longName(45, 'w');
+    const auto emptyPointAt = [](std::string_view x) {
+        return rulesWith(fmt::format(R"(<point name="p" x="{}" y="0" can_empty="True"/>)", x));
+    };
+    // A room that may stay bare needs no second common thing to alternate with.
+    const auto oneCommon = [](std::string_view canEmpty) {
+        const std::string point = fmt::format(R"(<main_point x="0" y="0" can_empty="{}">
+            <var name="sofa" x="0" y="0" bg="bg26" is_unique="False" use_indpndnt="False"/>
+            <var name="piano" x="0" y="0" bg="bg1" is_unique="True" use_indpndnt="False"/></main_point>)",
+            canEmpty);
+        return fmt::format("<data><left>{0}</left><right>{0}</right><center>{0}</center></data>", point);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {emptyPointAt("100000"), ""},
+        {emptyPointAt("-100000"), ""},
+        {emptyPointAt("100001"), "beyond any room"},
+        {emptyPointAt("-100001"), "beyond any room"},
+        {std::regex_replace(rulesWith(""), std::regex("bg7"), "bg26"), ""},
+        {std::regex_replace(rulesWith(""), std::regex("bg7"), "bg0"), "no known background"},
+        {std::regex_replace(rulesWith(""), std::regex("name=\"tv\""), "name=\"" + longName + "\""),
+            "\"" + longName.substr(0, 40) + "\" of \"left\""},
+        {oneCommon("True"), ""},
+        {oneCommon("False"), "two candidates"},
+    };
+    for (const auto& [rules, fault] : cases) {
+        SCOPED_TRACE(fault);
+        useRules(rules);
+        leftRoom();
+        if (fault.empty())
+            EXPECT_THAT(pilot.takeProblems(), IsEmpty());
+        else
+            EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr(fault)));
+        PlayerNotices::get().next();
+    }
+}
+
+} // namespace
+} // namespace vantor
