@@ -134,3 +134,39 @@ TEST_F(EffectsTest, AnAnimationAskedForAgainGoesOnUnlessHardAndAnUnknownOneChang
 
 } // namespace
 } // namespace vantor
+
+#include "engine/graphics/Light.h"
+#include "support/HouseTest.h"
+
+namespace vantor {
+namespace {
+
+using DeathSceneTest = HouseTest;
+
+TEST_F(DeathSceneTest, TheGlowOfTheDoorwayGoesOutAndComesBackEachTimeToAnotherBrightness)
+{
+    Scenes::load("Death");
+    pilot.step();
+    const Light& glow = pilot.object("DeathMenu/doorway").require<Light>();
+    std::set<float> peaks;
+    int darkSpells = 0;
+    float last = glow.color.a;
+    bool isRising = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        pilot.step();
+        const float alpha = glow.color.a;
+        ASSERT_LE(alpha, 1);
+        if (alpha > last) {
+            isRising = true;
+        } else if (alpha < last && std::exchange(isRising, false)) {
+            peaks.insert(last);
+        }
+        darkSpells += alpha == 0 && last > 0;
+        last = alpha;
+    }
+    EXPECT_GE(darkSpells, 4);
+    EXPECT_GE(peaks.size(), 4u);
+}
+
+} // namespace
+} // namespace vantor
