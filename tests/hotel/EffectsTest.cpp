@@ -1,12 +1,13 @@
 #include "core/catalogs/EnemiesManager.h"
 #include "core/localization/LanguageManager.h"
+#include "engine/graphics/Light.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/effects/FloatingText.h"
 #include "hotel/hero/Character.h"
-#include "support/PilotTest.h"
+#include "support/HouseTest.h"
 
 namespace vantor {
 namespace {
@@ -134,9 +135,6 @@ TEST_F(EffectsTest, AnAnimationAskedForAgainGoesOnUnlessHardAndAnUnknownOneChang
 
 } // namespace
 } // namespace vantor
-
-#include "engine/graphics/Light.h"
-#include "support/HouseTest.h"
 
 namespace vantor {
 namespace {
