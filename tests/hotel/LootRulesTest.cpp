@@ -270,3 +270,56 @@ TEST_F(LootRulesTest, AFindIsDrawnAgainBelowAChanceThatGrowsWithItsPlaceInTheLas
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(LootRulesTest, AKindFoundGivesUpItsChanceToBeSharedOutAmongAllByTheirFactors)
+{
+    // Food and medicine have 50 chances each and take half of any share: after food, food has 25 and medicine 75.
+    const struct {
+        int firstRoll;
+        int secondRoll;
+        std::vector<std::string> found;
+    } cases[] = {
+        {50, 25, {"food", "food"}},
+        {50, 26, {"food", "medical"}},
+        {51, 75, {"medical", "food"}},
+        {51, 76, {"medical", "medical"}},
+    };
+    for (const auto& [firstRoll, secondRoll, found] : cases) {
+        SCOPED_TRACE(fmt::format("{} then {}", firstRoll, secondRoll));
+        pilot.restart();
+        DbObject chances = db().first("random_generation_loot");
+        chances.setDataValue("empty_percent", 0);
+        for (const char* kind : {"food", "medical", "weapon", "material", "others", "storyline"}) {
+            const bool isShared = kind == std::string_view("food") || kind == std::string_view("medical");
+            chances.setDataValue(fmt::format("{}_percent", kind), isShared ? 50 : 0);
+            chances.setDataValue(fmt::format("{}_koeff", kind), isShared ? 0.5f : 0);
+        }
+        chances.save();
+        db().clearTable("character_inventory");
+        DbObject weapon("character_inventory"); // so that every kind may be drawn
+        weapon.setDataValue("identity", "chair_leg");
+        weapon.setDataValue("count", 1);
+        db().insert(weapon);
+        db().first("character").saveValue("floor_name", floorNameOf(95));
+
+        const auto search = [](Random& dice, int roll) {
+            return dice.next(1, 101) >= 0 && dice.next(101) > 14 && dice.next(101) == roll;
+        };
+        RandomLootGenerator::getI().rnd
+            = Random(seedWhere([&, firstRoll = firstRoll, secondRoll = secondRoll](
+                                   Random& dice) { return search(dice, firstRoll) && search(dice, secondRoll); }));
+        std::vector<std::string> types;
+        for (int i = 0; i < 2; ++i) {
+            const auto loot = RandomLootGenerator::getI().getLootForObject("enemy_1", 95);
+            ASSERT_EQ(loot.size(), 1u);
+            types.push_back(GameItemsDataManager::getI().require(loot[0]).getDataValue("type"));
+        }
+        EXPECT_EQ(types, found);
+    }
+}
+
+} // namespace
+} // namespace vantor
