@@ -331,3 +331,41 @@ TEST_F(PerksTest, AComfortableHomeHasTheBestBedAndDoorFromTheStartAndKeepsThem)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(PerksTest, AWeaponLostFromALeakyBagLeavesEitherHandEmptyAndTheOtherHandBareIfItHeldNothing)
+{
+    SettingsManager::getI().setPassivePerk(Perks::leakyBag);
+    loadHouse();
+    struct Case {
+        std::string first;
+        std::string second;
+        std::string after; ///< Both hands.
+    };
+    for (const auto& [first, second, after] : {Case{"knife", "", "|hands"}, {"", "knife", "hands|"},
+             {"knife", "pipe", "|pipe"}, {"pipe", "knife", "pipe|"}, {"pipe", "", "pipe|"}}) {
+        CharacterData& model = hero().model();
+        db().clearTable("character_inventory");
+        model.getInventory(); // which reads the bag again
+        model.addInventoryItem("knife");
+        model.setFightingItemFirst(first);
+        model.setFightingItemSecond(second);
+        takeSteps(10);
+        EXPECT_FALSE(model.holds("knife"));
+        EXPECT_EQ(model.fightingItemFirst() + "|" + model.fightingItemSecond(), after) << first << "|" << second;
+    }
+}
+
+TEST_F(PerksTest, NoTeleportNearAMonster)
+{
+    loadHouse();
+    hero().isNearEnemy = true;
+    use(Perks::teleport);
+    EXPECT_EQ(charge(), "ready");
+    EXPECT_NE(hero().model().floorName(), "floor_50");
+}
+
+} // namespace
+} // namespace vantor
