@@ -13,6 +13,7 @@
 #include "hotel/hero/Talker.h"
 #include "support/Dice.h"
 #include "support/HouseTest.h"
+#include "support/Strike.h"
 
 namespace vantor {
 namespace {
@@ -57,16 +58,7 @@ protected:
     static bool isAtEase() { return !hero().isInExchange() && !hero().isLockedForMoving(); }
 
     /// One blow of his at the monster, as soon as he may strike.
-    void strike(BaseEnemy& enemy)
-    {
-        ASSERT_TRUE(pilot.stepUntil([] { return isAtEase() && hero().isReadyForAttack; }));
-        pilot.click(enemy.object());
-        const auto layouts = pilot.object("Modal/attack_zones/zones_container").children();
-        const auto shown = std::ranges::find_if(layouts, &GameObject::isActive);
-        ASSERT_NE(shown, layouts.end());
-        pilot.click(*(*shown)->child("zones").children().back());
-        ASSERT_TRUE(pilot.stepUntil([] { return hero().isInExchange(); }, 2));
-    }
+    void strike(BaseEnemy& enemy) { strikeOnce(pilot, enemy); }
 
     /// His blow and its answer.
     void exchange(BaseEnemy& enemy)
