@@ -164,6 +164,27 @@ TEST_F(RoomObjectsTest, TheFrontDoorEndsTheRunAndNothingOfItReachesTheFreshGame)
     EXPECT_EQ(countInBag("knife"), 0);
 }
 
+/// The television's lamp blows half a second after the hero comes in, and not in a room that he left before then.
+TEST_F(RoomObjectsTest, ATelevisionsLampBlowsHalfASecondAfterHeComesInAndNeverBehindHim)
+{
+    putObject(50, "right", "tv", 200);
+    startAt(50);
+    auto& tv = item("tv").require<BaseInteractiveComponent>();
+    const auto& screen = item("tv").child<SkeletonAnimation>("tv_animation");
+    tv.sleep(false);
+    pilot.wait(0.4f);
+    tv.sleep(true);
+    pilot.wait(1);
+    EXPECT_FALSE(screen.isEnabled()) << "it blew in a room that he had left";
+
+    tv.sleep(false);
+    pilot.wait(0.45f);
+    EXPECT_FALSE(screen.isEnabled());
+    pilot.wait(0.1f);
+    EXPECT_TRUE(screen.isEnabled());
+    EXPECT_EQ(screen.animationName(), "tv_off");
+}
+
 } // namespace
 
 } // namespace vantor
