@@ -1028,5 +1028,58 @@ TEST_P(RandomClicks, NeverHangAFight)
 
 INSTANTIATE_TEST_SUITE_P(Fight, RandomClicks, testing::Range(1, 25));
 
+/// The eighth kind's zones are its own: whole, a blow at the head lands below 60 and takes 0.6 of the blow, one at the
+/// body below 50 and takes 0.7; broken open, the head lands below 40 and takes half as much again.
+TEST_F(FightTest, TheEighthKindsZonesLandAndHurtAsItsOwnWholeAndBrokenOpen)
+{
+    const struct {
+        bool isBroken;
+        size_t zone;
+        float hitPercent;
+        float zoneMod;
+    } cases[] = {
+        {false, 0, 60, 0.6f},
+        {false, 1, 50, 0.7f},
+        {true, 0, 40, 1.5f},
+        {true, 1, 50, 0.7f},
+    };
+    constexpr float handsLeast = 3;
+    constexpr float handsMost = 5;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{}, zone {}", test.isBroken ? "broken open" : "whole", test.zone));
+        pilot.restart();
+        enter(60, "left", {"enemy_8"});
+        toughen();
+        BaseEnemy& enemy = monster(60, "left", "enemy_8");
+        if (test.isBroken) {
+            setSkills(100, 0, 0, 0);
+            enemy.health = 501;
+            strike();
+            settle();
+            ASSERT_EQ(enemy.zoneName, "enemy_8_2");
+        }
+        setSkills(0, 0, 0, 0);
+        const FightRules::HeroStrike strike{.weaponMin = handsLeast, .weaponMax = handsMost, .zoneMod = test.zoneMod};
+        FightRules::HitRoller hits;
+        if (test.isBroken)
+            hits.roll(1, true, [](int, int) { return 0; }); // As the blow that broke it open.
+        // At its chance it misses, which narrows the next draw by 15; just below its chance it lands.
+        const int percent = static_cast<int>(test.hitPercent);
+        const int firstBound = test.isBroken ? 100 : 90;
+        for (const auto& [drawn, bound] : {std::pair{percent, firstBound}, {percent - 1, firstBound - 15}}) {
+            settle();
+            const std::uint64_t seed = seedWhere([&](Random& dice) { return dice.next(0, bound) == drawn; });
+            Random dice = loadDice(seed);
+            const FightRules::Dice roll = [&dice](int low, int bound) { return dice.next(low, bound); };
+            const float damage
+                = hits.roll(test.hitPercent, false, roll) ? FightRules::rollHeroBlow(strike, roll).damage : 0;
+            const float health = enemy.health;
+            strikeAt(test.zone);
+            settle();
+            EXPECT_FLOAT_EQ(enemy.health, roundToTenth(health - damage)) << "drawing " << drawn;
+        }
+    }
+}
+
 } // namespace
 } // namespace vantor

@@ -318,5 +318,20 @@ TEST_F(MonsterTest, MeetingAMonsterHeRemarksThatHeIsUnarmedOrOnADrawBelowTwenty)
     }
 }
 
+/// Below floor 30 a runner has a gun, whose every blow is twice its kind's; from floor 30 up a knife.
+TEST_F(MonsterTest, ARunnerStrikesTwiceAsHardBelowFloor30)
+{
+    for (const auto& [floor, multiple] : {std::pair{29, 2.f}, {30, 1.f}}) {
+        SCOPED_TRACE(floor);
+        pilot.restart();
+        blows.clear();
+        auto& runner = dynamic_cast<EnemyFive&>(meet(floor, "enemy_5"));
+        runner.goAwayChance = 0;
+        exchange(runner);
+        exchange(runner);
+        EXPECT_THAT(blows, ElementsAreArray({multiple, multiple}));
+    }
+}
+
 } // namespace
 } // namespace vantor
