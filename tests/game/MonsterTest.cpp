@@ -18,6 +18,7 @@
 namespace vantor {
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 /// A monster's own rules, met one monster at a time; its own dice are drawn just below a chance and at it.
@@ -331,6 +332,26 @@ TEST_F(MonsterTest, ARunnerStrikesTwiceAsHardBelowFloor30)
         exchange(runner);
         EXPECT_THAT(blows, ElementsAreArray({multiple, multiple}));
     }
+}
+
+/// A newborn's corpse holds nothing, and he says so for four seconds.
+TEST_F(MonsterTest, ANewbornsCorpseHoldsNothingAndHeSaysSo)
+{
+    BaseEnemy& newborn = meet(60, "enemy_3");
+    pilot.wait(4); // It takes no click before then.
+    newborn.health = 0.1f;
+    while (!newborn.isDead())
+        exchange(newborn);
+    pilot.wait(3);
+    const auto bag = db().fetch("character_inventory");
+    std::vector<std::string> said;
+    listen(Notifications::UI_TALKING_TEXT_SHOW, &hero(),
+        [&said] { said.push_back(fmt::format("{} for {} s", hero().talker->currentText, hero().talker->showTime)); });
+    pilot.click(newborn.object());
+    pilot.wait(1);
+    EXPECT_THAT(said, ElementsAre(fmt::format("{} for 4 s", localize("Talk: EMPTY_PHRASE"))));
+    EXPECT_EQ(db().fetch("character_inventory").size(), bag.size());
+    EXPECT_THAT(storedMonsters(), ElementsAre("enemy_3 dead"));
 }
 
 } // namespace
