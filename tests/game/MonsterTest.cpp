@@ -15,6 +15,8 @@
 #include "support/HouseTest.h"
 #include "support/Strike.h"
 
+#include <set>
+
 namespace vantor {
 namespace {
 
@@ -352,6 +354,51 @@ TEST_F(MonsterTest, ANewbornsCorpseHoldsNothingAndHeSaysSo)
     EXPECT_THAT(said, ElementsAre(fmt::format("{} for 4 s", localize("Talk: EMPTY_PHRASE"))));
     EXPECT_EQ(db().fetch("character_inventory").size(), bag.size());
     EXPECT_THAT(storedMonsters(), ElementsAre("enemy_3 dead"));
+}
+
+/// A monster is heard at each step of its fight: its idle while it waits, its cry when struck, its blow or its hard
+/// blow, and its death, which ends its idle.
+TEST_F(MonsterTest, AMonsterIsHeardAtEachStepOfItsFight)
+{
+    const struct {
+        std::string kind;
+        int draw;
+        std::string blow;
+    } cases[] = {{"enemy_1", 0, "_hit"}, {"enemy_4", 39, "_hit2"}, {"enemy_4", 40, "_hit"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} drawing {}", test.kind, test.draw));
+        pilot.restart();
+        BaseEnemy& enemy = meet(60, test.kind);
+        enemy.rnd = Random(seedDrawing(test.draw));
+        DbObject specs = db().first("character_specs");
+        specs.setDataValue("accuracy", 100);
+        specs.saveValue("accuracy_factor", 1); // Every blow of his lands.
+        std::set<std::string> heard;
+        pilot.afterFrame = [&] {
+            for (const std::string_view sound : {"_idle", "_hit", "_hit2", "_hurt", "_death"}) {
+                if (Audio::get().loudnessOf(test.kind + std::string(sound)))
+                    heard.insert(std::string(sound));
+            }
+        };
+        pilot.wait(0.5f);
+        EXPECT_THAT(heard, ElementsAre("_idle"));
+        heard.clear();
+        exchange(enemy);
+        EXPECT_THAT(heard, testing::UnorderedElementsAre("_idle", "_hurt", test.blow));
+
+        enemy.health = 0.1f;
+        while (!enemy.isDead()) {
+            heard.clear();
+            strike(enemy);
+            ASSERT_TRUE(pilot.stepUntil([&] { return enemy.isDead() || isAtEase(); }));
+        }
+        pilot.wait(1);
+        EXPECT_THAT(heard, testing::Contains("_death"));
+        heard.clear();
+        pilot.wait(0.1f);
+        pilot.afterFrame = {};
+        EXPECT_THAT(heard, testing::Not(testing::Contains("_idle")));
+    }
 }
 
 } // namespace
