@@ -6,6 +6,7 @@
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
 #include "core/services/AnaliticsManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -22,6 +23,8 @@
 #include "support/Dice.h"
 #include "support/HouseTest.h"
 #include "support/Kinds.h"
+
+#include <set>
 
 namespace vantor {
 namespace {
@@ -1079,6 +1082,49 @@ TEST_F(FightTest, TheEighthKindsZonesLandAndHurtAsItsOwnWholeAndBrokenOpen)
             EXPECT_FLOAT_EQ(enemy.health, roundToTenth(health - damage)) << "drawing " << drawn;
         }
     }
+}
+
+/// Broken open, the eighth kind moves and sounds as a wounded thing: it breaks open with a cry, then rests, reels,
+/// strikes and dies in its wounded forms, each of its own sound but the reeling.
+TEST_F(FightTest, TheEighthKindBrokenOpenStrikesReelsAndDiesInItsWoundedForms)
+{
+    setSkills(100, 0, 0, -100); // Every blow lands, both ways.
+    enter(60, "left", {"enemy_8"});
+    toughen();
+    BaseEnemy& enemy = monster(60, "left", "enemy_8");
+    const auto& body = enemy.object().child<BaseSkeletonAnimation>("main");
+    std::set<std::string> seen;
+    std::set<std::string> heard;
+    pilot.afterFrame = [&] {
+        seen.insert(body.animationName());
+        for (const char* sound :
+            {"enemy_8_wounded", "enemy_8_wounded_idle", "enemy_8_wounded_hit", "enemy_8_wounded_death"}) {
+            if (Audio::get().loudnessOf(sound))
+                heard.insert(sound);
+        }
+    };
+    enemy.health = 501;
+    strike();
+    settle();
+    ASSERT_EQ(enemy.zoneName, "enemy_8_2");
+    EXPECT_THAT(seen, testing::Contains("wounded"));
+    EXPECT_THAT(heard, testing::Contains("enemy_8_wounded"));
+
+    seen.clear();
+    heard.clear();
+    strike();
+    settle();
+    EXPECT_THAT(seen, testing::IsSupersetOf({"wounded_hurt", "wounded_hit", "wounded_idle"}));
+    EXPECT_THAT(heard, testing::Contains("enemy_8_wounded_hit"));
+
+    enemy.health = 0.1f;
+    strike();
+    settle();
+    pilot.wait(1);
+    pilot.afterFrame = {};
+    EXPECT_TRUE(enemy.isDead());
+    EXPECT_THAT(seen, testing::Contains("wounded_death"));
+    EXPECT_THAT(heard, testing::Contains("enemy_8_wounded_death"));
 }
 
 } // namespace
