@@ -1127,5 +1127,35 @@ TEST_F(FightTest, TheEighthKindBrokenOpenStrikesReelsAndDiesInItsWoundedForms)
     EXPECT_THAT(heard, testing::Contains("enemy_8_wounded_death"));
 }
 
+/// A monster living in a hall bars its own floor's rooms and those of the six floors below, each naming its floor, and
+/// the lift of its floor; its death lifts every bar.
+TEST_F(FightTest, AMonsterInAHallBarsItsFloorAndTheSixBelowUntilItDies)
+{
+    enter(49, "center", {"enemy_1"});
+    settle();
+    const auto barred = [](int floor) {
+        std::vector<std::string> rooms;
+        for (const std::string_view word : {"left", "center", "right"}) {
+            const auto& area = room(floor, word).require<AreaClick>();
+            if (area.isLockedByEnemy)
+                rooms.push_back(fmt::format("{} by {}", word, area.enemyFloorNum));
+        }
+        return rooms;
+    };
+    for (int floor = 50; floor >= 41; --floor) {
+        if (floor <= 49 && floor >= 43) {
+            EXPECT_THAT(barred(floor), ElementsAre("left by 49", "center by 49", "right by 49")) << floor;
+        } else {
+            EXPECT_THAT(barred(floor), testing::IsEmpty()) << floor;
+        }
+    }
+    EXPECT_TRUE(room(49).parent()->child<Lift>("lift").isLockedByEnemy);
+
+    fightToTheEnd();
+    for (int floor = 49; floor >= 43; --floor)
+        EXPECT_THAT(barred(floor), testing::IsEmpty()) << floor;
+    EXPECT_FALSE(room(49).parent()->child<Lift>("lift").isLockedByEnemy);
+}
+
 } // namespace
 } // namespace vantor
