@@ -7,6 +7,7 @@
 #include "core/services/AchievementsManager.h"
 #include "core/services/AnaliticsManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -1155,6 +1156,24 @@ TEST_F(FightTest, AMonsterInAHallBarsItsFloorAndTheSixBelowUntilItDies)
     for (int floor = 49; floor >= 43; --floor)
         EXPECT_THAT(barred(floor), testing::IsEmpty()) << floor;
     EXPECT_FALSE(room(49).parent()->child<Lift>("lift").isLockedByEnemy);
+}
+
+/// With the markers on, a monster killed wears the mark of a thing to search once the fight is over, and none once
+/// it is searched.
+TEST_F(FightTest, WithTheMarkersOnACorpseIsMarkedToSearchUntilItIsSearched)
+{
+    SettingsManager::getI().setMarkers(true);
+    enter(60, "left", {"enemy_1"});
+    BaseEnemy& enemy = monster(60, "left", "enemy_1");
+    const std::string mark = enemy.object().path() + "/action_icon";
+    const auto markShown
+        = [&] { return pilot.isShown(mark) ? pilot.object(mark).require<Sprite>().spriteName() : std::string("none"); };
+    fightToTheEnd();
+    pilot.wait(2);
+    EXPECT_EQ(markShown(), "action_icon_eye");
+    pilot.click(enemy.object());
+    pilot.wait(1);
+    EXPECT_EQ(markShown(), "none");
 }
 
 } // namespace
