@@ -1176,5 +1176,43 @@ TEST_F(FightTest, WithTheMarkersOnACorpseIsMarkedToSearchUntilItIsSearched)
     EXPECT_EQ(markShown(), "none");
 }
 
+/// A runner takes refuge three floors down: in the hall if no monster is there, else in the left room, else in the
+/// right one, unless the trader keeps it, and then in the right room of the floor above that.
+TEST_F(FightTest, ARunnerTakesRefugeWhereNoMonsterIsAndLeavesTheTraderInPeace)
+{
+    const struct {
+        std::vector<std::pair<std::string, std::string>> below; ///< Rooms of floor 37 and what stands in them.
+        std::string refuge;
+    } cases[] = {
+        {{}, "37 center"},
+        {{{"center", "enemy_1"}}, "37 left"},
+        {{{"center", "enemy_1"}, {"left", "enemy_1"}}, "37 right"},
+        {{{"center", "enemy_1"}, {"left", "enemy_1"}, {"right", "change_man"}}, "38 right"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.refuge);
+        pilot.restart();
+        emptyTower();
+        putMonster(lowFloor, "left", runner).saveValue("state", EnemyState::live);
+        for (const auto& [word, thing] : test.below) {
+            if (thing == "change_man")
+                putObject(37, word, thing, 200);
+            else
+                putMonster(37, word, thing).saveValue("state", EnemyState::live);
+        }
+        start(lowFloor);
+        auto& coward = dynamic_cast<EnemyFive&>(monster(lowFloor, "left", runner));
+        coward.goAwayChance = 101;
+        coward.health = 1000;
+        walkTo(lowFloor, "left");
+        const auto hasFled = [&] { return coward.floorNum != lowFloor; };
+        while (pilot.stepUntil([&] { return hasFled() || isAtEase(); }) && !hasFled())
+            strike();
+        const DbObject stored = db().require("room_objects", "name", runner);
+        EXPECT_EQ(fmt::format("{} {}", stored.getInt("floor_index"), stored.getDataValue("room")), test.refuge);
+        settle();
+    }
+}
+
 } // namespace
 } // namespace vantor
