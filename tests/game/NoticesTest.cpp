@@ -226,5 +226,27 @@ TEST_F(NoticesTest, ACoinPaidRisesFromHimAsItsPicture)
     EXPECT_THAT(notices, ElementsAre("over him: lost coin"));
 }
 
+/// The extra move that a quick hero earns lasts a second from its notice, and the exchange then ends unanswered.
+TEST_F(NoticesTest, AnExtraMoveLastsASecond)
+{
+    BaseEnemy& enemy = meet("enemy_1");
+    setSkills({{"speed", 100}});
+    watchNotices();
+    const std::string extraMove = "over him: " + localize("extra_turn");
+    int framesSinceNotice = 0;
+    const auto watch = pilot.afterFrame;
+    pilot.afterFrame = [&] {
+        watch();
+        if (std::ranges::count(notices, extraMove) > 0 && hero().isInExchange())
+            ++framesSinceNotice;
+    };
+    strikeOnce(pilot, enemy);
+    ASSERT_TRUE(pilot.stepUntil(&NoticesTest::isAtEase));
+    pilot.afterFrame = {};
+    ASSERT_THAT(notices, testing::Contains(extraMove));
+    EXPECT_NEAR(framesSinceNotice, 60, 1);
+    setSkills({{"dexterity", 0}});
+}
+
 } // namespace
 } // namespace vantor
