@@ -20,6 +20,11 @@ protected:
         emptyTower();
         placeHero(60);
         loadHouse();
+        listenToSpeech();
+    }
+
+    void listenToSpeech()
+    {
         listen(Notifications::UI_TALKING_TEXT_SHOW, &hero(), [this] {
             said.push_back(fmt::format("{} for {} s", hero().talker->currentText, hero().talker->showTime));
         });
@@ -90,6 +95,21 @@ TEST_F(RemarksTest, OneArrivalInAHundredAndOneBringsARemarkOnThePlace)
             EXPECT_THAT(said, IsEmpty());
         }
     }
+}
+
+/// What he says when a door or a machine turns him down stays for four seconds.
+TEST_F(RemarksTest, ARefusalStaysForFourSeconds)
+{
+    putObject(60, "center", "door_locker_2_left", 0);
+    putObject(60, "right", "vending_food", 200);
+    db().clearTable("character_inventory");
+    quitAndContinue();
+    listenToSpeech();
+    loadDice(seedWhere([](Random& dice) { return dice.next(101) > 0 && dice.next(101) > 0; })); // No remark on arrival.
+    walkTo(60, "left");
+    walkTo(60, "right");
+    pilot.click(room(60, "right").child("items/vending_food"));
+    EXPECT_THAT(said, ElementsAreArray({line("KEY_PHRASE", 4), line("COINS_PHRASE", 4)}));
 }
 
 } // namespace
