@@ -1,5 +1,6 @@
 #include "core/events/NotificationCenter.h"
 #include "core/localization/LanguageManager.h"
+#include "engine/audio/Audio.h"
 #include "hotel/hero/DemoTalkingAssistant.h"
 #include "hotel/hero/Talker.h"
 #include "support/Dice.h"
@@ -110,6 +111,20 @@ TEST_F(RemarksTest, ARefusalStaysForFourSeconds)
     walkTo(60, "right");
     pilot.click(room(60, "right").child("items/vending_food"));
     EXPECT_THAT(said, ElementsAreArray({line("KEY_PHRASE", 4), line("COINS_PHRASE", 4)}));
+}
+
+/// He is heard as he speaks, but not when he finds nothing.
+TEST_F(RemarksTest, HeIsHeardSpeakingExceptWhenHeFindsNothing)
+{
+    for (const auto& [phrase, isHeard] : {std::pair{"KEY_PHRASE", true}, {"EMPTY_PHRASE", false}}) {
+        SCOPED_TRACE(phrase);
+        pilot.wait(3);
+        ASSERT_FALSE(Audio::get().loudnessOf("talking").has_value());
+        hero().talker->talk(phrase, 1);
+        pilot.step();
+        EXPECT_EQ(Audio::get().loudnessOf("talking").has_value(), isHeard);
+        EXPECT_TRUE(pilot.isShown("UI/speech/graphix")) << "he is seen speaking all the same";
+    }
 }
 
 } // namespace
