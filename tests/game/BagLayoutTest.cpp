@@ -180,6 +180,28 @@ TEST_P(BagLayout, EveryRowOfTheListRunsToTheRuleOverIt)
     }
 }
 
+/// A tall window lays the picked item's details out across their wide well, and grows them to be read.
+TEST_P(BagLayout, ThePickedItemsDetailsAreReadableOnTheirWell)
+{
+    giveItem("knife"); // In the hands of a hero short of its dexterity: the warning's small print shows too.
+    giveItem("salad");
+    loadHouse();
+    open("inventory");
+    for (const char* item : {"knife", "salad"}) {
+        SCOPED_TRACE(item);
+        pilot.click(fmt::format("InventoryList/ScrollableArea/Content/ITEMS/{}", item));
+        std::vector<const GameObject*> labels;
+        labelsUnder(pilot.object("InventoryList/item_info"), labels);
+        ASSERT_GT(labels.size(), 2u);
+        const Rect well = drawn(pilot.object("InventoryList/details_well"));
+        for (const GameObject* label : labels) {
+            EXPECT_GE(pixelsHigh(*label), leastTextPixels) << label->path();
+            EXPECT_TRUE(layout::liesWithin(drawn(*label), well)) << label->path();
+        }
+        EXPECT_TRUE(layout::liesWithin(drawn(pilot.object("InventoryList/item_info/icon")), well));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, BagLayout, testing::ValuesIn(layout::windowShapes), layout::shapeName);
 
 } // namespace
