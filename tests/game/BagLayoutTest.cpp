@@ -202,6 +202,22 @@ TEST_P(BagLayout, ThePickedItemsDetailsAreReadableOnTheirWell)
     }
 }
 
+/// The tabs' names, which the player reads to find his way about the bag, grow with a tall window too.
+TEST_P(BagLayout, TheTabsNamesStandLargerThanTheSmallPrint)
+{
+    constexpr float leastTabPixels = 13;
+    constexpr float frameBorder = 12; // In the frame's own units: the tabs stand on it, over its edge.
+    loadHouse();
+    open("skills");
+    const GameObject& frame = pilot.object("Inventory/frame");
+    const float units = frame.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
+    for (const GameObject* tab : pilot.object("Inventory/tabs").children()) {
+        EXPECT_GE(pixelsHigh(tab->child("text")), leastTabPixels) << tab->path();
+        EXPECT_GT(drawnTree(*tab).min.y, drawn(frame).max.y - frameBorder * units) << tab->path();
+        EXPECT_TRUE(layout::isInView(*tab));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, BagLayout, testing::ValuesIn(layout::windowShapes), layout::shapeName);
 
 } // namespace
