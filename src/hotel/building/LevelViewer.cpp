@@ -82,12 +82,11 @@ void LevelViewer::showNearFloors()
     }
 }
 
-// A window taller than the stage would hold him high, with the floors that he has yet to see filling the rest; it
-// holds his floor in the middle instead, as the stage does.
+// A tall window would hold him high, with the floors that he has yet to see filling the rest; it holds him in the
+// middle instead.
 float LevelViewer::baseHeight() const
 {
-    const float middle = View::get().visible().center().y - (View::stage.y / 2 - heroScreenHeight);
-    return std::min(heroScreenHeight * screenScaleFactor, middle);
+    return std::min(heroScreenHeight * screenScaleFactor, View::get().visible().center().y);
 }
 
 // A tall window sees more floors than the near ones, and would show the sky where the tower goes on.
