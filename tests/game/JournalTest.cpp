@@ -120,5 +120,47 @@ TEST_F(JournalTest, TheBagPlaysOnlyKnownTapesAndOneAtATime)
     EXPECT_FALSE(isHeard(1));
 }
 
+// Turning to another tape or leaving it silences the one that plays, and the next one waits for its own press.
+TEST_F(JournalTest, EachPlayerStopsItsTapeWhenThePlayerTurnsAwayFromIt)
+{
+    // What the player presses while the second tape plays.
+    for (const std::string_view away :
+        {"player/next", "player/previous", "player/back", "TapePlayer/right", "TapePlayer/left"}) {
+        SCOPED_TRACE(away);
+        for (int tape = 1; tape <= 3; ++tape)
+            db().require("dictaphone", "name", fmt::format("ROOF_ENDING_NOTE_{}", tape)).saveValue("isKnown", true);
+        const bool isInTheBag = away.starts_with("player/");
+        if (isInTheBag) {
+            openBag("tapes");
+            pilot.click("picker/tape_2");
+            pilot.click("player/play");
+        } else {
+            post(Notifications::UI_DICTAPHONE_PLAY_LAST);
+            pilot.step();
+            pilot.click("TapePlayer/left");
+            pilot.click("TapePlayer/icon");
+        }
+        pilot.wait(0.5f);
+        ASSERT_TRUE(isHeard(2));
+
+        pilot.click(away);
+        pilot.wait(0.5f);
+        for (int tape = 1; tape <= 3; ++tape)
+            EXPECT_FALSE(isHeard(tape)) << tape;
+        if (away == "player/back") {
+            EXPECT_TRUE(pilot.isShown("Dictaphone/picker"));
+            closeBag();
+        } else if (isInTheBag) {
+            EXPECT_EQ(pilot.object("Dictaphone/player/play").require<Sprite>().spriteName(), "dictaphone_play");
+            closeBag();
+        } else {
+            EXPECT_FALSE(pilot.isShown("TapePlayer/icon/pause"));
+            EXPECT_FALSE(pilot.isShown("TapePlayer/subs"));
+        }
+        pilot.restart();
+        loadHouse();
+    }
+}
+
 } // namespace
 } // namespace vantor

@@ -1,5 +1,6 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/Lift.h"
 #include "hotel/building/LiftsManager.h"
@@ -273,6 +274,17 @@ TEST_F(PowerTest, ThePenthouseLiftWantsTheCard)
     giveItem("vip_card");
     pilot.click(lift(homeFloorNumber).object());
     EXPECT_TRUE(lift(homeFloorNumber).isOpened);
+}
+
+TEST_F(PowerTest, TheWarningOfAFloorWithoutPowerFlashesOnlyWhileHeIsInItsHall)
+{
+    breakShield(45);
+    startAt(45, "left");
+    const auto& warning = room(45).child<SkeletonAnimation>("../no_electricity/warning");
+    for (const auto& [word, animation] : {std::pair{"center", "animation"}, {"right", "no_animation"}}) {
+        walkTo(45, word);
+        EXPECT_EQ(warning.animationName(), animation) << word;
+    }
 }
 
 } // namespace

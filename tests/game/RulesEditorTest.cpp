@@ -2,6 +2,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Toggle.h"
 #include "hotel/generation/RandomRoomGenerator.h"
 #include "support/PilotTest.h"
 
@@ -243,15 +244,16 @@ TEST_F(RulesEditor, AMissingOrMalformedFileIsReportedAndLeftAlone)
     const std::string_view palm = R"(<var name="palm" x="180" y="0" bg="bg3" is_unique="False" use_indpndnt="False")";
     std::string withEmptyPalmTop = smallRules;
     withEmptyPalmTop.replace(withEmptyPalmTop.find(palm) + palm.size(), 2, fmt::format(">{}</var>", palmsTop));
-    const std::tuple<std::string_view, std::string_view, std::string_view> damages[]
-        = {{"</data>", "", ""}, {"bg12", "bg99", ""}, {"piano", "pianola", ""}, {"x=\"120\"", "", ""},
-            {"<main_point x=\"0\" y=\"0\" can_empty=\"True\"/>", "", ": it has no data/right/main_point"},
-            // What stands on the palm is checked as what stands in the room.
-            {palmsTop, R"(<point name="top" x="0" y="10"><var name="pianola" x="0" y="0"/></point>)",
-                ": var \"pianola\" has no picture"},
-            {palmsTop, R"(<point name="top" x="0"/>)", ": point \"top\" needs a numeric x and y"},
-            {palmsTop, R"(<point name="top" x="0" y="10"/><point name="top" x="0" y="20"/>)",
-                ": point \"top\" needs a name of its own"}};
+    const std::tuple<std::string_view, std::string_view, std::string_view> damages[] = {{"</data>", "", ""},
+        {"bg12", "bg99", ""}, {"piano", "pianola", ""}, {"x=\"120\"", "", ""},
+        {"<main_point x=\"0\" y=\"0\" can_empty=\"True\"/>", "", ": it has no data/right/main_point"},
+        {"<right><main_point x=\"0\"", "<right><main_point x=\"right\"", ": main_point \"\" needs a numeric x and y"},
+        // What stands on the palm is checked as what stands in the room.
+        {palmsTop, R"(<point name="top" x="0" y="10"><var name="pianola" x="0" y="0"/></point>)",
+            ": var \"pianola\" has no picture"},
+        {palmsTop, R"(<point name="top" x="0"/>)", ": point \"top\" needs a numeric x and y"},
+        {palmsTop, R"(<point name="top" x="0" y="10"/><point name="top" x="0" y="20"/>)",
+            ": point \"top\" needs a name of its own"}};
     for (const auto& [sound, broken, fault] : damages) {
         std::string rules = withEmptyPalmTop;
         rules.replace(rules.find(sound), sound.size(), broken);
@@ -263,6 +265,87 @@ TEST_F(RulesEditor, AMissingOrMalformedFileIsReportedAndLeftAlone)
         EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("set aside")));
         EXPECT_TRUE(pilot.isShown("notification"));
     }
+}
+
+/// What the inspector offers follows what is selected: the room's main point, a point on a thing, the shared list.
+TEST_F(RulesEditor, TheInspectorOffersOnlyWhatTheSelectedPointCanChange)
+{
+    struct Offer {
+        const char* what;
+        std::string title;
+        std::string var;
+        std::string selectedTab;
+        std::vector<const char*> shown;
+    };
+    const std::vector<const char*> controls{"inspector/background", "inspector/add_point", "inspector/remove_var",
+        "inspector/remove_point", "inspector/can_empty", "inspector/unique", "inspector/use_shared"};
+    const auto expectOffer = [&](const Offer& offer) {
+        SCOPED_TRACE(offer.what);
+        EXPECT_EQ(pilot.text("inspector/title"), offer.title);
+        EXPECT_EQ(pilot.text("inspector/var/value"), offer.var);
+        for (const char* tab : {"tabs/left", "tabs/right", "tabs/center", "tabs/shared"})
+            EXPECT_EQ(spriteOf(tab), tab == offer.selectedTab ? "tab_selected" : "tab") << tab;
+        for (const char* control : controls)
+            EXPECT_EQ(pilot.isShown(control), std::ranges::count(offer.shown, std::string_view(control)) > 0)
+                << control;
+    };
+    const auto isOn = [this](std::string_view path) { return pilot.object(path).require<Toggle>().isOn(); };
+
+    open(smallRules);
+    expectOffer({"a room's main point", "Point: main_point", "sofa  (weight 2/3)", "tabs/left",
+        {"inspector/background", "inspector/add_point", "inspector/remove_var", "inspector/unique",
+            "inspector/use_shared"}});
+    pilot.click("inspector/add_point");
+    expectOffer({"a new point", "Point: point_1", "Pick a picture below", "tabs/left", {"inspector/remove_point"}});
+    pilot.click("cells/chair");
+    expectOffer({"a point on a thing", "Point: point_1", "chair  (weight 1/1)", "tabs/left",
+        {"inspector/add_point", "inspector/remove_var", "inspector/remove_point", "inspector/can_empty",
+            "inspector/use_shared"}});
+    EXPECT_TRUE(isOn("inspector/can_empty")) << "a new point may stay empty";
+    EXPECT_FALSE(isOn("inspector/use_shared"));
+    pilot.click("inspector/can_empty");
+    EXPECT_FALSE(isOn("inspector/can_empty"));
+
+    pilot.click("tabs/center");
+    expectOffer({"the hall's main point", "Point: main_point", "chair  (weight 1/2)", "tabs/center",
+        {"inspector/add_point", "inspector/remove_var", "inspector/unique", "inspector/use_shared"}});
+    pilot.click("tabs/shared");
+    expectOffer(
+        {"the shared list", "Shared list", "armchair", "tabs/shared", {"inspector/add_point", "inspector/remove_var"}});
+    pilot.click("tabs/right");
+    expectOffer({"a room with nothing listed", "Point: main_point", "Pick a picture below", "tabs/right",
+        {"inspector/background"}});
+}
+
+/// A var of any background stands on the first; the backgrounds run round; a new var starts where its kind does.
+TEST_F(RulesEditor, BackgroundsRunRoundAndANewVarStartsWhereItsKindOfPointDoes)
+{
+    open(smallRules);
+    pilot.click("inspector/var/next");
+    ASSERT_EQ(spriteOf("main_point/var"), "piano");
+    EXPECT_EQ(pilot.text("inspector/background/value"), "Background: any");
+    EXPECT_EQ(spriteOf("zoom/bg"), "bg1");
+    pilot.click("inspector/background/previous");
+    EXPECT_EQ(pilot.text("inspector/background/value"), "Background: bg26");
+    EXPECT_EQ(spriteOf("zoom/bg"), "bg26");
+    pilot.click("inspector/background/next");
+    pilot.click("inspector/background/next");
+    EXPECT_EQ(spriteOf("zoom/bg"), "bg1");
+
+    // Across the middle of the room, under a thing, and at the origin that the shared list's points are measured from.
+    const auto middleOf
+        = [this](std::string_view var) { return std::round(pilot.object(var).require<Sprite>().bounds().center().x); };
+    pilot.click("inspector/unique");
+    pilot.click("Editor/save");
+    pilot.click("cells/chair");
+    EXPECT_EQ(pilot.object("main_point/var").localPosition.xy(), (Vec2{170 - middleOf("main_point/var"), 0}));
+    EXPECT_FALSE(pilot.object("inspector/unique").require<Toggle>().isOn()) << "a new var is not unique";
+    EXPECT_EQ(pilot.text("Editor/status"), "Not saved yet.");
+    addPointWith("palm");
+    EXPECT_EQ(pilot.object("point_1/var").localPosition.xy(), (Vec2{-middleOf("point_1/var"), 0}));
+    pilot.click("tabs/shared");
+    pilot.click("cells/palm");
+    EXPECT_EQ(pilot.object("simple_indpndnt_obj/var").localPosition.xy(), (Vec2{0, 0}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "hotel/generation/GameData.h"
+#include "hotel/hero/Perks.h"
 #include "support/HouseTest.h"
 
 namespace vantor {
@@ -231,6 +232,48 @@ TEST_F(StrangeSave, PoisonIsReadInCapitalsOrNot)
     quitAndContinue();
     EXPECT_TRUE(hero().model().isPoison());
     EXPECT_TRUE(pilot.isShown("CharacterInfo/poison"));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(StrangeSave, EachListLosesOnlyWhatTheGameDoesNotKnowAndAnEmptySlotStaysEmptyWithoutAWord)
+{
+    const auto add = [](std::string_view table, std::string_view field, std::string_view name) {
+        DbObject record(table);
+        record.setDataValue(field, name);
+        db().insert(record);
+    };
+    emptyTower();
+    putObject(99, "center", "armchair");
+    for (const char* name : {"EXPERIMENT_NOTE_1", "NOTE_404"})
+        add("journal", "identity", name);
+    add("craft", "result_identity", "jetpack");
+    DbObject character = db().first("character");
+    character.setDataValue("fighting_item_1", "laser");
+    character.setDataValue("fighting_item_2", "");
+    character.saveValue("current_weapon", "chair_leg");
+    DbObject settings = db().first("settings");
+    settings.setDataValue("active_perk", "");
+    settings.saveValue("passive_perk", Perks::slowHunger);
+    const size_t recipes = db().count("craft");
+
+    quitAndContinue();
+    EXPECT_THAT(pilot.takeProblems(),
+        testing::UnorderedElementsAre(HasSubstr("\"NOTE_404\""), HasSubstr("\"jetpack\""), HasSubstr("\"laser\"")));
+    EXPECT_TRUE(db().getDataFromTable("journal", "identity", "EXPERIMENT_NOTE_1"));
+    EXPECT_FALSE(db().getDataFromTable("journal", "identity", "NOTE_404"));
+    EXPECT_EQ(db().count("craft"), recipes - 1);
+    character = db().first("character");
+    EXPECT_EQ(character.getDataValue("fighting_item_1"), "");
+    EXPECT_EQ(character.getDataValue("fighting_item_2"), "");
+    EXPECT_EQ(character.getDataValue("current_weapon"), "chair_leg");
+    settings = db().first("settings");
+    EXPECT_EQ(settings.getDataValue("active_perk"), "");
+    EXPECT_EQ(settings.getDataValue("passive_perk"), Perks::slowHunger);
 }
 
 } // namespace

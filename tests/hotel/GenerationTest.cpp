@@ -349,3 +349,50 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TowerTest, Range(1, 9));
 } // namespace
 
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(RoomRulesTest, ALiftBreaksOnADrawBelowHalfAndAShieldOnAnyButTheHighest)
+{
+    // Floors 99 to 96 draw for their lift only; floor 95 for its shield first.
+    const struct {
+        int liftRoll;
+        int shieldRoll;
+        bool hasLift;
+        bool hasPower;
+    } towers[] = {{49, 99, false, false}, {50, 100, true, true}};
+    useRules(rulesWith(""));
+    for (const auto& tower : towers) {
+        SCOPED_TRACE(tower.liftRoll);
+        if (GameObject* last = Scenes::at("RandomDataGenerator")) {
+            last->destroy();
+            pilot.step();
+        }
+        db().clearTable("floors");
+        db().clearTable("room_objects");
+        RandomDataGenerator& generator = RandomDataGenerator::instance();
+        generator.rnd = Random(seedWhere([&](Random& dice) {
+            dice.next(101);
+            if (dice.next(101) != tower.liftRoll)
+                return false;
+            dice.next(101);
+            dice.next(101);
+            return dice.next(101) == tower.shieldRoll && dice.next(101) >= 50;
+        }));
+        generator.generateData(5);
+        pilot.step(6);
+        ASSERT_THAT(db().fetch("floors"), SizeIs(5));
+        const auto floor = [](int number) { return db().require("floors", "name", floorNameOf(number)); };
+        EXPECT_FALSE(floor(topFloorNumber).getBool("lift_enabled"));
+        EXPECT_EQ(floor(98).getBool("lift_enabled"), tower.hasLift);
+        EXPECT_TRUE(floor(95).getBool("lift_enabled"));
+        EXPECT_EQ(db().require("room_objects", "name", "electricity_shield").getDataValue("state"),
+            tower.hasPower ? "used" : "not_used");
+        EXPECT_EQ(floor(95).getBool("shield_enabled"), tower.hasPower);
+        EXPECT_TRUE(floor(96).getBool("shield_enabled"));
+    }
+}
+
+} // namespace
+} // namespace vantor

@@ -234,3 +234,26 @@ TEST_F(PerksTest, UnlocksCountOnlyWhenTheRunEnds)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(PerksTest, ATeleportInTheMiddleOfAWalkLeavesTheHeroStandingAtItsEnd)
+{
+    placeHero(60);
+    loadHouse();
+    SettingsManager::getI().setActivePerk(Perks::teleport);
+    perks().setStateForCurrentActivePerk(Perks::ready);
+    clickRoom(60, "left");
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().pathfinder->isMoving; }));
+    ASSERT_EQ(hero().state(), Character::ActionState::walk);
+    perks().useActivePerk();
+    pilot.wait(1);
+    EXPECT_EQ(heroPlace(), "floor_50/room_center");
+    EXPECT_FALSE(hero().pathfinder->isMoving);
+    EXPECT_EQ(hero().state(), Character::ActionState::idle);
+    EXPECT_EQ(hero().currentState, "idle");
+}
+
+} // namespace
+} // namespace vantor
