@@ -287,6 +287,40 @@ TEST_F(PowerTest, TheWarningOfAFloorWithoutPowerFlashesOnlyWhileHeIsInItsHall)
     }
 }
 
+TEST_F(PowerTest, ALiftHeldByAMonsterRefusesAndAFreeOneOpensAndCallsItsMenuHalfASecondLater)
+{
+    floorRecord(49).saveValue("lift_enabled", false);
+    floorRecord(48).saveValue("shield_enabled", false);
+    startAt(50);
+    for (const auto& [floor, isShownBroken] : {std::pair{49, true}, {48, false}, {50, false}})
+        EXPECT_EQ(lift(floor).object().child("broken").isActive(), isShownBroken) << floor;
+
+    lift(50).isLockedByEnemy = true;
+    pilot.click(lift(50).object());
+    EXPECT_TRUE(hasHeroSaid(monsterStopperPhrase));
+    EXPECT_FALSE(lift(50).isOpened);
+
+    lift(50).isLockedByEnemy = false;
+    const int& menus = countPosts(Notifications::SHOW_LIFT_MENU);
+    std::set<std::string> heard;
+    pilot.afterFrame = [&] {
+        for (const std::string sound : {"lift_open", "lift_close"})
+            if (Audio::get().loudnessOf(sound))
+                heard.insert(sound);
+    };
+    pilot.click(lift(50).object());
+    EXPECT_EQ(lift(50).object().require<SkeletonAnimation>().animationName(), "open");
+    pilot.wait(0.4f);
+    EXPECT_EQ(menus, 0);
+    pilot.wait(0.2f);
+    EXPECT_EQ(menus, 1);
+    post(Notifications::CLOSE_LIFT_MENU);
+    pilot.step();
+    pilot.afterFrame = {};
+    EXPECT_EQ(lift(50).object().require<SkeletonAnimation>().animationName(), "close");
+    EXPECT_THAT(heard, ElementsAre("lift_close", "lift_open"));
+}
+
 } // namespace
 
 } // namespace vantor

@@ -188,3 +188,35 @@ TEST_F(RoomObjectsTest, ATelevisionsLampBlowsHalfASecondAfterHeComesInAndNeverBe
 } // namespace
 
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(RoomObjectsTest, TheRightButtonCallsUpTheMarkersTooAndEachShowsWhatItsThingIsFor)
+{
+    SettingsManager::getI().setMarkers(false);
+    putObject(50, "right", "tv", 200);
+    startAt(50, "right");
+    pilot.wait(1);
+    const auto marker = [this](const std::string& thing) {
+        return pilot.isShown(thing + "/action_icon")
+            ? pilot.object(thing + "/action_icon").require<Sprite>().spriteName()
+            : "";
+    };
+    EXPECT_EQ(marker("tv"), "");
+    pilot.press(Key::MouseRight);
+    pilot.wait(0.3f);
+    EXPECT_EQ(marker("tv"), "action_icon_eye");
+    pilot.release(Key::MouseRight);
+    pilot.wait(0.3f);
+    EXPECT_EQ(marker("tv"), "");
+
+    SettingsManager::getI().setMarkers(true);
+    startAt(homeFloorNumber);
+    pilot.wait(1);
+    EXPECT_EQ(marker("items/bed"), "action_icon_sleep");
+    EXPECT_EQ(marker("items/table"), "action_icon_craft");
+}
+
+} // namespace
+} // namespace vantor
