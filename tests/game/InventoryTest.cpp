@@ -342,5 +342,33 @@ TEST_F(InventoryTest, ThePhotographChangesOnlyThePlainEnding)
     }
 }
 
+// Resting on a skill tells what it gives, the weapons' share too where it has one, and leaving it hides that.
+TEST_F(InventoryTest, EachSkillTellsWhatItGivesWhileThePointerRestsOnIt)
+{
+    DbObject specs = hero().model().getSpecs();
+    specs.setDataValue("speed", 2);
+    specs.setDataValue("dexterity", 4);
+    specs.setDataValue("strength", 6);
+    specs.saveValue("accuracy", 8);
+    openBag("skills");
+    struct Case {
+        std::string_view skill, effect, weapons;
+    };
+    // Each skill's level times its factor, and half of it for the weapons that need it.
+    for (const Case& c : {Case{"speed", "Chance of an extra turn: 3%", "+1 damage with weapons that need speed (spd)"},
+             Case{"dexterity", "+6% chance to dodge", "+2 damage with weapons that need dexterity (dex)"},
+             Case{"strength", "Chance of a powerful blow: 12%", "+3 damage with weapons that need strength (str)"},
+             Case{"accuracy", "+12% chance to hit", ""}}) {
+        pilot.hover(pilot.object(fmt::format("CharacterSpecifications/{}", c.skill)));
+        pilot.step();
+        EXPECT_EQ(pilot.text("CharacterSpecifications/description/one"), c.effect) << c.skill;
+        const std::string two = "CharacterSpecifications/description/two";
+        EXPECT_EQ(pilot.isShown(two) ? pilot.text(two) : "", c.weapons) << c.skill;
+        pilot.hover(pilot.object("Inventory/tabs/skills"));
+        pilot.step();
+        EXPECT_FALSE(pilot.isShown("CharacterSpecifications/description")) << c.skill;
+    }
+}
+
 } // namespace
 } // namespace vantor
