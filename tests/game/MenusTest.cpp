@@ -542,5 +542,40 @@ TEST_F(Menus, TheCreditsTheTipAndTheEndingCardLeadBackToTheMenu)
     EXPECT_FALSE(pilot.isShown("ending_card"));
 }
 
+// The chosen slot of each row stands out, "none" until the player takes a perk, and a perk that he only reads about
+// takes nothing from his choice.
+TEST_F(Menus, EachRowOfPerksMarksTheOneChosen)
+{
+    for (const char* perk : {"ACTIVE_PERK_1", "ACTIVE_PERK_2"})
+        db().require("perks", "name", perk).saveValue("is_available", true);
+    pilot.click("new_game");
+    pilot.click("level_2");
+    const auto chosen = [this](std::string_view row) {
+        std::vector<std::string> marked;
+        for (const GameObject* slot : pilot.object(fmt::format("mods/{}", row)).children()) {
+            if (slot->require<Sprite>().spriteName() == "slot_selected")
+                marked.push_back(slot->name());
+        }
+        return marked;
+    };
+    EXPECT_THAT(chosen("passive"), ElementsAre("perk_0"));
+    EXPECT_THAT(chosen("active"), ElementsAre("perk_0"));
+
+    pilot.click("mods/active/perk_2");
+    EXPECT_EQ(pilot.text("mods/description/name_txt"), localize("perk_name: ACTIVE_PERK_2"));
+    pilot.click("mods/description/yes");
+    EXPECT_THAT(chosen("active"), ElementsAre("perk_2"));
+    EXPECT_THAT(chosen("passive"), ElementsAre("perk_0"));
+    pilot.click("mods/active/perk_1");
+    pilot.click("mods/description/no");
+    EXPECT_FALSE(pilot.isShown("mods/description"));
+    EXPECT_THAT(chosen("active"), ElementsAre("perk_2"));
+
+    pilot.click("mods/start");
+    EXPECT_EQ(setting("active_perk"), "ACTIVE_PERK_2");
+    EXPECT_EQ(setting("passive_perk"), "");
+    pilot.waitForScene("cutscenes_showcase");
+}
+
 } // namespace
 } // namespace vantor
