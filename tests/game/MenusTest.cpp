@@ -577,5 +577,31 @@ TEST_F(Menus, EachRowOfPerksMarksTheOneChosen)
     pilot.waitForScene("cutscenes_showcase");
 }
 
+// The language menu fades the flag of the language in use, whichever it is, and leaves the others bright.
+TEST_F(Menus, TheLanguageMenuFadesTheFlagOfTheLanguageInUse)
+{
+    for (const char* language : {"de", "ja"}) {
+        pilot.click("language");
+        pilot.click(fmt::format("flags/{}", language));
+        pilot.click("language");
+        for (const GameObject* flag : pilot.object("flags").children())
+            EXPECT_EQ(flag->opacity, flag->name() == language ? 0.25f : 1) << flag->name() << " in " << language;
+        pilot.click(fmt::format("flags/{}", language));
+    }
+    EXPECT_EQ(SettingsManager::getI().lang(), "ja");
+}
+
+// Each press of the tip asks the store again, once its last answer has come.
+TEST_F(Menus, TheTipCanBeAskedForAgainOnceTheStoreHasAnswered)
+{
+    for (int press = 1; press <= 2; ++press) {
+        pilot.click("tip");
+        ASSERT_TRUE(pilot.isShown("notification")) << press;
+        EXPECT_EQ(pilot.text("notification/header"), localize("failed_purchase"));
+        pilot.click("notification/ok");
+        EXPECT_FALSE(pilot.isShown("notification"));
+    }
+}
+
 } // namespace
 } // namespace vantor
