@@ -1,5 +1,12 @@
+#include "core/events/NotificationCenter.h"
+#include "core/events/Notifications.h"
+#include "core/localization/LanguageManager.h"
+#include "core/saves/SettingsManager.h"
+#include "engine/widgets/UiItem.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/fight/FightingManager.h"
+#include "hotel/hero/Perks.h"
+#include "hotel/progression/PerksManager.h"
 #include "support/Dice.h"
 #include "support/HouseTest.h"
 #include "support/Layout.h"
@@ -68,6 +75,65 @@ TEST_F(HudRules, TheClaimButtonBeatsUntilTheRewardIsTaken)
     pilot.step(2);
     EXPECT_FALSE(button.isActive());
     EXPECT_FLOAT_EQ(button.localScale.x, rest);
+}
+
+// The active perk's button takes a press only while the perk is ready or prepared, stands out while prepared, shows
+// the steps left while it charges, and goes once a perk that never recharges is spent.
+TEST_F(HudRules, TheActivePerksButtonShowsItsCharge)
+{
+    SettingsManager::getI().setActivePerk(Perks::lockpick);
+    placeHero(homeFloorNumber);
+    loadHouse();
+    const GameObject& button = pilot.object("corner/active");
+    struct Case {
+        std::string_view state;
+        bool isShown, isClickable;
+        float scale;
+        std::string_view count; ///< "" where the count is hidden.
+    };
+    for (const Case& c : {Case{Perks::ready, true, true, 1, ""}, Case{Perks::prepared, true, true, 1.2f, ""},
+             Case{"37", true, false, 1, "37"}, Case{Perks::used, false, false, 1, ""}}) {
+        SCOPED_TRACE(c.state);
+        PerksManager::getI().setStateForCurrentActivePerk(c.state);
+        post(Notifications::UI_UPDATE_PERKS);
+        ASSERT_EQ(button.isActive(), c.isShown);
+        if (!c.isShown)
+            continue;
+        EXPECT_EQ(button.require<UiItem>().isClickable(), c.isClickable);
+        EXPECT_FLOAT_EQ(button.localScale.x, c.scale);
+        EXPECT_EQ(pilot.isShown("corner/active/text") ? pilot.text("corner/active/text") : "", c.count);
+    }
+
+    PerksManager::getI().setStateForCurrentActivePerk(Perks::ready);
+    post(Notifications::UI_UPDATE_PERKS);
+    pilot.click(button);
+    EXPECT_EQ(PerksManager::getI().getStateOfCurrentActivePerk(), Perks::prepared);
+    EXPECT_FLOAT_EQ(button.localScale.x, 1.2f);
+}
+
+// The passive perk's medallion is there only with a passive perk, and each medallion names its perk under the pointer.
+TEST_F(HudRules, EachPerksMedallionNamesItsPerkUnderThePointer)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    EXPECT_FALSE(pilot.isShown("corner/passive")) << "no passive perk";
+
+    SettingsManager::getI().setActivePerk(Perks::lockpick);
+    SettingsManager::getI().setPassivePerk(Perks::ironStomach);
+    PerksManager::getI().setStateForCurrentActivePerk(Perks::ready);
+    pilot.restart();
+    loadHouse();
+    for (const auto& [medallion, perk] : {std::pair{"active", Perks::lockpick}, {"passive", Perks::ironStomach}}) {
+        const std::string panel = fmt::format("corner/{}_desc", medallion);
+        EXPECT_FALSE(pilot.isShown(panel));
+        pilot.hover(pilot.object(fmt::format("corner/{}", medallion)));
+        pilot.step();
+        ASSERT_TRUE(pilot.isShown(panel)) << medallion;
+        EXPECT_EQ(pilot.text(panel + "/name"), localize(fmt::format("perk_name: {}", perk)));
+        pilot.hover(pilot.object("CharacterInfo/Bag"));
+        pilot.step();
+        EXPECT_FALSE(pilot.isShown(panel)) << medallion;
+    }
 }
 
 } // namespace
