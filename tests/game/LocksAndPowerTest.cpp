@@ -306,6 +306,29 @@ TEST_F(PowerTest, ABodgedRepairIsToldOfWithWhatItCost)
     }
 }
 
+// With the part in his bag the fuse box names it and asks first: "no" keeps it, "yes" spends it on the repair.
+TEST_F(PowerTest, AFuseBoxAsksBeforeItTakesThePart)
+{
+    emptyTower();
+    breakShield(90);
+    db().first("room_objects").saveValue("state", "not_used_generator");
+    giveItem("generator");
+    startAt(90);
+    pilot.click("electricity_shield");
+    EXPECT_EQ(pilot.text("elevator_sure/item_name"), "- Dynamo");
+    EXPECT_FALSE(pilot.isShown("Modal/elevator_dialog"));
+    pilot.click("elevator_sure/no");
+    EXPECT_FALSE(pilot.isShown("Modal/elevator_sure"));
+    EXPECT_EQ(countInBag("generator"), 1);
+    EXPECT_NE(storedState("electricity_shield"), "used");
+
+    pilot.click("electricity_shield");
+    pilot.click("elevator_sure/yes");
+    EXPECT_FALSE(pilot.isShown("Modal/elevator_sure"));
+    EXPECT_EQ(countInBag("generator"), 0);
+    EXPECT_EQ(storedState("electricity_shield"), "used");
+}
+
 } // namespace
 
 } // namespace vantor
