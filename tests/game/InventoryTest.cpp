@@ -370,5 +370,35 @@ TEST_F(InventoryTest, EachSkillTellsWhatItGivesWhileThePointerRestsOnIt)
     }
 }
 
+// The details name what each kind of thing does: a weapon its damage and the skills that it needs, food and medicine
+// what they give, spoiled food its risk, and a weapon that he masters its bonus.
+TEST_F(InventoryTest, TheDetailsTellWhatEachKindOfThingDoes)
+{
+    struct Case {
+        std::string_view item, param, skills, description, bonus;
+    };
+    for (const Case& c : {Case{"knife", "Damage: 6 - 9", "dex(7) ", "", ""},
+             Case{"sabre", "Damage: 14 - 20", "dex(13) spd(11)", "", ""}, Case{"bottle", "Damage: 4 - 9", "", "", "+0"},
+             Case{"overdue_meat", "Food: 14", "", "50% chance of losing 8 health.", ""},
+             Case{"water", "Food: 5", "", "Still. Very still.", ""},
+             Case{"small_med", "Health: 25", "", "Add a bandage to make a proper kit.", ""}}) {
+        SCOPED_TRACE(c.item);
+        db().clearTable("character_inventory");
+        giveItem(c.item);
+        openBag();
+        pilot.wait(2.5f); // A click soon after the last would use it.
+        pilot.click(fmt::format("ITEMS/{}", c.item));
+        const auto line = [this](std::string_view name) {
+            const std::string path = fmt::format("InventoryList/item_info/{}", name);
+            return pilot.isShown(path) ? pilot.text(path) : "";
+        };
+        EXPECT_EQ(line("item_param"), c.param);
+        EXPECT_EQ(line("item_skills"), c.skills);
+        EXPECT_EQ(line("item_description"), c.description);
+        EXPECT_EQ(line("bonus/TextMesh0"), c.bonus);
+        closeBag();
+    }
+}
+
 } // namespace
 } // namespace vantor
