@@ -400,5 +400,54 @@ TEST_F(InventoryTest, TheDetailsTellWhatEachKindOfThingDoes)
     }
 }
 
+// The bag sorts its things under their headings, weapons first, and shows only the headings that have something; a
+// weapon chosen offers the hand slots, and food or medicine the mouth.
+TEST_F(InventoryTest, TheBagSortsItsThingsUnderTheirHeadingsAndOffersWhatEachAllows)
+{
+    db().clearTable("character_inventory");
+    openBag();
+    EXPECT_TRUE(pilot.isShown("InventoryList/empty"));
+    closeBag();
+
+    give({"wires", "small_med", "water", "knife"});
+    openBag();
+    EXPECT_FALSE(pilot.isShown("InventoryList/empty"));
+    const auto top
+        = [this](std::string_view name) { return pilot.object("ITEMS/" + std::string(name)).localPosition.y; };
+    const auto headings = [this] {
+        std::vector<std::string> texts;
+        for (const GameObject* child : pilot.object("ITEMS").children()) {
+            if (child->find("text") && child->isActive())
+                texts.push_back(pilot.text(child->path() + "/text"));
+        }
+        return texts;
+    };
+    EXPECT_THAT(headings(), testing::ElementsAre("Weapons:", "Food and medicine:", "Other:"));
+    EXPECT_GT(top("Weapons"), top("knife"));
+    EXPECT_GT(top("knife"), top("Healthy"));
+    EXPECT_GT(top("Healthy"), top("water"));
+    EXPECT_EQ(top("water"), top("small_med")) << "food and medicine share a heading";
+    EXPECT_GT(top("small_med"), top("Other"));
+    EXPECT_GT(top("Other"), top("wires"));
+
+    struct Case {
+        std::string_view item;
+        bool offersSlots, offersMouth;
+    };
+    for (const Case& c : {Case{"knife", true, false}, Case{"water", false, true}, Case{"small_med", false, true},
+             Case{"wires", false, false}}) {
+        pilot.wait(2.5f); // A click soon after the last would use it.
+        pilot.click(fmt::format("ITEMS/{}", c.item));
+        EXPECT_EQ(pilot.isShown("InventoryList/WeaponsChanger/item_1/plus"), c.offersSlots) << c.item;
+        EXPECT_EQ(pilot.isShown("CharacterInfo/eat"), c.offersMouth) << c.item;
+    }
+
+    closeBag();
+    for (const char* gone : {"knife", "small_med", "wires"})
+        hero().model().removeInventoryItem(gone);
+    openBag();
+    EXPECT_THAT(headings(), testing::ElementsAre("Food and medicine:"));
+}
+
 } // namespace
 } // namespace vantor
