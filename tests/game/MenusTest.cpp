@@ -7,6 +7,7 @@
 #include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/PlayerNotices.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scenes.h"
@@ -601,6 +602,38 @@ TEST_F(Menus, TheTipCanBeAskedForAgainOnceTheStoreHasAnswered)
         pilot.click("notification/ok");
         EXPECT_FALSE(pilot.isShown("notification"));
     }
+}
+
+// Each switch reads as it stands and turns the other way at each press: the music and the sounds, heard at once, and
+// the tutorial of the next run.
+TEST_F(Menus, EachSwitchReadsAsItStandsAndTurnsBothWays)
+{
+    const auto volumeOf = [](std::string_view button) {
+        return Audio::get().groupVolume(button == "prefs_menu/music" ? "tracks" : "hero");
+    };
+    pilot.click("settings");
+    for (const auto& [button, name] : {std::pair{"prefs_menu/music", "Music"}, {"prefs_menu/sounds", "Sounds"}}) {
+        const std::string text = fmt::format("{}/text", button);
+        EXPECT_EQ(pilot.text(text), fmt::format("{}: on", name));
+        pilot.click(button);
+        EXPECT_EQ(pilot.text(text), fmt::format("{}: off", name));
+        EXPECT_EQ(volumeOf(button), 0);
+        pilot.click(button);
+        EXPECT_EQ(pilot.text(text), fmt::format("{}: on", name));
+        EXPECT_EQ(volumeOf(button), 1);
+    }
+    EXPECT_EQ(SettingsManager::getI().musicLevel(), 100);
+    EXPECT_EQ(SettingsManager::getI().soundsLevel(), 100);
+    pilot.click("prefs_menu/close");
+
+    pilot.click("new_game");
+    EXPECT_EQ(pilot.text("hard_level_menu/tutorial/text"), "Tutorial: off");
+    pilot.click("hard_level_menu/tutorial");
+    EXPECT_EQ(pilot.text("hard_level_menu/tutorial/text"), "Tutorial: on");
+    EXPECT_TRUE(SettingsManager::getI().isTutorialOn());
+    pilot.click("hard_level_menu/tutorial");
+    EXPECT_EQ(pilot.text("hard_level_menu/tutorial/text"), "Tutorial: off");
+    EXPECT_FALSE(SettingsManager::getI().isTutorialOn());
 }
 
 } // namespace
