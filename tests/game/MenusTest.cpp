@@ -12,6 +12,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/widgets/UiItem.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/generation/RandomRoomGenerator.h"
 #include "hotel/hero/Character.h"
@@ -634,6 +635,38 @@ TEST_F(Menus, EachSwitchReadsAsItStandsAndTurnsBothWays)
     pilot.click("hard_level_menu/tutorial");
     EXPECT_EQ(pilot.text("hard_level_menu/tutorial/text"), "Tutorial: off");
     EXPECT_FALSE(SettingsManager::getI().isTutorialOn());
+}
+
+// The gallery opens each film once it was seen; the fourth ending, seen, opens the third as well, which it follows.
+TEST_F(Menus, TheGalleryOpensEachFilmOnceItWasSeen)
+{
+    const auto open = [this] {
+        std::vector<std::string> films;
+        for (const GameObject* film : pilot.object("cutscenes_menu/list").children()) {
+            const bool isOpen = film->require<UiItem>().isClickable();
+            EXPECT_NE(film->child("locked").isActive(), isOpen) << film->name();
+            EXPECT_EQ(film->child("icon").isActive(), isOpen) << film->name();
+            if (isOpen)
+                films.push_back(film->name());
+        }
+        return films;
+    };
+    pilot.click("cutscenes");
+    EXPECT_THAT(open(), ElementsAre("start_1"));
+    pilot.click("cutscenes_menu/close");
+    // Each step adds to what was seen before it.
+    const std::vector<std::pair<const char*, std::vector<std::string>>> steps{
+        {"end_3", {"start_1", "end_3"}},
+        {"end_4", {"start_1", "end_3", "end_4"}},
+        {"end_3", {"start_1", "end_3", "end_4"}},
+        {"end_1", {"start_1", "end_1", "end_3", "end_4"}},
+    };
+    for (const auto& [seen, opened] : steps) {
+        CutscenesManager::getI().unlockCutscene(seen);
+        restartAtMenu();
+        pilot.click("cutscenes");
+        EXPECT_EQ(open(), opened) << seen;
+    }
 }
 
 } // namespace
