@@ -449,5 +449,32 @@ TEST_F(InventoryTest, TheBagSortsItsThingsUnderTheirHeadingsAndOffersWhatEachAll
     EXPECT_THAT(headings(), testing::ElementsAre("Food and medicine:"));
 }
 
+// The bag's button opens it at the things, and the I key where the player left it; only the page shown has its tab
+// marked.
+TEST_F(InventoryTest, TheBagOpensAtItsThingsOrWhereItWasLeft)
+{
+    const auto marked = [this] {
+        std::vector<std::string> tabs;
+        for (const GameObject* tab : pilot.object("Inventory/tabs").children()) {
+            if (tab->child("active").isActive())
+                tabs.push_back(tab->name());
+        }
+        return tabs;
+    };
+    openBag("journal");
+    EXPECT_THAT(marked(), testing::ElementsAre("journal"));
+    EXPECT_TRUE(pilot.isShown("Inventory/Journal"));
+    closeBag();
+    pilot.key(Key::I);
+    EXPECT_THAT(marked(), testing::ElementsAre("journal"));
+    EXPECT_TRUE(pilot.isShown("Inventory/Journal"));
+    closeBag();
+
+    pilot.click("CharacterInfo/Bag");
+    EXPECT_THAT(marked(), testing::ElementsAre("inventory"));
+    EXPECT_TRUE(pilot.isShown("Inventory/InventoryList"));
+    EXPECT_FALSE(pilot.isShown("Inventory/Journal"));
+}
+
 } // namespace
 } // namespace vantor
