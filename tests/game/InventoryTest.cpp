@@ -476,5 +476,28 @@ TEST_F(InventoryTest, TheBagOpensAtItsThingsOrWhereItWasLeft)
     EXPECT_FALSE(pilot.isShown("Inventory/Journal"));
 }
 
+// A hand slot marks a weapon beyond his skills, or the bonus of one that he masters, where it has any.
+TEST_F(InventoryTest, AHandSlotMarksAWeaponsBonusOrItsLack)
+{
+    struct Case {
+        std::string_view weapon;
+        int dexterity;
+        bool isHalf;
+        std::string_view bonus; ///< "" where none is shown.
+    };
+    for (const Case& c : {Case{"knife", 6, true, ""}, Case{"knife", 9, false, "+4.5"}, Case{"bottle", 6, false, ""}}) {
+        SCOPED_TRACE(fmt::format("{} at dexterity {}", c.weapon, c.dexterity));
+        hero().model().getSpecs().saveValue("dexterity", c.dexterity);
+        give({c.weapon});
+        openBag();
+        putInSlot(c.weapon, 1);
+        const std::string slot = "InventoryList/WeaponsChanger/item_1";
+        EXPECT_EQ(pilot.isShown(slot + "/half_damage"), c.isHalf);
+        EXPECT_EQ(pilot.isShown(slot + "/bonus") ? pilot.text(slot + "/bonus/TextMesh0") : "", c.bonus);
+        closeBag();
+        pilot.wait(2.5f); // A click soon after the last would use it.
+    }
+}
+
 } // namespace
 } // namespace vantor
