@@ -2,6 +2,7 @@
 #include "core/events/Notifications.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/widgets/UiItem.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/fight/FightingManager.h"
@@ -134,6 +135,56 @@ TEST_F(HudRules, EachPerksMedallionNamesItsPerkUnderThePointer)
         pilot.step();
         EXPECT_FALSE(pilot.isShown(panel)) << medallion;
     }
+}
+
+// The face winces at a monster's blow for half a second, whatever the gauges tell meanwhile.
+TEST_F(HudRules, TheFaceWincesAtABlowForHalfASecond)
+{
+    emptyTower();
+    putMonster(90, "left", "enemy_1").saveValue("state", EnemyState::live);
+    placeHero(90);
+    loadHouse();
+    const Sprite& face = pilot.object("CharacterInfo/avatar").require<Sprite>();
+    int hurtFrames = 0;
+    pilot.afterFrame = [&] {
+        if (face.spriteName() == "avatar_hero_1_hurt") {
+            ++hurtFrames;
+            post(Notifications::UPDATE_CHARACTER_STATS);
+        }
+    };
+    hero().fightingManager->rnd = Random(seedDrawing(0, 1, 100)); // The monster strikes first.
+    walkTo(90, "left");
+    pilot.wait(2);
+    pilot.afterFrame = {};
+    EXPECT_EQ(hurtFrames, 30);
+    EXPECT_EQ(face.spriteName(), "avatar_hero_1");
+}
+
+// The poison shows while it lasts, and a health below nothing reads as nothing.
+TEST_F(HudRules, TheHeroesPanelShowsThePoisonAndNoHealthBelowNothing)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    for (const bool isPoisoned : {true, false}) {
+        hero().model().setIsPoison(isPoisoned);
+        post(Notifications::UPDATE_CHARACTER_STATS);
+        EXPECT_EQ(pilot.isShown("CharacterInfo/poison"), isPoisoned);
+    }
+
+    hero().model().setHealth(-3);
+    post(Notifications::UPDATE_CHARACTER_STATS);
+    EXPECT_EQ(pilot.text("CharacterInfo/health/bar/text"), "0 / 100");
+}
+
+// The pause menu hides the hero's panel, and gives it back.
+TEST_F(HudRules, ThePauseMenuHidesTheHeroesPanel)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(pilot.isShown("CharacterInfo"));
+    pilot.click("controls/resume");
+    EXPECT_TRUE(pilot.isShown("CharacterInfo"));
 }
 
 } // namespace
