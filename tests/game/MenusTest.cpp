@@ -669,5 +669,30 @@ TEST_F(Menus, TheGalleryOpensEachFilmOnceItWasSeen)
     }
 }
 
+// While any of the menu's windows is open, the flag and the corner's buttons stand aside, and only that window shows.
+TEST_F(Menus, TheFlagAndTheCornerStandAsideWhileAWindowIsOpen)
+{
+    for (const auto& [button, window, close] : {std::tuple{"settings", "prefs_menu", "prefs_menu/close"},
+             {"cutscenes", "cutscenes_menu", "cutscenes_menu/close"},
+             {"new_game", "hard_level_menu", "hard_level_menu/close"}}) {
+        SCOPED_TRACE(window);
+        EXPECT_TRUE(pilot.isShown("language"));
+        EXPECT_TRUE(pilot.isShown("corner"));
+        pilot.click(button);
+        std::vector<std::string> shown;
+        for (const GameObject* each : pilot.object("submenu").children()) {
+            if (each->isActive())
+                shown.push_back(each->name());
+        }
+        EXPECT_THAT(shown, ElementsAre(window));
+        EXPECT_FALSE(pilot.isShown("language"));
+        EXPECT_FALSE(pilot.isShown("corner"));
+        pilot.click(close);
+        EXPECT_FALSE(pilot.isShown("submenu"));
+    }
+    EXPECT_TRUE(pilot.isShown("language"));
+    EXPECT_TRUE(pilot.isShown("corner"));
+}
+
 } // namespace
 } // namespace vantor
