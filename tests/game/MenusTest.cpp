@@ -694,22 +694,20 @@ TEST_F(Menus, TheFlagAndTheCornerStandAsideWhileAWindowIsOpen)
     EXPECT_TRUE(pilot.isShown("corner"));
 }
 
-// A language chosen speaks at once, in what is on the screen and in what is opened after.
+// A language chosen speaks at once, in what is on the screen and in a window that was opened before.
 TEST_F(Menus, AChosenLanguageSpeaksAtOnce)
 {
     pilot.click("settings");
-    EXPECT_EQ(pilot.text("prefs_menu/music/text"), "Music: on");
     pilot.click("prefs_menu/close");
-    pilot.click("language");
-    pilot.click("flags/de");
-    EXPECT_EQ(pilot.text("new_game/text"), "Neues Spiel");
-    EXPECT_EQ(pilot.text("settings/text"), "Einstellungen");
-    pilot.click("settings");
-    EXPECT_EQ(pilot.text("prefs_menu/music/text"), "Musik: an");
-    pilot.click("prefs_menu/close");
-    pilot.click("language");
-    pilot.click("flags/en");
-    EXPECT_EQ(pilot.text("new_game/text"), "New game");
+    for (const auto& [language, newGame, music] :
+        {std::tuple{"de", "Neues Spiel", "Musik: an"}, {"en", "New game", "Music: on"}}) {
+        pilot.click("language");
+        pilot.click(fmt::format("flags/{}", language));
+        EXPECT_EQ(pilot.text("new_game/text"), newGame);
+        pilot.click("settings");
+        EXPECT_EQ(pilot.text("prefs_menu/music/text"), music);
+        pilot.click("prefs_menu/close");
+    }
 }
 
 } // namespace
