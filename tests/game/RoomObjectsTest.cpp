@@ -185,6 +185,27 @@ TEST_F(RoomObjectsTest, ATelevisionsLampBlowsHalfASecondAfterHeComesInAndNeverBe
     EXPECT_EQ(screen.animationName(), "tv_off");
 }
 
+// The machine names the coin and asks first: "no" keeps the coin, "yes" buys.
+TEST_F(RoomObjectsTest, AMachineAsksBeforeItTakesTheCoin)
+{
+    putObject(50, "right", "vending_medic", 200);
+    db().clearTable("character_inventory");
+    giveItem("coin");
+    startAt(50, "right");
+    pilot.click(item("vending_medic"));
+    EXPECT_EQ(pilot.text("slotMachine_sure/item_name"), "- Coin");
+    pilot.click("slotMachine_sure/no");
+    EXPECT_FALSE(pilot.isShown("Modal/slotMachine_sure"));
+    EXPECT_EQ(db().count("character_inventory"), 1);
+    EXPECT_EQ(countInBag("coin"), 1);
+
+    pilot.click(item("vending_medic"));
+    pilot.click("slotMachine_sure/yes");
+    EXPECT_FALSE(pilot.isShown("Modal/slotMachine_sure"));
+    EXPECT_EQ(countInBag("coin"), 0);
+    EXPECT_EQ(db().count("character_inventory"), 1) << "what the coin bought";
+}
+
 } // namespace
 
 } // namespace vantor
