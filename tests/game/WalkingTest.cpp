@@ -351,6 +351,20 @@ TEST_F(WalkingTest, TheHintsStepAsideInAMonstersRoomAndGoOnceTheHeroGoesDown)
     EXPECT_FALSE(pilot.isShown("Teacher/right"));
 }
 
+/// A click on another room within 0.7 s of the one that sent him off is not taken; one after it is.
+TEST_F(WalkingTest, AClickWithinSevenTenthsOfASecondOfTheLastIsNotTaken)
+{
+    for (const auto& [seconds, endsIn] : {std::pair{0.65f, "left"}, {0.75f, "right"}}) {
+        SCOPED_TRACE(seconds);
+        startAt(50);
+        pilot.click(room(50, "left"));
+        pilot.wait(seconds);
+        pilot.click(room(50, "right"));
+        waitUntilHeroStands();
+        EXPECT_EQ(heroPlace(), fmt::format("floor_50/room_{}", endsIn));
+    }
+}
+
 } // namespace
 
 } // namespace vantor

@@ -305,6 +305,19 @@ TEST_F(HeroTest, HeDrawsSwapsAndPutsAwayHisWeapon)
     EXPECT_TRUE(hero().isReadyForAttack);
 }
 
+/// On the stairs from the lobby down, he is in the basement, where nothing hurts him, from 21240 units down.
+TEST_F(HeroTest, TheBasementBeginsExactlyAtItsCeiling)
+{
+    for (const auto& [y, stored] : {std::pair{-21240.f, "80"}, {-21239.5f, "50"}}) {
+        body().setFloorName("floor_1");
+        hero().object().localPosition.y = 0;
+        body().setHealth(80);
+        hero().object().localPosition.y = y;
+        body().setHealth(50);
+        EXPECT_EQ(db().first("character").getDataValue("health"), stored) << y;
+    }
+}
+
 } // namespace
 } // namespace vantor
 
