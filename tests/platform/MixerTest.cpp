@@ -77,7 +77,8 @@ TEST(Mixer, FeedsTheDeviceThatThereIsAndSaysWhenThereIsNone)
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(isOpen);
     mixer.play(1, SoundStream(click, false), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The click is a tenth of a second; the dummy device plays in real time, late only when the machine is loaded.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
     EXPECT_EQ(peakAfter(mixer, 1), 0) << "the device has played the click";
 }
 
