@@ -185,6 +185,23 @@ TEST_F(RoomObjectsTest, ATelevisionsLampBlowsHalfASecondAfterHeComesInAndNeverBe
     EXPECT_EQ(screen.animationName(), "tv_off");
 }
 
+/// A paper stays while the journal holds 50 records or fewer, and goes once it holds more.
+TEST_F(RoomObjectsTest, PaperStaysUntilTheJournalHoldsMoreThanFifty)
+{
+    for (const auto& [records, stays] : {std::pair{50u, true}, {51u, false}}) {
+        SCOPED_TRACE(records);
+        db().clearTable("journal");
+        db().clearTable("room_objects");
+        putObject(50, "right", "paper", 20);
+        startAt(50);
+        for (int note = 1; db().count("journal") < records; ++note)
+            hero().model().addJournalItem(fmt::format("NOTE_{}", note));
+        walkTo(50, "right");
+        EXPECT_EQ(room(50, "right").find("items/paper") != nullptr, stays);
+        EXPECT_EQ(db().count("room_objects"), stays ? 1u : 0u);
+    }
+}
+
 } // namespace
 
 } // namespace vantor
