@@ -2,6 +2,7 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "hotel/building/HouseNews.h"
 #include "hotel/objects/FinishGameObject.h"
 #include "hotel/objects/TradingMachine.h"
 #include "support/BareHouseTest.h"
@@ -200,6 +201,28 @@ TEST_F(RoomObjectsTest, PaperStaysUntilTheJournalHoldsMoreThanFifty)
         EXPECT_EQ(room(50, "right").find("items/paper") != nullptr, stays);
         EXPECT_EQ(db().count("room_objects"), stays ? 1u : 0u);
     }
+}
+
+/// The quests hear of a thing used a second after it is used, and once.
+TEST_F(RoomObjectsTest, TheQuestsHearOfAThingUsedASecondLaterAndOnce)
+{
+    putObject(50, "right", "tv", 200);
+    startAt(50, "right");
+    std::vector<std::string> heard;
+    auto& news = HouseNews::get().interactiveObjectUsed;
+    news = [&heard, tell = news](std::string_view thing) {
+        heard.emplace_back(thing);
+        tell(thing);
+    };
+    pilot.wait(1);
+    pilot.click(item("tv"));
+    pilot.wait(0.95f);
+    EXPECT_THAT(heard, IsEmpty());
+    pilot.wait(0.1f);
+    EXPECT_THAT(heard, ElementsAre("tv"));
+    item("tv").require<BaseInteractiveComponent>().action();
+    pilot.wait(2);
+    EXPECT_THAT(heard, ElementsAre("tv"));
 }
 
 } // namespace
