@@ -225,6 +225,24 @@ TEST_F(RoomObjectsTest, TheQuestsHearOfAThingUsedASecondLaterAndOnce)
     EXPECT_THAT(heard, ElementsAre("tv"));
 }
 
+/// The bird lands a second after its room wakes, and not before; a room that sleeps again first keeps it away.
+TEST_F(RoomObjectsTest, TheBirdLandsASecondAfterItsRoomWakes)
+{
+    putObject(50, "right", "bird", 276);
+    startAt(50);
+    auto& bird = item("bird").require<BaseInteractiveComponent>();
+    bird.sleep(false);
+    pilot.wait(0.5f);
+    bird.sleep(true);
+    pilot.wait(1);
+    EXPECT_EQ(storedState("bird"), "unknown");
+    bird.sleep(false);
+    pilot.wait(0.95f);
+    EXPECT_EQ(storedState("bird"), "unknown");
+    pilot.wait(0.1f);
+    EXPECT_EQ(storedState("bird"), "not_used");
+}
+
 } // namespace
 
 } // namespace vantor
