@@ -1,5 +1,7 @@
 #include "engine/widgets/ScrollArea.h"
+#include "engine/widgets/UiItem.h"
 #include "game/BagTest.h"
+#include "hotel/progression/VipUpgradesManager.h"
 #include "support/Layout.h"
 
 namespace vantor {
@@ -161,6 +163,49 @@ TEST_F(CraftTest, ThePiecedPhotographIsShownAtOnce)
     pilot.key(Key::Space);
     EXPECT_FALSE(pilot.isShown("Modal"));
     EXPECT_EQ(countInBag("maniac_photo"), 1);
+}
+
+// Each list puts the recipes that the home cannot make yet after all that it can, unknown and out of reach; the mark
+// of the penthouse's need stands only on known cards.
+TEST_F(CraftTest, RecipesTheHomeCannotMakeYetComeLastAndUnknown)
+{
+    openBag("craft");
+    pilot.click("categories/food");
+    bool isPastTheKnown = false;
+    std::vector<std::string> needHome;
+    for (const GameObject* recipe : pilot.object("Recipes/ScrollableArea/Content/ITEMS").children()) {
+        const bool isUnknown = recipe->child("unknown").isActive();
+        EXPECT_FALSE(isPastTheKnown && !isUnknown) << recipe->name() << " comes after an unknown recipe";
+        isPastTheKnown = isPastTheKnown || isUnknown;
+        EXPECT_EQ(recipe->require<UiItem>().isClickable(), !isUnknown) << recipe->name();
+        EXPECT_EQ(recipe->child("icon").isActive(), !isUnknown) << recipe->name();
+        if (recipe->child("need_home").isActive())
+            needHome.push_back(recipe->name());
+    }
+    EXPECT_TRUE(isPastTheKnown);
+    EXPECT_THAT(needHome, testing::ElementsAre("bread", "fried_fish"));
+}
+
+// An upgrade's card shows how far the home has come, and none is left once the upgrade is whole, even where a
+// save still lists its recipe.
+TEST_F(CraftTest, AnUpgradesCardShowsItsStepUntilTheLast)
+{
+    const auto bedCards = [this] {
+        openBag("craft");
+        pilot.click("categories/upgrades");
+        std::string cards;
+        for (const GameObject* card : pilot.object("Recipes/ScrollableArea/Content/ITEMS").children()) {
+            if (card->name().starts_with("bed"))
+                cards += card->name() + ":" + card->child<Sprite>("level").spriteName() + " ";
+        }
+        closeBag();
+        return cards;
+    };
+    EXPECT_EQ(bedCards(), "bed_2:vip_recipe_1_2 ");
+    VipUpgradesManager::getI().crafted("bed_2");
+    EXPECT_EQ(bedCards(), "bed_3:vip_recipe_2_2 ");
+    db().first("home_progress").saveValue("bed", 3);
+    EXPECT_EQ(bedCards(), "");
 }
 
 } // namespace

@@ -1030,6 +1030,35 @@ TEST_P(RandomClicks, NeverHangAFight)
     }
 }
 
+// The zones' window names the monster and, for each zone, what the weapon in hand deals there and the chance to hit
+// it, which the hero's accuracy raises up to its best; a monster's panel cuts a long health short.
+TEST_F(FightTest, TheZonesWindowAndThePanelTellWhatABlowWouldDo)
+{
+    setSkills(20, 0, 0, 0); // 20 points more to hit.
+    enter(60, "left", {"enemy_1"});
+    toughen();
+    BaseEnemy& enemy = monster(60, "left", "enemy_1");
+    enemy.zonesDamageMods.at(2) = 0.85f; // As other kinds have it, for a damage in hundredths.
+    pilot.click(*panels().at(0)->find("avatar"));
+    ASSERT_TRUE(isChoosingZone());
+    EXPECT_EQ(pilot.text("attack_zones/title"), localize("enemy_name: enemy_1"));
+    std::vector<std::string> cards;
+    for (const GameObject* zone : zoneButtons())
+        cards.push_back(
+            pilot.text(zone->path() + "/card/damage_num") + ", " + pilot.text(zone->path() + "/card/percents_num"));
+    EXPECT_THAT(cards, ElementsAre("Damage: 5.1 - 8.5, 55%", "Damage: 3 - 5, 85%", "Damage: 2.55 - 4.25, 95%"));
+    pilot.click("attack_zones/close_btn");
+    EXPECT_FALSE(isChoosingZone());
+
+    const auto healthShown = [this] { return pilot.text(panels().at(0)->path() + "/health_info/bar/text"); };
+    for (const auto& [health, shown] :
+        {std::pair{12.5f, "12.5 / 1000"}, {1000.f, "1000 / 1000"}, {999.5f, "999./1000"}}) {
+        enemy.health = health;
+        pilot.step();
+        EXPECT_EQ(healthShown(), shown);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fight, RandomClicks, testing::Range(1, 25));
 
 /// The eighth kind's zones are its own: whole, a blow at the head lands below 60 and takes 0.6 of the blow, one at the

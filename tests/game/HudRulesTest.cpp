@@ -1,5 +1,13 @@
+#include "core/events/NotificationCenter.h"
+#include "core/events/Notifications.h"
+#include "core/localization/LanguageManager.h"
+#include "core/saves/SettingsManager.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/widgets/UiItem.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/fight/FightingManager.h"
+#include "hotel/hero/Perks.h"
+#include "hotel/progression/PerksManager.h"
 #include "support/Dice.h"
 #include "support/HouseTest.h"
 #include "support/Layout.h"
@@ -68,6 +76,115 @@ TEST_F(HudRules, TheClaimButtonBeatsUntilTheRewardIsTaken)
     pilot.step(2);
     EXPECT_FALSE(button.isActive());
     EXPECT_FLOAT_EQ(button.localScale.x, rest);
+}
+
+// The active perk's button takes a press only while the perk is ready or prepared, stands out while prepared, shows
+// the steps left while it charges, and goes once a perk that never recharges is spent.
+TEST_F(HudRules, TheActivePerksButtonShowsItsCharge)
+{
+    SettingsManager::getI().setActivePerk(Perks::lockpick);
+    placeHero(homeFloorNumber);
+    loadHouse();
+    const GameObject& button = pilot.object("corner/active");
+    struct Case {
+        std::string_view state;
+        bool isShown, isClickable;
+        float scale;
+        std::string_view count; ///< "" where the count is hidden.
+    };
+    for (const Case& c : {Case{Perks::ready, true, true, 1, ""}, Case{Perks::prepared, true, true, 1.2f, ""},
+             Case{"37", true, false, 1, "37"}, Case{Perks::used, false, false, 1, ""}}) {
+        SCOPED_TRACE(c.state);
+        PerksManager::getI().setStateForCurrentActivePerk(c.state);
+        post(Notifications::UI_UPDATE_PERKS);
+        ASSERT_EQ(button.isActive(), c.isShown);
+        if (!c.isShown)
+            continue;
+        EXPECT_EQ(button.require<UiItem>().isClickable(), c.isClickable);
+        EXPECT_FLOAT_EQ(button.localScale.x, c.scale);
+        EXPECT_EQ(pilot.isShown("corner/active/text") ? pilot.text("corner/active/text") : "", c.count);
+    }
+
+    PerksManager::getI().setStateForCurrentActivePerk(Perks::ready);
+    post(Notifications::UI_UPDATE_PERKS);
+    pilot.click(button);
+    EXPECT_EQ(PerksManager::getI().getStateOfCurrentActivePerk(), Perks::prepared);
+    EXPECT_FLOAT_EQ(button.localScale.x, 1.2f);
+}
+
+// The passive perk's medallion is there only with a passive perk, and each medallion names its perk under the pointer.
+TEST_F(HudRules, EachPerksMedallionNamesItsPerkUnderThePointer)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    EXPECT_FALSE(pilot.isShown("corner/passive")) << "no passive perk";
+
+    SettingsManager::getI().setActivePerk(Perks::lockpick);
+    SettingsManager::getI().setPassivePerk(Perks::ironStomach);
+    PerksManager::getI().setStateForCurrentActivePerk(Perks::ready);
+    pilot.restart();
+    loadHouse();
+    for (const auto& [medallion, perk] : {std::pair{"active", Perks::lockpick}, {"passive", Perks::ironStomach}}) {
+        const std::string panel = fmt::format("corner/{}_desc", medallion);
+        EXPECT_FALSE(pilot.isShown(panel));
+        pilot.hover(pilot.object(fmt::format("corner/{}", medallion)));
+        pilot.step();
+        ASSERT_TRUE(pilot.isShown(panel)) << medallion;
+        EXPECT_EQ(pilot.text(panel + "/name"), localize(fmt::format("perk_name: {}", perk)));
+        pilot.hover(pilot.object("CharacterInfo/Bag"));
+        pilot.step();
+        EXPECT_FALSE(pilot.isShown(panel)) << medallion;
+    }
+}
+
+// The face winces at a monster's blow for half a second, whatever the gauges tell meanwhile.
+TEST_F(HudRules, TheFaceWincesAtABlowForHalfASecond)
+{
+    emptyTower();
+    putMonster(90, "left", "enemy_1").saveValue("state", EnemyState::live);
+    placeHero(90);
+    loadHouse();
+    const Sprite& face = pilot.object("CharacterInfo/avatar").require<Sprite>();
+    int hurtFrames = 0;
+    pilot.afterFrame = [&] {
+        if (face.spriteName() == "avatar_hero_1_hurt") {
+            ++hurtFrames;
+            post(Notifications::UPDATE_CHARACTER_STATS);
+        }
+    };
+    hero().fightingManager->rnd = Random(seedDrawing(0, 1, 100)); // The monster strikes first.
+    walkTo(90, "left");
+    pilot.wait(2);
+    pilot.afterFrame = {};
+    EXPECT_EQ(hurtFrames, 30);
+    EXPECT_EQ(face.spriteName(), "avatar_hero_1");
+}
+
+// The poison shows while it lasts, and a health below nothing reads as nothing.
+TEST_F(HudRules, TheHeroesPanelShowsThePoisonAndNoHealthBelowNothing)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    for (const bool isPoisoned : {true, false}) {
+        hero().model().setIsPoison(isPoisoned);
+        post(Notifications::UPDATE_CHARACTER_STATS);
+        EXPECT_EQ(pilot.isShown("CharacterInfo/poison"), isPoisoned);
+    }
+
+    hero().model().setHealth(-3);
+    post(Notifications::UPDATE_CHARACTER_STATS);
+    EXPECT_EQ(pilot.text("CharacterInfo/health/bar/text"), "0 / 100");
+}
+
+// The pause menu hides the hero's panel, and gives it back.
+TEST_F(HudRules, ThePauseMenuHidesTheHeroesPanel)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(pilot.isShown("CharacterInfo"));
+    pilot.click("controls/resume");
+    EXPECT_TRUE(pilot.isShown("CharacterInfo"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/events/Notifications.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/graphics/Sprite.h"
 #include "hotel/progression/ResolvedReward.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
@@ -292,6 +294,88 @@ TEST_F(Interface, TheCraftTutorialComesOnceBeforeTheBagAndCannotBeClickedAwayUnr
     pilot.wait(1);
     pilot.click("Tutorial/ok");
     EXPECT_TRUE(pilot.isShown("Modal/Inventory"));
+}
+
+// The lift's panel marks the button of the floor he stands on and that of the floor where his last ride began.
+TEST_F(Interface, TheLiftMarksWhereHeIsAndWhereHeCameFrom)
+{
+    // The button that the marker stands on, or "" where it is hidden.
+    const auto marked = [this](std::string_view marker) -> std::string {
+        if (!pilot.isShown(fmt::format("lift_menu/{}", marker)))
+            return "";
+        const GameObject& menu = pilot.object("Modal/lift_menu");
+        const Vec2 at = menu.child(marker).position().xy();
+        for (const GameObject* button : menu.children()) {
+            if (button->name() != marker && button->isActive() && button->name().find("area_") != std::string::npos
+                && button->position().xy() == at)
+                return button->name();
+        }
+        return menu.child("vip").position().xy() == at ? "vip" : "elsewhere";
+    };
+    const auto expectMarks = [&](std::string_view here, std::string_view before) {
+        EXPECT_EQ(marked("here"), here);
+        EXPECT_EQ(marked("before"), before);
+    };
+
+    emptyTower();
+    giveItem("vip_card");
+    standIn(90);
+    clickLift(90);
+    expectMarks("area_9", "");
+    pilot.click("lift_menu/area_7");
+    pilot.wait(0.3f);
+    expectMarks("", ""); // Floor 90 is no floor of this area.
+    pilot.click("lift_menu/area_5");
+    pilot.wait(1);
+
+    clickLift(75);
+    expectMarks("area_7", "area_9");
+    pilot.click("lift_menu/area_7");
+    pilot.wait(0.3f);
+    expectMarks("area_5", "");
+    pilot.click("lift_menu/back");
+    pilot.click("lift_menu/vip");
+    pilot.wait(1);
+
+    clickLift(homeFloorNumber);
+    expectMarks("vip", "area_7");
+    pilot.click("lift_menu/area_9");
+    pilot.wait(0.3f);
+    expectMarks("", "");
+    pilot.click("lift_menu/area_9");
+    pilot.wait(1);
+    clickLift(99);
+    expectMarks("area_9", ""); // A ride from the penthouse leaves no mark.
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// He goes through no door: the lift takes him.
+TEST_F(Interface, ARideFromHomeShutsItsDoorWithoutASound)
+{
+    emptyTower();
+    giveItem("vip_card");
+    db().first("home_progress").saveValue("door", 3);
+    standIn(homeFloorNumber);
+    std::set<std::string> heard;
+    pilot.afterFrame = [&] {
+        for (const std::string sound : {"door_open", "door_close"})
+            if (Audio::get().loudnessOf(sound))
+                heard.insert(sound);
+    };
+    clickLift(homeFloorNumber);
+    pilot.click("lift_menu/area_9");
+    pilot.wait(0.3f);
+    pilot.click("lift_menu/area_5");
+    pilot.wait(1);
+    pilot.afterFrame = {};
+    EXPECT_EQ(heroPlace(), "floor_95/room_center");
+    EXPECT_EQ(room(homeFloorNumber).child<Sprite>("door").spriteName(), "door_closed_3");
+    EXPECT_THAT(heard, testing::IsEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/text/Label.h"
 #include "game/BagTest.h"
 #include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
@@ -340,6 +341,183 @@ TEST_F(InventoryTest, ThePhotographChangesOnlyThePlainEnding)
         EXPECT_EQ(pilot.text("CharacterSpecifications/name"), "Mechanic");
         closeBag();
     }
+}
+
+// Resting on a skill tells what it gives, the weapons' share too where it has one, and leaving it hides that.
+TEST_F(InventoryTest, EachSkillTellsWhatItGivesWhileThePointerRestsOnIt)
+{
+    DbObject specs = hero().model().getSpecs();
+    specs.setDataValue("speed", 2);
+    specs.setDataValue("dexterity", 4);
+    specs.setDataValue("strength", 6);
+    specs.saveValue("accuracy", 8);
+    openBag("skills");
+    struct Case {
+        std::string_view skill, effect, weapons;
+    };
+    // Each skill's level times its factor, and half of it for the weapons that need it.
+    for (const Case& c : {Case{"speed", "Chance of an extra turn: 3%", "+1 damage with weapons that need speed (spd)"},
+             Case{"dexterity", "+6% chance to dodge", "+2 damage with weapons that need dexterity (dex)"},
+             Case{"strength", "Chance of a powerful blow: 12%", "+3 damage with weapons that need strength (str)"},
+             Case{"accuracy", "+12% chance to hit", ""}}) {
+        pilot.hover(pilot.object(fmt::format("CharacterSpecifications/{}", c.skill)));
+        pilot.step();
+        EXPECT_EQ(pilot.text("CharacterSpecifications/description/one"), c.effect) << c.skill;
+        const std::string two = "CharacterSpecifications/description/two";
+        EXPECT_EQ(pilot.isShown(two) ? pilot.text(two) : "", c.weapons) << c.skill;
+        pilot.hover(pilot.object("Inventory/tabs/skills"));
+        pilot.step();
+        EXPECT_FALSE(pilot.isShown("CharacterSpecifications/description")) << c.skill;
+    }
+}
+
+// The details name what each kind of thing does: a weapon its damage and the skills that it needs, food and medicine
+// what they give, spoiled food its risk, and a weapon that he masters its bonus.
+TEST_F(InventoryTest, TheDetailsTellWhatEachKindOfThingDoes)
+{
+    struct Case {
+        std::string_view item, param, skills, description, bonus;
+    };
+    for (const Case& c : {Case{"knife", "Damage: 6 - 9", "dex(7) ", "", ""},
+             Case{"sabre", "Damage: 14 - 20", "dex(13) spd(11)", "", ""}, Case{"bottle", "Damage: 4 - 9", "", "", "+0"},
+             Case{"overdue_meat", "Food: 14", "", "50% chance of losing 8 health.", ""},
+             Case{"water", "Food: 5", "", "Still. Very still.", ""},
+             Case{"small_med", "Health: 25", "", "Add a bandage to make a proper kit.", ""}}) {
+        SCOPED_TRACE(c.item);
+        db().clearTable("character_inventory");
+        giveItem(c.item);
+        openBag();
+        pilot.wait(2.5f); // A click soon after the last would use it.
+        pilot.click(fmt::format("ITEMS/{}", c.item));
+        const auto line = [this](std::string_view name) {
+            const std::string path = fmt::format("InventoryList/item_info/{}", name);
+            return pilot.isShown(path) ? pilot.text(path) : "";
+        };
+        EXPECT_EQ(line("item_param"), c.param);
+        EXPECT_EQ(line("item_skills"), c.skills);
+        EXPECT_EQ(line("item_description"), c.description);
+        EXPECT_EQ(line("bonus/TextMesh0"), c.bonus);
+        closeBag();
+    }
+}
+
+// The bag sorts its things under their headings, weapons first, and shows only the headings that have something; a
+// weapon chosen offers the hand slots, and food or medicine the mouth.
+TEST_F(InventoryTest, TheBagSortsItsThingsUnderTheirHeadingsAndOffersWhatEachAllows)
+{
+    db().clearTable("character_inventory");
+    openBag();
+    EXPECT_TRUE(pilot.isShown("InventoryList/empty"));
+    closeBag();
+
+    give({"wires", "small_med", "water", "knife"});
+    openBag();
+    EXPECT_FALSE(pilot.isShown("InventoryList/empty"));
+    const auto top
+        = [this](std::string_view name) { return pilot.object("ITEMS/" + std::string(name)).localPosition.y; };
+    const auto headings = [this] {
+        std::vector<std::string> texts;
+        for (const GameObject* child : pilot.object("ITEMS").children()) {
+            if (child->find("text") && child->isActive())
+                texts.push_back(pilot.text(child->path() + "/text"));
+        }
+        return texts;
+    };
+    EXPECT_THAT(headings(), testing::ElementsAre("Weapons:", "Food and medicine:", "Other:"));
+    EXPECT_GT(top("Weapons"), top("knife"));
+    EXPECT_GT(top("knife"), top("Healthy"));
+    EXPECT_GT(top("Healthy"), top("water"));
+    EXPECT_EQ(top("water"), top("small_med")) << "food and medicine share a heading";
+    EXPECT_GT(top("small_med"), top("Other"));
+    EXPECT_GT(top("Other"), top("wires"));
+
+    struct Case {
+        std::string_view item;
+        bool offersSlots, offersMouth;
+    };
+    for (const Case& c : {Case{"knife", true, false}, Case{"water", false, true}, Case{"small_med", false, true},
+             Case{"wires", false, false}}) {
+        pilot.wait(2.5f); // A click soon after the last would use it.
+        pilot.click(fmt::format("ITEMS/{}", c.item));
+        EXPECT_EQ(pilot.isShown("InventoryList/WeaponsChanger/item_1/plus"), c.offersSlots) << c.item;
+        EXPECT_EQ(pilot.isShown("CharacterInfo/eat"), c.offersMouth) << c.item;
+    }
+
+    closeBag();
+    for (const char* gone : {"knife", "small_med", "wires"})
+        hero().model().removeInventoryItem(gone);
+    openBag();
+    EXPECT_THAT(headings(), testing::ElementsAre("Food and medicine:"));
+}
+
+// The bag's button opens it at the things, and the I key where the player left it; only the page shown has its tab
+// marked.
+TEST_F(InventoryTest, TheBagOpensAtItsThingsOrWhereItWasLeft)
+{
+    const auto marked = [this] {
+        std::vector<std::string> tabs;
+        for (const GameObject* tab : pilot.object("Inventory/tabs").children()) {
+            if (tab->child("active").isActive())
+                tabs.push_back(tab->name());
+        }
+        return tabs;
+    };
+    openBag("journal");
+    EXPECT_THAT(marked(), testing::ElementsAre("journal"));
+    EXPECT_TRUE(pilot.isShown("Inventory/Journal"));
+    closeBag();
+    pilot.key(Key::I);
+    EXPECT_THAT(marked(), testing::ElementsAre("journal"));
+    EXPECT_TRUE(pilot.isShown("Inventory/Journal"));
+    closeBag();
+
+    pilot.click("CharacterInfo/Bag");
+    EXPECT_THAT(marked(), testing::ElementsAre("inventory"));
+    EXPECT_TRUE(pilot.isShown("Inventory/InventoryList"));
+    EXPECT_FALSE(pilot.isShown("Inventory/Journal"));
+}
+
+// A hand slot marks a weapon beyond his skills, or the bonus of one that he masters, where it has any.
+TEST_F(InventoryTest, AHandSlotMarksAWeaponsBonusOrItsLack)
+{
+    struct Case {
+        std::string_view weapon;
+        int dexterity;
+        bool isHalf;
+        std::string_view bonus; ///< "" where none is shown.
+    };
+    for (const Case& c : {Case{"knife", 6, true, ""}, Case{"knife", 9, false, "+4.5"}, Case{"bottle", 6, false, ""}}) {
+        SCOPED_TRACE(fmt::format("{} at dexterity {}", c.weapon, c.dexterity));
+        hero().model().getSpecs().saveValue("dexterity", c.dexterity);
+        give({c.weapon});
+        openBag();
+        putInSlot(c.weapon, 1);
+        const std::string slot = "InventoryList/WeaponsChanger/item_1";
+        EXPECT_EQ(pilot.isShown(slot + "/half_damage"), c.isHalf);
+        EXPECT_EQ(pilot.isShown(slot + "/bonus") ? pilot.text(slot + "/bonus/TextMesh0") : "", c.bonus);
+        closeBag();
+        pilot.wait(2.5f); // A click soon after the last would use it.
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(InventoryTest, ATabLightsUpUnderThePointerAndGoesBackToItsOwnColourAfter)
+{
+    openBag();
+    const GameObject& tab = pilot.object("Inventory/tabs/skills");
+    const Label& text = tab.child<Label>("text");
+    const Color own = text.color;
+    pilot.hover(tab);
+    pilot.step();
+    EXPECT_NE(text.color, own);
+    pilot.move({0, 0});
+    pilot.step();
+    EXPECT_EQ(text.color, own);
 }
 
 } // namespace

@@ -162,5 +162,31 @@ TEST_F(JournalTest, EachPlayerStopsItsTapeWhenThePlayerTurnsAwayFromIt)
     }
 }
 
+// An empty journal says so; a note read closes with a press of Space, but not while the player drags its text.
+TEST_F(JournalTest, TheReaderClosesWithSpaceButNotWhileItsTextIsHeld)
+{
+    openBag("journal");
+    EXPECT_TRUE(pilot.isShown("Journal/empty"));
+    EXPECT_EQ(pilot.text("Journal/count"), "0/52");
+    closeBag();
+
+    hero().model().addJournalItem("NOTE_1");
+    openBag("journal");
+    EXPECT_FALSE(pilot.isShown("Journal/empty"));
+    pilot.click("Content/NOTE_1");
+    ASSERT_TRUE(pilot.isShown("journal_showcase"));
+    pilot.move(pilot.object("sheet/ScrollableArea").require<BoxCollider>().worldBounds().center());
+    pilot.step();
+    pilot.press();
+    pilot.step();
+    pilot.key(Key::Space);
+    EXPECT_TRUE(pilot.isShown("journal_showcase")) << "the text is held";
+    pilot.release();
+    pilot.step();
+    pilot.key(Key::Space);
+    EXPECT_FALSE(pilot.isShown("journal_showcase"));
+    EXPECT_TRUE(pilot.isShown("Modal/Inventory")) << "back to the journal";
+}
+
 } // namespace
 } // namespace vantor

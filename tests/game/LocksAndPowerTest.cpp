@@ -287,6 +287,94 @@ TEST_F(PowerTest, TheWarningOfAFloorWithoutPowerFlashesOnlyWhileHeIsInItsHall)
     }
 }
 
+TEST_F(PowerTest, ALiftHeldByAMonsterRefusesAndAFreeOneOpensAndCallsItsMenuHalfASecondLater)
+{
+    floorRecord(49).saveValue("lift_enabled", false);
+    floorRecord(48).saveValue("shield_enabled", false);
+    startAt(50);
+    for (const auto& [floor, isShownBroken] : {std::pair{49, true}, {48, false}, {50, false}})
+        EXPECT_EQ(lift(floor).object().child("broken").isActive(), isShownBroken) << floor;
+
+    lift(50).isLockedByEnemy = true;
+    pilot.click(lift(50).object());
+    EXPECT_TRUE(hasHeroSaid(monsterStopperPhrase));
+    EXPECT_FALSE(lift(50).isOpened);
+
+    lift(50).isLockedByEnemy = false;
+    const int& menus = countPosts(Notifications::SHOW_LIFT_MENU);
+    std::set<std::string> heard;
+    pilot.afterFrame = [&] {
+        for (const std::string sound : {"lift_open", "lift_close"})
+            if (Audio::get().loudnessOf(sound))
+                heard.insert(sound);
+    };
+    pilot.click(lift(50).object());
+    EXPECT_EQ(lift(50).object().require<SkeletonAnimation>().animationName(), "open");
+    pilot.wait(0.4f);
+    EXPECT_EQ(menus, 0);
+    pilot.wait(0.2f);
+    EXPECT_EQ(menus, 1);
+    post(Notifications::CLOSE_LIFT_MENU);
+    pilot.step();
+    pilot.afterFrame = {};
+    EXPECT_EQ(lift(50).object().require<SkeletonAnimation>().animationName(), "close");
+    EXPECT_THAT(heard, ElementsAre("lift_close", "lift_open"));
+}
+
+// After a bodged repair the hero says whether it holds and, where it cost him something, what.
+TEST_F(PowerTest, ABodgedRepairIsToldOfWithWhatItCost)
+{
+    const struct {
+        int work, loss;
+        std::string said;
+    } cases[] = {
+        {0, 100, "Not by the book, but it'll hold."},
+        {0, 0, "It works. It cost me, though: Cable."},
+        {100, 100, "Dead. And now my teeth are humming."},
+        {100, 0, "Still dead, and it ate something of mine: Cable."},
+    };
+    for (const auto& bodge : cases) {
+        SCOPED_TRACE(bodge.said);
+        putObject(groundFloorNumber, "center", "armchair"); // A bare tower would be taken for a damaged save.
+        pilot.restart();
+        emptyTower();
+        breakShield(90);
+        db().first("room_objects").saveValue("state", "not_used_generator");
+        db().clearTable("character_inventory");
+        giveItem("wires");
+        startAt(90);
+        pilot.click("electricity_shield");
+        pilot.object("Modal/elevator_dialog").require<UI_PC_ElevatorDialog>().rnd = Random(seedWhere([&](Random& dice) {
+            return dice.next(5, 15) == 5 && dice.next(101) == bodge.work && dice.next(101) == bodge.loss;
+        }));
+        pilot.click("elevator_dialog/yes");
+        EXPECT_EQ(hero().talker->currentText, bodge.said);
+    }
+}
+
+// With the part in his bag the fuse box names it and asks first: "no" keeps it, "yes" spends it on the repair.
+TEST_F(PowerTest, AFuseBoxAsksBeforeItTakesThePart)
+{
+    emptyTower();
+    breakShield(90);
+    db().first("room_objects").saveValue("state", "not_used_generator");
+    giveItem("generator");
+    startAt(90);
+    pilot.click("electricity_shield");
+    EXPECT_EQ(pilot.text("elevator_sure/item_name"), "- Dynamo");
+    EXPECT_FALSE(pilot.isShown("Modal/elevator_dialog"));
+    pilot.click("elevator_sure/no");
+    EXPECT_FALSE(pilot.isShown("Modal/elevator_sure"));
+    EXPECT_EQ(countInBag("generator"), 1);
+    EXPECT_NE(storedState("electricity_shield"), "used");
+
+    pilot.click("electricity_shield");
+    pilot.click("elevator_sure/yes");
+    EXPECT_FALSE(pilot.isShown("Modal/elevator_sure"));
+    EXPECT_EQ(countInBag("generator"), 0);
+    EXPECT_EQ(storedState("electricity_shield"), "used");
+}
+
 } // namespace
 
 } // namespace vantor

@@ -7,10 +7,12 @@
 #include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/PlayerNotices.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/widgets/UiItem.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/generation/RandomRoomGenerator.h"
 #include "hotel/hero/Character.h"
@@ -540,6 +542,172 @@ TEST_F(Menus, TheCreditsTheTipAndTheEndingCardLeadBackToTheMenu)
     pilot.waitForScene("main_menu");
     pilot.step();
     EXPECT_FALSE(pilot.isShown("ending_card"));
+}
+
+// The chosen slot of each row stands out, "none" until the player takes a perk, and a perk that he only reads about
+// takes nothing from his choice.
+TEST_F(Menus, EachRowOfPerksMarksTheOneChosen)
+{
+    for (const char* perk : {"ACTIVE_PERK_1", "ACTIVE_PERK_2"})
+        db().require("perks", "name", perk).saveValue("is_available", true);
+    pilot.click("new_game");
+    pilot.click("level_2");
+    const auto chosen = [this](std::string_view row) {
+        std::vector<std::string> marked;
+        for (const GameObject* slot : pilot.object(fmt::format("mods/{}", row)).children()) {
+            if (slot->require<Sprite>().spriteName() == "slot_selected")
+                marked.push_back(slot->name());
+        }
+        return marked;
+    };
+    EXPECT_THAT(chosen("passive"), ElementsAre("perk_0"));
+    EXPECT_THAT(chosen("active"), ElementsAre("perk_0"));
+
+    pilot.click("mods/active/perk_2");
+    EXPECT_EQ(pilot.text("mods/description/name_txt"), localize("perk_name: ACTIVE_PERK_2"));
+    pilot.click("mods/description/yes");
+    EXPECT_THAT(chosen("active"), ElementsAre("perk_2"));
+    EXPECT_THAT(chosen("passive"), ElementsAre("perk_0"));
+    pilot.click("mods/active/perk_1");
+    pilot.click("mods/description/no");
+    EXPECT_FALSE(pilot.isShown("mods/description"));
+    EXPECT_THAT(chosen("active"), ElementsAre("perk_2"));
+
+    pilot.click("mods/start");
+    EXPECT_EQ(setting("active_perk"), "ACTIVE_PERK_2");
+    EXPECT_EQ(setting("passive_perk"), "");
+    pilot.waitForScene("cutscenes_showcase");
+}
+
+// The language menu fades the flag of the language in use, whichever it is, and leaves the others bright.
+TEST_F(Menus, TheLanguageMenuFadesTheFlagOfTheLanguageInUse)
+{
+    for (const char* language : {"de", "ja"}) {
+        pilot.click("language");
+        pilot.click(fmt::format("flags/{}", language));
+        pilot.click("language");
+        for (const GameObject* flag : pilot.object("flags").children())
+            EXPECT_EQ(flag->opacity, flag->name() == language ? 0.25f : 1) << flag->name() << " in " << language;
+        pilot.click(fmt::format("flags/{}", language));
+    }
+    EXPECT_EQ(SettingsManager::getI().lang(), "ja");
+}
+
+// Each press of the tip asks the store again, once its last answer has come.
+TEST_F(Menus, TheTipCanBeAskedForAgainOnceTheStoreHasAnswered)
+{
+    for (int press = 1; press <= 2; ++press) {
+        pilot.click("tip");
+        ASSERT_TRUE(pilot.isShown("notification")) << press;
+        EXPECT_EQ(pilot.text("notification/header"), localize("failed_purchase"));
+        pilot.click("notification/ok");
+        EXPECT_FALSE(pilot.isShown("notification"));
+    }
+}
+
+// Each switch reads as it stands and turns the other way at each press: the music and the sounds, heard at once, and
+// the tutorial of the next run.
+TEST_F(Menus, EachSwitchReadsAsItStandsAndTurnsBothWays)
+{
+    const auto volumeOf = [](std::string_view button) {
+        return Audio::get().groupVolume(button == "prefs_menu/music" ? "tracks" : "hero");
+    };
+    pilot.click("settings");
+    for (const auto& [button, name] : {std::pair{"prefs_menu/music", "Music"}, {"prefs_menu/sounds", "Sounds"}}) {
+        const std::string text = fmt::format("{}/text", button);
+        EXPECT_EQ(pilot.text(text), fmt::format("{}: on", name));
+        pilot.click(button);
+        EXPECT_EQ(pilot.text(text), fmt::format("{}: off", name));
+        EXPECT_EQ(volumeOf(button), 0);
+        pilot.click(button);
+        EXPECT_EQ(pilot.text(text), fmt::format("{}: on", name));
+        EXPECT_EQ(volumeOf(button), 1);
+    }
+    EXPECT_EQ(SettingsManager::getI().musicLevel(), 100);
+    EXPECT_EQ(SettingsManager::getI().soundsLevel(), 100);
+    pilot.click("prefs_menu/close");
+
+    pilot.click("new_game");
+    EXPECT_EQ(pilot.text("hard_level_menu/tutorial/text"), "Tutorial: off");
+    pilot.click("hard_level_menu/tutorial");
+    EXPECT_EQ(pilot.text("hard_level_menu/tutorial/text"), "Tutorial: on");
+    EXPECT_TRUE(SettingsManager::getI().isTutorialOn());
+    pilot.click("hard_level_menu/tutorial");
+    EXPECT_EQ(pilot.text("hard_level_menu/tutorial/text"), "Tutorial: off");
+    EXPECT_FALSE(SettingsManager::getI().isTutorialOn());
+}
+
+// The gallery opens each film once it was seen; the fourth ending, seen, opens the third as well, which it follows.
+TEST_F(Menus, TheGalleryOpensEachFilmOnceItWasSeen)
+{
+    const auto open = [this] {
+        std::vector<std::string> films;
+        for (const GameObject* film : pilot.object("cutscenes_menu/list").children()) {
+            const bool isOpen = film->require<UiItem>().isClickable();
+            EXPECT_NE(film->child("locked").isActive(), isOpen) << film->name();
+            EXPECT_EQ(film->child("icon").isActive(), isOpen) << film->name();
+            if (isOpen)
+                films.push_back(film->name());
+        }
+        return films;
+    };
+    pilot.click("cutscenes");
+    EXPECT_THAT(open(), ElementsAre("start_1"));
+    pilot.click("cutscenes_menu/close");
+    // Each step adds to what was seen before it.
+    const std::vector<std::pair<const char*, std::vector<std::string>>> steps{
+        {"end_3", {"start_1", "end_3"}},
+        {"end_4", {"start_1", "end_3", "end_4"}},
+        {"end_3", {"start_1", "end_3", "end_4"}},
+        {"end_1", {"start_1", "end_1", "end_3", "end_4"}},
+    };
+    for (const auto& [seen, opened] : steps) {
+        CutscenesManager::getI().unlockCutscene(seen);
+        restartAtMenu();
+        pilot.click("cutscenes");
+        EXPECT_EQ(open(), opened) << seen;
+    }
+}
+
+// While any of the menu's windows is open, the flag and the corner's buttons stand aside, and only that window shows.
+TEST_F(Menus, TheFlagAndTheCornerStandAsideWhileAWindowIsOpen)
+{
+    for (const auto& [button, window, close] : {std::tuple{"settings", "prefs_menu", "prefs_menu/close"},
+             {"cutscenes", "cutscenes_menu", "cutscenes_menu/close"},
+             {"new_game", "hard_level_menu", "hard_level_menu/close"}}) {
+        SCOPED_TRACE(window);
+        EXPECT_TRUE(pilot.isShown("language"));
+        EXPECT_TRUE(pilot.isShown("corner"));
+        pilot.click(button);
+        std::vector<std::string> shown;
+        for (const GameObject* each : pilot.object("submenu").children()) {
+            if (each->isActive())
+                shown.push_back(each->name());
+        }
+        EXPECT_THAT(shown, ElementsAre(window));
+        EXPECT_FALSE(pilot.isShown("language"));
+        EXPECT_FALSE(pilot.isShown("corner"));
+        pilot.click(close);
+        EXPECT_FALSE(pilot.isShown("submenu"));
+    }
+    EXPECT_TRUE(pilot.isShown("language"));
+    EXPECT_TRUE(pilot.isShown("corner"));
+}
+
+// A language chosen speaks at once, in what is on the screen and in a window that was opened before.
+TEST_F(Menus, AChosenLanguageSpeaksAtOnce)
+{
+    pilot.click("settings");
+    pilot.click("prefs_menu/close");
+    for (const auto& [language, newGame, music] :
+        {std::tuple{"de", "Neues Spiel", "Musik: an"}, {"en", "New game", "Music: on"}}) {
+        pilot.click("language");
+        pilot.click(fmt::format("flags/{}", language));
+        EXPECT_EQ(pilot.text("new_game/text"), newGame);
+        pilot.click("settings");
+        EXPECT_EQ(pilot.text("prefs_menu/music/text"), music);
+        pilot.click("prefs_menu/close");
+    }
 }
 
 } // namespace

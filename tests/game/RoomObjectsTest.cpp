@@ -243,6 +243,59 @@ TEST_F(RoomObjectsTest, TheBirdLandsASecondAfterItsRoomWakes)
     EXPECT_EQ(storedState("bird"), "not_used");
 }
 
+// The machine names the coin and asks first: "no" keeps the coin, "yes" buys.
+TEST_F(RoomObjectsTest, AMachineAsksBeforeItTakesTheCoin)
+{
+    putObject(50, "right", "vending_medic", 200);
+    db().clearTable("character_inventory");
+    giveItem("coin");
+    startAt(50, "right");
+    pilot.click(item("vending_medic"));
+    EXPECT_EQ(pilot.text("slotMachine_sure/item_name"), "- Coin");
+    pilot.click("slotMachine_sure/no");
+    EXPECT_FALSE(pilot.isShown("Modal/slotMachine_sure"));
+    EXPECT_EQ(db().count("character_inventory"), 1);
+    EXPECT_EQ(countInBag("coin"), 1);
+
+    pilot.click(item("vending_medic"));
+    pilot.click("slotMachine_sure/yes");
+    EXPECT_FALSE(pilot.isShown("Modal/slotMachine_sure"));
+    EXPECT_EQ(countInBag("coin"), 0);
+    EXPECT_EQ(db().count("character_inventory"), 1) << "what the coin bought";
+}
+
 } // namespace
 
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(RoomObjectsTest, TheRightButtonCallsUpTheMarkersTooAndEachShowsWhatItsThingIsFor)
+{
+    SettingsManager::getI().setMarkers(false);
+    putObject(50, "right", "tv", 200);
+    startAt(50, "right");
+    pilot.wait(1);
+    const auto marker = [this](const std::string& thing) {
+        return pilot.isShown(thing + "/action_icon")
+            ? pilot.object(thing + "/action_icon").require<Sprite>().spriteName()
+            : "";
+    };
+    EXPECT_EQ(marker("tv"), "");
+    pilot.press(Key::MouseRight);
+    pilot.wait(0.3f);
+    EXPECT_EQ(marker("tv"), "action_icon_eye");
+    pilot.release(Key::MouseRight);
+    pilot.wait(0.3f);
+    EXPECT_EQ(marker("tv"), "");
+
+    SettingsManager::getI().setMarkers(true);
+    startAt(homeFloorNumber);
+    pilot.wait(1);
+    EXPECT_EQ(marker("items/bed"), "action_icon_sleep");
+    EXPECT_EQ(marker("items/table"), "action_icon_craft");
+}
+
+} // namespace
 } // namespace vantor

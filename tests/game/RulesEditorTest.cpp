@@ -1,7 +1,9 @@
 #include "core/Numbers.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Toggle.h"
 #include "hotel/generation/RandomRoomGenerator.h"
 #include "support/PilotTest.h"
@@ -177,6 +179,12 @@ TEST_F(RulesEditor, ADeepFileIsShownWholeAndOneDeeperThanARoomCouldBeIsRefused)
         EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("nested more than 200 deep")) << levels;
         EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("more than 200 things")));
     }
+    // A point counts towards the depth even with nothing on it.
+    std::string emptyOnTop = rulesNested(200);
+    emptyOnTop.insert(emptyOnTop.find("</var>"), R"(<point name="top" x="0" y="10" can_empty="True"/>)");
+    open(emptyOnTop);
+    EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("nested more than 200 deep"));
+    EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("more than 200 things")));
 }
 
 TEST_F(RulesEditor, BrowsingTheShippedRulesChangesNoneOfThem)
@@ -226,6 +234,7 @@ TEST_F(RulesEditor, SpacePreviewsAnotherRoomOfTheChosenKind)
     const GameObject& second = *pilot.object("room/objects").children().at(0);
     EXPECT_NE(second.name(), first);
     EXPECT_EQ(second.require<Sprite>().color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(second.require<Sprite>().spriteName(), second.name()) << "each thing shows its own picture";
     EXPECT_NE(spriteOf("Preview/room/bg"), "");
 
     pilot.click("tabs/center");
@@ -346,6 +355,91 @@ TEST_F(RulesEditor, BackgroundsRunRoundAndANewVarStartsWhereItsKindOfPointDoes)
     pilot.click("tabs/shared");
     pilot.click("cells/palm");
     EXPECT_EQ(pilot.object("simple_indpndnt_obj/var").localPosition.xy(), (Vec2{0, 0}));
+}
+
+/// The palette offers every picture of a room's thing but the used ones, those that the rules list first, and
+/// scrolls as far as its last row.
+TEST_F(RulesEditor, ThePaletteOffersWhatTheRulesListFirstAndScrollsToItsLastRow)
+{
+    open(smallRules);
+    std::vector<std::string> offered;
+    for (const GameObject* cell : pilot.object("palette/cells").children())
+        offered.push_back(cell->name());
+    std::vector<std::string> things;
+    size_t used = 0;
+    for (const std::string& path : SpriteLibrary::get().names()) {
+        if (!path.starts_with("objects/"))
+            continue;
+        if (path.ends_with("_used"))
+            ++used;
+        else
+            things.push_back(path.substr(8));
+    }
+    ASSERT_GT(used, 0u);
+    EXPECT_THAT(offered, testing::UnorderedElementsAreArray(things));
+    EXPECT_THAT(std::vector(offered.begin(), offered.begin() + 5),
+        testing::UnorderedElementsAre("sofa", "piano", "chair", "palm", "armchair"));
+    const float rows = std::ceil(static_cast<float>(offered.size()) / 5);
+    EXPECT_EQ(pilot.object("palette").require<ScrollArea>().contentLength(), rows * 80);
+}
+
+/// A var goes where it is dragged within the stage, and only a move is an edit; off the stage it stays where it was.
+TEST_F(RulesEditor, ADragWithinTheStageMovesAndOnlyAMoveIsAnEdit)
+{
+    open(smallRules);
+    const Vec3 start = pilot.object("main_point/var").localPosition;
+    drag("main_point/var", {0, 0});
+    EXPECT_EQ(pilot.text("Editor/status"), "") << "a click is no edit";
+    drag("main_point/var", {3000, 0});
+    EXPECT_EQ(pilot.object("main_point/var").localPosition, start) << "what is dragged off the stage stays";
+    EXPECT_EQ(pilot.text("Editor/status"), "");
+    drag("main_point/var", {12, 7});
+    EXPECT_EQ(pilot.object("main_point/var").localPosition, (start + Vec3{12, 7, 0}));
+    EXPECT_EQ(pilot.text("Editor/status"), "Not saved yet.");
+}
+
+/// The flags of a var are saved with every listing of it, and read back as they were saved.
+TEST_F(RulesEditor, FlagsAreSavedWithEveryListingAndReadBack)
+{
+    const auto isOn = [this](std::string_view path) { return pilot.object(path).require<Toggle>().isOn(); };
+    // A third name, so that a unique sofa still leaves the room two to alternate.
+    std::string rules = smallRules;
+    const std::string_view piano
+        = R"(<var name="piano" x="120" y="0" bg="any" is_unique="False" use_indpndnt="False"/>)";
+    rules.insert(
+        rules.find(piano), R"(<var name="chair" x="120" y="0" bg="any" is_unique="False" use_indpndnt="False"/>)");
+    open(rules);
+    EXPECT_FALSE(isOn("inspector/unique"));
+    EXPECT_FALSE(isOn("inspector/use_shared"));
+    pilot.click("inspector/unique");
+    pilot.click("inspector/use_shared");
+    pilot.click("Editor/save");
+    EXPECT_EQ(countInFile("//var[@name='sofa'][@is_unique='True'][@use_indpndnt='True']"), 2u);
+    EXPECT_EQ(countInFile("//var[@name='piano'][@is_unique='False'][@use_indpndnt='False']"), 1u);
+
+    open(file());
+    EXPECT_TRUE(isOn("inspector/unique"));
+    EXPECT_TRUE(isOn("inspector/use_shared"));
+    pilot.click("inspector/var/next");
+    EXPECT_FALSE(isOn("inspector/unique"));
+    EXPECT_FALSE(isOn("inspector/use_shared"));
+}
+
+/// A new point takes the first number that its var does not use yet.
+TEST_F(RulesEditor, ANewPointTakesTheFirstFreeNumber)
+{
+    open(smallRules);
+    for (const char* name : {"point_1", "point_2", "point_3"}) {
+        pilot.click("main_point/var");
+        pilot.click("inspector/add_point");
+        EXPECT_EQ(pilot.text("inspector/title"), fmt::format("Point: {}", name));
+    }
+    pilot.click("point_2/marker");
+    pilot.click("cells/chair");
+    pilot.click("inspector/remove_point");
+    pilot.click("main_point/var");
+    pilot.click("inspector/add_point");
+    EXPECT_EQ(pilot.text("inspector/title"), "Point: point_2");
 }
 
 } // namespace

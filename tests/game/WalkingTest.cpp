@@ -368,3 +368,32 @@ TEST_F(WalkingTest, AClickWithinSevenTenthsOfASecondOfTheLastIsNotTaken)
 } // namespace
 
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(WalkingTest, TheHomesDoorShowsItsLevelAndIsHeardOnlyWhenHeGoesThrough)
+{
+    db().first("home_progress").saveValue("door", 2);
+    startAt(homeFloorNumber);
+    const Sprite& door = room(homeFloorNumber).child<Sprite>("door");
+    std::vector<std::string> seen;
+    std::set<std::string> heard;
+    pilot.afterFrame = [&] {
+        if (seen.empty() || seen.back() != door.spriteName())
+            seen.push_back(door.spriteName());
+        for (const std::string sound : {"door_open", "door_close"})
+            if (Audio::get().loudnessOf(sound))
+                heard.insert(sound);
+    };
+    pilot.wait(1);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    walkTo(topFloorNumber);
+    walkTo(homeFloorNumber);
+    pilot.afterFrame = {};
+    EXPECT_THAT(seen, testing::ElementsAre("door_opened_2", "door_closed_2", "door_opened_2"));
+    EXPECT_THAT(heard, testing::ElementsAre("door_close", "door_open"));
+}
+
+} // namespace
+} // namespace vantor

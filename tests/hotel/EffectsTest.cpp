@@ -1,12 +1,13 @@
 #include "core/catalogs/EnemiesManager.h"
 #include "core/localization/LanguageManager.h"
+#include "engine/graphics/Light.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/effects/FloatingText.h"
 #include "hotel/hero/Character.h"
-#include "support/PilotTest.h"
+#include "support/HouseTest.h"
 
 namespace vantor {
 namespace {
@@ -130,6 +131,39 @@ TEST_F(EffectsTest, AnAnimationAskedForAgainGoesOnUnlessHardAndAnUnknownOneChang
     figure().changeAnimation("no_such_dance", true);
     EXPECT_EQ(figure().animationName(), name);
     EXPECT_THAT(pilot.takeProblems(), testing::Each(HasSubstr("no_such_dance")));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+using DeathSceneTest = HouseTest;
+
+TEST_F(DeathSceneTest, TheGlowOfTheDoorwayGoesOutAndComesBackEachTimeToAnotherBrightness)
+{
+    Scenes::load("Death");
+    pilot.step();
+    const Light& glow = pilot.object("DeathMenu/doorway").require<Light>();
+    std::set<float> peaks;
+    int darkSpells = 0;
+    float last = glow.color.a;
+    bool isRising = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        pilot.step();
+        const float alpha = glow.color.a;
+        ASSERT_LE(alpha, 1);
+        if (alpha > last) {
+            isRising = true;
+        } else if (alpha < last && std::exchange(isRising, false)) {
+            peaks.insert(last);
+        }
+        darkSpells += alpha == 0 && last > 0;
+        last = alpha;
+    }
+    EXPECT_GE(darkSpells, 4);
+    EXPECT_GE(peaks.size(), 4u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 namespace vantor {
@@ -78,6 +79,36 @@ TEST(Mixer, FeedsTheDeviceThatThereIsAndSaysWhenThereIsNone)
     mixer.play(1, SoundStream(click, false), 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     EXPECT_EQ(peakAfter(mixer, 1), 0) << "the device has played the click";
+}
+
+/// A new gain, and a stop, glide across one buffer rather than jump, which would click.
+TEST(Mixer, AChangeOfGainAndAStopGlideAcrossOneBuffer)
+{
+    const Path hum = dataFolder() / "audio/mains_hum.ogg";
+    Mixer changed;
+    Mixer steady;
+    constexpr float gain = 0.5f;
+    changed.play(1, SoundStream(hum, true), gain);
+    steady.play(1, SoundStream(hum, true), gain);
+    constexpr size_t length = 512;
+    std::vector<StereoSample> ours(length);
+    std::vector<StereoSample> theirs(length);
+    const auto expectScaled = [&](const std::function<float(size_t)>& share, const char* what) {
+        changed.mix(ours);
+        steady.mix(theirs);
+        for (size_t i = 0; i < length; ++i) {
+            ASSERT_NEAR(ours[i].left, theirs[i].left * share(i), 1e-4f) << what << " at " << i;
+            ASSERT_NEAR(ours[i].right, theirs[i].right * share(i), 1e-4f) << what << " at " << i;
+        }
+    };
+    const auto along = [](size_t i) { return static_cast<float>(i) / length; };
+    expectScaled([](size_t) { return 1.f; }, "the start");
+    changed.adjust(1, gain / 2, false);
+    expectScaled([&](size_t i) { return 1 - along(i) / 2; }, "halving");
+    expectScaled([](size_t) { return 0.5f; }, "halved");
+    changed.stop(1);
+    expectScaled([&](size_t i) { return 0.5f * (1 - along(i)); }, "stopping");
+    expectScaled([](size_t) { return 0.f; }, "stopped");
 }
 
 } // namespace
