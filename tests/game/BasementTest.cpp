@@ -223,5 +223,47 @@ TEST_F(BasementTest, AWrongStepSilencesHisStepsAndTheLastBlowFellsTheWholeBody)
     EXPECT_TRUE(pilot.stepUntil([] { return Audio::get().loudnessOf("gameplay").has_value(); }, 3));
 }
 
+/// The boss is heard as he moves: he appears and then breathes; his head strikes at a step to the right, whether it
+/// is dodged or not, and his arm at a wrong step to the left; a wound makes him cry out.
+TEST_F(BasementTest, TheBossIsHeardAsHeAppearsStrikesAndIsWounded)
+{
+    std::vector<std::string> heard;
+    pilot.afterFrame = [&heard] {
+        for (const char* sound :
+            {"boss_appearance", "boss_idle", "boss_attack_left", "boss_attack_right", "boss_hurt"}) {
+            if (Audio::get().loudnessOf(sound) && std::ranges::count(heard, sound) == 0)
+                heard.push_back(sound);
+        }
+    };
+    const auto take = [&heard] { return std::exchange(heard, {}); };
+    startBelow(-3);
+    clickWhenOffered("boss_door", "/hint");
+    ASSERT_TRUE(pilot.stepUntil([] { return bossState() == Boss::BossState::revealed; }));
+    EXPECT_TRUE(pilot.stepUntil([] { return Audio::get().loudnessOf("boss_idle").has_value(); }, 8));
+    pilot.step();
+    EXPECT_THAT(take(), testing::ElementsAre("boss_appearance", "boss_idle"));
+    const struct {
+        std::string_view steps;
+        std::vector<std::string> sounds;
+    } dances[] = {
+        {"cr", {"boss_attack_right"}},
+        {"clcl", {"boss_attack_right", "boss_attack_left"}},
+        {"clcr", {"boss_attack_right", "boss_attack_left", "boss_hurt"}},
+    };
+    for (const auto& dance : dances) {
+        SCOPED_TRACE(dance.steps);
+        this->dance(dance.steps);
+        pilot.wait(3);
+        if (dance.steps != "clcr") {
+            ASSERT_TRUE(pilot.stepUntil([] { return bossState() == Boss::BossState::revealed; }));
+        }
+        std::vector<std::string> sounds = take();
+        std::erase(sounds, "boss_idle");
+        std::erase(sounds, "boss_appearance"); // He appears again after each wrong step.
+        EXPECT_THAT(sounds, testing::ElementsAreArray(dance.sounds));
+    }
+    pilot.afterFrame = {};
+}
+
 } // namespace
 } // namespace vantor

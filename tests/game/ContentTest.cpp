@@ -301,5 +301,33 @@ TEST_F(Content, EveryLanguageThatTheGameReadsGivesEachOfItsOwnTexts)
     }
 }
 
+/// A monster's own sounds, named after its kind, and the animations of its figure are each among what its class
+/// needs, so that the check covers every sound and every move of its fight.
+TEST_F(Content, EachOfAMonstersOwnSoundsAndMovesIsAmongWhatItsClassNeeds)
+{
+    for (const std::string& kind : monsterKinds()) {
+        const DbObject record = *db().getDataFromTable("object_storage", "name", kind);
+        std::unique_ptr<GameObject> made = SceneReader::readTemplate("Object_prefabs/" + record.getDataValue("prefab"));
+        made->setName(kind);
+        const auto* behaviour
+            = dynamic_cast<BaseInteractiveComponent*>(made->add(record.getDataValue("interactive_component")));
+        ASSERT_TRUE(behaviour) << kind;
+        ContentNeeds needs;
+        behaviour->listNeeds(needs);
+        std::vector<std::string> needed;
+        for (const auto& [need, name] : needs.needs) {
+            if (need == ContentNeeds::Kind::Sound || need == ContentNeeds::Kind::Animation)
+                needed.push_back(name);
+        }
+        std::vector<std::string> own;
+        for (const std::string& event : Audio::get().eventNames()) {
+            if (event.starts_with(kind + "_"))
+                own.push_back(event);
+        }
+        for (const std::string& animation : made->child<SkeletonAnimation>("main").animationNames())
+            own.push_back("main:" + animation);
+        EXPECT_THAT(needed, testing::IsSupersetOf(own)) << kind;
+    }
+}
 } // namespace
 } // namespace vantor

@@ -401,5 +401,23 @@ TEST_F(MonsterTest, AMonsterIsHeardAtEachStepOfItsFight)
     }
 }
 
+/// A swallower's newborn comes out 30 units towards the hero, and is stored there at once.
+TEST_F(MonsterTest, ANewbornComesOutThirtyUnitsTowardsTheHero)
+{
+    BaseEnemy& swallower = meet(49, "enemy_2");
+    const float x = swallower.object().localPosition.x;
+    swallower.health = 0.1f;
+    while (!swallower.isDead()) {
+        strike(swallower);
+        ASSERT_TRUE(pilot.stepUntil([&] { return swallower.isDead() || isAtEase(); }));
+    }
+    ASSERT_TRUE(pilot.stepUntil([] { return db().count("room_objects") == 2; }, 5));
+    const DbObject newborn = db().require("room_objects", "name", "enemy_3");
+    EXPECT_FLOAT_EQ(newborn.getFloat("x"), x + 30);
+    EXPECT_EQ(newborn.getDataValue("room"), "left");
+    EXPECT_EQ(newborn.getInt("floor_index"), 49);
+    pilot.wait(4);
+}
+
 } // namespace
 } // namespace vantor

@@ -2,6 +2,7 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "hotel/building/HouseNews.h"
 #include "hotel/objects/FinishGameObject.h"
 #include "hotel/objects/TradingMachine.h"
 #include "support/BareHouseTest.h"
@@ -183,6 +184,63 @@ TEST_F(RoomObjectsTest, ATelevisionsLampBlowsHalfASecondAfterHeComesInAndNeverBe
     pilot.wait(0.1f);
     EXPECT_TRUE(screen.isEnabled());
     EXPECT_EQ(screen.animationName(), "tv_off");
+}
+
+/// A paper stays while the journal holds 50 records or fewer, and goes once it holds more.
+TEST_F(RoomObjectsTest, PaperStaysUntilTheJournalHoldsMoreThanFifty)
+{
+    for (const auto& [records, stays] : {std::pair{50u, true}, {51u, false}}) {
+        SCOPED_TRACE(records);
+        db().clearTable("journal");
+        db().clearTable("room_objects");
+        putObject(50, "right", "paper", 20);
+        startAt(50);
+        for (int note = 1; db().count("journal") < records; ++note)
+            hero().model().addJournalItem(fmt::format("NOTE_{}", note));
+        walkTo(50, "right");
+        EXPECT_EQ(room(50, "right").find("items/paper") != nullptr, stays);
+        EXPECT_EQ(db().count("room_objects"), stays ? 1u : 0u);
+    }
+}
+
+/// The quests hear of a thing used a second after it is used, and once.
+TEST_F(RoomObjectsTest, TheQuestsHearOfAThingUsedASecondLaterAndOnce)
+{
+    putObject(50, "right", "tv", 200);
+    startAt(50, "right");
+    std::vector<std::string> heard;
+    auto& news = HouseNews::get().interactiveObjectUsed;
+    news = [&heard, tell = news](std::string_view thing) {
+        heard.emplace_back(thing);
+        tell(thing);
+    };
+    pilot.wait(1);
+    pilot.click(item("tv"));
+    pilot.wait(0.95f);
+    EXPECT_THAT(heard, IsEmpty());
+    pilot.wait(0.1f);
+    EXPECT_THAT(heard, ElementsAre("tv"));
+    item("tv").require<BaseInteractiveComponent>().action();
+    pilot.wait(2);
+    EXPECT_THAT(heard, ElementsAre("tv"));
+}
+
+/// The bird lands a second after its room wakes, and not before; a room that sleeps again first keeps it away.
+TEST_F(RoomObjectsTest, TheBirdLandsASecondAfterItsRoomWakes)
+{
+    putObject(50, "right", "bird", 276);
+    startAt(50);
+    auto& bird = item("bird").require<BaseInteractiveComponent>();
+    bird.sleep(false);
+    pilot.wait(0.5f);
+    bird.sleep(true);
+    pilot.wait(1);
+    EXPECT_EQ(storedState("bird"), "unknown");
+    bird.sleep(false);
+    pilot.wait(0.95f);
+    EXPECT_EQ(storedState("bird"), "unknown");
+    pilot.wait(0.1f);
+    EXPECT_EQ(storedState("bird"), "not_used");
 }
 
 // The machine names the coin and asks first: "no" keeps the coin, "yes" buys.

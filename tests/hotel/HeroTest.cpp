@@ -2,6 +2,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/fight/FightingManager.h"
@@ -316,6 +317,28 @@ TEST_F(HeroTest, TheBasementBeginsExactlyAtItsCeiling)
         body().setHealth(50);
         EXPECT_EQ(db().first("character").getDataValue("health"), stored) << y;
     }
+}
+
+/// Each weapon is heard as it is drawn and put away, by its kind: a blade of any size as a blade.
+TEST_F(HeroTest, HisWeaponIsHeardAsItIsDrawnAndPutAwayByItsKind)
+{
+    std::vector<std::string> heard;
+    pilot.afterFrame = [&heard] {
+        for (const char* kind : {"hands", "cold", "pistol"}) {
+            for (const char* motion : {"pick", "hide"}) {
+                const std::string sound = fmt::format("hero_{}_{}", kind, motion);
+                if (Audio::get().loudnessOf(sound) && std::ranges::count(heard, sound) == 0)
+                    heard.push_back(sound);
+            }
+        }
+    };
+    hero().changeWeapon("knife");
+    hero().showWeapon();
+    watch();
+    hero().changeWeapon("hands");
+    watch();
+    pilot.afterFrame = {};
+    EXPECT_THAT(heard, ElementsAre("hero_cold_pick", "hero_cold_hide", "hero_hands_pick"));
 }
 
 } // namespace

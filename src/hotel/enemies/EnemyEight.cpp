@@ -78,7 +78,9 @@ std::string EnemyEight::woundedForm(std::string_view stateName)
 void EnemyEight::listNeeds(ContentNeeds& needs) const
 {
     EnemyWithEntrance::listNeeds(needs);
-    needsOwnSounds(needs, {hardBlowSound, entranceSound, woundSound});
+    // Its wounded blow, rest and death make the sounds of their animations (`woundedForm`).
+    needsOwnSounds(
+        needs, {hardBlowSound, entranceSound, woundSound, "_wounded_hit", "_wounded_idle", "_wounded_death"});
     needsAnimations(
         needs, {"hit2", "idle2", "wounded", "wounded_idle", "wounded_hit", "wounded_hurt", "wounded_death"});
 }
