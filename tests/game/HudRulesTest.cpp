@@ -187,5 +187,27 @@ TEST_F(HudRules, ThePauseMenuHidesTheHeroesPanel)
     EXPECT_TRUE(pilot.isShown("CharacterInfo"));
 }
 
+// Beside a monster the pause menu offers no speed, which would not be kept there; its way to the main menu keeps the
+// run.
+TEST_F(HudRules, ThePauseMenuOffersASpeedOnlyAwayFromMonstersAndLeavesForTheMenu)
+{
+    emptyTower();
+    putMonster(90, "left", "enemy_1").saveValue("state", EnemyState::live);
+    placeHero(90);
+    loadHouse();
+    pilot.key(Key::Escape);
+    EXPECT_TRUE(pilot.isShown("SystemMenu/speed_switcher"));
+    pilot.click("controls/resume");
+
+    hero().fightingManager->rnd = Random(seedDrawing(99, 1, 100)); // The monster waits for the hero's blow.
+    walkTo(90, "left");
+    ASSERT_TRUE(hero().isNearEnemy);
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(pilot.isShown("SystemMenu/speed_switcher"));
+    pilot.click("controls/main_menu");
+    pilot.waitForScene("main_menu");
+    EXPECT_TRUE(pilot.isShown("continue"));
+}
+
 } // namespace
 } // namespace vantor
