@@ -209,5 +209,25 @@ TEST_F(HudRules, ThePauseMenuOffersASpeedOnlyAwayFromMonstersAndLeavesForTheMenu
     EXPECT_TRUE(pilot.isShown("continue"));
 }
 
+// Once a fight is on, the bag's button goes and the I key opens nothing; the summary opens over no other window.
+TEST_F(HudRules, AFightKeepsTheBagShutAndTheSummaryWaitsForItsTurn)
+{
+    emptyTower();
+    putMonster(90, "left", "enemy_1").saveValue("state", EnemyState::live);
+    placeHero(90);
+    loadHouse();
+    pilot.key(Key::Escape);
+    post(Notifications::SHOW_CHARACTER_INFO);
+    EXPECT_FALSE(pilot.isShown("Modal/PersInfo")) << "over the pause menu";
+    pilot.click("controls/resume");
+
+    hero().fightingManager->rnd = Random(seedDrawing(0, 1, 100)); // The monster strikes first.
+    walkTo(90, "left");
+    ASSERT_TRUE(hero().fightingManager->fightingIsBegin());
+    EXPECT_FALSE(pilot.isShown("CharacterInfo/Bag"));
+    pilot.key(Key::I);
+    EXPECT_FALSE(pilot.isShown("Modal/Inventory"));
+}
+
 } // namespace
 } // namespace vantor
