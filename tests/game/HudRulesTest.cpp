@@ -23,17 +23,30 @@ protected:
     }
 
     bool isPanelInView() const { return layout::isInView(pilot.object("reward_bar/panel")); }
+
+    /// In the hall of floor 90, with a live monster in the room to its left and nothing else in the tower.
+    void standBesideAMonster()
+    {
+        emptyTower();
+        putMonster(90, "left", "enemy_1").saveValue("state", EnemyState::live);
+        placeHero(90);
+        loadHouse();
+    }
+
+    /// Walks into the monster's room, with dice that make it strike first as he comes in, or wait for his blow.
+    void meetTheMonster(bool strikesFirst)
+    {
+        hero().fightingManager->rnd = Random(seedDrawing(strikesFirst ? 0 : 99, 1, 100));
+        walkTo(90, "left");
+    }
 };
 
 // The room service panel comes in once the hero is five rooms from his reward, and keeps out of the way of any
 // window and of a fight.
 TEST_F(HudRules, TheRoomServicePanelComesFromThirtyRoomsAndGivesWayToWindowsAndFights)
 {
-    emptyTower();
     setRewardProgress(29);
-    putMonster(90, "left", "enemy_1").saveValue("state", EnemyState::live);
-    placeHero(90);
-    loadHouse();
+    standBesideAMonster();
     EXPECT_FALSE(isPanelInView()) << "29 rooms";
 
     walkTo(90, "right");
@@ -48,9 +61,7 @@ TEST_F(HudRules, TheRoomServicePanelComesFromThirtyRoomsAndGivesWayToWindowsAndF
     pilot.wait(0.5f);
     EXPECT_TRUE(isPanelInView());
 
-    // Dice that let the monster strike first as he comes in.
-    hero().fightingManager->rnd = Random(seedDrawing(0, 1, 100));
-    walkTo(90, "left");
+    meetTheMonster(true);
     ASSERT_TRUE(hero().fightingManager->fightingIsBegin());
     pilot.wait(0.5f);
     EXPECT_FALSE(isPanelInView()) << "in a fight";
@@ -140,10 +151,7 @@ TEST_F(HudRules, EachPerksMedallionNamesItsPerkUnderThePointer)
 // The face winces at a monster's blow for half a second, whatever the gauges tell meanwhile.
 TEST_F(HudRules, TheFaceWincesAtABlowForHalfASecond)
 {
-    emptyTower();
-    putMonster(90, "left", "enemy_1").saveValue("state", EnemyState::live);
-    placeHero(90);
-    loadHouse();
+    standBesideAMonster();
     const Sprite& face = pilot.object("CharacterInfo/avatar").require<Sprite>();
     int hurtFrames = 0;
     pilot.afterFrame = [&] {
@@ -152,8 +160,7 @@ TEST_F(HudRules, TheFaceWincesAtABlowForHalfASecond)
             post(Notifications::UPDATE_CHARACTER_STATS);
         }
     };
-    hero().fightingManager->rnd = Random(seedDrawing(0, 1, 100)); // The monster strikes first.
-    walkTo(90, "left");
+    meetTheMonster(true);
     pilot.wait(2);
     pilot.afterFrame = {};
     EXPECT_EQ(hurtFrames, 30);
@@ -191,16 +198,12 @@ TEST_F(HudRules, ThePauseMenuHidesTheHeroesPanel)
 // run.
 TEST_F(HudRules, ThePauseMenuOffersASpeedOnlyAwayFromMonstersAndLeavesForTheMenu)
 {
-    emptyTower();
-    putMonster(90, "left", "enemy_1").saveValue("state", EnemyState::live);
-    placeHero(90);
-    loadHouse();
+    standBesideAMonster();
     pilot.key(Key::Escape);
     EXPECT_TRUE(pilot.isShown("SystemMenu/speed_switcher"));
     pilot.click("controls/resume");
 
-    hero().fightingManager->rnd = Random(seedDrawing(99, 1, 100)); // The monster waits for the hero's blow.
-    walkTo(90, "left");
+    meetTheMonster(false);
     ASSERT_TRUE(hero().isNearEnemy);
     pilot.key(Key::Escape);
     EXPECT_FALSE(pilot.isShown("SystemMenu/speed_switcher"));
@@ -212,17 +215,13 @@ TEST_F(HudRules, ThePauseMenuOffersASpeedOnlyAwayFromMonstersAndLeavesForTheMenu
 // Once a fight is on, the bag's button goes and the I key opens nothing; the summary opens over no other window.
 TEST_F(HudRules, AFightKeepsTheBagShutAndTheSummaryWaitsForItsTurn)
 {
-    emptyTower();
-    putMonster(90, "left", "enemy_1").saveValue("state", EnemyState::live);
-    placeHero(90);
-    loadHouse();
+    standBesideAMonster();
     pilot.key(Key::Escape);
     post(Notifications::SHOW_CHARACTER_INFO);
     EXPECT_FALSE(pilot.isShown("Modal/PersInfo")) << "over the pause menu";
     pilot.click("controls/resume");
 
-    hero().fightingManager->rnd = Random(seedDrawing(0, 1, 100)); // The monster strikes first.
-    walkTo(90, "left");
+    meetTheMonster(true);
     ASSERT_TRUE(hero().fightingManager->fightingIsBegin());
     EXPECT_FALSE(pilot.isShown("CharacterInfo/Bag"));
     pilot.key(Key::I);
