@@ -710,5 +710,19 @@ TEST_F(Menus, AChosenLanguageSpeaksAtOnce)
     }
 }
 
+// The death screen takes no click in its first second, so that a click meant for the fight does not leave it unread.
+TEST_F(Menus, TheDeathScreenTakesNoClickInItsFirstSecond)
+{
+    Scenes::load("Death");
+    pilot.step();
+    const GameObject& button = pilot.object("DeathMenu/main_menu");
+    pilot.wait(0.9f);
+    EXPECT_FALSE(pilot.reach(button));
+    pilot.wait(0.2f);
+    EXPECT_TRUE(pilot.reach(button));
+    pilot.click(button);
+    pilot.waitForScene("main_menu");
+}
+
 } // namespace
 } // namespace vantor
