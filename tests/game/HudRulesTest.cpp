@@ -228,5 +228,26 @@ TEST_F(HudRules, AFightKeepsTheBagShutAndTheSummaryWaitsForItsTurn)
     EXPECT_FALSE(pilot.isShown("Modal/Inventory"));
 }
 
+// The hunger and the markers each have their page of the tutorial once, and each page holds for a second.
+TEST_F(HudRules, EachTutorialPageComesOnceAndHoldsForASecond)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    for (const auto& [notice, page] : {std::pair{Notifications::UI_SHOW_TUTORIAL_HUNGER, "Tutorial/hunger"},
+             {Notifications::UI_SHOW_TUTORIAL_MARKERS, "Tutorial/markers"}}) {
+        SCOPED_TRACE(page);
+        post(notice);
+        ASSERT_TRUE(pilot.isShown(page));
+        pilot.wait(0.9f);
+        pilot.click("Tutorial/ok");
+        EXPECT_TRUE(pilot.isShown(page)) << "too soon to close";
+        pilot.wait(0.2f);
+        pilot.click("Tutorial/ok");
+        EXPECT_FALSE(pilot.isShown("Modal/Tutorial"));
+        post(notice);
+        EXPECT_FALSE(pilot.isShown("Modal/Tutorial")) << "once";
+    }
+}
+
 } // namespace
 } // namespace vantor
