@@ -1,7 +1,9 @@
+#include "core/catalogs/EnemiesManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/Runtime.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/widgets/UiItem.h"
 #include "hotel/enemies/BaseEnemy.h"
@@ -246,6 +248,22 @@ TEST_F(HudRules, EachTutorialPageComesOnceAndHoldsForASecond)
         EXPECT_FALSE(pilot.isShown("Modal/Tutorial"));
         post(notice);
         EXPECT_FALSE(pilot.isShown("Modal/Tutorial")) << "once";
+    }
+}
+
+// A stored speed beyond either end of those on offer is taken as that end.
+TEST_F(HudRules, AStoredSpeedIsKeptWithinTheEndsOfThoseOnOffer)
+{
+    placeHero(homeFloorNumber);
+    for (const auto& [stored, speed] : {std::pair{0, 1}, {1, 1}, {2, 2}, {4, 4}, {9, 4}}) {
+        SCOPED_TRACE(stored);
+        preferences().setInt("currentGameplaySpeedScale", stored);
+        preferences().setInt("currentGameplaySpeedScaleByUI", stored);
+        loadHouse();
+        EXPECT_EQ(EnemiesManager::getI().currentGameplaySpeed, static_cast<float>(speed)) << "after a choice";
+        pilot.key(Key::Escape);
+        EXPECT_TRUE(pilot.isShown(fmt::format("speed_switcher/{}x/selected", speed)));
+        pilot.click("controls/resume");
     }
 }
 
