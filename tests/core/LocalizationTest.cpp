@@ -1,5 +1,6 @@
 #include "CoreTest.h"
 #include "core/localization/LanguageManager.h"
+#include "core/localization/LocalizationMultiTypeText.h"
 #include "core/localization/LocalizationService.h"
 #include "core/localization/LocalizedLabelText.h"
 #include "engine/scene/Scenes.h"
@@ -120,6 +121,37 @@ TEST_F(LocalizationTest, ALabelFollowsTheLanguageEvenIfItWasHiddenAtTheTime)
     LanguageManager::Instance().ChangeLanguage("en");
     sign.setActive(true);
     EXPECT_EQ(label.text, "DOOR");
+}
+
+/// A label takes the face listed for the player's language, or else the first listed, and follows a change of it.
+TEST_F(LocalizationTest, ALabelTakesTheFaceListedForTheLanguageOrTheFirst)
+{
+    using Face = TextStyle::Face;
+    GameObject& sign = Scenes::create("sign");
+    const auto& label = sign.add<Label>();
+    auto& faces = sign.add<LocalizationMultiTypeText>();
+    faces.fontNames = {"de", "en", "ru"};
+    faces.fontsData = {"body", "mono", "cjk"};
+    faces.validate();
+    runtime->step();
+    EXPECT_EQ(label.style.font, Face::Mono);
+    LanguageManager::Instance().ChangeLanguage("ru");
+    EXPECT_EQ(label.style.font, Face::Cjk);
+    faces.fontNames = {"de", "en"};
+    faces.fontsData = {"body", "heading"};
+    LanguageManager::Instance().ChangeLanguage("en");
+    EXPECT_EQ(label.style.font, Face::Heading);
+    faces.fontNames = {"de"};
+    faces.fontsData = {"body"};
+    LanguageManager::Instance().ChangeLanguage("ru");
+    EXPECT_EQ(label.style.font, Face::Body) << "the first listed";
+
+    for (const auto& [names, data] : {std::pair<std::vector<std::string>, std::vector<std::string>>{{"en"}, {}},
+             {{"en", "ru"}, {"body"}}, {{"en"}, {"serif"}}}) {
+        faces.fontNames = names;
+        faces.fontsData = data;
+        EXPECT_THROW(faces.validate(), GameError) << names.size() << " " << data.size();
+    }
 }
 
 } // namespace

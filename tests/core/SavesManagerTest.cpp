@@ -112,5 +112,28 @@ TEST_F(SavesManagerTest, TheFourthEndingIsMarkedOnTheThirdAndStays)
     EXPECT_EQ(cutscenes.getCurrentCutscene(), "end_3");
 }
 
+/// During play the store goes to the disk every three minutes, and not a frame before each.
+TEST_F(SavesManagerTest, AnAutosaveComesEveryThreeMinutesOfPlay)
+{
+    const auto isOnDisk = [this](const std::string& note) {
+        db().finishWriting();
+        return std::ranges::any_of(std::array{"Db.xml", "Db_bak.xml"},
+            [&](const char* file) { return readFile(saveFile(file)).value_or("").find(note) != std::string::npos; });
+    };
+    SavesManager::getI();
+    HeroQueries::get().exists = [] { return true; };
+    const double start = Time::now();
+    for (const int period : {1, 2}) {
+        const std::string note = fmt::format("period {}", period);
+        addItem("journal", note);
+        while (Time::now() < start + period * 180 - 0.5)
+            runtime->step();
+        EXPECT_FALSE(isOnDisk(note)) << period;
+        while (Time::now() < start + period * 180 + 0.5)
+            runtime->step();
+        EXPECT_TRUE(isOnDisk(note)) << period;
+    }
+}
+
 } // namespace
 } // namespace vantor

@@ -86,5 +86,26 @@ TEST_F(ServicesTest, SoundLevelsApplyAtOnceAndWhenTheyChange)
     EXPECT_EQ(Audio::get().groupVolume("tracks"), 0.25f);
 }
 
+/// Each of the 46 achievements is kept in the player's file by its platform name, and comes back after a new game.
+TEST_F(ServicesTest, EveryAchievementIsKeptByItsPlatformNameAndComesBackAfterANewGame)
+{
+    AchievementsManager& achievements = AchievementsManager::getI();
+    achievements.authenticate();
+    std::vector<std::string> all;
+    for (int number = 1; number <= 46; ++number) {
+        all.push_back(fmt::format("achievement_{}", number));
+        achievements.achievementUnlocked(all.back());
+    }
+    const std::string kept = readFile(folder.path() / "achievements.json").value_or("");
+    for (const char* name : {"\"vantor.achievement.01\": 100", "\"vantor.achievement.46\": 100"})
+        EXPECT_NE(kept.find(name), std::string::npos) << name;
+    SavesManager::getI().beginNewGame();
+
+    restart();
+    EXPECT_THAT(unlocked(), ElementsAre());
+    AchievementsManager::getI().authenticate();
+    EXPECT_THAT(unlocked(), testing::UnorderedElementsAreArray(all));
+}
+
 } // namespace
 } // namespace vantor

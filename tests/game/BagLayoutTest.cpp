@@ -9,8 +9,9 @@ namespace {
 using layout::drawn;
 using layout::drawnTree;
 
-/// The smallest writing in the bag, in pixels high on screen: the hints under headings are the smallest.
-constexpr float leastTextPixels = 9;
+/// The smallest writing in the bag, in pixels high on screen: the hints, which a tall window grows with the rest,
+/// are the smallest.
+constexpr float leastTextPixels = 11;
 
 /// The most of the frame, in its own units, that a page may leave bare under what it shows.
 constexpr float mostEmptyBelow = 100;
@@ -149,6 +150,72 @@ TEST_P(BagLayout, ThePickedItemsDetailsLieOnTheirWell)
     const GameObject& trash = pilot.object("InventoryList/trash");
     EXPECT_TRUE(layout::keepApart(trash, pilot.object("InventoryList/item_info")));
     EXPECT_TRUE(layout::liesOn(trash, pilot.object("Inventory/frame")));
+}
+
+/// Each kind's last row runs on to the well's right side in empty cells, rather than stopping at its last item.
+TEST_P(BagLayout, EveryRowOfTheListRunsToTheRuleOverIt)
+{
+    for (const char* item : {"knife", "chair_leg", "salad", "wood", "nails", "wires"})
+        giveItem(item);
+    loadHouse();
+    open("inventory");
+    const GameObject& list = pilot.object("InventoryList/ScrollableArea/Content/ITEMS");
+    Rect rule;
+    std::map<int, Rect> rows; // By their height on screen, from the top.
+    for (const GameObject* child : list.children()) {
+        if (!child->isActive())
+            continue;
+        if (child->find("rule")) {
+            rule = drawn(child->child("rule"));
+            continue;
+        }
+        const Rect cell = drawn(*child);
+        rows[static_cast<int>(-cell.center().y)] = rows[static_cast<int>(-cell.center().y)].enclosing(cell);
+    }
+    ASSERT_EQ(rows.size(), 3u) << "a row of each kind";
+    const float cellWidth = drawn(pilot.object("ITEMS/knife")).size().x;
+    for (const auto& [height, row] : rows) {
+        EXPECT_GT(row.max.x, rule.max.x - cellWidth / 2) << "the row at " << layout::show(row);
+        EXPECT_TRUE(layout::liesWithin(row, drawn(pilot.object("InventoryList/well"))));
+    }
+}
+
+/// A tall window lays the picked item's details out across their wide well, and grows them to be read.
+TEST_P(BagLayout, ThePickedItemsDetailsAreReadableOnTheirWell)
+{
+    giveItem("knife"); // In the hands of a hero short of its dexterity: the warning's small print shows too.
+    giveItem("salad");
+    loadHouse();
+    open("inventory");
+    for (const char* item : {"knife", "salad"}) {
+        SCOPED_TRACE(item);
+        pilot.click(fmt::format("InventoryList/ScrollableArea/Content/ITEMS/{}", item));
+        std::vector<const GameObject*> labels;
+        labelsUnder(pilot.object("InventoryList/item_info"), labels);
+        ASSERT_GT(labels.size(), 2u);
+        const Rect well = drawn(pilot.object("InventoryList/details_well"));
+        for (const GameObject* label : labels) {
+            EXPECT_GE(pixelsHigh(*label), leastTextPixels) << label->path();
+            EXPECT_TRUE(layout::liesWithin(drawn(*label), well)) << label->path();
+        }
+        EXPECT_TRUE(layout::liesWithin(drawn(pilot.object("InventoryList/item_info/icon")), well));
+    }
+}
+
+/// The tabs' names, which the player reads to find his way about the bag, grow with a tall window too.
+TEST_P(BagLayout, TheTabsNamesStandLargerThanTheSmallPrint)
+{
+    constexpr float leastTabPixels = 13;
+    constexpr float frameBorder = 12; // In the frame's own units: the tabs stand on it, over its edge.
+    loadHouse();
+    open("skills");
+    const GameObject& frame = pilot.object("Inventory/frame");
+    const float units = frame.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
+    for (const GameObject* tab : pilot.object("Inventory/tabs").children()) {
+        EXPECT_GE(pixelsHigh(tab->child("text")), leastTabPixels) << tab->path();
+        EXPECT_GT(drawnTree(*tab).min.y, drawn(frame).max.y - frameBorder * units) << tab->path();
+        EXPECT_TRUE(layout::isInView(*tab));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BagLayout, testing::ValuesIn(layout::windowShapes), layout::shapeName);

@@ -1,5 +1,7 @@
 #include "core/saves/CutscenesManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/View.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "hotel/boss/Boss.h"
 #include "hotel/objects/DoctorWearContainer.h"
 #include "support/HouseTest.h"
@@ -198,6 +200,28 @@ TEST_P(FrontDoorTest, PlaysTheCurrentEndingAndUnlocksIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, FrontDoorTest, testing::Values("end_1", "end_2", "end_3"));
+
+/// What the player sees and hears of the dance: his footsteps end as he falls to a wrong step, and at the last blow
+/// every part of the body dies, the boss's last cry sounds and the music of the house comes back.
+TEST_F(BasementTest, AWrongStepSilencesHisStepsAndTheLastBlowFellsTheWholeBody)
+{
+    startBelow(-3);
+    clickWhenOffered("boss_door", "/hint");
+    ASSERT_TRUE(pilot.stepUntil([] { return bossState() == Boss::BossState::revealed; }));
+    pilot.wait(3);
+    dance("cr");
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().state() == Character::ActionState::death_battle; }));
+    EXPECT_TRUE(pilot.stepUntil([] { return !Audio::get().loudnessOf("hero_walk"); }, 0.5f));
+    pilot.wait(2.7f);
+
+    dance(winningOrder);
+    const auto pose = [](const char* part) { return room(-4).child<SkeletonAnimation>(part).animationName(); };
+    ASSERT_TRUE(pilot.stepUntil([&] { return pose("body/head") == "death"; }, 5));
+    for (const char* part : {"body/left", "body/center", "body/center_two"})
+        EXPECT_EQ(pose(part), "death") << part;
+    EXPECT_TRUE(Audio::get().loudnessOf("boss_death").has_value());
+    EXPECT_TRUE(pilot.stepUntil([] { return Audio::get().loudnessOf("gameplay").has_value(); }, 3));
+}
 
 } // namespace
 } // namespace vantor

@@ -1,5 +1,6 @@
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "platform/Device.h"
@@ -83,6 +84,17 @@ TEST_F(Boot, TheMainMenuDrawnOverTheLastIsTheMenuDrawnWhole)
     for (int frame = 0; frame < entrance + Time::framesPerSecond; ++frame) {
         pilot.step();
         ASSERT_TRUE(pilot.drawsAsWhole()) << "frame " << frame;
+    }
+}
+
+/// A screen wider than a small one is drawn from the desktop's pictures; a small one from the lighter set.
+TEST(BootScreens, AScreenWiderThanASmallOneTakesTheDesktopsPictures)
+{
+    for (const auto& [width, set] : {std::pair{800, "1x"}, {801, "desktop"}, {1136, "desktop"}}) {
+        const TemporaryFolder folder;
+        Pilot pilot({.userFolder = folder.path(), .screen = {width, 1000}});
+        EXPECT_EQ(SpriteLibrary::get().resolutionSet(), set) << width;
+        EXPECT_THAT(pilot.takeProblems(), testing::IsEmpty());
     }
 }
 

@@ -203,6 +203,22 @@ TEST_P(FightLayout, TheTowerFillsTheWindowBelowAHeroHeldNoHigherThanTheMiddle)
     EXPECT_GE(heroHeight, 0.3f);
 }
 
+/// The room of the fight stands in the middle of any window at least as tall as the stage, between the panels along
+/// the top and the hand slots along the bottom.
+TEST_P(FightLayout, TheRoomOfTheFightStandsInTheWindowClearOfThePanels)
+{
+    enter();
+    const Rect walls = drawn(room(floor, "left").child("room_background"));
+    ASSERT_FALSE(walls.isEmpty());
+    const Rect view = View::get().visible();
+    EXPECT_TRUE(layout::liesWithin(walls, view)) << layout::show(walls);
+    std::vector<const GameObject*> edges{&pilot.object("UI/CharacterInfo"), &pilot.object("UI/WeaponsChanger")};
+    for (const GameObject* panel : panels())
+        edges.push_back(panel);
+    for (const GameObject* edge : edges)
+        EXPECT_TRUE(layout::keepApart(walls, layout::drawnTree(*edge))) << edge->path();
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, FightLayout, testing::ValuesIn(layout::windowShapes), layout::shapeName);
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
 #include "core/services/AnaliticsManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -22,6 +24,8 @@
 #include "support/Dice.h"
 #include "support/HouseTest.h"
 #include "support/Kinds.h"
+
+#include <set>
 
 namespace vantor {
 namespace {
@@ -1056,6 +1060,188 @@ TEST_F(FightTest, TheZonesWindowAndThePanelTellWhatABlowWouldDo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fight, RandomClicks, testing::Range(1, 25));
+
+/// The eighth kind's zones are its own: whole, a blow at the head lands below 60 and takes 0.6 of the blow, one at the
+/// body below 50 and takes 0.7; broken open, the head lands below 40 and takes half as much again.
+TEST_F(FightTest, TheEighthKindsZonesLandAndHurtAsItsOwnWholeAndBrokenOpen)
+{
+    const struct {
+        bool isBroken;
+        size_t zone;
+        float hitPercent;
+        float zoneMod;
+    } cases[] = {
+        {false, 0, 60, 0.6f},
+        {false, 1, 50, 0.7f},
+        {true, 0, 40, 1.5f},
+        {true, 1, 50, 0.7f},
+    };
+    constexpr float handsLeast = 3;
+    constexpr float handsMost = 5;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{}, zone {}", test.isBroken ? "broken open" : "whole", test.zone));
+        pilot.restart();
+        enter(60, "left", {"enemy_8"});
+        toughen();
+        BaseEnemy& enemy = monster(60, "left", "enemy_8");
+        if (test.isBroken) {
+            setSkills(100, 0, 0, 0);
+            enemy.health = 501;
+            strike();
+            settle();
+            ASSERT_EQ(enemy.zoneName, "enemy_8_2");
+        }
+        setSkills(0, 0, 0, 0);
+        const FightRules::HeroStrike strike{.weaponMin = handsLeast, .weaponMax = handsMost, .zoneMod = test.zoneMod};
+        FightRules::HitRoller hits;
+        if (test.isBroken)
+            hits.roll(1, true, [](int, int) { return 0; }); // As the blow that broke it open.
+        // At its chance it misses, which narrows the next draw by 15; just below its chance it lands.
+        const int percent = static_cast<int>(test.hitPercent);
+        const int firstBound = test.isBroken ? 100 : 90;
+        for (const auto& [drawn, bound] : {std::pair{percent, firstBound}, {percent - 1, firstBound - 15}}) {
+            settle();
+            const std::uint64_t seed = seedWhere([&](Random& dice) { return dice.next(0, bound) == drawn; });
+            Random dice = loadDice(seed);
+            const FightRules::Dice roll = [&dice](int low, int bound) { return dice.next(low, bound); };
+            const float damage
+                = hits.roll(test.hitPercent, false, roll) ? FightRules::rollHeroBlow(strike, roll).damage : 0;
+            const float health = enemy.health;
+            strikeAt(test.zone);
+            settle();
+            EXPECT_FLOAT_EQ(enemy.health, roundToTenth(health - damage)) << "drawing " << drawn;
+        }
+    }
+}
+
+/// Broken open, the eighth kind moves and sounds as a wounded thing: it breaks open with a cry, then rests, reels,
+/// strikes and dies in its wounded forms, each of its own sound but the reeling.
+TEST_F(FightTest, TheEighthKindBrokenOpenStrikesReelsAndDiesInItsWoundedForms)
+{
+    setSkills(100, 0, 0, -100); // Every blow lands, both ways.
+    enter(60, "left", {"enemy_8"});
+    toughen();
+    BaseEnemy& enemy = monster(60, "left", "enemy_8");
+    const auto& body = enemy.object().child<BaseSkeletonAnimation>("main");
+    std::set<std::string> seen;
+    std::set<std::string> heard;
+    pilot.afterFrame = [&] {
+        seen.insert(body.animationName());
+        for (const char* sound :
+            {"enemy_8_wounded", "enemy_8_wounded_idle", "enemy_8_wounded_hit", "enemy_8_wounded_death"}) {
+            if (Audio::get().loudnessOf(sound))
+                heard.insert(sound);
+        }
+    };
+    enemy.health = 501;
+    strike();
+    settle();
+    ASSERT_EQ(enemy.zoneName, "enemy_8_2");
+    EXPECT_THAT(seen, testing::Contains("wounded"));
+    EXPECT_THAT(heard, testing::Contains("enemy_8_wounded"));
+
+    seen.clear();
+    heard.clear();
+    strike();
+    settle();
+    EXPECT_THAT(seen, testing::IsSupersetOf({"wounded_hurt", "wounded_hit", "wounded_idle"}));
+    EXPECT_THAT(heard, testing::Contains("enemy_8_wounded_hit"));
+
+    enemy.health = 0.1f;
+    strike();
+    settle();
+    pilot.wait(1);
+    pilot.afterFrame = {};
+    EXPECT_TRUE(enemy.isDead());
+    EXPECT_THAT(seen, testing::Contains("wounded_death"));
+    EXPECT_THAT(heard, testing::Contains("enemy_8_wounded_death"));
+}
+
+/// A monster living in a hall bars its own floor's rooms and those of the six floors below, each naming its floor, and
+/// the lift of its floor; its death lifts every bar.
+TEST_F(FightTest, AMonsterInAHallBarsItsFloorAndTheSixBelowUntilItDies)
+{
+    enter(49, "center", {"enemy_1"});
+    settle();
+    const auto barred = [](int floor) {
+        std::vector<std::string> rooms;
+        for (const std::string_view word : {"left", "center", "right"}) {
+            const auto& area = room(floor, word).require<AreaClick>();
+            if (area.isLockedByEnemy)
+                rooms.push_back(fmt::format("{} by {}", word, area.enemyFloorNum));
+        }
+        return rooms;
+    };
+    for (int floor = 50; floor >= 41; --floor) {
+        if (floor <= 49 && floor >= 43) {
+            EXPECT_THAT(barred(floor), ElementsAre("left by 49", "center by 49", "right by 49")) << floor;
+        } else {
+            EXPECT_THAT(barred(floor), testing::IsEmpty()) << floor;
+        }
+    }
+    EXPECT_TRUE(room(49).parent()->child<Lift>("lift").isLockedByEnemy);
+
+    fightToTheEnd();
+    for (int floor = 49; floor >= 43; --floor)
+        EXPECT_THAT(barred(floor), testing::IsEmpty()) << floor;
+    EXPECT_FALSE(room(49).parent()->child<Lift>("lift").isLockedByEnemy);
+}
+
+/// With the markers on, a monster killed wears the mark of a thing to search once the fight is over, and none once
+/// it is searched.
+TEST_F(FightTest, WithTheMarkersOnACorpseIsMarkedToSearchUntilItIsSearched)
+{
+    SettingsManager::getI().setMarkers(true);
+    enter(60, "left", {"enemy_1"});
+    BaseEnemy& enemy = monster(60, "left", "enemy_1");
+    const std::string mark = enemy.object().path() + "/action_icon";
+    const auto markShown
+        = [&] { return pilot.isShown(mark) ? pilot.object(mark).require<Sprite>().spriteName() : std::string("none"); };
+    fightToTheEnd();
+    pilot.wait(2);
+    EXPECT_EQ(markShown(), "action_icon_eye");
+    pilot.click(enemy.object());
+    pilot.wait(1);
+    EXPECT_EQ(markShown(), "none");
+}
+
+/// A runner takes refuge three floors down: in the hall if no monster is there, else in the left room, else in the
+/// right one, unless the trader keeps it, and then in the right room of the floor above that.
+TEST_F(FightTest, ARunnerTakesRefugeWhereNoMonsterIsAndLeavesTheTraderInPeace)
+{
+    const struct {
+        std::vector<std::pair<std::string, std::string>> below; ///< Rooms of floor 37 and what stands in them.
+        std::string refuge;
+    } cases[] = {
+        {{}, "37 center"},
+        {{{"center", "enemy_1"}}, "37 left"},
+        {{{"center", "enemy_1"}, {"left", "enemy_1"}}, "37 right"},
+        {{{"center", "enemy_1"}, {"left", "enemy_1"}, {"right", "change_man"}}, "38 right"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.refuge);
+        pilot.restart();
+        emptyTower();
+        putMonster(lowFloor, "left", runner).saveValue("state", EnemyState::live);
+        for (const auto& [word, thing] : test.below) {
+            if (thing == "change_man")
+                putObject(37, word, thing, 200);
+            else
+                putMonster(37, word, thing).saveValue("state", EnemyState::live);
+        }
+        start(lowFloor);
+        auto& coward = dynamic_cast<EnemyFive&>(monster(lowFloor, "left", runner));
+        coward.goAwayChance = 101;
+        coward.health = 1000;
+        walkTo(lowFloor, "left");
+        const auto hasFled = [&] { return coward.floorNum != lowFloor; };
+        while (pilot.stepUntil([&] { return hasFled() || isAtEase(); }) && !hasFled())
+            strike();
+        const DbObject stored = db().require("room_objects", "name", runner);
+        EXPECT_EQ(fmt::format("{} {}", stored.getInt("floor_index"), stored.getDataValue("room")), test.refuge);
+        settle();
+    }
+}
 
 } // namespace
 } // namespace vantor

@@ -3,6 +3,7 @@
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/widgets/ProgressBar.h"
+#include "hotel/hero/Character.h"
 #include "hotel/progression/ExperienceManager.h"
 #include "support/HouseTest.h"
 
@@ -133,6 +134,23 @@ TEST_F(HudTest, TheFaceShowsHungerAndWoundsInThreeGrades)
         tellTheDisplay();
         EXPECT_EQ(pilot.object("CharacterInfo/avatar").require<Sprite>().spriteName(), c.face)
             << "food " << c.food << ", health " << c.health;
+    }
+}
+
+/// The poison mark shows while he is poisoned, and each step that the poison costs him makes it pulse.
+TEST_F(HudTest, ThePoisonMarkPulsesAtEachStepThatThePoisonCosts)
+{
+    loadHouse();
+    for (const bool isPoisoned : {false, true}) {
+        SCOPED_TRACE(isPoisoned);
+        hero().model().setIsPoison(isPoisoned);
+        pilot.wait(1);
+        post(Notifications::HUNGER_ITERATION);
+        pilot.step();
+        ASSERT_EQ(pilot.isShown("CharacterInfo/poison"), isPoisoned);
+        if (isPoisoned) {
+            EXPECT_TRUE(pilot.object("CharacterInfo/poison/icon").require<Animator>().isPlaying());
+        }
     }
 }
 

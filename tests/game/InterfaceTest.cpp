@@ -3,6 +3,8 @@
 #include "core/events/Notifications.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/graphics/Sprite.h"
 #include "hotel/progression/ResolvedReward.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
@@ -344,6 +346,36 @@ TEST_F(Interface, TheLiftMarksWhereHeIsAndWhereHeCameFrom)
     pilot.wait(1);
     clickLift(99);
     expectMarks("area_9", ""); // A ride from the penthouse leaves no mark.
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// He goes through no door: the lift takes him.
+TEST_F(Interface, ARideFromHomeShutsItsDoorWithoutASound)
+{
+    emptyTower();
+    giveItem("vip_card");
+    db().first("home_progress").saveValue("door", 3);
+    standIn(homeFloorNumber);
+    std::set<std::string> heard;
+    pilot.afterFrame = [&] {
+        for (const std::string sound : {"door_open", "door_close"})
+            if (Audio::get().loudnessOf(sound))
+                heard.insert(sound);
+    };
+    clickLift(homeFloorNumber);
+    pilot.click("lift_menu/area_9");
+    pilot.wait(0.3f);
+    pilot.click("lift_menu/area_5");
+    pilot.wait(1);
+    pilot.afterFrame = {};
+    EXPECT_EQ(heroPlace(), "floor_95/room_center");
+    EXPECT_EQ(room(homeFloorNumber).child<Sprite>("door").spriteName(), "door_closed_3");
+    EXPECT_THAT(heard, testing::IsEmpty());
 }
 
 } // namespace

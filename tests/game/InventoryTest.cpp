@@ -4,6 +4,7 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/text/Label.h"
 #include "game/BagTest.h"
 #include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
@@ -497,6 +498,26 @@ TEST_F(InventoryTest, AHandSlotMarksAWeaponsBonusOrItsLack)
         closeBag();
         pilot.wait(2.5f); // A click soon after the last would use it.
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(InventoryTest, ATabLightsUpUnderThePointerAndGoesBackToItsOwnColourAfter)
+{
+    openBag();
+    const GameObject& tab = pilot.object("Inventory/tabs/skills");
+    const Label& text = tab.child<Label>("text");
+    const Color own = text.color;
+    pilot.hover(tab);
+    pilot.step();
+    EXPECT_NE(text.color, own);
+    pilot.move({0, 0});
+    pilot.step();
+    EXPECT_EQ(text.color, own);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/Lift.h"
 #include "hotel/building/LiftsManager.h"
@@ -273,6 +274,51 @@ TEST_F(PowerTest, ThePenthouseLiftWantsTheCard)
     giveItem("vip_card");
     pilot.click(lift(homeFloorNumber).object());
     EXPECT_TRUE(lift(homeFloorNumber).isOpened);
+}
+
+TEST_F(PowerTest, TheWarningOfAFloorWithoutPowerFlashesOnlyWhileHeIsInItsHall)
+{
+    breakShield(45);
+    startAt(45, "left");
+    const auto& warning = room(45).child<SkeletonAnimation>("../no_electricity/warning");
+    for (const auto& [word, animation] : {std::pair{"center", "animation"}, {"right", "no_animation"}}) {
+        walkTo(45, word);
+        EXPECT_EQ(warning.animationName(), animation) << word;
+    }
+}
+
+TEST_F(PowerTest, ALiftHeldByAMonsterRefusesAndAFreeOneOpensAndCallsItsMenuHalfASecondLater)
+{
+    floorRecord(49).saveValue("lift_enabled", false);
+    floorRecord(48).saveValue("shield_enabled", false);
+    startAt(50);
+    for (const auto& [floor, isShownBroken] : {std::pair{49, true}, {48, false}, {50, false}})
+        EXPECT_EQ(lift(floor).object().child("broken").isActive(), isShownBroken) << floor;
+
+    lift(50).isLockedByEnemy = true;
+    pilot.click(lift(50).object());
+    EXPECT_TRUE(hasHeroSaid(monsterStopperPhrase));
+    EXPECT_FALSE(lift(50).isOpened);
+
+    lift(50).isLockedByEnemy = false;
+    const int& menus = countPosts(Notifications::SHOW_LIFT_MENU);
+    std::set<std::string> heard;
+    pilot.afterFrame = [&] {
+        for (const std::string sound : {"lift_open", "lift_close"})
+            if (Audio::get().loudnessOf(sound))
+                heard.insert(sound);
+    };
+    pilot.click(lift(50).object());
+    EXPECT_EQ(lift(50).object().require<SkeletonAnimation>().animationName(), "open");
+    pilot.wait(0.4f);
+    EXPECT_EQ(menus, 0);
+    pilot.wait(0.2f);
+    EXPECT_EQ(menus, 1);
+    post(Notifications::CLOSE_LIFT_MENU);
+    pilot.step();
+    pilot.afterFrame = {};
+    EXPECT_EQ(lift(50).object().require<SkeletonAnimation>().animationName(), "close");
+    EXPECT_THAT(heard, ElementsAre("lift_close", "lift_open"));
 }
 
 // After a bodged repair the hero says whether it holds and, where it cost him something, what.

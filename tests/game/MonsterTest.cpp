@@ -13,10 +13,14 @@
 #include "hotel/hero/Talker.h"
 #include "support/Dice.h"
 #include "support/HouseTest.h"
+#include "support/Strike.h"
+
+#include <set>
 
 namespace vantor {
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 /// A monster's own rules, met one monster at a time; its own dice are drawn just below a chance and at it.
@@ -57,16 +61,7 @@ protected:
     static bool isAtEase() { return !hero().isInExchange() && !hero().isLockedForMoving(); }
 
     /// One blow of his at the monster, as soon as he may strike.
-    void strike(BaseEnemy& enemy)
-    {
-        ASSERT_TRUE(pilot.stepUntil([] { return isAtEase() && hero().isReadyForAttack; }));
-        pilot.click(enemy.object());
-        const auto layouts = pilot.object("Modal/attack_zones/zones_container").children();
-        const auto shown = std::ranges::find_if(layouts, &GameObject::isActive);
-        ASSERT_NE(shown, layouts.end());
-        pilot.click(*(*shown)->child("zones").children().back());
-        ASSERT_TRUE(pilot.stepUntil([] { return hero().isInExchange(); }, 2));
-    }
+    void strike(BaseEnemy& enemy) { strikeOnce(pilot, enemy); }
 
     /// His blow and its answer.
     void exchange(BaseEnemy& enemy)
@@ -323,6 +318,86 @@ TEST_F(MonsterTest, MeetingAMonsterHeRemarksThatHeIsUnarmedOrOnADrawBelowTwenty)
             = *weapon == 0 ? "NO_WEAPON_PHRASE" : fmt::format("COMBAT_PHRASE_{}", dice.next(6) + 1);
         EXPECT_EQ(std::ranges::count(said, localize("Talk: " + remark)), remarks ? 1 : 0)
             << fmt::format("{}", fmt::join(said, " | "));
+    }
+}
+
+/// Below floor 30 a runner has a gun, whose every blow is twice its kind's; from floor 30 up a knife.
+TEST_F(MonsterTest, ARunnerStrikesTwiceAsHardBelowFloor30)
+{
+    for (const auto& [floor, multiple] : {std::pair{29, 2.f}, {30, 1.f}}) {
+        SCOPED_TRACE(floor);
+        pilot.restart();
+        blows.clear();
+        auto& runner = dynamic_cast<EnemyFive&>(meet(floor, "enemy_5"));
+        runner.goAwayChance = 0;
+        exchange(runner);
+        exchange(runner);
+        EXPECT_THAT(blows, ElementsAreArray({multiple, multiple}));
+    }
+}
+
+/// A newborn's corpse holds nothing, and he says so for four seconds.
+TEST_F(MonsterTest, ANewbornsCorpseHoldsNothingAndHeSaysSo)
+{
+    BaseEnemy& newborn = meet(60, "enemy_3");
+    pilot.wait(4); // It takes no click before then.
+    newborn.health = 0.1f;
+    while (!newborn.isDead())
+        exchange(newborn);
+    pilot.wait(3);
+    const auto bag = db().fetch("character_inventory");
+    std::vector<std::string> said;
+    listen(Notifications::UI_TALKING_TEXT_SHOW, &hero(),
+        [&said] { said.push_back(fmt::format("{} for {} s", hero().talker->currentText, hero().talker->showTime)); });
+    pilot.click(newborn.object());
+    pilot.wait(1);
+    EXPECT_THAT(said, ElementsAre(fmt::format("{} for 4 s", localize("Talk: EMPTY_PHRASE"))));
+    EXPECT_EQ(db().fetch("character_inventory").size(), bag.size());
+    EXPECT_THAT(storedMonsters(), ElementsAre("enemy_3 dead"));
+}
+
+/// A monster is heard at each step of its fight: its idle while it waits, its cry when struck, its blow or its hard
+/// blow, and its death, which ends its idle.
+TEST_F(MonsterTest, AMonsterIsHeardAtEachStepOfItsFight)
+{
+    const struct {
+        std::string kind;
+        int draw;
+        std::string blow;
+    } cases[] = {{"enemy_1", 0, "_hit"}, {"enemy_4", 39, "_hit2"}, {"enemy_4", 40, "_hit"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} drawing {}", test.kind, test.draw));
+        pilot.restart();
+        BaseEnemy& enemy = meet(60, test.kind);
+        enemy.rnd = Random(seedDrawing(test.draw));
+        DbObject specs = db().first("character_specs");
+        specs.setDataValue("accuracy", 100);
+        specs.saveValue("accuracy_factor", 1); // Every blow of his lands.
+        std::set<std::string> heard;
+        pilot.afterFrame = [&] {
+            for (const std::string_view sound : {"_idle", "_hit", "_hit2", "_hurt", "_death"}) {
+                if (Audio::get().loudnessOf(test.kind + std::string(sound)))
+                    heard.insert(std::string(sound));
+            }
+        };
+        pilot.wait(0.5f);
+        EXPECT_THAT(heard, ElementsAre("_idle"));
+        heard.clear();
+        exchange(enemy);
+        EXPECT_THAT(heard, testing::UnorderedElementsAre("_idle", "_hurt", test.blow));
+
+        enemy.health = 0.1f;
+        while (!enemy.isDead()) {
+            heard.clear();
+            strike(enemy);
+            ASSERT_TRUE(pilot.stepUntil([&] { return enemy.isDead() || isAtEase(); }));
+        }
+        pilot.wait(1);
+        EXPECT_THAT(heard, testing::Contains("_death"));
+        heard.clear();
+        pilot.wait(0.1f);
+        pilot.afterFrame = {};
+        EXPECT_THAT(heard, testing::Not(testing::Contains("_idle")));
     }
 }
 

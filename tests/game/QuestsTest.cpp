@@ -547,3 +547,26 @@ INSTANTIATE_TEST_SUITE_P(Every, WholeQuestTest,
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(QuestsTest, AThingWhoseQuestIsDoneLosesItsMarkerAndOpensNothingMore)
+{
+    putObject(startFloor, "left", "dead_man");
+    loadHouse();
+    pilot.wait(1);
+    EXPECT_TRUE(pilot.isShown("dead_man/action_icon"));
+    open("dead_man");
+    pilot.click("dead_man/sitting");
+    pilot.key(Key::Escape);
+    pilot.click("dead_man/fallen");
+    collect();
+    ASSERT_TRUE(isUsed("dead_man"));
+    EXPECT_FALSE(pilot.isShown("dead_man/action_icon"));
+    open("dead_man");
+    EXPECT_FALSE(pilot.isShown("Modal/dead_man"));
+}
+
+} // namespace
+} // namespace vantor

@@ -164,6 +164,27 @@ TEST_F(RoomObjectsTest, TheFrontDoorEndsTheRunAndNothingOfItReachesTheFreshGame)
     EXPECT_EQ(countInBag("knife"), 0);
 }
 
+/// The television's lamp blows half a second after the hero comes in, and not in a room that he left before then.
+TEST_F(RoomObjectsTest, ATelevisionsLampBlowsHalfASecondAfterHeComesInAndNeverBehindHim)
+{
+    putObject(50, "right", "tv", 200);
+    startAt(50);
+    auto& tv = item("tv").require<BaseInteractiveComponent>();
+    const auto& screen = item("tv").child<SkeletonAnimation>("tv_animation");
+    tv.sleep(false);
+    pilot.wait(0.4f);
+    tv.sleep(true);
+    pilot.wait(1);
+    EXPECT_FALSE(screen.isEnabled()) << "it blew in a room that he had left";
+
+    tv.sleep(false);
+    pilot.wait(0.45f);
+    EXPECT_FALSE(screen.isEnabled());
+    pilot.wait(0.1f);
+    EXPECT_TRUE(screen.isEnabled());
+    EXPECT_EQ(screen.animationName(), "tv_off");
+}
+
 // The machine names the coin and asks first: "no" keeps the coin, "yes" buys.
 TEST_F(RoomObjectsTest, AMachineAsksBeforeItTakesTheCoin)
 {
@@ -187,4 +208,36 @@ TEST_F(RoomObjectsTest, AMachineAsksBeforeItTakesTheCoin)
 
 } // namespace
 
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(RoomObjectsTest, TheRightButtonCallsUpTheMarkersTooAndEachShowsWhatItsThingIsFor)
+{
+    SettingsManager::getI().setMarkers(false);
+    putObject(50, "right", "tv", 200);
+    startAt(50, "right");
+    pilot.wait(1);
+    const auto marker = [this](const std::string& thing) {
+        return pilot.isShown(thing + "/action_icon")
+            ? pilot.object(thing + "/action_icon").require<Sprite>().spriteName()
+            : "";
+    };
+    EXPECT_EQ(marker("tv"), "");
+    pilot.press(Key::MouseRight);
+    pilot.wait(0.3f);
+    EXPECT_EQ(marker("tv"), "action_icon_eye");
+    pilot.release(Key::MouseRight);
+    pilot.wait(0.3f);
+    EXPECT_EQ(marker("tv"), "");
+
+    SettingsManager::getI().setMarkers(true);
+    startAt(homeFloorNumber);
+    pilot.wait(1);
+    EXPECT_EQ(marker("items/bed"), "action_icon_sleep");
+    EXPECT_EQ(marker("items/table"), "action_icon_craft");
+}
+
+} // namespace
 } // namespace vantor

@@ -1,7 +1,10 @@
 #include "core/Numbers.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/ScrollArea.h"
+#include "engine/widgets/Toggle.h"
 #include "hotel/generation/RandomRoomGenerator.h"
 #include "support/PilotTest.h"
 
@@ -176,6 +179,12 @@ TEST_F(RulesEditor, ADeepFileIsShownWholeAndOneDeeperThanARoomCouldBeIsRefused)
         EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("nested more than 200 deep")) << levels;
         EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("more than 200 things")));
     }
+    // A point counts towards the depth even with nothing on it.
+    std::string emptyOnTop = rulesNested(200);
+    emptyOnTop.insert(emptyOnTop.find("</var>"), R"(<point name="top" x="0" y="10" can_empty="True"/>)");
+    open(emptyOnTop);
+    EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr("nested more than 200 deep"));
+    EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("more than 200 things")));
 }
 
 TEST_F(RulesEditor, BrowsingTheShippedRulesChangesNoneOfThem)
@@ -225,6 +234,7 @@ TEST_F(RulesEditor, SpacePreviewsAnotherRoomOfTheChosenKind)
     const GameObject& second = *pilot.object("room/objects").children().at(0);
     EXPECT_NE(second.name(), first);
     EXPECT_EQ(second.require<Sprite>().color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(second.require<Sprite>().spriteName(), second.name()) << "each thing shows its own picture";
     EXPECT_NE(spriteOf("Preview/room/bg"), "");
 
     pilot.click("tabs/center");
@@ -243,15 +253,16 @@ TEST_F(RulesEditor, AMissingOrMalformedFileIsReportedAndLeftAlone)
     const std::string_view palm = R"(<var name="palm" x="180" y="0" bg="bg3" is_unique="False" use_indpndnt="False")";
     std::string withEmptyPalmTop = smallRules;
     withEmptyPalmTop.replace(withEmptyPalmTop.find(palm) + palm.size(), 2, fmt::format(">{}</var>", palmsTop));
-    const std::tuple<std::string_view, std::string_view, std::string_view> damages[]
-        = {{"</data>", "", ""}, {"bg12", "bg99", ""}, {"piano", "pianola", ""}, {"x=\"120\"", "", ""},
-            {"<main_point x=\"0\" y=\"0\" can_empty=\"True\"/>", "", ": it has no data/right/main_point"},
-            // What stands on the palm is checked as what stands in the room.
-            {palmsTop, R"(<point name="top" x="0" y="10"><var name="pianola" x="0" y="0"/></point>)",
-                ": var \"pianola\" has no picture"},
-            {palmsTop, R"(<point name="top" x="0"/>)", ": point \"top\" needs a numeric x and y"},
-            {palmsTop, R"(<point name="top" x="0" y="10"/><point name="top" x="0" y="20"/>)",
-                ": point \"top\" needs a name of its own"}};
+    const std::tuple<std::string_view, std::string_view, std::string_view> damages[] = {{"</data>", "", ""},
+        {"bg12", "bg99", ""}, {"piano", "pianola", ""}, {"x=\"120\"", "", ""},
+        {"<main_point x=\"0\" y=\"0\" can_empty=\"True\"/>", "", ": it has no data/right/main_point"},
+        {"<right><main_point x=\"0\"", "<right><main_point x=\"right\"", ": main_point \"\" needs a numeric x and y"},
+        // What stands on the palm is checked as what stands in the room.
+        {palmsTop, R"(<point name="top" x="0" y="10"><var name="pianola" x="0" y="0"/></point>)",
+            ": var \"pianola\" has no picture"},
+        {palmsTop, R"(<point name="top" x="0"/>)", ": point \"top\" needs a numeric x and y"},
+        {palmsTop, R"(<point name="top" x="0" y="10"/><point name="top" x="0" y="20"/>)",
+            ": point \"top\" needs a name of its own"}};
     for (const auto& [sound, broken, fault] : damages) {
         std::string rules = withEmptyPalmTop;
         rules.replace(rules.find(sound), sound.size(), broken);
@@ -263,6 +274,172 @@ TEST_F(RulesEditor, AMissingOrMalformedFileIsReportedAndLeftAlone)
         EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("set aside")));
         EXPECT_TRUE(pilot.isShown("notification"));
     }
+}
+
+/// What the inspector offers follows what is selected: the room's main point, a point on a thing, the shared list.
+TEST_F(RulesEditor, TheInspectorOffersOnlyWhatTheSelectedPointCanChange)
+{
+    struct Offer {
+        const char* what;
+        std::string title;
+        std::string var;
+        std::string selectedTab;
+        std::vector<const char*> shown;
+    };
+    const std::vector<const char*> controls{"inspector/background", "inspector/add_point", "inspector/remove_var",
+        "inspector/remove_point", "inspector/can_empty", "inspector/unique", "inspector/use_shared"};
+    const auto expectOffer = [&](const Offer& offer) {
+        SCOPED_TRACE(offer.what);
+        EXPECT_EQ(pilot.text("inspector/title"), offer.title);
+        EXPECT_EQ(pilot.text("inspector/var/value"), offer.var);
+        for (const char* tab : {"tabs/left", "tabs/right", "tabs/center", "tabs/shared"})
+            EXPECT_EQ(spriteOf(tab), tab == offer.selectedTab ? "tab_selected" : "tab") << tab;
+        for (const char* control : controls)
+            EXPECT_EQ(pilot.isShown(control), std::ranges::count(offer.shown, std::string_view(control)) > 0)
+                << control;
+    };
+    const auto isOn = [this](std::string_view path) { return pilot.object(path).require<Toggle>().isOn(); };
+
+    open(smallRules);
+    expectOffer({"a room's main point", "Point: main_point", "sofa  (weight 2/3)", "tabs/left",
+        {"inspector/background", "inspector/add_point", "inspector/remove_var", "inspector/unique",
+            "inspector/use_shared"}});
+    pilot.click("inspector/add_point");
+    expectOffer({"a new point", "Point: point_1", "Pick a picture below", "tabs/left", {"inspector/remove_point"}});
+    pilot.click("cells/chair");
+    expectOffer({"a point on a thing", "Point: point_1", "chair  (weight 1/1)", "tabs/left",
+        {"inspector/add_point", "inspector/remove_var", "inspector/remove_point", "inspector/can_empty",
+            "inspector/use_shared"}});
+    EXPECT_TRUE(isOn("inspector/can_empty")) << "a new point may stay empty";
+    EXPECT_FALSE(isOn("inspector/use_shared"));
+    pilot.click("inspector/can_empty");
+    EXPECT_FALSE(isOn("inspector/can_empty"));
+
+    pilot.click("tabs/center");
+    expectOffer({"the hall's main point", "Point: main_point", "chair  (weight 1/2)", "tabs/center",
+        {"inspector/add_point", "inspector/remove_var", "inspector/unique", "inspector/use_shared"}});
+    pilot.click("tabs/shared");
+    expectOffer(
+        {"the shared list", "Shared list", "armchair", "tabs/shared", {"inspector/add_point", "inspector/remove_var"}});
+    pilot.click("tabs/right");
+    expectOffer({"a room with nothing listed", "Point: main_point", "Pick a picture below", "tabs/right",
+        {"inspector/background"}});
+}
+
+/// A var of any background stands on the first; the backgrounds run round; a new var starts where its kind does.
+TEST_F(RulesEditor, BackgroundsRunRoundAndANewVarStartsWhereItsKindOfPointDoes)
+{
+    open(smallRules);
+    pilot.click("inspector/var/next");
+    ASSERT_EQ(spriteOf("main_point/var"), "piano");
+    EXPECT_EQ(pilot.text("inspector/background/value"), "Background: any");
+    EXPECT_EQ(spriteOf("zoom/bg"), "bg1");
+    pilot.click("inspector/background/previous");
+    EXPECT_EQ(pilot.text("inspector/background/value"), "Background: bg26");
+    EXPECT_EQ(spriteOf("zoom/bg"), "bg26");
+    pilot.click("inspector/background/next");
+    pilot.click("inspector/background/next");
+    EXPECT_EQ(spriteOf("zoom/bg"), "bg1");
+
+    // Across the middle of the room, under a thing, and at the origin that the shared list's points are measured from.
+    const auto middleOf
+        = [this](std::string_view var) { return std::round(pilot.object(var).require<Sprite>().bounds().center().x); };
+    pilot.click("inspector/unique");
+    pilot.click("Editor/save");
+    pilot.click("cells/chair");
+    EXPECT_EQ(pilot.object("main_point/var").localPosition.xy(), (Vec2{170 - middleOf("main_point/var"), 0}));
+    EXPECT_FALSE(pilot.object("inspector/unique").require<Toggle>().isOn()) << "a new var is not unique";
+    EXPECT_EQ(pilot.text("Editor/status"), "Not saved yet.");
+    addPointWith("palm");
+    EXPECT_EQ(pilot.object("point_1/var").localPosition.xy(), (Vec2{-middleOf("point_1/var"), 0}));
+    pilot.click("tabs/shared");
+    pilot.click("cells/palm");
+    EXPECT_EQ(pilot.object("simple_indpndnt_obj/var").localPosition.xy(), (Vec2{0, 0}));
+}
+
+/// The palette offers every picture of a room's thing but the used ones, those that the rules list first, and
+/// scrolls as far as its last row.
+TEST_F(RulesEditor, ThePaletteOffersWhatTheRulesListFirstAndScrollsToItsLastRow)
+{
+    open(smallRules);
+    std::vector<std::string> offered;
+    for (const GameObject* cell : pilot.object("palette/cells").children())
+        offered.push_back(cell->name());
+    std::vector<std::string> things;
+    size_t used = 0;
+    for (const std::string& path : SpriteLibrary::get().names()) {
+        if (!path.starts_with("objects/"))
+            continue;
+        if (path.ends_with("_used"))
+            ++used;
+        else
+            things.push_back(path.substr(8));
+    }
+    ASSERT_GT(used, 0u);
+    EXPECT_THAT(offered, testing::UnorderedElementsAreArray(things));
+    EXPECT_THAT(std::vector(offered.begin(), offered.begin() + 5),
+        testing::UnorderedElementsAre("sofa", "piano", "chair", "palm", "armchair"));
+    const float rows = std::ceil(static_cast<float>(offered.size()) / 5);
+    EXPECT_EQ(pilot.object("palette").require<ScrollArea>().contentLength(), rows * 80);
+}
+
+/// A var goes where it is dragged within the stage, and only a move is an edit; off the stage it stays where it was.
+TEST_F(RulesEditor, ADragWithinTheStageMovesAndOnlyAMoveIsAnEdit)
+{
+    open(smallRules);
+    const Vec3 start = pilot.object("main_point/var").localPosition;
+    drag("main_point/var", {0, 0});
+    EXPECT_EQ(pilot.text("Editor/status"), "") << "a click is no edit";
+    drag("main_point/var", {3000, 0});
+    EXPECT_EQ(pilot.object("main_point/var").localPosition, start) << "what is dragged off the stage stays";
+    EXPECT_EQ(pilot.text("Editor/status"), "");
+    drag("main_point/var", {12, 7});
+    EXPECT_EQ(pilot.object("main_point/var").localPosition, (start + Vec3{12, 7, 0}));
+    EXPECT_EQ(pilot.text("Editor/status"), "Not saved yet.");
+}
+
+/// The flags of a var are saved with every listing of it, and read back as they were saved.
+TEST_F(RulesEditor, FlagsAreSavedWithEveryListingAndReadBack)
+{
+    const auto isOn = [this](std::string_view path) { return pilot.object(path).require<Toggle>().isOn(); };
+    // A third name, so that a unique sofa still leaves the room two to alternate.
+    std::string rules = smallRules;
+    const std::string_view piano
+        = R"(<var name="piano" x="120" y="0" bg="any" is_unique="False" use_indpndnt="False"/>)";
+    rules.insert(
+        rules.find(piano), R"(<var name="chair" x="120" y="0" bg="any" is_unique="False" use_indpndnt="False"/>)");
+    open(rules);
+    EXPECT_FALSE(isOn("inspector/unique"));
+    EXPECT_FALSE(isOn("inspector/use_shared"));
+    pilot.click("inspector/unique");
+    pilot.click("inspector/use_shared");
+    pilot.click("Editor/save");
+    EXPECT_EQ(countInFile("//var[@name='sofa'][@is_unique='True'][@use_indpndnt='True']"), 2u);
+    EXPECT_EQ(countInFile("//var[@name='piano'][@is_unique='False'][@use_indpndnt='False']"), 1u);
+
+    open(file());
+    EXPECT_TRUE(isOn("inspector/unique"));
+    EXPECT_TRUE(isOn("inspector/use_shared"));
+    pilot.click("inspector/var/next");
+    EXPECT_FALSE(isOn("inspector/unique"));
+    EXPECT_FALSE(isOn("inspector/use_shared"));
+}
+
+/// A new point takes the first number that its var does not use yet.
+TEST_F(RulesEditor, ANewPointTakesTheFirstFreeNumber)
+{
+    open(smallRules);
+    for (const char* name : {"point_1", "point_2", "point_3"}) {
+        pilot.click("main_point/var");
+        pilot.click("inspector/add_point");
+        EXPECT_EQ(pilot.text("inspector/title"), fmt::format("Point: {}", name));
+    }
+    pilot.click("point_2/marker");
+    pilot.click("cells/chair");
+    pilot.click("inspector/remove_point");
+    pilot.click("main_point/var");
+    pilot.click("inspector/add_point");
+    EXPECT_EQ(pilot.text("inspector/title"), "Point: point_2");
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
 #include "core/localization/LanguageManager.h"
+#include "core/saves/CutscenesManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/graphics/TallPlace.h"
+#include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextLayout.h"
@@ -212,6 +215,48 @@ TEST_P(ScreenLayout, TheDeathScreenNamesEachNewPerkAndSaysWhatItDoesUnderThePoin
     pilot.hover(pilot.object("DeathMenu/main_menu"));
     pilot.step();
     EXPECT_EQ(pilot.text("DeathMenu/advice"), adviceText);
+}
+
+/// Each cutscene's page fills the window's spare room with its strip: the panels before and after the one shown stand
+/// beside it in a wide window and above and below it in a tall one, clear of it and of the caption's plate.
+TEST_P(ScreenLayout, EachCutscenesStripFillsTheWindowAlongItsLongerSide)
+{
+    constexpr float leastShareFilled = 0.9f;
+    constexpr float secondPanelShown = 7; // Its caption is up, and the panels on either side are drawn.
+    for (const char* cutscene : {"start_1", "end_1", "end_2", "end_3", "end_4"}) {
+        CutscenesManager::getI().isShowcaseMode = true;
+        CutscenesManager::getI().cutsceneForShow = cutscene;
+        Scenes::load("cutscenes_showcase");
+        pilot.waitForScene("cutscenes_showcase");
+        pilot.wait(secondPanelShown);
+        const GameObject* shown = nullptr;
+        for (const GameObject* child : pilot.object("Showcase").children()) {
+            if (child->isActive())
+                shown = child;
+        }
+        ASSERT_NE(shown, nullptr) << cutscene;
+        const auto& page = shown->require<SkeletonAnimation>();
+        const auto slot = [&](std::string_view name) { return shown->worldTransform().apply(page.slotBounds(name)); };
+        const Rect current = slot("frame_2");
+        const Rect plate = slot("plate");
+        const Rect view = View::get().visible();
+        EXPECT_TRUE(layout::liesWithin(current, view)) << shown->name();
+        EXPECT_TRUE(layout::liesWithin(plate, view)) << shown->name();
+        Rect strip = current;
+        for (const char* neighbour : {"frame_1", "frame_3"}) {
+            const Rect beside = slot(neighbour);
+            EXPECT_TRUE(layout::keepApart(beside, current)) << shown->name() << " " << neighbour;
+            EXPECT_TRUE(layout::keepApart(beside, plate)) << shown->name() << " " << neighbour;
+            strip = strip.enclosing(beside);
+        }
+        const Vec2 filled = strip.intersection(view).size();
+        const bool isTall = view.size().y > view.size().x;
+        EXPECT_GT(isTall ? filled.y / view.size().y : filled.x / view.size().x, leastShareFilled) << shown->name();
+        if (TallPlace::isUpright()) {
+            EXPECT_GT(current.size().x, view.size().x * leastShareFilled) << "as wide as the window lets it be";
+        }
+    }
+    EXPECT_THAT(pilot.takeProblems(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, testing::ValuesIn(windowShapes), nameOf);

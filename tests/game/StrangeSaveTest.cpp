@@ -1,4 +1,5 @@
 #include "hotel/generation/GameData.h"
+#include "hotel/hero/Perks.h"
 #include "support/HouseTest.h"
 
 namespace vantor {
@@ -172,7 +173,7 @@ TEST_F(StrangeSave, AThingFarOutOfItsRoomOrAMonsterInAStateOfNoMonsterIsPutRight
 TEST_F(StrangeSave, ARunningQuestThatLeadsToNoRoomOfTheTowerStartsAfreshAndEachQuestIsThereOnce)
 {
     const auto questRecord = [](std::string_view name) { return db().require("quests", "name", name); };
-    for (const std::string code : {"goto_q_q", "goto_l_500", "goto_l_0", "goto_", "goto"}) {
+    for (const std::string code : {"goto_q_q", "goto_l_500", "goto_l_100", "goto_l_0", "goto_l_6x", "goto_", "goto"}) {
         SCOPED_TRACE(code);
         DbObject quest = questRecord("quest_1");
         quest.setDataValue("state", 3);
@@ -192,13 +193,13 @@ TEST_F(StrangeSave, ARunningQuestThatLeadsToNoRoomOfTheTowerStartsAfreshAndEachQ
 
     // One that runs sound is left alone, as is a special one that took its object's room.
     questRecord("quest_1").saveValue("state", "3");
-    questRecord("quest_1").saveValue("a2", "goto_l_60");
+    questRecord("quest_1").saveValue("a2", "goto_l_1");
     DbObject special = questRecord("special_dead_man");
     special.setDataValue("name", "c_42_special_dead_man");
     special.saveValue("state", "3");
     quitAndContinue();
     EXPECT_THAT(pilot.takeProblems(), IsEmpty());
-    EXPECT_EQ(questRecord("quest_1").getDataValue("a2"), "goto_l_60");
+    EXPECT_EQ(questRecord("quest_1").getDataValue("a2"), "goto_l_1");
 
     questRecord("c_42_special_dead_man").saveValue("name", "q_42_special_dead_man");
     quitAndContinue();
@@ -231,6 +232,63 @@ TEST_F(StrangeSave, PoisonIsReadInCapitalsOrNot)
     quitAndContinue();
     EXPECT_TRUE(hero().model().isPoison());
     EXPECT_TRUE(pilot.isShown("CharacterInfo/poison"));
+}
+
+/// The warning names the range that the number was brought into: both ends, or only the lowest of an open one.
+TEST_F(StrangeSave, TheWarningForANumberOutOfRangeTellsTheRange)
+{
+    db().first("settings").saveValue("difficulty", 9);
+    db().first("character_specs").saveValue("experience_points", -3);
+    db().first("character").saveValue("max_food", 80);
+    db().first("character").saveValue("food", 80.5f);
+    quitAndContinue();
+    EXPECT_THAT(pilot.takeProblems(),
+        testing::UnorderedElementsAre(
+            "The save holds \"9\" for settings.difficulty, which must be from 0 to 4; it is now 4",
+            "The save holds \"-3\" for character_specs.experience_points, which must be at least 0; it is now 0",
+            "The save holds \"80.5\" for character.food, which must be from 0 to 80; it is now 80"));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(StrangeSave, EachListLosesOnlyWhatTheGameDoesNotKnowAndAnEmptySlotStaysEmptyWithoutAWord)
+{
+    const auto add = [](std::string_view table, std::string_view field, std::string_view name) {
+        DbObject record(table);
+        record.setDataValue(field, name);
+        db().insert(record);
+    };
+    emptyTower();
+    putObject(99, "center", "armchair");
+    for (const char* name : {"EXPERIMENT_NOTE_1", "NOTE_404"})
+        add("journal", "identity", name);
+    add("craft", "result_identity", "jetpack");
+    DbObject character = db().first("character");
+    character.setDataValue("fighting_item_1", "laser");
+    character.setDataValue("fighting_item_2", "");
+    character.saveValue("current_weapon", "chair_leg");
+    DbObject settings = db().first("settings");
+    settings.setDataValue("active_perk", "");
+    settings.saveValue("passive_perk", Perks::slowHunger);
+    const size_t recipes = db().count("craft");
+
+    quitAndContinue();
+    EXPECT_THAT(pilot.takeProblems(),
+        testing::UnorderedElementsAre(HasSubstr("\"NOTE_404\""), HasSubstr("\"jetpack\""), HasSubstr("\"laser\"")));
+    EXPECT_TRUE(db().getDataFromTable("journal", "identity", "EXPERIMENT_NOTE_1"));
+    EXPECT_FALSE(db().getDataFromTable("journal", "identity", "NOTE_404"));
+    EXPECT_EQ(db().count("craft"), recipes - 1);
+    character = db().first("character");
+    EXPECT_EQ(character.getDataValue("fighting_item_1"), "");
+    EXPECT_EQ(character.getDataValue("fighting_item_2"), "");
+    EXPECT_EQ(character.getDataValue("current_weapon"), "chair_leg");
+    settings = db().first("settings");
+    EXPECT_EQ(settings.getDataValue("active_perk"), "");
+    EXPECT_EQ(settings.getDataValue("passive_perk"), Perks::slowHunger);
 }
 
 } // namespace

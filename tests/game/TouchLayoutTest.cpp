@@ -1,6 +1,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/services/AchievementsManager.h"
 #include "engine/graphics/Sprite.h"
+#include "hotel/enemies/BaseEnemy.h"
 #include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/WeaponsControl.h"
@@ -13,6 +14,8 @@
 
 namespace vantor {
 namespace {
+
+using testing::ElementsAre;
 
 class TouchLayout : public HouseTest {
 protected:
@@ -267,6 +270,32 @@ TEST_F(TouchLayout, FurnitureIsBuiltAsAtTheBenchNotCarried)
     pilot.click("CharacterInfo/Bag");
     EXPECT_TRUE(pilot.isShown("list/items/nails")) << "what lay in the slots is back in the bag";
     EXPECT_TRUE(pilot.isShown("ingredient_1/number"));
+}
+
+/// A monster's icon shows its face, and a corpse's its dead face, however often the room is built again.
+TEST_F(TouchLayout, AnIconShowsTheMonsterLivingOrDead)
+{
+    putMonster(99, "left", "enemy_1").saveValue("state", EnemyState::live);
+    putMonster(99, "right", "enemy_4").saveValue("state", EnemyState::corpse);
+    placeHero(99);
+    const auto faceIn = [this](std::string_view word) {
+        walkTo(99, word);
+        pilot.wait(0.5f);
+        std::vector<std::string> faces;
+        for (const GameObject* icon : pilot.object("UI/Icons").children())
+            faces.push_back(icon->child<Sprite>("img").spriteName());
+        return faces;
+    };
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        if (start > 0)
+            pilot.restart();
+        loadWithTouchHub();
+        EXPECT_THAT(faceIn("right"), ElementsAre("avatar_enemy_4_dead"));
+        walkTo(99);
+        EXPECT_THAT(faceIn("left"), ElementsAre("avatar_enemy_1"));
+        walkTo(99);
+    }
 }
 
 } // namespace

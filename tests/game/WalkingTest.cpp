@@ -351,6 +351,49 @@ TEST_F(WalkingTest, TheHintsStepAsideInAMonstersRoomAndGoOnceTheHeroGoesDown)
     EXPECT_FALSE(pilot.isShown("Teacher/right"));
 }
 
+/// A click on another room within 0.7 s of the one that sent him off is not taken; one after it is.
+TEST_F(WalkingTest, AClickWithinSevenTenthsOfASecondOfTheLastIsNotTaken)
+{
+    for (const auto& [seconds, endsIn] : {std::pair{0.65f, "left"}, {0.75f, "right"}}) {
+        SCOPED_TRACE(seconds);
+        startAt(50);
+        pilot.click(room(50, "left"));
+        pilot.wait(seconds);
+        pilot.click(room(50, "right"));
+        waitUntilHeroStands();
+        EXPECT_EQ(heroPlace(), fmt::format("floor_50/room_{}", endsIn));
+    }
+}
+
 } // namespace
 
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(WalkingTest, TheHomesDoorShowsItsLevelAndIsHeardOnlyWhenHeGoesThrough)
+{
+    db().first("home_progress").saveValue("door", 2);
+    startAt(homeFloorNumber);
+    const Sprite& door = room(homeFloorNumber).child<Sprite>("door");
+    std::vector<std::string> seen;
+    std::set<std::string> heard;
+    pilot.afterFrame = [&] {
+        if (seen.empty() || seen.back() != door.spriteName())
+            seen.push_back(door.spriteName());
+        for (const std::string sound : {"door_open", "door_close"})
+            if (Audio::get().loudnessOf(sound))
+                heard.insert(sound);
+    };
+    pilot.wait(1);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    walkTo(topFloorNumber);
+    walkTo(homeFloorNumber);
+    pilot.afterFrame = {};
+    EXPECT_THAT(seen, testing::ElementsAre("door_opened_2", "door_closed_2", "door_opened_2"));
+    EXPECT_THAT(heard, testing::ElementsAre("door_close", "door_open"));
+}
+
+} // namespace
 } // namespace vantor

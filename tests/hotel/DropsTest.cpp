@@ -105,3 +105,27 @@ TEST_F(DropsTest, ATapeUnlocksTheNextRecordingAndPlaysIt)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(DropsTest, NothingAskedForOrAnObjectWhoseDropIsOffGivesNothingAndDrawsNoRemark)
+{
+    for (const auto& [list, drop] : {std::pair<std::string_view, std::string_view>{"", ""}, {"empty", "wood"},
+             {"empty", DropGeneragor::randomLoot}}) {
+        SCOPED_TRACE(fmt::format("{} {}", list, drop));
+        source->dropListName = list;
+        hero().talker->talk("", 0);
+        source->getDrop(drop);
+        pilot.step();
+        EXPECT_EQ(db().count("character_inventory"), 0u);
+        EXPECT_EQ(hero().talker->currentText, "");
+        EXPECT_FALSE(pilot.isShown("LootItem"));
+    }
+    source->dropListName = "";
+    source->getDrop("wood");
+    EXPECT_EQ(db().count("character_inventory"), 1u);
+}
+
+} // namespace
+} // namespace vantor

@@ -349,3 +349,178 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TowerTest, Range(1, 9));
 } // namespace
 
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(RoomRulesTest, ALiftBreaksOnADrawBelowHalfAndAShieldOnAnyButTheHighest)
+{
+    // Floors 99 to 96 draw for their lift only; floor 95 for its shield first.
+    const struct {
+        int liftRoll;
+        int shieldRoll;
+        bool hasLift;
+        bool hasPower;
+    } towers[] = {{49, 99, false, false}, {50, 100, true, true}};
+    useRules(rulesWith(""));
+    for (const auto& tower : towers) {
+        SCOPED_TRACE(tower.liftRoll);
+        if (GameObject* last = Scenes::at("RandomDataGenerator")) {
+            last->destroy();
+            pilot.step();
+        }
+        db().clearTable("floors");
+        db().clearTable("room_objects");
+        RandomDataGenerator& generator = RandomDataGenerator::instance();
+        generator.rnd = Random(seedWhere([&](Random& dice) {
+            dice.next(101);
+            if (dice.next(101) != tower.liftRoll)
+                return false;
+            dice.next(101);
+            dice.next(101);
+            return dice.next(101) == tower.shieldRoll && dice.next(101) >= 50;
+        }));
+        generator.generateData(5);
+        pilot.step(6);
+        ASSERT_THAT(db().fetch("floors"), SizeIs(5));
+        const auto floor = [](int number) { return db().require("floors", "name", floorNameOf(number)); };
+        EXPECT_FALSE(floor(topFloorNumber).getBool("lift_enabled"));
+        EXPECT_EQ(floor(98).getBool("lift_enabled"), tower.hasLift);
+        EXPECT_TRUE(floor(95).getBool("lift_enabled"));
+        EXPECT_EQ(db().require("room_objects", "name", "electricity_shield").getDataValue("state"),
+            tower.hasPower ? "used" : "not_used");
+        EXPECT_EQ(floor(95).getBool("shield_enabled"), tower.hasPower);
+        EXPECT_TRUE(floor(96).getBool("shield_enabled"));
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+constexpr int highestPhone = 14;
+
+/// Rooms that may stay bare, so that a room whose first draw leaves it so draws only for what comes after.
+class RoomExtrasTest : public RoomRulesTest {
+protected:
+    struct Draw {
+        int bound;
+        int value; ///< Or below it, where `below` says so.
+        bool below = false;
+    };
+
+    void SetUp() override
+    {
+        std::string rules = rulesWith("");
+        for (size_t at = 0; (at = rules.find("can_empty=\"False\"", at)) != std::string::npos;)
+            rules.replace(at, 17, "can_empty=\"True\" ");
+        useRules(rules);
+    }
+
+    /// The names that a bare room of that kind receives, from dice that draw as given after leaving it bare.
+    std::vector<std::string> bareRoom(
+        int mode, int floor, const std::vector<Draw>& draws, const std::vector<std::string>& monsters = {})
+    {
+        RandomRoomGenerator& generator = RandomRoomGenerator::getI();
+        generator.rnd = Random(seedWhere([&](Random& dice) {
+            return dice.next(4) == 3 && std::ranges::all_of(draws, [&](const Draw& draw) {
+                const int value = dice.next(draw.bound);
+                return draw.below ? value < draw.value : value == draw.value;
+            });
+        }));
+        std::vector<std::string> names;
+        for (const auto& object : generator.generateRoom(mode, monsters, uniques, floor).objects)
+            names.push_back(object.name);
+        return names;
+    }
+};
+
+TEST_F(RoomExtrasTest, ABirdALockAndAPhoneEachComeBelowTheirChanceWhereTheyMay)
+{
+    // A bird comes to a side room on the right on one draw in 51, a lock to a hall below the top on 14 in 101, and a
+    // phone to any room on 15 in 101; none to a monster's room.
+    const int locked = 14;
+    const Draw noPhone{101, highestPhone + 1};
+    const struct {
+        int mode;
+        int floor;
+        std::vector<Draw> draws;
+        std::vector<std::string> monsters;
+        std::vector<std::string> found;
+    } rooms[] = {
+        {rightRoomMode, 50, {{51, 0}, noPhone}, {}, {"bird"}},
+        {rightRoomMode, 50, {{51, 1}, noPhone}, {}, {}},
+        {leftRoomMode, 50, {noPhone}, {}, {}},
+        {rightRoomMode, 50, {}, {"enemy_1"}, {"enemy_1"}},
+        {centerRoomMode, 50, {{101, locked - 1}, {101, 49}, noPhone}, {}, {"door_locker_2_left"}},
+        {centerRoomMode, 50, {{101, locked - 1}, {101, 50}, noPhone}, {}, {"door_locker_2_right"}},
+        {centerRoomMode, 50, {{101, locked}, noPhone}, {}, {}},
+        {centerRoomMode, 50, {{101, 0}, {101, 0}}, {"enemy_1"}, {"enemy_1", "door_locker_2_left"}},
+        {centerRoomMode, topFloorNumber, {{101, highestPhone}}, {}, {"qh_phone"}},
+    };
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(fmt::format("room {}", &room - rooms));
+        EXPECT_EQ(bareRoom(room.mode, room.floor, room.draws, room.monsters), room.found);
+    }
+}
+
+TEST_F(RoomExtrasTest, TheFirstFiveRoomsWithoutAMonsterAndTheSixtyAfterEachPhoneHaveNone)
+{
+    for (const int rooms : {5, 60}) {
+        for (int room = 1; room <= rooms; ++room) {
+            // Monsters' rooms count for nothing; the luckiest draw brings no phone.
+            ASSERT_THAT(bareRoom(leftRoomMode, 50, {}, {"enemy_1"}), ElementsAre("enemy_1"));
+            ASSERT_THAT(bareRoom(leftRoomMode, 50, {{101, 0}}), IsEmpty()) << room << " of " << rooms;
+        }
+        EXPECT_THAT(bareRoom(leftRoomMode, 50, {{101, highestPhone}}), ElementsAre("qh_phone")) << rooms;
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(RoomRulesTest, RulesAreAcceptedUpToEachOfTheirBoundsAndSetAsideJustBeyond)
+{
+    const std::string longName(45, 'w');
+    const auto emptyPointAt = [](std::string_view x) {
+        return rulesWith(fmt::format(R"(<point name="p" x="{}" y="0" can_empty="True"/>)", x));
+    };
+    // A room that may stay bare needs no second common thing to alternate with.
+    const auto oneCommon = [](std::string_view canEmpty) {
+        const std::string point = fmt::format(R"(<main_point x="0" y="0" can_empty="{}">
+            <var name="sofa" x="0" y="0" bg="bg26" is_unique="False" use_indpndnt="False"/>
+            <var name="piano" x="0" y="0" bg="bg1" is_unique="True" use_indpndnt="False"/></main_point>)",
+            canEmpty);
+        return fmt::format("<data><left>{0}</left><right>{0}</right><center>{0}</center></data>", point);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {emptyPointAt("100000"), ""},
+        {emptyPointAt("-100000"), ""},
+        {emptyPointAt("100001"), "beyond any room"},
+        {emptyPointAt("-100001"), "beyond any room"},
+        {std::regex_replace(rulesWith(""), std::regex("bg7"), "bg26"), ""},
+        {std::regex_replace(rulesWith(""), std::regex("bg7"), "bg0"), "no known background"},
+        {std::regex_replace(rulesWith(""), std::regex("name=\"tv\""), "name=\"" + longName + "\""),
+            "\"" + longName.substr(0, 40) + "\" of \"left\""},
+        {oneCommon("True"), ""},
+        {oneCommon("False"), "two candidates"},
+    };
+    for (const auto& [rules, fault] : cases) {
+        SCOPED_TRACE(fault);
+        useRules(rules);
+        leftRoom();
+        if (fault.empty())
+            EXPECT_THAT(pilot.takeProblems(), IsEmpty());
+        else
+            EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr(fault)));
+        PlayerNotices::get().next();
+    }
+}
+
+} // namespace
+} // namespace vantor

@@ -305,5 +305,57 @@ TEST_F(HeroTest, HeDrawsSwapsAndPutsAwayHisWeapon)
     EXPECT_TRUE(hero().isReadyForAttack);
 }
 
+/// On the stairs from the lobby down, he is in the basement, where nothing hurts him, from 21240 units down.
+TEST_F(HeroTest, TheBasementBeginsExactlyAtItsCeiling)
+{
+    for (const auto& [y, stored] : {std::pair{-21240.f, "80"}, {-21239.5f, "50"}}) {
+        body().setFloorName("floor_1");
+        hero().object().localPosition.y = 0;
+        body().setHealth(80);
+        hero().object().localPosition.y = y;
+        body().setHealth(50);
+        EXPECT_EQ(db().first("character").getDataValue("health"), stored) << y;
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(HeroTest, AnOfferHoldsThreeDifferentRewardsAndLeavesOutWhatCannotBeGiven)
+{
+    const auto offer = [](std::string_view rewards, Random& rnd) {
+        const ClaimRewardConfigManager config(fmt::format(R"(<claim_reward_config><offer_pool>{}</offer_pool>
+            <item_pools><pool name="tools"><item identity="pipe" weight="1"/></pool></item_pools>
+            </claim_reward_config>)",
+            rewards));
+        std::vector<std::string> shown;
+        for (const ResolvedReward& reward : drawRewards(config, rnd))
+            shown.push_back(reward.itemIdentity.empty() ? reward.label : reward.itemIdentity);
+        std::ranges::sort(shown);
+        return shown;
+    };
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        Random rnd(seed);
+        const auto shown = offer(R"(<reward type="hunger" amount="10" weight="1"/>
+            <reward type="health" amount="-5" weight="1"/><reward type="experience" amount="30" weight="1"/>
+            <reward type="mystery_box" pool="tools" label="A box" weight="1"/>)",
+            rnd);
+        EXPECT_THAT(shown, testing::SizeIs(3)) << seed;
+        EXPECT_THAT(shown, testing::IsSubsetOf({"+10 Food", "-5 Health", "+30 Experience", "A box"})) << seed;
+        EXPECT_EQ(std::ranges::adjacent_find(shown), shown.end()) << seed;
+
+        // An unknown item, an empty pool and an unknown kind each take the place of an offer.
+        EXPECT_THAT(offer(R"(<reward type="item" item_identity="laser" weight="1"/>
+            <reward type="item_pool" pool="tools" weight="1"/><reward type="item_pool" pool="none" weight="1"/>)",
+                        rnd),
+            ElementsAre("pipe"));
+        EXPECT_THAT(offer(R"(<reward type="teleport" weight="1"/><reward type="hunger" amount="10" weight="1"/>)", rnd),
+            ElementsAre("+10 Food"));
+    }
+}
+
 } // namespace
 } // namespace vantor

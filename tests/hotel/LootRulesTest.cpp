@@ -216,3 +216,110 @@ TEST_F(LootRulesTest, TheLastPieceOfThePhotoTeachesItsRecipe)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(LootRulesTest, AFindIsDrawnAgainBelowAChanceThatGrowsWithItsPlaceInTheLastFive)
+{
+    // The knife is found after the razor has been found `place` times, and then drawn again.
+    const struct {
+        int place;
+        int percent;
+    } histories[] = {{0, 10}, {1, 25}, {2, 50}, {3, 75}, {4, 100}};
+    for (const auto& [place, percent] : histories) {
+        for (const int roll : {percent - 1, percent}) {
+            SCOPED_TRACE(fmt::format("{} razors, roll {}", place, roll));
+            pilot.restart();
+            // Two weapons share the top floors' draws, so that the picks of the catalogue are read by halves: at most
+            // 500 in 1000 is the knife. Searches are never empty, and each finds one thing.
+            for (DbObject& weapon : db().fetch("weapon_in_categories")) {
+                const std::string name = weapon.getDataValue("name");
+                weapon.saveValue("tier_1", name == "knife" || name == "razor" ? 50 : 0);
+            }
+            db().first("random_generation_loot").saveValue("empty_percent", 0);
+            db().first("character").saveValue("floor_name", floorNameOf(95));
+
+            const bool isRedrawn = roll < percent;
+            const auto oneThing = [](Random& dice) { return dice.next(1, 101) >= 0 && dice.next(101) > 14; };
+            // The razor, once found, stands first: it is kept on a draw of 10 or more.
+            const auto keepsRazor = [](Random& dice) { return dice.next(101) >= 10; };
+            RandomLootGenerator::getI().rnd = Random(seedWhere([&](Random& dice) {
+                for (int razor = 0; razor < place; ++razor) {
+                    if (!oneThing(dice) || (razor > 0 && !keepsRazor(dice)))
+                        return false;
+                }
+                return oneThing(dice) && oneThing(dice) && dice.next(101) == roll && (!isRedrawn || keepsRazor(dice));
+            }));
+            RandomGenerationAssistant::getI().rnd = Random(seedWhere([&](Random& dice) {
+                for (int razor = 0; razor < place; ++razor) {
+                    if (dice.next(1, 1001) <= 500)
+                        return false;
+                }
+                return dice.next(1, 1001) <= 500 && dice.next(1, 1001) <= 500
+                    && (!isRedrawn || dice.next(1, 1001) > 500);
+            }));
+            for (int search = 0; search < place; ++search)
+                ASSERT_THAT(RandomLootGenerator::getI().getLootForObject("enemy_1", 95), ElementsAre("razor"));
+            ASSERT_THAT(RandomLootGenerator::getI().getLootForObject("enemy_1", 95), ElementsAre("knife"));
+            EXPECT_THAT(RandomLootGenerator::getI().getLootForObject("enemy_1", 95),
+                ElementsAre(isRedrawn ? "razor" : "knife"));
+        }
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(LootRulesTest, AKindFoundGivesUpItsChanceToBeSharedOutAmongAllByTheirFactors)
+{
+    // Food and medicine have 50 chances each and take half of any share: after food, food has 25 and medicine 75.
+    const struct {
+        int firstRoll;
+        int secondRoll;
+        std::vector<std::string> found;
+    } cases[] = {
+        {50, 25, {"food", "food"}},
+        {50, 26, {"food", "medical"}},
+        {51, 75, {"medical", "food"}},
+        {51, 76, {"medical", "medical"}},
+    };
+    for (const auto& [firstRoll, secondRoll, found] : cases) {
+        SCOPED_TRACE(fmt::format("{} then {}", firstRoll, secondRoll));
+        pilot.restart();
+        DbObject chances = db().first("random_generation_loot");
+        chances.setDataValue("empty_percent", 0);
+        for (const char* kind : {"food", "medical", "weapon", "material", "others", "storyline"}) {
+            const bool isShared = kind == std::string_view("food") || kind == std::string_view("medical");
+            chances.setDataValue(fmt::format("{}_percent", kind), isShared ? 50 : 0);
+            chances.setDataValue(fmt::format("{}_koeff", kind), isShared ? 0.5f : 0);
+        }
+        chances.save();
+        db().clearTable("character_inventory");
+        DbObject weapon("character_inventory"); // so that every kind may be drawn
+        weapon.setDataValue("identity", "chair_leg");
+        weapon.setDataValue("count", 1);
+        db().insert(weapon);
+        db().first("character").saveValue("floor_name", floorNameOf(95));
+
+        const auto search = [](Random& dice, int roll) {
+            return dice.next(1, 101) >= 0 && dice.next(101) > 14 && dice.next(101) == roll;
+        };
+        RandomLootGenerator::getI().rnd
+            = Random(seedWhere([&, firstRoll = firstRoll, secondRoll = secondRoll](
+                                   Random& dice) { return search(dice, firstRoll) && search(dice, secondRoll); }));
+        std::vector<std::string> types;
+        for (int i = 0; i < 2; ++i) {
+            const auto loot = RandomLootGenerator::getI().getLootForObject("enemy_1", 95);
+            ASSERT_EQ(loot.size(), 1u);
+            types.push_back(GameItemsDataManager::getI().require(loot[0]).getDataValue("type"));
+        }
+        EXPECT_EQ(types, found);
+    }
+}
+
+} // namespace
+} // namespace vantor

@@ -1,10 +1,13 @@
+#include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Floor.h"
 #include "hotel/building/Places.h"
 #include "hotel/hero/WeaponsControl.h"
 #include "hotel/progression/PerksManager.h"
 #include "hotel/progression/VipUpgradesManager.h"
+#include "support/Dice.h"
 #include "support/HouseTest.h"
 
 namespace vantor {
@@ -230,6 +233,138 @@ TEST_F(PerksTest, UnlocksCountOnlyWhenTheRunEnds)
         perks().checkForNewPerks();
         EXPECT_EQ(perks().getNewPerks().size(), granted) << floor;
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(PerksTest, ATeleportInTheMiddleOfAWalkLeavesTheHeroStandingAtItsEnd)
+{
+    placeHero(60);
+    loadHouse();
+    SettingsManager::getI().setActivePerk(Perks::teleport);
+    perks().setStateForCurrentActivePerk(Perks::ready);
+    clickRoom(60, "left");
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().pathfinder->isMoving; }));
+    ASSERT_EQ(hero().state(), Character::ActionState::walk);
+    perks().useActivePerk();
+    pilot.wait(1);
+    EXPECT_EQ(heroPlace(), "floor_50/room_center");
+    EXPECT_FALSE(hero().pathfinder->isMoving);
+    EXPECT_EQ(hero().state(), Character::ActionState::idle);
+    EXPECT_EQ(hero().currentState, "idle");
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(PerksTest, TheMagicBoxHoldsOneOfSevenSurprisesInPortionsOfTwentyFive)
+{
+    loadHouse();
+    SavesManager::getI().difficultyLevelChanged("2"); // which takes experience as it comes
+    struct Case {
+        int surprise;
+        int portions; ///< Or the skill, for the seventh.
+        std::string after; ///< Health, food, experience, poison and the four skills.
+    };
+    for (const auto& [surprise, portions, after] :
+        {Case{0, 1, "75 50 0 0 5555"}, {0, 4, "150 50 0 0 5555"}, {1, 1, "25 50 0 0 5555"}, {1, 2, "0 50 0 0 5555"},
+            {2, 1, "50 75 0 0 5555"}, {2, 2, "50 100 0 0 5555"}, {3, 2, "50 0 0 0 5555"}, {4, 1, "50 50 100 0 5555"},
+            {5, 1, "50 50 0 1 5555"}, {6, 0, "50 50 0 0 6555"}, {6, 3, "50 50 0 0 5556"}}) {
+        CharacterData& body = hero().model();
+        body.setMaxHealth(200);
+        body.setHealth(50);
+        body.setMaxFood(200);
+        body.setFood(50);
+        body.setIsPoison(false);
+        DbObject specs = body.getSpecs();
+        specs.setDataValue("experience_points", 0);
+        specs.setDataValue("experience_points_max", 1000);
+        for (const char* skill : {"speed", "dexterity", "accuracy", "strength"})
+            specs.setDataValue(skill, 5);
+        specs.save();
+        const int bound = surprise == 6 ? 4 : surprise == 0 ? 5 : 3;
+        perks().rnd = Random(seedWhere([&](Random& dice) {
+            return dice.next(7) == surprise && dice.next(surprise == 6 ? 0 : 1, bound) == portions;
+        }));
+        use(Perks::magicBox);
+
+        specs = body.getSpecs();
+        EXPECT_EQ(fmt::format("{} {} {} {} {}{}{}{}", body.health(), body.food(), specs.getInt("experience_points"),
+                      int(body.isPoison()), specs.getInt("speed"), specs.getInt("dexterity"), specs.getInt("accuracy"),
+                      specs.getInt("strength")),
+            after)
+            << surprise << " " << portions;
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(PerksTest, AComfortableHomeHasTheBestBedAndDoorFromTheStartAndKeepsThem)
+{
+    const auto levels = [] {
+        const DbObject home = db().first("home_progress");
+        return fmt::format(
+            "{} {} {} {}", home.getInt("bed"), home.getInt("door"), home.getInt("table"), home.getInt("kitchen"));
+    };
+    placeHero(homeFloorNumber);
+    loadHouse();
+    EXPECT_EQ(levels(), "1 1 1 1");
+
+    SettingsManager::getI().setPassivePerk(Perks::comfortableHome);
+    loadHouse();
+    EXPECT_EQ(levels(), "3 3 1 1");
+    EXPECT_EQ(pilot.object("Home/items/bed").require<Sprite>().spriteName(), "bed_3");
+    quitAndContinue();
+    EXPECT_EQ(levels(), "3 3 1 1");
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(PerksTest, AWeaponLostFromALeakyBagLeavesEitherHandEmptyAndTheOtherHandBareIfItHeldNothing)
+{
+    SettingsManager::getI().setPassivePerk(Perks::leakyBag);
+    loadHouse();
+    struct Case {
+        std::string first;
+        std::string second;
+        std::string after; ///< Both hands.
+    };
+    for (const auto& [first, second, after] : {Case{"knife", "", "|hands"}, {"", "knife", "hands|"},
+             {"knife", "pipe", "|pipe"}, {"pipe", "knife", "pipe|"}, {"pipe", "", "pipe|"}}) {
+        CharacterData& model = hero().model();
+        db().clearTable("character_inventory");
+        model.getInventory(); // which reads the bag again
+        model.addInventoryItem("knife");
+        model.setFightingItemFirst(first);
+        model.setFightingItemSecond(second);
+        takeSteps(10);
+        EXPECT_FALSE(model.holds("knife"));
+        EXPECT_EQ(model.fightingItemFirst() + "|" + model.fightingItemSecond(), after) << first << "|" << second;
+    }
+}
+
+TEST_F(PerksTest, NoTeleportNearAMonster)
+{
+    loadHouse();
+    hero().isNearEnemy = true;
+    use(Perks::teleport);
+    EXPECT_EQ(charge(), "ready");
+    EXPECT_NE(hero().model().floorName(), "floor_50");
 }
 
 } // namespace

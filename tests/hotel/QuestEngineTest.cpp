@@ -47,7 +47,10 @@ protected:
 
 TEST_F(QuestEngineTest, AMessageNamesANearbyFloorInsideTheTower)
 {
-    for (const auto& [from, lowest, highest] : {std::tuple{40, 32, 36}, {6, 10, 14}, {100, 91, 95}, {-4, 5, 9}}) {
+    // Four to eight floors down, or up where that would reach the lobby or the floor above it.
+    const std::map<int, std::set<int>> reaches{{40, {32, 33, 34, 35, 36}}, {6, {10, 11, 12, 13, 14}},
+        {7, {3, 12, 13, 14, 15}}, {100, {91, 92, 93, 94, 95}}, {-4, {5, 6, 7, 8, 9}}};
+    for (const auto& [from, floors] : reaches) {
         hero().model().setFloorName(floorNameOf(from));
         std::set<int> named;
         // A hundred draws leave one of the five floors out about once in 10^9 runs.
@@ -56,10 +59,7 @@ TEST_F(QuestEngineTest, AMessageNamesANearbyFloorInsideTheTower)
             named.insert(targetFloor());
             EXPECT_THAT(quests().tempSms.body, HasSubstr(std::to_string(targetFloor())));
         }
-        std::set<int> everyFloor;
-        for (int floor = lowest; floor <= highest; ++floor)
-            everyFloor.insert(floor);
-        EXPECT_EQ(named, everyFloor) << from;
+        EXPECT_EQ(named, floors) << from;
     }
 }
 

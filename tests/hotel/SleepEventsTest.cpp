@@ -1,3 +1,4 @@
+#include "core/saves/SavesManager.h"
 #include "engine/graphics/Sprite.h"
 #include "hotel/progression/EventsManager.h"
 #include "support/Dice.h"
@@ -135,6 +136,45 @@ TEST_F(SleepEventsTest, AStrongDoorKeepsBadNightsRareAndNoEventComesTwiceRunning
         ASSERT_NE(std::exchange(previous[events.isBad], events.currentEventName), events.currentEventName);
     }
     EXPECT_NEAR(badNights, 50, 20);
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(SleepEventsTest, EachNightGivesItsOwnExperienceAndEachThiefTakesHisOwnKindFirst)
+{
+    SavesManager::getI().difficultyLevelChanged("2"); // which takes experience as it comes
+    const struct {
+        std::string_view event;
+        int experience;
+        std::string_view stolen;
+    } nights[] = {
+        {"GOOD_EVENT_3", 25, ""},
+        {"GOOD_EVENT_6", 100, ""},
+        {"GOOD_EVENT_2", 0, ""},
+        {"BAD_EVENT_1", 0, "bread"},
+        {"BAD_EVENT_5", 0, "wood"},
+        {"BAD_EVENT_8", 0, "chair_leg"},
+    };
+    for (const auto& night : nights) {
+        SCOPED_TRACE(night.event);
+        force(night.event);
+        db().clearTable("character_inventory");
+        hero().model().getInventory(); // which reads the bag again
+        for (const char* item : {"herbs", "wood", "chair_leg", "bread"})
+            hero().model().addInventoryItem(item);
+        DbObject specs = hero().model().getSpecs();
+        specs.setDataValue("experience_points", 0);
+        specs.saveValue("experience_points_max", 1000);
+
+        sleep();
+        EXPECT_EQ(hero().model().getSpecs().getInt("experience_points"), night.experience);
+        for (const char* item : {"herbs", "wood", "chair_leg", "bread"})
+            EXPECT_EQ(hero().model().holds(item), item != night.stolen) << item;
+    }
 }
 
 } // namespace

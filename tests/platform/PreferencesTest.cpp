@@ -77,5 +77,29 @@ TEST(Preferences, AFailedWriteSaysWhatFailedOnceAndIsTriedAgain)
     EXPECT_EQ(Preferences(blocker / "vantor/preferences.json").getInt("volume"), 5);
 }
 
+/// Only whole numbers and texts are preferences: whatever else a hand put into the file is left out, and the next
+/// write keeps the rest as they were.
+TEST(Preferences, KeepOnlyWholeNumbersAndTexts)
+{
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "preferences.json";
+    ASSERT_FALSE(replaceFile(
+        file, R"({"volume": 4.5, "muted": true, "list": [1], "nothing": null, "count": -3, "name": "Ann"})"));
+    Preferences preferences(file);
+    for (const char* left : {"volume", "muted", "list", "nothing"})
+        EXPECT_FALSE(preferences.has(left)) << left;
+    EXPECT_EQ(preferences.getInt("volume", 7), 7);
+    EXPECT_EQ(preferences.getInt("count"), -3);
+    EXPECT_EQ(preferences.getString("name"), "Ann");
+    EXPECT_EQ(preferences.getInt("name", 8), 8) << "a text is no number";
+
+    EXPECT_TRUE(preferences.setInt("volume", 5));
+    const Preferences reread(file);
+    EXPECT_EQ(reread.getInt("volume"), 5);
+    EXPECT_EQ(reread.getInt("count"), -3);
+    EXPECT_EQ(reread.getString("name"), "Ann");
+    EXPECT_FALSE(reread.has("muted"));
+}
+
 } // namespace
 } // namespace vantor

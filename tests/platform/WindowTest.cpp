@@ -331,5 +331,52 @@ TEST_F(WindowTest, AKeptSizeTallerThanWhatThePanelsLeaveGivesWayForThisRun)
     }
 }
 
+/// Where the player puts the window and the size he gives it are kept, through full screen and back.
+TEST_F(WindowTest, ThePlaceAndSizeThePlayerGivesAreKeptThroughFullScreen)
+{
+    SDL_SetWindowSize(openWindow(), 900, 500);
+    SDL_SetWindowPosition(openWindow(), 100, 80);
+    (void)window->poll();
+    const WindowPlacement given{.size = {900, 500}, .position = PixelPoint{100, 80}};
+    EXPECT_EQ(window->placement(), given);
+
+    EXPECT_EQ(keysAfter({keyEvent(SDLK_F11)}), "");
+    (void)window->poll();
+    WindowPlacement full = given;
+    full.isFullScreen = true;
+    EXPECT_EQ(window->placement(), full);
+    PixelSize shown;
+    SDL_GetWindowSize(openWindow(), &shown.width, &shown.height);
+    EXPECT_EQ(shown, (PixelSize{1280, 720})) << "the whole screen";
+
+    EXPECT_EQ(keysAfter({keyEvent(SDLK_F11)}), "");
+    (void)window->poll();
+    EXPECT_EQ(window->placement(), given);
+}
+
+/// A size that suits the screen stands in for the kept one only until the player gives the window a size of his own.
+TEST_F(WindowTest, ThePlayersOwnSizeTakesThePlaceOfOneThatStoodIn)
+{
+    window.reset();
+    const Panels panels({0, 0, 1280, 600});
+    window.emplace("Vantor", WindowPlacement{.size = {1000, 601}});
+    ASSERT_EQ(window->placement().size, (PixelSize{1000, 601}));
+    (void)window->poll();
+    EXPECT_EQ(window->placement().size, (PixelSize{1000, 601})) << "nothing changed yet";
+    SDL_SetWindowSize(openWindow(), 700, 400);
+    (void)window->poll();
+    EXPECT_EQ(window->placement().size, (PixelSize{700, 400}));
+}
+
+/// A first window, with no size kept, opens at the size that suits the screen, and that is the size it keeps.
+TEST_F(WindowTest, AFirstWindowKeepsTheSizeThatSuitsTheScreen)
+{
+    window.reset();
+    window.emplace("Vantor", WindowPlacement{});
+    const PixelSize suiting = firstWindowSize({0, 0, 1280, 720});
+    EXPECT_EQ(window->canvas().size(), suiting);
+    EXPECT_EQ(window->placement().size, suiting);
+}
+
 } // namespace
 } // namespace vantor

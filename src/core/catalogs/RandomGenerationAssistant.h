@@ -26,13 +26,13 @@ public:
     /// The VIP card and the pieces of the photo do not come up while the hero has them.
     const DbObject& getRandomItemFromCategory(std::string_view key, std::string_view category);
     bool checkItemSizeForContainer(std::string_view identity, std::string_view container) const;
+    Random rnd; ///< The weighted picks; a test loads them.
 
 private:
     const DbObject& draw(const std::vector<DbObject>& records, std::string_view category);
 
     std::map<std::string, std::vector<DbObject>, std::less<>> weightTables;
     std::vector<DbObject> categories;
-    Random rnd;
 };
 
 } // namespace vantor

@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/EventSounds.h"
+#include "engine/graphics/TallPlace.h"
 #include "engine/graphics/View.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
@@ -24,6 +25,16 @@ constexpr std::string_view opening = "start_1";
 /// The same on every screen and in every language.
 constexpr std::string_view lastEnding = "end_4";
 constexpr float phoneAspect = 1.5f;
+
+/// Each cutscene's layout for the window's shape: its strip runs down the page in a window tall enough for that,
+/// and frames a wider screen's page with the hotel's crest up to 3:2.
+std::string layoutFor(const std::string& cutscene)
+{
+    if (TallPlace::isUpright())
+        return cutscene + "_upright";
+    const bool isPlain = cutscene == lastEnding;
+    return View::get().aspect() > phoneAspect && !isPlain ? cutscene + "_phone" : cutscene;
+}
 
 std::string_view getrealNameBySystemName(std::string_view language)
 {
@@ -57,8 +68,7 @@ void CutscenesShowcase::onStart()
 void CutscenesShowcase::play(const std::string& cutscene)
 {
     const bool isPlain = cutscene == lastEnding;
-    const bool isPhone = View::get().aspect() > phoneAspect;
-    anim = object().child<SkeletonAnimation>(isPhone && !isPlain ? cutscene + "_phone" : cutscene);
+    anim = object().child<SkeletonAnimation>(layoutFor(cutscene));
     for (GameObject* other : object().children()) {
         if (other != &anim->object())
             other->destroy();

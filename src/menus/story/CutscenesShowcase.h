@@ -8,7 +8,8 @@ namespace vantor {
 class UI_PreloadOverlay;
 
 /// Plays the cutscene that CutscenesManager names. After a new game's opening it generates the hotel.
-/// Its children are the cutscenes by name, with "_phone" for the framing of a wide screen.
+/// Its children are the cutscenes by name, with "_phone" for the framing of a wide screen and "_upright" for a tall
+/// one.
 class CutscenesShowcase final : public Component {
 private:
     void onStart() override;

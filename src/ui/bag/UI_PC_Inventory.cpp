@@ -39,6 +39,13 @@ constexpr Vec3 firstCellOffset{25, -55};
 constexpr float bottomMargin = 10;
 constexpr float lengthInView = 372;
 
+/// Where the cell of that index under a heading at `top` stands, row by row.
+Vec3 cellPlace(const Vec3& top, int index)
+{
+    const Vec3 cell{static_cast<float>(index % columns), static_cast<float>(-(index / columns))};
+    return top + firstCellOffset + cell * cellSize;
+}
+
 bool isInHand(std::string_view identity)
 {
     const CharacterData& hero = vantor::hero().model();
@@ -144,13 +151,14 @@ float UI_PC_Inventory::placeCategory(std::string_view title, std::span<const std
     for (UI_PC_InventoryItem* view : inventoryItems) {
         if (std::ranges::count(types, view->currentItemConfig.getDataValue("type")) == 0)
             continue;
-        const int row = placed / columns;
-        const Vec3 cell{static_cast<float>(placed % columns), static_cast<float>(-row)};
-        view->object().localPosition = top + firstCellOffset + cell * cellSize;
+        view->object().localPosition = cellPlace(top, placed);
         y = view->object().localPosition.y - cellSize;
         ++placed;
     }
     if (placed > 0) {
+        // Empty cells run the last row on to the well's right side.
+        for (int cell = placed; cell % columns != 0; ++cell)
+            Scenes::instantiate("UI/bag/empty_slot", &grid()).localPosition = cellPlace(top, cell);
         GameObject& heading = Scenes::instantiate("UI/ui_pc_inventory_category_name", &grid(), title);
         heading.localPosition = top + headingOffset;
         heading.child<Label>("text").text = localize(title) + ":";

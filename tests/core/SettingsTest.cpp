@@ -1,0 +1,71 @@
+#include "CoreTest.h"
+#include "core/saves/SettingsManager.h"
+
+namespace vantor {
+namespace {
+
+using SettingsTest = CoreTest;
+
+/// A level is read from the preferences, seeded from the store on the first start, and kept between silence and full.
+TEST_F(SettingsTest, SoundLevelsAreSeededOnceAndKeptWithinSilenceAndFull)
+{
+    SettingsManager& settings = SettingsManager::getI();
+    db().first("settings").saveValue("sound", 40);
+    db().first("settings").saveValue("music", 60);
+    EXPECT_EQ(settings.soundsLevel(), 40);
+    EXPECT_EQ(settings.musicLevel(), 60);
+    EXPECT_EQ(preferences().getInt("settings_sound"), 40) << "the seed is kept, so the store no longer counts";
+    db().first("settings").saveValue("sound", 10);
+    EXPECT_EQ(settings.soundsLevel(), 40);
+
+    const std::pair<int, int> levels[] = {{0, 0}, {1, 1}, {99, 99}, {100, 100}, {101, 100}, {-1, 0}, {5000, 100}};
+    for (const auto& [stored, heard] : levels) {
+        settings.setSoundsLevel(stored);
+        settings.setMusicLevel(stored);
+        EXPECT_EQ(settings.soundsLevel(), heard) << stored;
+        EXPECT_EQ(settings.musicLevel(), heard) << stored;
+    }
+    preferences().setString("settings_music", "loud");
+    EXPECT_EQ(settings.musicLevel(), 100) << "a level that is no number plays at full";
+}
+
+/// Each of the four hints is shown once in a game, and the store keeps which were.
+TEST_F(SettingsTest, EachHintIsShownOnceAndTheStoreKeepsWhich)
+{
+    SettingsManager& settings = SettingsManager::getI();
+    db().first("settings").saveValue("tutor_prgrs", "");
+    EXPECT_TRUE(settings.letMeShowTutorial(3));
+    EXPECT_EQ(db().first("settings").getDataValue("tutor_prgrs"), "0001");
+    EXPECT_TRUE(settings.letMeShowTutorial(0));
+    EXPECT_FALSE(settings.letMeShowTutorial(3));
+    EXPECT_EQ(db().first("settings").getDataValue("tutor_prgrs"), "1001");
+    EXPECT_FALSE(settings.letMeShowTutorial(0));
+    EXPECT_TRUE(settings.letMeShowTutorial(1));
+    EXPECT_EQ(db().first("settings").getDataValue("tutor_prgrs"), "1101");
+}
+
+/// Markers, the window mode and the size start from the store's seeds and then follow the player's choice.
+TEST_F(SettingsTest, ChoicesStartFromTheStoresSeedsAndAreKeptInThePreferences)
+{
+    SettingsManager& settings = SettingsManager::getI();
+    db().first("settings").saveValue("markers", false);
+    db().first("settings").saveValue("resol_w", "1280");
+    EXPECT_FALSE(settings.markers());
+    EXPECT_TRUE(settings.isWindowed());
+    EXPECT_EQ(settings.resolutionWidth(), "1280");
+    EXPECT_EQ(settings.resolutionHeight(), "0");
+    EXPECT_EQ(settings.lang(), "default");
+
+    settings.setMarkers(true);
+    settings.setIsWindowed(false);
+    settings.setLang("pl");
+    db().first("settings").saveValue("markers", false);
+    db().first("settings").saveValue("is_windowed", true);
+    restart();
+    EXPECT_TRUE(SettingsManager::getI().markers());
+    EXPECT_FALSE(SettingsManager::getI().isWindowed());
+    EXPECT_EQ(SettingsManager::getI().lang(), "pl");
+}
+
+} // namespace
+} // namespace vantor

@@ -1,0 +1,131 @@
+#include "core/events/NotificationCenter.h"
+#include "core/localization/LanguageManager.h"
+#include "engine/audio/Audio.h"
+#include "hotel/hero/DemoTalkingAssistant.h"
+#include "hotel/hero/Talker.h"
+#include "support/Dice.h"
+#include "support/HouseTest.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+/// What the hero says of himself unasked, with the remarks' dice loaded by the test.
+class RemarksTest : public HouseTest {
+protected:
+    void SetUp() override
+    {
+        HouseTest::SetUp();
+        emptyTower();
+        placeHero(60);
+        loadHouse();
+        listenToSpeech();
+    }
+
+    void listenToSpeech()
+    {
+        listen(Notifications::UI_TALKING_TEXT_SHOW, &hero(), [this] {
+            said.push_back(fmt::format("{} for {} s", hero().talker->currentText, hero().talker->showTime));
+        });
+    }
+
+    void loadDice(std::uint64_t seed) { pilot.object("Remarks").require<DemoTalkingAssistant>().rnd = Random(seed); }
+
+    /// As the game shows it: "Talk: HEALTH_PHRASE_3" for so many seconds.
+    static std::string line(const std::string& key, float seconds)
+    {
+        return fmt::format("{} for {} s", localize("Talk: " + key), seconds);
+    }
+
+    std::vector<std::string> said;
+};
+
+/// He says once that his health or his food runs low, below 5, and says it again only after it has risen above 5; his
+/// health comes first, and his hunger at the next look, half a second later.
+TEST_F(RemarksTest, HeSaysOnceThatHisHealthOrFoodIsBelowFive)
+{
+    const struct {
+        float health;
+        float food;
+        std::vector<std::string> stems; ///< Said within the next look.
+    } steps[] = {
+        {100, 100, {}},
+        {4.9f, 100, {"HEALTH"}},
+        {4.9f, 100, {}},
+        {5, 100, {}},
+        {4.9f, 100, {}}, // 5 was not enough to have him speak of it again.
+        {5.1f, 100, {}},
+        {4.9f, 100, {"HEALTH"}},
+        {100, 5, {}},
+        {100, 4.9f, {"HUNGER"}},
+        {100, 100, {}},
+        {4.9f, 4.9f, {"HEALTH", "HUNGER"}},
+    };
+    constexpr std::uint64_t seed = 7;
+    loadDice(seed);
+    Random dice(seed);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(fmt::format("health {}, food {}", step.health, step.food));
+        hero().model().setHealth(step.health);
+        hero().model().setFood(step.food);
+        said.clear();
+        pilot.wait(1.01f); // Two looks.
+        std::vector<std::string> expected;
+        for (const std::string& stem : step.stems)
+            expected.push_back(line(fmt::format("{}_PHRASE_{}", stem, dice.next(5) + 1), 4));
+        EXPECT_THAT(said, ElementsAreArray(expected));
+    }
+}
+
+/// On one arrival in a hundred and one, a draw of 0, he remarks on the place.
+TEST_F(RemarksTest, OneArrivalInAHundredAndOneBringsARemarkOnThePlace)
+{
+    for (const int draw : {0, 1}) {
+        SCOPED_TRACE(draw);
+        const std::uint64_t seed = seedDrawing(draw);
+        loadDice(seed);
+        said.clear();
+        walkTo(60, draw == 0 ? "right" : "left");
+        Random dice(seed);
+        dice.next(101);
+        if (draw == 0) {
+            EXPECT_THAT(said, ElementsAreArray({line(fmt::format("MISC_PHRASE_{}", dice.next(5) + 1), 4)}));
+        } else {
+            EXPECT_THAT(said, IsEmpty());
+        }
+    }
+}
+
+/// What he says when a door or a machine turns him down stays for four seconds.
+TEST_F(RemarksTest, ARefusalStaysForFourSeconds)
+{
+    putObject(60, "center", "door_locker_2_left", 0);
+    putObject(60, "right", "vending_food", 200);
+    db().clearTable("character_inventory");
+    quitAndContinue();
+    listenToSpeech();
+    loadDice(seedWhere([](Random& dice) { return dice.next(101) > 0 && dice.next(101) > 0; })); // No remark on arrival.
+    walkTo(60, "left");
+    walkTo(60, "right");
+    pilot.click(room(60, "right").child("items/vending_food"));
+    EXPECT_THAT(said, ElementsAreArray({line("KEY_PHRASE", 4), line("COINS_PHRASE", 4)}));
+}
+
+/// He is heard as he speaks, but not when he finds nothing.
+TEST_F(RemarksTest, HeIsHeardSpeakingExceptWhenHeFindsNothing)
+{
+    for (const auto& [phrase, isHeard] : {std::pair{"KEY_PHRASE", true}, {"EMPTY_PHRASE", false}}) {
+        SCOPED_TRACE(phrase);
+        pilot.wait(3);
+        ASSERT_FALSE(Audio::get().loudnessOf("talking").has_value());
+        hero().talker->talk(phrase, 1);
+        pilot.step();
+        EXPECT_EQ(Audio::get().loudnessOf("talking").has_value(), isHeard);
+        EXPECT_TRUE(pilot.isShown("UI/speech/graphix")) << "he is seen speaking all the same";
+    }
+}
+
+} // namespace
+} // namespace vantor

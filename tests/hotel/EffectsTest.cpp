@@ -1,0 +1,170 @@
+#include "core/catalogs/EnemiesManager.h"
+#include "core/localization/LanguageManager.h"
+#include "engine/graphics/Light.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
+#include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/effects/CharacterEffectsManager.h"
+#include "hotel/effects/FloatingText.h"
+#include "hotel/hero/Character.h"
+#include "support/HouseTest.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The hero alone, in an empty scene.
+class EffectsTest : public PilotTest {
+protected:
+    EffectsTest()
+        : PilotTest("")
+    {
+        Scenes::instantiate("Character");
+        pilot.step();
+    }
+
+    static BaseSkeletonAnimation& figure() { return *hero().animationGraphix; }
+    static BaseSkeletonAnimation& shadow() { return *figure().connectedAnimation; }
+    static CharacterEffectsManager& effects() { return hero().object().child<CharacterEffectsManager>("effects"); }
+
+    /// The notices of that kind, newest last, as text and height.
+    static std::vector<std::pair<std::string, float>> notices(std::string_view kind)
+    {
+        std::vector<std::pair<std::string, float>> shown;
+        for (const GameObject* notice : Scenes::topObjects()) {
+            if (notice->name() == kind && !notice->isDoomed())
+                shown.emplace_back(notice->child<Label>("text").text, notice->localPosition.y);
+        }
+        return shown;
+    }
+};
+
+TEST_F(EffectsTest, ABloodSplashLastsHalfASecondFromTheLastBlow)
+{
+    const GameObject& splash = hero().object().child("effects").child(CharacterEffectsManager::blood);
+    EXPECT_FALSE(splash.isActive());
+    effects().playEffect(CharacterEffectsManager::blood);
+    EXPECT_TRUE(splash.isActive());
+    pilot.wait(0.3f);
+    EXPECT_TRUE(splash.isActive());
+    effects().playEffect(CharacterEffectsManager::blood);
+    pilot.wait(0.3f);
+    EXPECT_TRUE(splash.isActive()) << "the first blow's end is forgotten";
+    pilot.wait(0.3f);
+    EXPECT_FALSE(splash.isActive());
+}
+
+TEST_F(EffectsTest, ABlowsFigureSaysMissForNothingAndPushesUpOnlyTheEarlierFiguresOverTheSameHead)
+{
+    GameObject& other = Scenes::create("other");
+    other.moveTo(hero().object().position().xy() + Vec2{300, 0});
+
+    FloatingText::showDamage(hero().object(), 12.5f);
+    const float first = notices("damage_text").at(0).second;
+    FloatingText::showInfo(hero().object(), "Ouch");
+    FloatingText::showDamage(other, 3);
+    FloatingText::showDamage(hero().object(), 0);
+
+    const auto shown = notices("damage_text");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], std::pair(std::string("-12.5"), first + 24));
+    EXPECT_EQ(shown[1], std::pair(std::string("-3"), first));
+    EXPECT_EQ(shown[2], std::pair(localize("miss"), first));
+    EXPECT_THAT(notices("info_text"), ElementsAre(std::pair(std::string("Ouch"), first)));
+}
+
+TEST_F(EffectsTest, TheShadowTurnsAndArmsWithTheFigure)
+{
+    for (const bool faceLeft : {true, true, false, false}) {
+        figure().changeFlipX(faceLeft);
+        for (const BaseSkeletonAnimation* body : {&figure(), &shadow()}) {
+            EXPECT_EQ(body->object().localScale.x < 0, faceLeft) << body->object().name();
+            EXPECT_GT(body->object().localScale.y, 0);
+        }
+    }
+    figure().setAttachment("weapon", "");
+    EXPECT_EQ(shadow().getSkeletonAnimation().attachment("weapon"), "");
+    const std::string weapon = figure().getSkeletonAnimation().attachment("weapon");
+    figure().setAttachment("weapon", "char_images/weapons/crowbar");
+    EXPECT_EQ(shadow().getSkeletonAnimation().attachment("weapon"), "char_images/weapons/crowbar");
+    EXPECT_NE(weapon, "char_images/weapons/crowbar");
+}
+
+TEST_F(EffectsTest, AFigurePlaysAtTheGamesSpeedUnlessPaused)
+{
+    EnemiesManager::getI().currentGameplaySpeed = 2;
+    const auto speeds = [this] {
+        pilot.step();
+        return figure().getSkeletonAnimation().timeScale;
+    };
+    EXPECT_EQ(speeds(), 2);
+    figure().pause();
+    EXPECT_EQ(speeds(), 0);
+    figure().play();
+    EXPECT_EQ(speeds(), 2);
+}
+
+TEST_F(EffectsTest, AnAnimationAskedForAgainGoesOnUnlessHardAndAnUnknownOneChangesNothing)
+{
+    int passes = 0;
+    figure().onAnimationFinished_evnt.add(&hero(), [&passes] { ++passes; });
+    const std::vector<std::string> names = figure().getSkeletonAnimation().animationNames();
+    ASSERT_FALSE(names.empty());
+    const std::string& name = names.front();
+
+    for (const bool isHard : {false, true}) {
+        SCOPED_TRACE(isHard);
+        figure().changeAnimation(name, false, true);
+        const float duration = figure().getSkeletonAnimation().duration();
+        passes = 0;
+        pilot.wait(duration / 2);
+        figure().changeAnimation(name, false, isHard);
+        EXPECT_EQ(shadow().animationName(), name);
+        pilot.wait(duration / 2 + 0.05f);
+        EXPECT_EQ(passes, isHard ? 0 : 1);
+        pilot.wait(duration / 2);
+        EXPECT_EQ(passes, 1);
+    }
+
+    figure().changeAnimation("no_such_dance", true);
+    EXPECT_EQ(figure().animationName(), name);
+    EXPECT_THAT(pilot.takeProblems(), testing::Each(HasSubstr("no_such_dance")));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+using DeathSceneTest = HouseTest;
+
+TEST_F(DeathSceneTest, TheGlowOfTheDoorwayGoesOutAndComesBackEachTimeToAnotherBrightness)
+{
+    Scenes::load("Death");
+    pilot.step();
+    const Light& glow = pilot.object("DeathMenu/doorway").require<Light>();
+    std::set<float> peaks;
+    int darkSpells = 0;
+    float last = glow.color.a;
+    bool isRising = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        pilot.step();
+        const float alpha = glow.color.a;
+        ASSERT_LE(alpha, 1);
+        if (alpha > last) {
+            isRising = true;
+        } else if (alpha < last && std::exchange(isRising, false)) {
+            peaks.insert(last);
+        }
+        darkSpells += alpha == 0 && last > 0;
+        last = alpha;
+    }
+    EXPECT_GE(darkSpells, 4);
+    EXPECT_GE(peaks.size(), 4u);
+}
+
+} // namespace
+} // namespace vantor
