@@ -1,7 +1,9 @@
+#include "core/catalogs/EnemiesManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/Runtime.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/widgets/UiItem.h"
 #include "hotel/enemies/BaseEnemy.h"
@@ -23,17 +25,30 @@ protected:
     }
 
     bool isPanelInView() const { return layout::isInView(pilot.object("reward_bar/panel")); }
+
+    /// In the hall of floor 90, with a live monster in the room to its left and nothing else in the tower.
+    void standBesideAMonster()
+    {
+        emptyTower();
+        putMonster(90, "left", "enemy_1").saveValue("state", EnemyState::live);
+        placeHero(90);
+        loadHouse();
+    }
+
+    /// Walks into the monster's room, with dice that make it strike first as he comes in, or wait for his blow.
+    void meetTheMonster(bool strikesFirst)
+    {
+        hero().fightingManager->rnd = Random(seedDrawing(strikesFirst ? 0 : 99, 1, 100));
+        walkTo(90, "left");
+    }
 };
 
 // The room service panel comes in once the hero is five rooms from his reward, and keeps out of the way of any
 // window and of a fight.
 TEST_F(HudRules, TheRoomServicePanelComesFromThirtyRoomsAndGivesWayToWindowsAndFights)
 {
-    emptyTower();
     setRewardProgress(29);
-    putMonster(90, "left", "enemy_1").saveValue("state", EnemyState::live);
-    placeHero(90);
-    loadHouse();
+    standBesideAMonster();
     EXPECT_FALSE(isPanelInView()) << "29 rooms";
 
     walkTo(90, "right");
@@ -48,9 +63,7 @@ TEST_F(HudRules, TheRoomServicePanelComesFromThirtyRoomsAndGivesWayToWindowsAndF
     pilot.wait(0.5f);
     EXPECT_TRUE(isPanelInView());
 
-    // Dice that let the monster strike first as he comes in.
-    hero().fightingManager->rnd = Random(seedDrawing(0, 1, 100));
-    walkTo(90, "left");
+    meetTheMonster(true);
     ASSERT_TRUE(hero().fightingManager->fightingIsBegin());
     pilot.wait(0.5f);
     EXPECT_FALSE(isPanelInView()) << "in a fight";
@@ -140,10 +153,7 @@ TEST_F(HudRules, EachPerksMedallionNamesItsPerkUnderThePointer)
 // The face winces at a monster's blow for half a second, whatever the gauges tell meanwhile.
 TEST_F(HudRules, TheFaceWincesAtABlowForHalfASecond)
 {
-    emptyTower();
-    putMonster(90, "left", "enemy_1").saveValue("state", EnemyState::live);
-    placeHero(90);
-    loadHouse();
+    standBesideAMonster();
     const Sprite& face = pilot.object("CharacterInfo/avatar").require<Sprite>();
     int hurtFrames = 0;
     pilot.afterFrame = [&] {
@@ -152,8 +162,7 @@ TEST_F(HudRules, TheFaceWincesAtABlowForHalfASecond)
             post(Notifications::UPDATE_CHARACTER_STATS);
         }
     };
-    hero().fightingManager->rnd = Random(seedDrawing(0, 1, 100)); // The monster strikes first.
-    walkTo(90, "left");
+    meetTheMonster(true);
     pilot.wait(2);
     pilot.afterFrame = {};
     EXPECT_EQ(hurtFrames, 30);
@@ -185,6 +194,77 @@ TEST_F(HudRules, ThePauseMenuHidesTheHeroesPanel)
     EXPECT_FALSE(pilot.isShown("CharacterInfo"));
     pilot.click("controls/resume");
     EXPECT_TRUE(pilot.isShown("CharacterInfo"));
+}
+
+// Beside a monster the pause menu offers no speed, which would not be kept there; its way to the main menu keeps the
+// run.
+TEST_F(HudRules, ThePauseMenuOffersASpeedOnlyAwayFromMonstersAndLeavesForTheMenu)
+{
+    standBesideAMonster();
+    pilot.key(Key::Escape);
+    EXPECT_TRUE(pilot.isShown("SystemMenu/speed_switcher"));
+    pilot.click("controls/resume");
+
+    meetTheMonster(false);
+    ASSERT_TRUE(hero().isNearEnemy);
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(pilot.isShown("SystemMenu/speed_switcher"));
+    pilot.click("controls/main_menu");
+    pilot.waitForScene("main_menu");
+    EXPECT_TRUE(pilot.isShown("continue"));
+}
+
+// Once a fight is on, the bag's button goes and the I key opens nothing; the summary opens over no other window.
+TEST_F(HudRules, AFightKeepsTheBagShutAndTheSummaryWaitsForItsTurn)
+{
+    standBesideAMonster();
+    pilot.key(Key::Escape);
+    post(Notifications::SHOW_CHARACTER_INFO);
+    EXPECT_FALSE(pilot.isShown("Modal/PersInfo")) << "over the pause menu";
+    pilot.click("controls/resume");
+
+    meetTheMonster(true);
+    ASSERT_TRUE(hero().fightingManager->fightingIsBegin());
+    EXPECT_FALSE(pilot.isShown("CharacterInfo/Bag"));
+    pilot.key(Key::I);
+    EXPECT_FALSE(pilot.isShown("Modal/Inventory"));
+}
+
+// The hunger and the markers each have their page of the tutorial once, and each page holds for a second.
+TEST_F(HudRules, EachTutorialPageComesOnceAndHoldsForASecond)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    for (const auto& [notice, page] : {std::pair{Notifications::UI_SHOW_TUTORIAL_HUNGER, "Tutorial/hunger"},
+             {Notifications::UI_SHOW_TUTORIAL_MARKERS, "Tutorial/markers"}}) {
+        SCOPED_TRACE(page);
+        post(notice);
+        ASSERT_TRUE(pilot.isShown(page));
+        pilot.wait(0.9f);
+        pilot.click("Tutorial/ok");
+        EXPECT_TRUE(pilot.isShown(page)) << "too soon to close";
+        pilot.wait(0.2f);
+        pilot.click("Tutorial/ok");
+        EXPECT_FALSE(pilot.isShown("Modal/Tutorial"));
+        post(notice);
+        EXPECT_FALSE(pilot.isShown("Modal/Tutorial")) << "once";
+    }
+}
+
+// A stored speed beyond either end of those on offer is taken as that end.
+TEST_F(HudRules, AStoredSpeedIsKeptWithinTheEndsOfThoseOnOffer)
+{
+    placeHero(homeFloorNumber);
+    for (const auto& [stored, speed] : {std::pair{0, 1}, {1, 1}, {2, 2}, {4, 4}, {9, 4}}) {
+        SCOPED_TRACE(stored);
+        preferences().setInt("currentGameplaySpeedScale", stored);
+        preferences().setInt("currentGameplaySpeedScaleByUI", stored);
+        loadHouse();
+        EXPECT_EQ(EnemiesManager::getI().currentGameplaySpeed, static_cast<float>(speed)) << "after a choice";
+        pilot.key(Key::Escape);
+        EXPECT_TRUE(pilot.isShown(fmt::format("speed_switcher/{}x/selected", speed)));
+        pilot.click("controls/resume");
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "hotel/generation/RandomRoomGenerator.h"
 #include "hotel/hero/Character.h"
 #include "hotel/objects/DoctorWearContainer.h"
+#include "hotel/progression/PerksManager.h"
 #include "support/PilotTest.h"
 #include "support/TextEdits.h"
 
@@ -708,6 +709,43 @@ TEST_F(Menus, AChosenLanguageSpeaksAtOnce)
         EXPECT_EQ(pilot.text("prefs_menu/music/text"), music);
         pilot.click("prefs_menu/close");
     }
+}
+
+// The death screen takes no click in its first second, so that a click meant for the fight does not leave it unread.
+TEST_F(Menus, TheDeathScreenTakesNoClickInItsFirstSecond)
+{
+    Scenes::load("Death");
+    pilot.step();
+    EXPECT_FALSE(pilot.isShown("DeathMenu/new_perks")) << "no perk is new";
+    const GameObject& button = pilot.object("DeathMenu/main_menu");
+    pilot.wait(0.9f);
+    EXPECT_FALSE(pilot.reach(button));
+    pilot.wait(0.2f);
+    EXPECT_TRUE(pilot.reach(button));
+    pilot.click(button);
+    pilot.waitForScene("main_menu");
+}
+
+// The death screen names the perks that the run has opened, under a heading that only they have, and opens them.
+TEST_F(Menus, TheDeathScreenNamesOnlyThePerksNewlyOpened)
+{
+    const auto mark = [](const char* perk, bool isAvailable) {
+        DbObject record = db().require("perks", "name", perk);
+        record.setDataValue("is_available", isAvailable);
+        record.saveValue("is_new", true);
+    };
+    mark("ACTIVE_PERK_2", false);
+    mark("PASSIVE_PERK_3", false);
+    mark("ACTIVE_PERK_1", true); // Open already.
+    Scenes::load("Death");
+    pilot.step();
+    EXPECT_TRUE(pilot.isShown("DeathMenu/new_perks"));
+    std::vector<std::string> shown;
+    for (const GameObject* icon : pilot.object("DeathMenu/perks").children())
+        shown.push_back(icon->name());
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("ACTIVE_PERK_2", "PASSIVE_PERK_3"));
+    for (const char* perk : {"ACTIVE_PERK_2", "PASSIVE_PERK_3"})
+        EXPECT_TRUE(db().require("perks", "name", perk).getBool("is_available")) << perk;
 }
 
 } // namespace
