@@ -86,6 +86,9 @@ constexpr int tileSide = Damage::side;
 
 static_assert(KeptLayer::side == tileSide, "the layer is kept in the damage's squares");
 
+/// Rows of a strip: at the widest screens, a strip of the frame and what is laid over it fit in a core's own cache.
+constexpr int stripRows = 2 * tileSide;
+
 /// So much is drawn on the calling thread alone, rather than waking the others.
 constexpr std::int64_t fewPixels = 256 * 256;
 
@@ -205,15 +208,20 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
     }
     plan();
     planLayer();
-    const auto drawRows = [&](Band rows) {
-        layer.takeUp(frame, rows.top, rows.bottom);
-        for (size_t index = 0; index < steps.size(); ++index) {
-            std::visit([&](const auto& each) { run(each, rows, index); }, steps[index]);
-            if (isLayered)
-                layer.keep(frame, index, rows.top, rows.bottom);
+    // A band is drawn a strip of rows at a time, all the steps of each, so that the rows drawn over and over stay in
+    // the processor's cache.
+    const auto drawRows = [&](Band band) {
+        for (int top = band.top; top < band.bottom; top += stripRows) {
+            const Band rows{top, std::min(top + stripRows, band.bottom)};
+            layer.takeUp(frame, rows.top, rows.bottom);
+            for (size_t index = 0; index < steps.size(); ++index) {
+                std::visit([&](const auto& each) { run(each, rows, index); }, steps[index]);
+                if (isLayered)
+                    layer.keep(frame, index, rows.top, rows.bottom);
+            }
+            if (isGrayed)
+                desaturate(rows);
         }
-        if (isGrayed)
-            desaturate(rows);
     };
     if (damage.pixelsChanged() <= fewPixels) {
         drawRows({0, frame.size.height});
@@ -327,26 +335,41 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
         return;
     }
     Coverage& coverage = coverageOf(draw.picture);
+    Spans& spans = spansOf(draw.picture, draw.quad.source);
+    draw.spans = &spans;
     const UprightMap map = UprightMap::of(draw.quad, area);
     const PixelRect& from = draw.quad.source;
     const bool hides = draw.quad.blend == Blend::Normal && alphaOf(draw.quad) == 255;
     // The rows read are the same along a row of squares.
     std::optional<int> rowsTop;
     std::pair<int, int> rowsRead;
+    std::vector<std::pair<int, int>> columnsRead(
+        static_cast<size_t>((area.x + area.width - 1) / tileSide - area.x / tileSide + 1), {0, -1});
     planSquares(draw, hidden, [&](size_t tile, PixelRect part) {
         if (rowsTop != part.y) {
             rowsRead = map.rowsRead(part.y - area.y, part.y + part.height - 1 - area.y, from.height);
             rowsTop = part.y;
+            spans.look(*draw.picture, rowsRead.first, rowsRead.second);
         }
         const auto [firstRow, lastRow] = rowsRead;
-        const auto [firstColumn, lastColumn]
-            = map.columnsRead(part.x - area.x, part.x + part.width - 1 - area.x, from.width);
+        // The columns read are the same down a column of squares.
+        std::pair<int, int>& read = columnsRead[static_cast<size_t>(part.x / tileSide - area.x / tileSide)];
+        if (read.first > read.second)
+            read = map.columnsRead(part.x - area.x, part.x + part.width - 1 - area.x, from.width);
+        const auto [firstColumn, lastColumn] = read;
         const Coverage::Kind kind = coverage.of(*draw.picture,
             {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
         if (kind == Coverage::Kind::Opaque && hides && part.width == tileSide && part.height == tileSide)
             hidden[tile] = true;
         return kind != Coverage::Kind::Clear;
     });
+    if (draw.parts.empty())
+        return;
+    auto blit
+        = std::make_shared<UprightBlit>(*draw.picture, from, area, map, alphaOf(draw.quad), draw.quad.blend, &spans);
+    for (const PixelRect& part : draw.parts)
+        blit->readRows(part.y - area.y, part.y + part.height - 1 - area.y);
+    draw.blit = std::move(blit);
 }
 
 /// The same for a turned sprite: it hides nothing, but leaves out the squares that are hidden, and those whose pixels
@@ -450,9 +473,29 @@ Coverage& SoftwareCanvas::coverageOf(const SharedPicture& picture)
     return known->second.coverage;
 }
 
+size_t SoftwareCanvas::PartHash::operator()(const PartOf& part) const
+{
+    std::uint64_t mark = reinterpret_cast<std::uintptr_t>(part.picture);
+    for (const int each : {part.x, part.y, part.width, part.height})
+        mark = Damage::mix(mark, static_cast<std::uint32_t>(each));
+    return static_cast<size_t>(mark);
+}
+
+Spans& SoftwareCanvas::spansOf(const SharedPicture& picture, PixelRect part)
+{
+    const PartOf key{picture.get(), part.x, part.y, part.width, part.height};
+    auto known = spans.find(key);
+    if (known == spans.end() || known->second.picture.lock() != picture) {
+        spans.erase(key);
+        known = spans.emplace(key, KnownSpans{picture, Spans(part)}).first;
+    }
+    return known->second.spans;
+}
+
 void SoftwareCanvas::forgetPictures()
 {
     std::erase_if(coverages, [](const auto& known) { return known.second.picture.expired(); });
+    std::erase_if(spans, [](const auto& known) { return known.second.picture.expired(); });
 }
 
 void SoftwareCanvas::run(const Fill& fill, Band band, size_t index)
@@ -469,8 +512,12 @@ void SoftwareCanvas::run(const Draw& draw, Band band, size_t index)
         return;
     const Quad& quad = draw.quad;
     Picture& onto = draw.isInSilhouette ? silhouette : frame;
+    if (draw.blit) {
+        forEachPlanned(draw, band, index, [&](PixelRect part) { draw.blit->lay(onto, part); });
+        return;
+    }
     if (isBlitted(quad)) {
-        UprightBlit blit(
+        const UprightBlit blit(
             *draw.picture, quad.source, draw.area, UprightMap::of(quad, draw.area), alphaOf(quad), quad.blend);
         forEachPlanned(draw, band, index, [&](PixelRect part) { blit.lay(onto, part); });
         return;

@@ -5,6 +5,8 @@
 #include "platform/Coverage.h"
 #include "platform/Damage.h"
 #include "platform/KeptLayer.h"
+#include "platform/Spans.h"
+#include "platform/UprightBlit.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -66,6 +68,8 @@ private:
         PixelRect area;
         bool isInSilhouette = false;
         std::vector<PixelRect> parts; ///< Of the area, those still to draw, once the frame is planned.
+        const Spans* spans = nullptr; ///< Of the source's part, with the rows that the parts read looked at.
+        std::shared_ptr<const UprightBlit> blit; ///< Made once the frame is planned, for all the bands.
     };
     struct SilhouetteStart {
         PixelRect area;
@@ -82,6 +86,20 @@ private:
         Coverage coverage;
     };
 
+    /// The spans of a sprite's part of a picture, kept while the picture lives.
+    struct KnownSpans {
+        std::weak_ptr<const Picture> picture;
+        Spans spans;
+    };
+    struct PartOf {
+        const Picture* picture;
+        int x, y, width, height;
+        bool operator==(const PartOf&) const = default;
+    };
+    struct PartHash {
+        size_t operator()(const PartOf& part) const;
+    };
+
     /// Grayed, once the frame is ended, where the frame asks for it.
     void drawSteps(bool isFrameEnd);
     void desaturate(Band band);
@@ -93,6 +111,7 @@ private:
     template <typename Shows>
     void planSquares(Draw& draw, const std::vector<bool>& hidden, const Shows& shows) const;
     Coverage& coverageOf(const SharedPicture& picture);
+    Spans& spansOf(const SharedPicture& picture, PixelRect part);
     void run(const Fill& fill, Band band, size_t index);
     void run(const Draw& draw, Band band, size_t index);
     void run(const SilhouetteStart& start, Band band, size_t index);
@@ -114,6 +133,7 @@ private:
     bool isGray = false;
     std::vector<Step> steps;
     std::unordered_map<const Picture*, KnownCoverage> coverages;
+    std::unordered_map<PartOf, KnownSpans, PartHash> spans;
     std::unique_ptr<BandWorkers> workers;
     Damage damage;
     bool isKept = false; ///< The frame holds the last frame's pixels, whose marks the damage has.

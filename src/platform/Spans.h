@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vantor {
+
+/// Of each row of a sprite's part of its page, the spans of columns that hold anything: laying the rest would change
+/// no pixel. A sheet of rain is mostly clear, and filtering only its drops is what makes it cheap to lay every frame.
+/// Rows are looked at when first asked about, while a frame is planned, so that the threads drawing it only read.
+class Spans {
+public:
+    /// Columns `first` to `last`, counted from the part's left edge.
+    struct Span {
+        int first = 0;
+        int last = 0;
+    };
+
+    /// Clear runs shorter than this are taken into the spans around them: filtering a few clear pixels costs less than
+    /// starting a span again.
+    static constexpr int shortestGap = 4;
+
+    explicit Spans(PixelRect part);
+
+    /// Looks at rows `first` to `last` of the part, counted from its top, that were not looked at yet.
+    void look(const Picture& picture, int first, int last);
+    /// The spans of a row of the part, in order, or null for a row not looked at.
+    const std::vector<Span>* of(int row) const { return isLooked[row] ? &rows[row] : nullptr; }
+    const PixelRect& part() const { return area; }
+
+private:
+    PixelRect area;
+    std::vector<std::vector<Span>> rows;
+    std::vector<std::uint8_t> isLooked;
+};
+
+} // namespace vantor
