@@ -208,6 +208,7 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
     }
     plan();
     planLayer();
+    planKeptFiltered();
     // A band is drawn a strip of rows at a time, all the steps of each, so that the rows drawn over and over stay in
     // the processor's cache.
     const auto drawRows = [&](Band band) {
@@ -367,8 +368,13 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
         return;
     auto blit
         = std::make_shared<UprightBlit>(*draw.picture, from, area, map, alphaOf(draw.quad), draw.quad.blend, &spans);
-    for (const PixelRect& part : draw.parts)
-        blit->readRows(part.y - area.y, part.y + part.height - 1 - area.y);
+    // The parts come a row of squares at a time.
+    std::optional<int> rowsDone;
+    for (const PixelRect& part : draw.parts) {
+        if (rowsDone != part.y)
+            blit->readRows(part.y - area.y, part.y + part.height - 1 - area.y);
+        rowsDone = part.y;
+    }
     draw.blit = std::move(blit);
 }
 
@@ -463,6 +469,48 @@ void SoftwareCanvas::planLayer()
     }
 }
 
+/// The filtered pixels of the draws that were in the last frame as well are kept, those that draw the most first, up
+/// to as many pixels as the frame has; a frame drawn whole keeps none, and filters all afresh.
+void SoftwareCanvas::planKeptFiltered()
+{
+    if (!isLayered)
+        return keptFiltered.clear();
+    std::vector<std::pair<std::int64_t, size_t>> drawn;
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const auto* draw = std::get_if<Draw>(&steps[index]);
+        if (!draw || !draw->blit || !draw->blit->isFiltered() || draw->isInSilhouette || !isStepSame[index])
+            continue;
+        std::int64_t pixels = 0;
+        for (const PixelRect& part : draw->parts) {
+            layer.forEachDrawn(part, index, [&](PixelRect laid) { pixels += std::int64_t{laid.width} * laid.height; });
+        }
+        // Those that lay the most for the pixels kept first.
+        if (pixels > 0)
+            drawn.emplace_back(pixels * 1024 / (std::int64_t{draw->area.width} * draw->area.height), index);
+    }
+    std::ranges::stable_sort(drawn, std::greater(), [](const auto& each) { return each.first; });
+    std::unordered_map<std::uint64_t, KeptFiltered> kept;
+    std::int64_t room = std::int64_t{frame.size.width} * frame.size.height;
+    for (const auto& [pixels, index] : drawn) {
+        Draw& draw = std::get<Draw>(steps[index]);
+        const std::int64_t size = std::int64_t{draw.area.width} * draw.area.height;
+        if (size > room)
+            continue;
+        const std::uint64_t mark = stepMarks[index];
+        if (auto same = kept.find(mark); same != kept.end()) {
+            draw.kept = &same->second;
+            continue;
+        }
+        room -= size;
+        // A picture made at the address of one gone has the same marks, but other pixels.
+        if (auto before = keptFiltered.extract(mark); before && before.mapped().picture.lock() == draw.picture)
+            draw.kept = &kept.insert(std::move(before)).position->second;
+        else
+            draw.kept = &kept.emplace(mark, KeptFiltered{draw.picture, FilteredPixels(draw.area)}).first->second;
+    }
+    keptFiltered = std::move(kept);
+}
+
 Coverage& SoftwareCanvas::coverageOf(const SharedPicture& picture)
 {
     auto known = coverages.find(picture.get());
@@ -512,6 +560,10 @@ void SoftwareCanvas::run(const Draw& draw, Band band, size_t index)
         return;
     const Quad& quad = draw.quad;
     Picture& onto = draw.isInSilhouette ? silhouette : frame;
+    if (draw.blit && draw.kept) {
+        forEachPlanned(draw, band, index, [&](PixelRect part) { draw.blit->lay(onto, part, draw.kept->pixels); });
+        return;
+    }
     if (draw.blit) {
         forEachPlanned(draw, band, index, [&](PixelRect part) { draw.blit->lay(onto, part); });
         return;

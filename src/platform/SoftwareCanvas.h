@@ -62,6 +62,12 @@ private:
     struct Fill {
         Color color;
     };
+    /// A draw's pixels filtered, kept while it is drawn the same, frame after frame.
+    struct KeptFiltered {
+        std::weak_ptr<const Picture> picture;
+        FilteredPixels pixels;
+    };
+
     struct Draw {
         SharedPicture picture;
         Quad quad;
@@ -70,6 +76,7 @@ private:
         std::vector<PixelRect> parts; ///< Of the area, those still to draw, once the frame is planned.
         const Spans* spans = nullptr; ///< Of the source's part, with the rows that the parts read looked at.
         std::shared_ptr<const UprightBlit> blit; ///< Made once the frame is planned, for all the bands.
+        KeptFiltered* kept = nullptr; ///< Its pixels as filtered in the frames before.
     };
     struct SilhouetteStart {
         PixelRect area;
@@ -106,6 +113,7 @@ private:
     void markDamage();
     void plan();
     void planLayer();
+    void planKeptFiltered();
     void planParts(Draw& draw, std::vector<bool>& hidden);
     void planTurnedParts(Draw& draw, const std::vector<bool>& hidden);
     template <typename Shows>
@@ -134,6 +142,7 @@ private:
     std::vector<Step> steps;
     std::unordered_map<const Picture*, KnownCoverage> coverages;
     std::unordered_map<PartOf, KnownSpans, PartHash> spans;
+    std::unordered_map<std::uint64_t, KeptFiltered> keptFiltered; ///< By the mark of the step.
     std::unique_ptr<BandWorkers> workers;
     Damage damage;
     bool isKept = false; ///< The frame holds the last frame's pixels, whose marks the damage has.

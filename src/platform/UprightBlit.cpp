@@ -368,15 +368,67 @@ void UprightBlit::layFiltered(Picture& target, PixelRect part) const
     }
 }
 
+FilteredPixels::FilteredPixels(PixelRect to)
+    : to(to)
+    , groups((to.width + group - 1) / group)
+    , pixels(static_cast<size_t>(to.width) * to.height)
+    , isFiltered(static_cast<size_t>(groups) * to.height, 0)
+{
+}
+
+void UprightBlit::lay(Picture& target, PixelRect part, FilteredPixels& kept) const
+{
+    if (isCopied)
+        return lay(target, part);
+    laying::layAs(
+        from, part, blend, alpha, [&]<Blend way, bool isFaded>() { layKept<way, isFaded>(target, part, kept); });
+}
+
 template <Blend blend, bool isFaded>
-void UprightBlit::layRow(const std::uint32_t* near, const std::uint32_t* far, std::uint32_t weight, int first, int last,
-    std::uint16_t* padded, std::uint32_t* row) const
+void UprightBlit::layKept(Picture& target, PixelRect part, FilteredPixels& kept) const
+{
+    constexpr int group = FilteredPixels::group;
+    thread_local std::vector<std::uint16_t> between;
+    between.resize(static_cast<size_t>(channels * (from.width + 2)));
+    const int start = part.x - to.x;
+    const int end = start + part.width;
+    const int firstGroup = start / group;
+    const int lastGroup = (end - 1) / group;
+    for (int y = part.y - to.y; y < part.y - to.y + part.height; ++y) {
+        std::uint32_t* filtered = &kept.pixels[static_cast<size_t>(y) * to.width];
+        std::uint8_t* isFiltered = &kept.isFiltered[static_cast<size_t>(y) * kept.groups];
+        for (int each = firstGroup; each <= lastGroup;) {
+            if (isFiltered[each]) {
+                ++each;
+                continue;
+            }
+            int after = each;
+            while (after <= lastGroup && !isFiltered[after])
+                isFiltered[after++] = 1;
+            const Neighbours rows = neighboursAt(firstSample(map.yScale, map.yOffset) + y * map.yScale, from.height);
+            filterRow(pixelsAt(source, from.x, from.y + rows.near), pixelsAt(source, from.x, from.y + rows.far),
+                rows.weight, each * group, std::min(after * group, to.width), between.data(), filtered);
+            each = after;
+        }
+        std::uint32_t* row = &target.at(to.x, to.y + y);
+        int x = start;
+#ifdef __SSE2__
+        for (; x + lanes <= end; x += lanes)
+            laying::lay<blend, isFaded>(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(filtered + x)), alpha, row + x);
+#endif
+        for (; x < end; ++x)
+            laying::lay<blend, isFaded>(filtered[x], alpha, row[x]);
+    }
+}
+
+void UprightBlit::filterDownFor(const std::uint32_t* near, const std::uint32_t* far, std::uint32_t weight, int first,
+    int last, std::uint16_t* padded) const
 {
     static const FilterDown down = filterDownHere();
-    const Taps* taps = columns.data();
     // The padded columns that the target's read, and the source's columns among them.
-    const int firstPadded = static_cast<int>(std::min(taps[first].pair, taps[last - 1].pair) / channels);
-    const int lastPadded = static_cast<int>(std::max(taps[first].pair, taps[last - 1].pair) / channels) + 1;
+    const int firstPadded = static_cast<int>(std::min(columns[first].pair, columns[last - 1].pair) / channels);
+    const int lastPadded = static_cast<int>(std::max(columns[first].pair, columns[last - 1].pair) / channels) + 1;
     const int left = std::max(firstPadded - 1, 0);
     const int right = std::min(lastPadded - 1, from.width - 1);
     down(near + left, far + left, right - left + 1, weight, padded + channels * (left + 1));
@@ -384,6 +436,34 @@ void UprightBlit::layRow(const std::uint32_t* near, const std::uint32_t* far, st
         std::copy_n(padded + channels, channels, padded);
     if (lastPadded == from.width + 1)
         std::copy_n(padded + channels * from.width, channels, padded + channels * (from.width + 1));
+}
+
+void UprightBlit::filterRow(const std::uint32_t* near, const std::uint32_t* far, std::uint32_t weight, int first,
+    int last, std::uint16_t* padded, std::uint32_t* into) const
+{
+    filterDownFor(near, far, weight, first, last, padded);
+    const Taps* taps = columns.data();
+    int x = first;
+#ifdef __SSE2__
+    for (; x + lanes <= last; x += lanes)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), filterAcross(padded, taps + x));
+    if (x < last) {
+        std::uint32_t four[lanes];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(four), filterAcross(padded, taps + x));
+        std::copy(four, four + (last - x), into + x);
+    }
+#else
+    for (; x < last; ++x)
+        into[x] = filterAcross(padded, taps[x]);
+#endif
+}
+
+template <Blend blend, bool isFaded>
+void UprightBlit::layRow(const std::uint32_t* near, const std::uint32_t* far, std::uint32_t weight, int first, int last,
+    std::uint16_t* padded, std::uint32_t* row) const
+{
+    filterDownFor(near, far, weight, first, last, padded);
+    const Taps* taps = columns.data();
     int x = first;
 #ifdef __SSE2__
     for (; x + lanes <= last; x += lanes)

@@ -39,6 +39,20 @@ struct FixedAffine {
     static FixedAffine of(const Quad& quad, PixelRect area);
 };
 
+/// An upright quad's pixels filtered, kept from frame to frame while it is drawn the same: laid again over what
+/// changed under it, such as a building in front of a moving light, it need not be filtered again. Filled a row of
+/// a group of columns at a time, as each is first laid.
+struct FilteredPixels {
+    static constexpr int group = 16;
+
+    explicit FilteredPixels(PixelRect to);
+
+    PixelRect to;
+    int groups = 0; ///< Of each row.
+    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint8_t> isFiltered; ///< Of each group of each row.
+};
+
 /// An upright quad, laid on its target a part at a time. Pixel for pixel the same as pixman's bilinear filter, with the
 /// edges of the source's part padded, and its blending, for the same transform, which the tests check; but done a row
 /// at a time, and passing over transparent pixels and copying opaque ones.
@@ -61,6 +75,11 @@ public:
     void readRows(int first, int last);
     /// `part` lies within `to`. Threads may lay parts of one blit side by side, on rows apart.
     void lay(Picture& target, PixelRect part) const;
+    /// The same, from the pixels kept filtered, which are filtered first where they are not yet; those made for this
+    /// same quad.
+    void lay(Picture& target, PixelRect part, FilteredPixels& kept) const;
+    /// Whether the pixels are filtered, and so worth keeping.
+    bool isFiltered() const { return !isCopied; }
 
 private:
     template <Blend blend, bool isFaded>
@@ -69,6 +88,14 @@ private:
     void layFiltered(Picture& target, PixelRect part) const;
     template <Blend blend, bool isFaded>
     void layCopied(Picture& target, PixelRect part) const;
+    template <Blend blend, bool isFaded>
+    void layKept(Picture& target, PixelRect part, FilteredPixels& kept) const;
+    /// The source's columns that target columns `first` up to `last` read, filtered down into `padded`.
+    void filterDownFor(const std::uint32_t* near, const std::uint32_t* far, std::uint32_t weight, int first, int last,
+        std::uint16_t* padded) const;
+    /// Target columns `first` up to `last`, filtered into `into` as they would be laid.
+    void filterRow(const std::uint32_t* near, const std::uint32_t* far, std::uint32_t weight, int first, int last,
+        std::uint16_t* padded, std::uint32_t* into) const;
     /// Target columns `first` up to `last`, counted from the left of `to`, of the row between source rows `near` and
     /// `far`; `padded` holds the source's part filtered down, for the row at hand, padded on either side.
     template <Blend blend, bool isFaded>
