@@ -210,10 +210,13 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
     planLayer();
     planKeptFiltered();
     // A band is drawn a strip of rows at a time, all the steps of each, so that the rows drawn over and over stay in
-    // the processor's cache.
+    // the processor's cache; but a frame that draws little again draws it in one go, rather than go over its steps
+    // for every strip.
+    const bool isFew = damage.pixelsChanged() <= fewPixels;
     const auto drawRows = [&](Band band) {
-        for (int top = band.top; top < band.bottom; top += stripRows) {
-            const Band rows{top, std::min(top + stripRows, band.bottom)};
+        const int strip = isFew ? band.bottom - band.top : stripRows;
+        for (int top = band.top; top < band.bottom; top += strip) {
+            const Band rows{top, std::min(top + strip, band.bottom)};
             layer.takeUp(frame, rows.top, rows.bottom);
             for (size_t index = 0; index < steps.size(); ++index) {
                 std::visit([&](const auto& each) { run(each, rows, index); }, steps[index]);
@@ -224,7 +227,7 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
                 desaturate(rows);
         }
     };
-    if (damage.pixelsChanged() <= fewPixels) {
+    if (isFew) {
         drawRows({0, frame.size.height});
     } else {
         const int bands = workers->bands();
@@ -336,21 +339,25 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
         return;
     }
     Coverage& coverage = coverageOf(draw.picture);
-    Spans& spans = spansOf(draw.picture, draw.quad.source);
-    draw.spans = &spans;
+    // Looked up once a square shows, as most draws of a frame drawn over the last draw nothing again.
+    Spans* spans = nullptr;
     const UprightMap map = UprightMap::of(draw.quad, area);
     const PixelRect& from = draw.quad.source;
     const bool hides = draw.quad.blend == Blend::Normal && alphaOf(draw.quad) == 255;
     // The rows read are the same along a row of squares.
     std::optional<int> rowsTop;
     std::pair<int, int> rowsRead;
-    std::vector<std::pair<int, int>> columnsRead(
-        static_cast<size_t>((area.x + area.width - 1) / tileSide - area.x / tileSide + 1), {0, -1});
+    std::vector<std::pair<int, int>> columnsRead;
     planSquares(draw, hidden, [&](size_t tile, PixelRect part) {
+        if (!spans) {
+            spans = &spansOf(draw.picture, from);
+            columnsRead.assign(
+                static_cast<size_t>((area.x + area.width - 1) / tileSide - area.x / tileSide + 1), {0, -1});
+        }
         if (rowsTop != part.y) {
             rowsRead = map.rowsRead(part.y - area.y, part.y + part.height - 1 - area.y, from.height);
             rowsTop = part.y;
-            spans.look(*draw.picture, rowsRead.first, rowsRead.second);
+            spans->look(*draw.picture, rowsRead.first, rowsRead.second);
         }
         const auto [firstRow, lastRow] = rowsRead;
         // The columns read are the same down a column of squares.
@@ -366,8 +373,8 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
     });
     if (draw.parts.empty())
         return;
-    auto blit
-        = std::make_shared<UprightBlit>(*draw.picture, from, area, map, alphaOf(draw.quad), draw.quad.blend, &spans);
+    auto blit = std::make_shared<UprightBlit>(
+        *draw.picture, from, area, map, alphaOf(draw.quad), draw.quad.blend, spans->isSparse() ? spans : nullptr);
     // The parts come a row of squares at a time.
     std::optional<int> rowsDone;
     for (const PixelRect& part : draw.parts) {
@@ -475,7 +482,11 @@ void SoftwareCanvas::planKeptFiltered()
 {
     if (!isLayered)
         return keptFiltered.clear();
-    std::vector<std::pair<std::int64_t, size_t>> drawn;
+    // By how much of its area a draw lays, in 1024ths; those kept from before come first, and a new one is kept only
+    // where it lays enough to be worth the memory.
+    constexpr std::int64_t whole = 1024;
+    constexpr std::int64_t leastNew = whole / 16;
+    std::vector<std::tuple<bool, std::int64_t, size_t>> drawn;
     for (size_t index = 0; index < steps.size(); ++index) {
         const auto* draw = std::get_if<Draw>(&steps[index]);
         if (!draw || !draw->blit || !draw->blit->isFiltered() || draw->isInSilhouette || !isStepSame[index])
@@ -484,23 +495,24 @@ void SoftwareCanvas::planKeptFiltered()
         for (const PixelRect& part : draw->parts) {
             layer.forEachDrawn(part, index, [&](PixelRect laid) { pixels += std::int64_t{laid.width} * laid.height; });
         }
-        // Those that lay the most for the pixels kept first.
-        if (pixels > 0)
-            drawn.emplace_back(pixels * 1024 / (std::int64_t{draw->area.width} * draw->area.height), index);
+        const std::int64_t share = pixels * whole / (std::int64_t{draw->area.width} * draw->area.height);
+        const bool isKept = keptFiltered.contains(stepMarks[index]);
+        if (isKept ? pixels > 0 : share >= leastNew)
+            drawn.emplace_back(isKept, share, index);
     }
-    std::ranges::stable_sort(drawn, std::greater(), [](const auto& each) { return each.first; });
+    std::ranges::stable_sort(drawn, std::greater());
     std::unordered_map<std::uint64_t, KeptFiltered> kept;
     std::int64_t room = std::int64_t{frame.size.width} * frame.size.height;
-    for (const auto& [pixels, index] : drawn) {
+    for (const auto& [isKept, share, index] : drawn) {
         Draw& draw = std::get<Draw>(steps[index]);
         const std::int64_t size = std::int64_t{draw.area.width} * draw.area.height;
-        if (size > room)
-            continue;
         const std::uint64_t mark = stepMarks[index];
         if (auto same = kept.find(mark); same != kept.end()) {
             draw.kept = &same->second;
             continue;
         }
+        if (size > room)
+            continue;
         room -= size;
         // A picture made at the address of one gone has the same marks, but other pixels.
         if (auto before = keptFiltered.extract(mark); before && before.mapped().picture.lock() == draw.picture)

@@ -74,7 +74,6 @@ private:
         PixelRect area;
         bool isInSilhouette = false;
         std::vector<PixelRect> parts; ///< Of the area, those still to draw, once the frame is planned.
-        const Spans* spans = nullptr; ///< Of the source's part, with the rows that the parts read looked at.
         std::shared_ptr<const UprightBlit> blit; ///< Made once the frame is planned, for all the bands.
         KeptFiltered* kept = nullptr; ///< Its pixels as filtered in the frames before.
     };

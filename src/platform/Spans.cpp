@@ -19,6 +19,7 @@ void Spans::look(const Picture& picture, int first, int last)
         if (isLooked[row])
             continue;
         isLooked[row] = 1;
+        ++looked;
         std::vector<Span>& spans = rows[row];
         const std::uint32_t* pixels = &picture.pixels[static_cast<size_t>(area.y + row) * picture.size.width + area.x];
         for (int x = 0; x < area.width;) {
@@ -35,6 +36,8 @@ void Spans::look(const Picture& picture, int first, int last)
                 spans.push_back({x, end - 1});
             x = end;
         }
+        for (const Span& span : spans)
+            spanned += span.last - span.first + 1;
     }
 }
 

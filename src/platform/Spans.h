@@ -29,11 +29,15 @@ public:
     /// The spans of a row of the part, in order, or null for a row not looked at.
     const std::vector<Span>* of(int row) const { return isLooked[row] ? &rows[row] : nullptr; }
     const PixelRect& part() const { return area; }
+    /// Whether the rows looked at are mostly clear, so that filtering only their spans is worth working them out.
+    bool isSparse() const { return 2 * spanned < looked * area.width; }
 
 private:
     PixelRect area;
     std::vector<std::vector<Span>> rows;
     std::vector<std::uint8_t> isLooked;
+    std::int64_t looked = 0; ///< Rows.
+    std::int64_t spanned = 0; ///< Columns of their spans, all told.
 };
 
 } // namespace vantor

@@ -4,6 +4,7 @@
 #include "platform/Spans.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct FilteredPixels {
 
     PixelRect to;
     int groups = 0; ///< Of each row.
-    std::vector<std::uint32_t> pixels;
+    std::unique_ptr<std::uint32_t[]> pixels; ///< Left as they come until filtered.
     std::vector<std::uint8_t> isFiltered; ///< Of each group of each row.
 };
 
