@@ -477,11 +477,12 @@ void SoftwareCanvas::planLayer()
 }
 
 /// The filtered pixels of the draws that were in the last frame as well are kept, those that draw the most first, up
-/// to as many pixels as the frame has; a frame drawn whole keeps none, and filters all afresh.
+/// to as many pixels as the frame has; a frame drawn whole filters all afresh.
 void SoftwareCanvas::planKeptFiltered()
 {
+    // Kept through a frame drawn whole, which must not use them, so that the next frame drawn over the last does.
     if (!isLayered)
-        return keptFiltered.clear();
+        return;
     // By how much of its area a draw lays, in 1024ths; those kept from before come first, and a new one is kept only
     // where it lays enough to be worth the memory.
     constexpr std::int64_t whole = 1024;
