@@ -88,6 +88,8 @@ static_assert(KeptLayer::side == tileSide, "the layer is kept in the damage's sq
 
 /// Rows of a strip: at the widest screens, a strip of the frame and what is laid over it fit in a core's own cache.
 constexpr int stripRows = 2 * tileSide;
+/// The main menu has some 150 steps, a room of the house thousands.
+constexpr size_t mostStepsInStrips = 1000;
 
 /// So much is drawn on the calling thread alone, rather than waking the others.
 constexpr std::int64_t fewPixels = 256 * 256;
@@ -210,11 +212,12 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
     planLayer();
     planKeptFiltered();
     // A band is drawn a strip of rows at a time, all the steps of each, so that the rows drawn over and over stay in
-    // the processor's cache; but a frame that draws little again draws it in one go, rather than go over its steps
-    // for every strip.
+    // the processor's cache; but a frame that draws little again, or one of many steps such as the house's, draws the
+    // band in one go, rather than go over its steps for every strip.
     const bool isFew = damage.pixelsChanged() <= fewPixels;
+    const bool isInStrips = !isFew && steps.size() <= mostStepsInStrips;
     const auto drawRows = [&](Band band) {
-        const int strip = isFew ? band.bottom - band.top : stripRows;
+        const int strip = isInStrips ? stripRows : band.bottom - band.top;
         for (int top = band.top; top < band.bottom; top += strip) {
             const Band rows{top, std::min(top + strip, band.bottom)};
             layer.takeUp(frame, rows.top, rows.bottom);
@@ -339,8 +342,11 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
         return;
     }
     Coverage& coverage = coverageOf(draw.picture);
-    // Looked up once a square shows, as most draws of a frame drawn over the last draw nothing again.
+    // Looked up once a square shows, as most draws of a frame drawn over the last draw nothing again; and looked at
+    // from the second frame that draws the sprite on, so that a frame of sprites all new, as after Continue, does not
+    // go over every row of them twice.
     Spans* spans = nullptr;
+    bool isNew = false;
     const UprightMap map = UprightMap::of(draw.quad, area);
     const PixelRect& from = draw.quad.source;
     const bool hides = draw.quad.blend == Blend::Normal && alphaOf(draw.quad) == 255;
@@ -350,14 +356,15 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
     std::vector<std::pair<int, int>> columnsRead;
     planSquares(draw, hidden, [&](size_t tile, PixelRect part) {
         if (!spans) {
-            spans = &spansOf(draw.picture, from);
+            std::tie(spans, isNew) = spansOf(draw.picture, from);
             columnsRead.assign(
                 static_cast<size_t>((area.x + area.width - 1) / tileSide - area.x / tileSide + 1), {0, -1});
         }
         if (rowsTop != part.y) {
             rowsRead = map.rowsRead(part.y - area.y, part.y + part.height - 1 - area.y, from.height);
             rowsTop = part.y;
-            spans->look(*draw.picture, rowsRead.first, rowsRead.second);
+            if (!isNew)
+                spans->look(*draw.picture, rowsRead.first, rowsRead.second);
         }
         const auto [firstRow, lastRow] = rowsRead;
         // The columns read are the same down a column of squares.
@@ -542,15 +549,14 @@ size_t SoftwareCanvas::PartHash::operator()(const PartOf& part) const
     return static_cast<size_t>(mark);
 }
 
-Spans& SoftwareCanvas::spansOf(const SharedPicture& picture, PixelRect part)
+std::pair<Spans*, bool> SoftwareCanvas::spansOf(const SharedPicture& picture, PixelRect part)
 {
     const PartOf key{picture.get(), part.x, part.y, part.width, part.height};
     auto known = spans.find(key);
-    if (known == spans.end() || known->second.picture.lock() != picture) {
-        spans.erase(key);
-        known = spans.emplace(key, KnownSpans{picture, Spans(part)}).first;
-    }
-    return known->second.spans;
+    if (known != spans.end() && known->second.picture.lock() == picture)
+        return {&known->second.spans, false};
+    spans.erase(key);
+    return {&spans.emplace(key, KnownSpans{picture, Spans(part)}).first->second.spans, true};
 }
 
 void SoftwareCanvas::forgetPictures()

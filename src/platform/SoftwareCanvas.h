@@ -118,7 +118,8 @@ private:
     template <typename Shows>
     void planSquares(Draw& draw, const std::vector<bool>& hidden, const Shows& shows) const;
     Coverage& coverageOf(const SharedPicture& picture);
-    Spans& spansOf(const SharedPicture& picture, PixelRect part);
+    /// And whether they are new.
+    std::pair<Spans*, bool> spansOf(const SharedPicture& picture, PixelRect part);
     void run(const Fill& fill, Band band, size_t index);
     void run(const Draw& draw, Band band, size_t index);
     void run(const SilhouetteStart& start, Band band, size_t index);

@@ -6,13 +6,15 @@ namespace vantor {
 
 Spans::Spans(PixelRect part)
     : area(part)
-    , rows(static_cast<size_t>(std::max(part.height, 0)))
-    , isLooked(rows.size(), 0)
 {
 }
 
 void Spans::look(const Picture& picture, int first, int last)
 {
+    if (isLooked.empty()) {
+        rows.resize(static_cast<size_t>(std::max(area.height, 0)));
+        isLooked.assign(rows.size(), 0);
+    }
     first = std::max(first, 0);
     last = std::min(last, area.height - 1);
     for (int row = first; row <= last; ++row) {

@@ -9,7 +9,8 @@ namespace vantor {
 
 /// Of each row of a sprite's part of its page, the spans of columns that hold anything: laying the rest would change
 /// no pixel. A sheet of rain is mostly clear, and filtering only its drops is what makes it cheap to lay every frame.
-/// Rows are looked at when first asked about, while a frame is planned, so that the threads drawing it only read.
+/// Rows are looked at when first asked about, while a frame is planned, so that the threads drawing it only read; and
+/// nothing is made for them until then.
 class Spans {
 public:
     /// Columns `first` to `last`, counted from the part's left edge.
@@ -27,7 +28,7 @@ public:
     /// Looks at rows `first` to `last` of the part, counted from its top, that were not looked at yet.
     void look(const Picture& picture, int first, int last);
     /// The spans of a row of the part, in order, or null for a row not looked at.
-    const std::vector<Span>* of(int row) const { return isLooked[row] ? &rows[row] : nullptr; }
+    const std::vector<Span>* of(int row) const { return !isLooked.empty() && isLooked[row] ? &rows[row] : nullptr; }
     const PixelRect& part() const { return area; }
     /// Whether the rows looked at are mostly clear, so that filtering only their spans is worth working them out.
     bool isSparse() const { return 2 * spanned < looked * area.width; }
