@@ -118,7 +118,7 @@ private:
     template <typename Shows>
     void planSquares(Draw& draw, const std::vector<bool>& hidden, const Shows& shows) const;
     Coverage& coverageOf(const SharedPicture& picture);
-    /// And whether they are new.
+    /// The spans of a sprite's part, and whether they were made just now.
     std::pair<Spans*, bool> spansOf(const SharedPicture& picture, PixelRect part);
     void run(const Fill& fill, Band band, size_t index);
     void run(const Draw& draw, Band band, size_t index);
