@@ -86,6 +86,11 @@ constexpr int tileSide = Damage::side;
 
 static_assert(KeptLayer::side == tileSide, "the layer is kept in the damage's squares");
 
+/// Rows of a strip: at the widest screens, a strip of the frame and what is laid over it fit in a core's own cache.
+constexpr int stripRows = 2 * tileSide;
+/// The main menu has some 150 steps, a room of the house thousands.
+constexpr size_t mostStepsInStrips = 1000;
+
 /// So much is drawn on the calling thread alone, rather than waking the others.
 constexpr std::int64_t fewPixels = 256 * 256;
 
@@ -205,17 +210,27 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
     }
     plan();
     planLayer();
-    const auto drawRows = [&](Band rows) {
-        layer.takeUp(frame, rows.top, rows.bottom);
-        for (size_t index = 0; index < steps.size(); ++index) {
-            std::visit([&](const auto& each) { run(each, rows, index); }, steps[index]);
-            if (isLayered)
-                layer.keep(frame, index, rows.top, rows.bottom);
+    planKeptFiltered();
+    // A band is drawn a strip of rows at a time, all the steps of each, so that the rows drawn over and over stay in
+    // the processor's cache; but a frame that draws little again, or one of many steps such as the house's, draws the
+    // band in one go, rather than go over its steps for every strip.
+    const bool isFew = damage.pixelsChanged() <= fewPixels;
+    const bool isInStrips = !isFew && steps.size() <= mostStepsInStrips;
+    const auto drawRows = [&](Band band) {
+        const int strip = isInStrips ? stripRows : band.bottom - band.top;
+        for (int top = band.top; top < band.bottom; top += strip) {
+            const Band rows{top, std::min(top + strip, band.bottom)};
+            layer.takeUp(frame, rows.top, rows.bottom);
+            for (size_t index = 0; index < steps.size(); ++index) {
+                std::visit([&](const auto& each) { run(each, rows, index); }, steps[index]);
+                if (isLayered)
+                    layer.keep(frame, index, rows.top, rows.bottom);
+            }
+            if (isGrayed)
+                desaturate(rows);
         }
-        if (isGrayed)
-            desaturate(rows);
     };
-    if (damage.pixelsChanged() <= fewPixels) {
+    if (isFew) {
         drawRows({0, frame.size.height});
     } else {
         const int bands = workers->bands();
@@ -327,26 +342,54 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
         return;
     }
     Coverage& coverage = coverageOf(draw.picture);
+    // Looked up once a square shows, as most draws of a frame drawn over the last draw nothing again; and looked at
+    // from the second frame that draws the sprite on, so that a frame of sprites all new, as after Continue, does not
+    // go over every row of them twice.
+    Spans* spans = nullptr;
+    bool isNew = false;
     const UprightMap map = UprightMap::of(draw.quad, area);
     const PixelRect& from = draw.quad.source;
     const bool hides = draw.quad.blend == Blend::Normal && alphaOf(draw.quad) == 255;
     // The rows read are the same along a row of squares.
     std::optional<int> rowsTop;
     std::pair<int, int> rowsRead;
+    std::vector<std::pair<int, int>> columnsRead;
     planSquares(draw, hidden, [&](size_t tile, PixelRect part) {
+        if (!spans) {
+            std::tie(spans, isNew) = spansOf(draw.picture, from);
+            columnsRead.assign(
+                static_cast<size_t>((area.x + area.width - 1) / tileSide - area.x / tileSide + 1), {0, -1});
+        }
         if (rowsTop != part.y) {
             rowsRead = map.rowsRead(part.y - area.y, part.y + part.height - 1 - area.y, from.height);
             rowsTop = part.y;
+            if (!isNew)
+                spans->look(*draw.picture, rowsRead.first, rowsRead.second);
         }
         const auto [firstRow, lastRow] = rowsRead;
-        const auto [firstColumn, lastColumn]
-            = map.columnsRead(part.x - area.x, part.x + part.width - 1 - area.x, from.width);
+        // The columns read are the same down a column of squares.
+        std::pair<int, int>& read = columnsRead[static_cast<size_t>(part.x / tileSide - area.x / tileSide)];
+        if (read.first > read.second)
+            read = map.columnsRead(part.x - area.x, part.x + part.width - 1 - area.x, from.width);
+        const auto [firstColumn, lastColumn] = read;
         const Coverage::Kind kind = coverage.of(*draw.picture,
             {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
         if (kind == Coverage::Kind::Opaque && hides && part.width == tileSide && part.height == tileSide)
             hidden[tile] = true;
         return kind != Coverage::Kind::Clear;
     });
+    if (draw.parts.empty())
+        return;
+    auto blit = std::make_shared<UprightBlit>(
+        *draw.picture, from, area, map, alphaOf(draw.quad), draw.quad.blend, spans->isSparse() ? spans : nullptr);
+    // The parts come a row of squares at a time.
+    std::optional<int> rowsDone;
+    for (const PixelRect& part : draw.parts) {
+        if (rowsDone != part.y)
+            blit->readRows(part.y - area.y, part.y + part.height - 1 - area.y);
+        rowsDone = part.y;
+    }
+    draw.blit = std::move(blit);
 }
 
 /// The same for a turned sprite: it hides nothing, but leaves out the squares that are hidden, and those whose pixels
@@ -440,6 +483,54 @@ void SoftwareCanvas::planLayer()
     }
 }
 
+/// The filtered pixels of the draws that were in the last frame as well are kept, those that draw the most first, up
+/// to as many pixels as the frame has; a frame drawn whole filters all afresh.
+void SoftwareCanvas::planKeptFiltered()
+{
+    // Kept through a frame drawn whole, which must not use them, so that the next frame drawn over the last does.
+    if (!isLayered)
+        return;
+    // By how much of its area a draw lays, in 1024ths; those kept from before come first, and a new one is kept only
+    // where it lays enough to be worth the memory.
+    constexpr std::int64_t whole = 1024;
+    constexpr std::int64_t leastNew = whole / 16;
+    std::vector<std::tuple<bool, std::int64_t, size_t>> drawn;
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const auto* draw = std::get_if<Draw>(&steps[index]);
+        if (!draw || !draw->blit || !draw->blit->isFiltered() || draw->isInSilhouette || !isStepSame[index])
+            continue;
+        std::int64_t pixels = 0;
+        for (const PixelRect& part : draw->parts) {
+            layer.forEachDrawn(part, index, [&](PixelRect laid) { pixels += std::int64_t{laid.width} * laid.height; });
+        }
+        const std::int64_t share = pixels * whole / (std::int64_t{draw->area.width} * draw->area.height);
+        const bool isKept = keptFiltered.contains(stepMarks[index]);
+        if (isKept ? pixels > 0 : share >= leastNew)
+            drawn.emplace_back(isKept, share, index);
+    }
+    std::ranges::stable_sort(drawn, std::greater());
+    std::unordered_map<std::uint64_t, KeptFiltered> kept;
+    std::int64_t room = std::int64_t{frame.size.width} * frame.size.height;
+    for (const auto& [isKept, share, index] : drawn) {
+        Draw& draw = std::get<Draw>(steps[index]);
+        const std::int64_t size = std::int64_t{draw.area.width} * draw.area.height;
+        const std::uint64_t mark = stepMarks[index];
+        if (auto same = kept.find(mark); same != kept.end()) {
+            draw.kept = &same->second;
+            continue;
+        }
+        if (size > room)
+            continue;
+        room -= size;
+        // A picture made at the address of one gone has the same marks, but other pixels.
+        if (auto before = keptFiltered.extract(mark); before && before.mapped().picture.lock() == draw.picture)
+            draw.kept = &kept.insert(std::move(before)).position->second;
+        else
+            draw.kept = &kept.emplace(mark, KeptFiltered{draw.picture, FilteredPixels(draw.area)}).first->second;
+    }
+    keptFiltered = std::move(kept);
+}
+
 Coverage& SoftwareCanvas::coverageOf(const SharedPicture& picture)
 {
     auto known = coverages.find(picture.get());
@@ -450,9 +541,28 @@ Coverage& SoftwareCanvas::coverageOf(const SharedPicture& picture)
     return known->second.coverage;
 }
 
+size_t SoftwareCanvas::PartHash::operator()(const PartOf& part) const
+{
+    std::uint64_t mark = reinterpret_cast<std::uintptr_t>(part.picture);
+    for (const int each : {part.x, part.y, part.width, part.height})
+        mark = Damage::mix(mark, static_cast<std::uint32_t>(each));
+    return static_cast<size_t>(mark);
+}
+
+std::pair<Spans*, bool> SoftwareCanvas::spansOf(const SharedPicture& picture, PixelRect part)
+{
+    const PartOf key{picture.get(), part.x, part.y, part.width, part.height};
+    auto known = spans.find(key);
+    if (known != spans.end() && known->second.picture.lock() == picture)
+        return {&known->second.spans, false};
+    spans.erase(key);
+    return {&spans.emplace(key, KnownSpans{picture, Spans(part)}).first->second.spans, true};
+}
+
 void SoftwareCanvas::forgetPictures()
 {
     std::erase_if(coverages, [](const auto& known) { return known.second.picture.expired(); });
+    std::erase_if(spans, [](const auto& known) { return known.second.picture.expired(); });
 }
 
 void SoftwareCanvas::run(const Fill& fill, Band band, size_t index)
@@ -469,8 +579,16 @@ void SoftwareCanvas::run(const Draw& draw, Band band, size_t index)
         return;
     const Quad& quad = draw.quad;
     Picture& onto = draw.isInSilhouette ? silhouette : frame;
+    if (draw.blit && draw.kept) {
+        forEachPlanned(draw, band, index, [&](PixelRect part) { draw.blit->lay(onto, part, draw.kept->pixels); });
+        return;
+    }
+    if (draw.blit) {
+        forEachPlanned(draw, band, index, [&](PixelRect part) { draw.blit->lay(onto, part); });
+        return;
+    }
     if (isBlitted(quad)) {
-        UprightBlit blit(
+        const UprightBlit blit(
             *draw.picture, quad.source, draw.area, UprightMap::of(quad, draw.area), alphaOf(quad), quad.blend);
         forEachPlanned(draw, band, index, [&](PixelRect part) { blit.lay(onto, part); });
         return;

@@ -5,6 +5,8 @@
 #include "platform/Coverage.h"
 #include "platform/Damage.h"
 #include "platform/KeptLayer.h"
+#include "platform/Spans.h"
+#include "platform/UprightBlit.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -60,12 +62,20 @@ private:
     struct Fill {
         Color color;
     };
+    /// A draw's pixels filtered, kept while it is drawn the same, frame after frame.
+    struct KeptFiltered {
+        std::weak_ptr<const Picture> picture;
+        FilteredPixels pixels;
+    };
+
     struct Draw {
         SharedPicture picture;
         Quad quad;
         PixelRect area;
         bool isInSilhouette = false;
         std::vector<PixelRect> parts; ///< Of the area, those still to draw, once the frame is planned.
+        std::shared_ptr<const UprightBlit> blit; ///< Made once the frame is planned, for all the bands.
+        KeptFiltered* kept = nullptr; ///< Its pixels as filtered in the frames before.
     };
     struct SilhouetteStart {
         PixelRect area;
@@ -82,17 +92,34 @@ private:
         Coverage coverage;
     };
 
+    /// The spans of a sprite's part of a picture, kept while the picture lives.
+    struct KnownSpans {
+        std::weak_ptr<const Picture> picture;
+        Spans spans;
+    };
+    struct PartOf {
+        const Picture* picture;
+        int x, y, width, height;
+        bool operator==(const PartOf&) const = default;
+    };
+    struct PartHash {
+        size_t operator()(const PartOf& part) const;
+    };
+
     /// Grayed, once the frame is ended, where the frame asks for it.
     void drawSteps(bool isFrameEnd);
     void desaturate(Band band);
     void markDamage();
     void plan();
     void planLayer();
+    void planKeptFiltered();
     void planParts(Draw& draw, std::vector<bool>& hidden);
     void planTurnedParts(Draw& draw, const std::vector<bool>& hidden);
     template <typename Shows>
     void planSquares(Draw& draw, const std::vector<bool>& hidden, const Shows& shows) const;
     Coverage& coverageOf(const SharedPicture& picture);
+    /// The spans of a sprite's part, and whether they were made just now.
+    std::pair<Spans*, bool> spansOf(const SharedPicture& picture, PixelRect part);
     void run(const Fill& fill, Band band, size_t index);
     void run(const Draw& draw, Band band, size_t index);
     void run(const SilhouetteStart& start, Band band, size_t index);
@@ -114,6 +141,8 @@ private:
     bool isGray = false;
     std::vector<Step> steps;
     std::unordered_map<const Picture*, KnownCoverage> coverages;
+    std::unordered_map<PartOf, KnownSpans, PartHash> spans;
+    std::unordered_map<std::uint64_t, KeptFiltered> keptFiltered; ///< By the mark of the step.
     std::unique_ptr<BandWorkers> workers;
     Damage damage;
     bool isKept = false; ///< The frame holds the last frame's pixels, whose marks the damage has.

@@ -2,6 +2,7 @@
 
 #include "platform/Laying.h"
 
+#include <optional>
 #include <vector>
 
 #ifdef __SSE2__
@@ -134,6 +135,7 @@ FilterDown filterDownHere()
     return filterDown;
 }
 
+#ifndef __SSE2__
 /// Filters across: the target pixel between two filtered source columns. The weights' product, 2^14, is taken out
 /// by rounding down, as pixman does.
 std::uint32_t filterAcross(const std::uint16_t* between, const Taps& taps)
@@ -147,8 +149,7 @@ std::uint32_t filterAcross(const std::uint16_t* between, const Taps& taps)
     }
     return pixel;
 }
-
-#ifdef __SSE2__
+#else
 VANTOR_INLINE Four filterAcross(const std::uint16_t* between, const Taps* taps)
 {
     const auto filtered = [between](const Taps& one) {
@@ -160,8 +161,6 @@ VANTOR_INLINE Four filterAcross(const std::uint16_t* between, const Taps* taps)
     return _mm_packus_epi16(
         _mm_packs_epi32(filtered(taps[0]), filtered(taps[1])), _mm_packs_epi32(filtered(taps[2]), filtered(taps[3])));
 }
-
-/// Each channel times the matching one of `factors` / 255, rounded as pixman rounds it.
 #endif
 
 const std::uint32_t* pixelsAt(const Picture& picture, int x, int y)
@@ -187,6 +186,37 @@ std::pair<int, int> read(std::int32_t scale, std::int32_t offset, int first, int
     const Neighbours from = neighboursAt(start + first * scale, length);
     const Neighbours to = neighboursAt(start + last * scale, length);
     return {std::min({from.near, to.near, from.far, to.far}), std::max({from.near, to.near, from.far, to.far})};
+}
+
+/// Calls `each` with the spans that either of two rows holds from column `left` to `right`, run together where they
+/// meet, in order.
+template <typename Each>
+void forEachOfEither(
+    const std::vector<Spans::Span>& one, const std::vector<Spans::Span>& other, int left, int right, const Each& each)
+{
+    const auto from = [left](const std::vector<Spans::Span>& spans) {
+        return std::ranges::lower_bound(spans, left, {}, &Spans::Span::last);
+    };
+    auto a = from(one);
+    auto b = from(other);
+    std::optional<Spans::Span> open;
+    for (;;) {
+        const bool isOneLeft = a != one.end() && a->first <= right;
+        const bool isOtherLeft = b != other.end() && b->first <= right;
+        if (!isOneLeft && !isOtherLeft)
+            break;
+        const bool isOne = !isOtherLeft || (isOneLeft && a->first <= b->first);
+        const Spans::Span next = isOne ? *a++ : *b++;
+        if (open && next.first <= open->last + 1) {
+            open->last = std::max(open->last, next.last);
+            continue;
+        }
+        if (open)
+            each(*open);
+        open = next;
+    }
+    if (open)
+        each(*open);
 }
 
 } // namespace
@@ -223,8 +253,8 @@ std::pair<int, int> UprightMap::rowsRead(int first, int last, int height) const
     return read(yScale, yOffset, first, last, height);
 }
 
-UprightBlit::UprightBlit(
-    const Picture& source, PixelRect from, PixelRect to, const UprightMap& map, std::uint32_t alpha, Blend blend)
+UprightBlit::UprightBlit(const Picture& source, PixelRect from, PixelRect to, const UprightMap& map,
+    std::uint32_t alpha, Blend blend, const Spans* spans)
     : source(source)
     , from(from)
     , to(to)
@@ -232,25 +262,75 @@ UprightBlit::UprightBlit(
     , alpha(alpha)
     , blend(blend)
     , isCopied(isCopy(map, from, to))
+    , spans(isCopied || from.isEmpty() || map.xScale <= 0 ? nullptr : spans)
 {
     if (isCopied || from.isEmpty())
         return;
     constexpr int group = 4;
-    columns.resize(static_cast<size_t>((to.width + group - 1) / group * group));
+    // A group of four may begin at the last column.
+    columns.resize(static_cast<size_t>(to.width + group - 1));
     std::int32_t position = firstSample(map.xScale, map.xOffset);
     for (int x = 0; x < to.width; ++x, position += map.xScale)
         columns[x] = tapsAt(position, from.width);
     std::fill(columns.begin() + to.width, columns.end(), columns[to.width - 1]);
-    between.resize(static_cast<size_t>(channels * (from.width + 2)));
+    if (!this->spans)
+        return;
+    // Padded column k is read by the target columns whose pair begins at k - 1 or k.
+    firstReading.assign(static_cast<size_t>(from.width + 3), to.width);
+    for (int x = to.width - 1; x >= 0; --x)
+        firstReading[columns[x].pair / channels] = x;
+    for (int k = from.width + 1; k >= 0; --k)
+        firstReading[k] = std::min(firstReading[k], firstReading[k + 1]);
+    rowReaches.assign(static_cast<size_t>(to.height), {-1, -1});
 }
 
-void UprightBlit::lay(Picture& target, PixelRect part)
+void UprightBlit::readRows(int first, int last)
+{
+    if (!spans)
+        return;
+    // Reaches closer than this are laid as one: the pixels between read only clear ones.
+    constexpr int shortestGap = 8;
+    first = std::max(first, 0);
+    last = std::min(last, to.height - 1);
+    std::int32_t position = firstSample(map.yScale, map.yOffset) + first * map.yScale;
+    std::optional<Neighbours> before;
+    for (int y = first; y <= last; ++y, position += map.yScale) {
+        auto& [begin, end] = rowReaches[y];
+        const Neighbours rows = neighboursAt(position, from.height);
+        // Rows between the same two source rows reach the same columns, whatever their weights.
+        const bool isAsBefore = before && before->near == rows.near && before->far == rows.far;
+        before = rows;
+        if (begin >= 0)
+            continue;
+        if (isAsBefore && y > first && rowReaches[y - 1].first >= 0) {
+            rowReaches[y] = rowReaches[y - 1];
+            continue;
+        }
+        const auto* nearSpans = spans->of(rows.near);
+        const auto* farSpans = spans->of(rows.far);
+        if (!nearSpans || !farSpans)
+            continue;
+        begin = static_cast<std::int32_t>(reaches.size());
+        forEachOfEither(*nearSpans, *farSpans, 0, from.width - 1, [&](Spans::Span read) {
+            const Reach reach{firstReading[read.first], firstReading[read.last + 2]};
+            if (reach.first >= reach.last)
+                return;
+            if (static_cast<std::int32_t>(reaches.size()) > begin && reach.first - reaches.back().last < shortestGap)
+                reaches.back().last = reach.last;
+            else
+                reaches.push_back(reach);
+        });
+        end = static_cast<std::int32_t>(reaches.size());
+    }
+}
+
+void UprightBlit::lay(Picture& target, PixelRect part) const
 {
     laying::layAs(from, part, blend, alpha, [&]<Blend way, bool isFaded>() { layAs<way, isFaded>(target, part); });
 }
 
 template <Blend blend, bool isFaded>
-void UprightBlit::layAs(Picture& target, PixelRect part)
+void UprightBlit::layAs(Picture& target, PixelRect part) const
 {
     if (isCopied)
         layCopied<blend, isFaded>(target, part);
@@ -259,41 +339,151 @@ void UprightBlit::layAs(Picture& target, PixelRect part)
 }
 
 /// Filters and lays every row: first down, between two source rows for the whole width that the part reads, then
-/// across, for each target pixel.
+/// across, for each target pixel. Where the source's spans are known, only the target pixels that read them.
 template <Blend blend, bool isFaded>
-void UprightBlit::layFiltered(Picture& target, PixelRect part)
+void UprightBlit::layFiltered(Picture& target, PixelRect part) const
 {
-    static const FilterDown down = filterDownHere();
-    const Taps* taps = &columns[part.x - to.x];
-    // The padded columns that the part reads, and the source's columns among them.
-    const int first = static_cast<int>(std::min(taps[0].pair, taps[part.width - 1].pair) / channels);
-    const int last = static_cast<int>(std::max(taps[0].pair, taps[part.width - 1].pair) / channels) + 1;
-    const int left = std::max(first - 1, 0);
-    const int right = std::min(last - 1, from.width - 1);
+    thread_local std::vector<std::uint16_t> between;
+    between.resize(static_cast<size_t>(channels * (from.width + 2)));
     std::uint16_t* padded = between.data();
+    const int start = part.x - to.x;
+    const int end = start + part.width;
     std::int32_t position = firstSample(map.yScale, map.yOffset) + (part.y - to.y) * map.yScale;
     for (int y = 0; y < part.height; ++y, position += map.yScale) {
         const Neighbours rows = neighboursAt(position, from.height);
-        down(pixelsAt(source, from.x + left, from.y + rows.near), pixelsAt(source, from.x + left, from.y + rows.far),
-            right - left + 1, rows.weight, padded + channels * (left + 1));
-        if (first == 0)
-            std::copy_n(padded + channels, channels, padded);
-        if (last == from.width + 1)
-            std::copy_n(padded + channels * from.width, channels, padded + channels * (from.width + 1));
-        std::uint32_t* row = &target.at(part.x, part.y + y);
-        int x = 0;
-#ifdef __SSE2__
-        for (; x + lanes <= part.width; x += lanes)
-            laying::lay<blend, isFaded>(filterAcross(padded, taps + x), alpha, row + x);
-#endif
-        for (; x < part.width; ++x)
-            laying::lay<blend, isFaded>(filterAcross(padded, taps[x]), alpha, row[x]);
+        const std::uint32_t* near = pixelsAt(source, from.x, from.y + rows.near);
+        const std::uint32_t* far = pixelsAt(source, from.x, from.y + rows.far);
+        std::uint32_t* row = &target.at(to.x, part.y + y);
+        const auto [begin, finish] = spans ? rowReaches[part.y - to.y + y] : std::pair{-1, -1};
+        if (begin < 0) {
+            layRow<blend, isFaded>(near, far, rows.weight, start, end, padded, row);
+            continue;
+        }
+        const auto last = reaches.begin() + finish;
+        for (auto reach = std::ranges::lower_bound(reaches.begin() + begin, last, start + 1, {}, &Reach::last);
+             reach != last && reach->first < end; ++reach) {
+            layRow<blend, isFaded>(
+                near, far, rows.weight, std::max(reach->first, start), std::min(reach->last, end), padded, row);
+        }
     }
+}
+
+FilteredPixels::FilteredPixels(PixelRect to)
+    : to(to)
+    , groups((to.width + group - 1) / group)
+    , pixels(new std::uint32_t[static_cast<size_t>(to.width) * to.height])
+    , isFiltered(static_cast<size_t>(groups) * to.height, 0)
+{
+}
+
+void UprightBlit::lay(Picture& target, PixelRect part, FilteredPixels& kept) const
+{
+    if (isCopied)
+        return lay(target, part);
+    laying::layAs(
+        from, part, blend, alpha, [&]<Blend way, bool isFaded>() { layKept<way, isFaded>(target, part, kept); });
+}
+
+template <Blend blend, bool isFaded>
+void UprightBlit::layKept(Picture& target, PixelRect part, FilteredPixels& kept) const
+{
+    constexpr int group = FilteredPixels::group;
+    thread_local std::vector<std::uint16_t> between;
+    between.resize(static_cast<size_t>(channels * (from.width + 2)));
+    const int start = part.x - to.x;
+    const int end = start + part.width;
+    const int firstGroup = start / group;
+    const int lastGroup = (end - 1) / group;
+    for (int y = part.y - to.y; y < part.y - to.y + part.height; ++y) {
+        std::uint32_t* filtered = &kept.pixels[static_cast<size_t>(y) * to.width];
+        std::uint8_t* isFiltered = &kept.isFiltered[static_cast<size_t>(y) * kept.groups];
+        for (int each = firstGroup; each <= lastGroup;) {
+            if (isFiltered[each]) {
+                ++each;
+                continue;
+            }
+            int after = each;
+            while (after <= lastGroup && !isFiltered[after])
+                isFiltered[after++] = 1;
+            const Neighbours rows = neighboursAt(firstSample(map.yScale, map.yOffset) + y * map.yScale, from.height);
+            filterRow(pixelsAt(source, from.x, from.y + rows.near), pixelsAt(source, from.x, from.y + rows.far),
+                rows.weight, each * group, std::min(after * group, to.width), between.data(), filtered);
+            each = after;
+        }
+        std::uint32_t* row = &target.at(to.x, to.y + y);
+        int x = start;
+#ifdef __SSE2__
+        for (; x + lanes <= end; x += lanes)
+            laying::lay<blend, isFaded>(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(filtered + x)), alpha, row + x);
+#endif
+        for (; x < end; ++x)
+            laying::lay<blend, isFaded>(filtered[x], alpha, row[x]);
+    }
+}
+
+void UprightBlit::filterDownFor(const std::uint32_t* near, const std::uint32_t* far, std::uint32_t weight, int first,
+    int last, std::uint16_t* padded) const
+{
+    static const FilterDown down = filterDownHere();
+    // The padded columns that the target's read, and the source's columns among them.
+    const int firstPadded = static_cast<int>(std::min(columns[first].pair, columns[last - 1].pair) / channels);
+    const int lastPadded = static_cast<int>(std::max(columns[first].pair, columns[last - 1].pair) / channels) + 1;
+    const int left = std::max(firstPadded - 1, 0);
+    const int right = std::min(lastPadded - 1, from.width - 1);
+    down(near + left, far + left, right - left + 1, weight, padded + channels * (left + 1));
+    if (firstPadded == 0)
+        std::copy_n(padded + channels, channels, padded);
+    if (lastPadded == from.width + 1)
+        std::copy_n(padded + channels * from.width, channels, padded + channels * (from.width + 1));
+}
+
+void UprightBlit::filterRow(const std::uint32_t* near, const std::uint32_t* far, std::uint32_t weight, int first,
+    int last, std::uint16_t* padded, std::uint32_t* into) const
+{
+    filterDownFor(near, far, weight, first, last, padded);
+    const Taps* taps = columns.data();
+    int x = first;
+#ifdef __SSE2__
+    for (; x + lanes <= last; x += lanes)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), filterAcross(padded, taps + x));
+    if (x < last) {
+        std::uint32_t four[lanes];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(four), filterAcross(padded, taps + x));
+        std::copy(four, four + (last - x), into + x);
+    }
+#else
+    for (; x < last; ++x)
+        into[x] = filterAcross(padded, taps[x]);
+#endif
+}
+
+template <Blend blend, bool isFaded>
+void UprightBlit::layRow(const std::uint32_t* near, const std::uint32_t* far, std::uint32_t weight, int first, int last,
+    std::uint16_t* padded, std::uint32_t* row) const
+{
+    filterDownFor(near, far, weight, first, last, padded);
+    const Taps* taps = columns.data();
+    int x = first;
+#ifdef __SSE2__
+    for (; x + lanes <= last; x += lanes)
+        laying::lay<blend, isFaded>(filterAcross(padded, taps + x), alpha, row + x);
+    if (x < last) {
+        // The last few as four as well, laid on a copy; what the others read is of no matter.
+        std::uint32_t four[lanes] = {};
+        std::copy(row + x, row + last, four);
+        laying::lay<blend, isFaded>(filterAcross(padded, taps + x), alpha, four);
+        std::copy(four, four + (last - x), row + x);
+    }
+#else
+    for (; x < last; ++x)
+        laying::lay<blend, isFaded>(filterAcross(padded, taps[x]), alpha, row[x]);
+#endif
 }
 
 /// A copy pixel for pixel, which the filter would leave as it is.
 template <Blend blend, bool isFaded>
-void UprightBlit::layCopied(Picture& target, PixelRect part)
+void UprightBlit::layCopied(Picture& target, PixelRect part) const
 {
     const int left = (firstSample(map.xScale, map.xOffset) >> fractionBits) + part.x - to.x;
     const int top = (firstSample(map.yScale, map.yOffset) >> fractionBits) + part.y - to.y;
@@ -311,9 +501,9 @@ void UprightBlit::layCopied(Picture& target, PixelRect part)
 }
 
 void blitUpright(const Picture& source, PixelRect from, Picture& target, PixelRect to, const UprightMap& map,
-    std::uint32_t alpha, Blend blend)
+    std::uint32_t alpha, Blend blend, const Spans* spans)
 {
-    UprightBlit(source, from, to, map, alpha, blend).lay(target, to);
+    UprightBlit(source, from, to, map, alpha, blend, spans).lay(target, to);
 }
 
 } // namespace vantor

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/Spans.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,20 @@ struct FixedAffine {
     static FixedAffine of(const Quad& quad, PixelRect area);
 };
 
+/// An upright quad's pixels filtered, kept from frame to frame while it is drawn the same: laid again over what
+/// changed under it, such as a building in front of a moving light, it need not be filtered again. Filled a row of
+/// a group of columns at a time, as each is first laid.
+struct FilteredPixels {
+    static constexpr int group = 16;
+
+    explicit FilteredPixels(PixelRect to);
+
+    PixelRect to;
+    int groups = 0; ///< Of each row.
+    std::unique_ptr<std::uint32_t[]> pixels; ///< Left as they come until filtered.
+    std::vector<std::uint8_t> isFiltered; ///< Of each group of each row.
+};
+
 /// An upright quad, laid on its target a part at a time. Pixel for pixel the same as pixman's bilinear filter, with the
 /// edges of the source's part padded, and its blending, for the same transform, which the tests check; but done a row
 /// at a time, and passing over transparent pixels and copying opaque ones.
@@ -50,20 +66,42 @@ public:
         std::uint32_t weights = 0; ///< The far one's in the high half.
     };
 
-    /// Lays the `from` part of `source` on `to`, times `alpha` / 255.
-    UprightBlit(
-        const Picture& source, PixelRect from, PixelRect to, const UprightMap& map, std::uint32_t alpha, Blend blend);
+    /// Lays the `from` part of `source` on `to`, times `alpha` / 255. With the spans of that part, only the pixels that
+    /// read some of them are filtered, in the rows that they know.
+    UprightBlit(const Picture& source, PixelRect from, PixelRect to, const UprightMap& map, std::uint32_t alpha,
+        Blend blend, const Spans* spans = nullptr);
 
-    /// `part` lies within `to`.
-    void lay(Picture& target, PixelRect part);
+    /// Works out which columns of target rows `first` to `last`, counted from the top of `to`, read the source's spans,
+    /// for the rows whose spans are known; before any is laid, since threads then lay it side by side.
+    void readRows(int first, int last);
+    /// `part` lies within `to`. Threads may lay parts of one blit side by side, on rows apart.
+    void lay(Picture& target, PixelRect part) const;
+    /// The same, from the pixels kept filtered, which are filtered first where they are not yet; those made for this
+    /// same quad.
+    void lay(Picture& target, PixelRect part, FilteredPixels& kept) const;
+    /// Whether the pixels are filtered, and so worth keeping.
+    bool isFiltered() const { return !isCopied; }
 
 private:
     template <Blend blend, bool isFaded>
-    void layAs(Picture& target, PixelRect part);
+    void layAs(Picture& target, PixelRect part) const;
     template <Blend blend, bool isFaded>
-    void layFiltered(Picture& target, PixelRect part);
+    void layFiltered(Picture& target, PixelRect part) const;
     template <Blend blend, bool isFaded>
-    void layCopied(Picture& target, PixelRect part);
+    void layCopied(Picture& target, PixelRect part) const;
+    template <Blend blend, bool isFaded>
+    void layKept(Picture& target, PixelRect part, FilteredPixels& kept) const;
+    /// The source's columns that target columns `first` up to `last` read, filtered down into `padded`.
+    void filterDownFor(const std::uint32_t* near, const std::uint32_t* far, std::uint32_t weight, int first, int last,
+        std::uint16_t* padded) const;
+    /// Target columns `first` up to `last`, filtered into `into` as they would be laid.
+    void filterRow(const std::uint32_t* near, const std::uint32_t* far, std::uint32_t weight, int first, int last,
+        std::uint16_t* padded, std::uint32_t* into) const;
+    /// Target columns `first` up to `last`, counted from the left of `to`, of the row between source rows `near` and
+    /// `far`; `padded` holds the source's part filtered down, for the row at hand, padded on either side.
+    template <Blend blend, bool isFaded>
+    void layRow(const std::uint32_t* near, const std::uint32_t* far, std::uint32_t weight, int first, int last,
+        std::uint16_t* padded, std::uint32_t* row) const;
 
     const Picture& source;
     PixelRect from;
@@ -73,11 +111,21 @@ private:
     Blend blend;
     bool isCopied;
     std::vector<Taps> columns; ///< For each target column, and as many more as make whole groups of four.
-    std::vector<std::uint16_t> between; ///< The source's part filtered down, for the row at hand, and padded.
+    const Spans* spans;
+    /// For each padded column of the source's part, the first target column whose pair of columns read begins there
+    /// or further right; only where the target's columns read the source from left to right.
+    std::vector<int> firstReading;
+    /// Target columns, from `first` up to `last`.
+    struct Reach {
+        int first = 0;
+        int last = 0;
+    };
+    std::vector<Reach> reaches; ///< Of the rows worked out, those that read the source's spans, row by row.
+    std::vector<std::pair<std::int32_t, std::int32_t>> rowReaches; ///< Of each target row, its reaches, or {-1, -1}.
 };
 
 /// Lays the `from` part of `source` on the `to` part of `target` in one go.
 void blitUpright(const Picture& source, PixelRect from, Picture& target, PixelRect to, const UprightMap& map,
-    std::uint32_t alpha, Blend blend);
+    std::uint32_t alpha, Blend blend, const Spans* spans = nullptr);
 
 } // namespace vantor

@@ -77,7 +77,16 @@ TEST_F(Boot, EveryFrameFromTheFirstToTheMainMenuShowsTheGame)
 
 /// The main menu changes everywhere every frame, under the rain: each frame drawn over the last, from the layer kept of
 /// what does not change, is the frame drawn whole, through the entrance and into the lights' sweep.
-TEST_F(Boot, TheMainMenuDrawnOverTheLastIsTheMenuDrawnWhole)
+/// At the view's own size and at the widest usual screen, where the rain and the city are magnified.
+class MenuDrawing : public PilotTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    MenuDrawing()
+        : PilotTest("boot", 1, GetParam())
+    {
+    }
+};
+
+TEST_P(MenuDrawing, TheMainMenuDrawnOverTheLastIsTheMenuDrawnWhole)
 {
     pilot.waitForScene("main_menu");
     constexpr int entrance = 3 * Time::framesPerSecond;
@@ -86,6 +95,9 @@ TEST_F(Boot, TheMainMenuDrawnOverTheLastIsTheMenuDrawnWhole)
         ASSERT_TRUE(pilot.drawsAsWhole()) << "frame " << frame;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuDrawing, testing::Values(PixelSize{1136, 640}, PixelSize{1920, 1080}),
+    [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
 /// A screen wider than a small one is drawn from the desktop's pictures; a small one from the lighter set.
 TEST(BootScreens, AScreenWiderThanASmallOneTakesTheDesktopsPictures)

@@ -148,6 +148,116 @@ TEST(UprightBlitTest, LaysRandomQuadsAsPixmanDoes)
     }
 }
 
+/// Mostly clear, as a sheet of rain is: streaks of a pixel or two across and a few down, with clear gaps of every
+/// width between them, some at the edges.
+Picture streakedPicture(PixelSize size, std::mt19937& random)
+{
+    Picture picture(size);
+    for (int streak = 0; streak < 40; ++streak) {
+        const int x = static_cast<int>(random() % static_cast<unsigned>(size.width));
+        const int y = static_cast<int>(random() % static_cast<unsigned>(size.height));
+        const int width = 1 + static_cast<int>(random() % 2);
+        const int height = 1 + static_cast<int>(random() % 8);
+        for (int row = y; row < std::min(y + height, size.height); ++row) {
+            for (int column = x; column < std::min(x + width, size.width); ++column)
+                picture.at(column, row) = fadePixel(0xff000000 | random(), 1 + random() % 255);
+        }
+    }
+    return picture;
+}
+
+/// A random quad of the 48 x 40 source on the 64 x 56 target: its scales, shifts, fade and blend, and its parts.
+struct RandomBlit {
+    Case c;
+    PixelRect from;
+    PixelRect to;
+};
+
+RandomBlit randomBlit(std::mt19937& random, int mirroredOneIn)
+{
+    const auto between
+        = [&](float low, float high) { return low + (high - low) * static_cast<float>(random() % 10'000) / 10'000; };
+    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    const Case c{"random", between(0.3f, 4) * (random() % mirroredOneIn ? 1 : -1), between(0.3f, 4), between(-3, 3),
+        between(-3, 3), random() % 3 ? 255 : static_cast<std::uint32_t>(random() % 256),
+        random() % 5 ? Blend::Normal : Blend::Additive};
+    const int x = below(20);
+    const int y = below(20);
+    const int left = below(30);
+    const int top = below(30);
+    return {c, {x, y, 1 + below(48 - x), 1 + below(40 - y)}, {left, top, 1 + below(64 - left), 1 + below(56 - top)}};
+}
+
+/// A blit that knows the spans of its source filters only the pixels that read them: the same pixels as pixman's,
+/// magnified and shrunk, faded and added, with rows whose spans are not known, and laid a part at a time.
+TEST(UprightBlitTest, LaysOnlyTheSpansOfASparseSourceAsPixmanDoes)
+{
+    std::mt19937 random(17);
+    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        const auto [c, from, to] = randomBlit(random, 8);
+        const Picture source = streakedPicture({48, 40}, random);
+        Picture ours = randomPicture({64, 56}, random);
+        Picture theirs = ours;
+        const UprightMap map = mapOf(c, from);
+
+        Spans spans(from);
+        spans.look(source, 0, round % 4 ? from.height : below(from.height));
+        UprightBlit blit(source, from, to, map, c.alpha, c.blend, &spans);
+        blit.readRows(0, round % 3 ? to.height : below(to.height));
+        const int across = to.x + below(to.width);
+        const int down = to.y + below(to.height);
+        for (const PixelRect part : {PixelRect{to.x, to.y, across - to.x, down - to.y},
+                 PixelRect{across, to.y, to.x + to.width - across, down - to.y},
+                 PixelRect{to.x, down, across - to.x, to.y + to.height - down},
+                 PixelRect{across, down, to.x + to.width - across, to.y + to.height - down}}) {
+            if (!part.isEmpty())
+                blit.lay(ours, part);
+        }
+
+        pixmanBlit(source, from, theirs, to, map, c.alpha, c.blend);
+        for (int row = 0; row < ours.size.height; ++row) {
+            for (int column = 0; column < ours.size.width; ++column)
+                ASSERT_EQ(ours.at(column, row), theirs.at(column, row)) << "at " << column << ", " << row;
+        }
+    }
+}
+
+/// Pixels kept filtered from an earlier frame, some of them only, are laid over another background as pixman lays the
+/// quad: those kept as they were, and the rest filtered as they are first laid.
+TEST(UprightBlitTest, LaysPixelsKeptFilteredAsPixmanDoes)
+{
+    std::mt19937 random(19);
+    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const auto [c, from, to] = randomBlit(random, 4);
+        const Picture source = random() % 2 ? randomPicture({48, 40}, random) : streakedPicture({48, 40}, random);
+        const UprightMap map = mapOf(c, from);
+        Spans spans(from);
+        spans.look(source, 0, from.height);
+        UprightBlit blit(source, from, to, map, c.alpha, c.blend, &spans);
+        blit.readRows(0, to.height);
+        FilteredPixels kept(to);
+
+        Picture before = randomPicture({64, 56}, random);
+        const int across = to.x + below(to.width);
+        const int down = to.y + below(to.height);
+        blit.lay(before, {across, down, 1 + below(to.x + to.width - across), 1 + below(to.y + to.height - down)}, kept);
+
+        Picture ours = randomPicture({64, 56}, random);
+        Picture theirs = ours;
+        blit.lay(ours, {to.x, to.y, to.width, down - to.y}, kept);
+        blit.lay(ours, {to.x, down, to.width, to.y + to.height - down}, kept);
+        pixmanBlit(source, from, theirs, to, map, c.alpha, c.blend);
+        for (int row = 0; row < ours.size.height; ++row) {
+            for (int column = 0; column < ours.size.width; ++column)
+                ASSERT_EQ(ours.at(column, row), theirs.at(column, row)) << "at " << column << ", " << row;
+        }
+    }
+}
+
 /// Turned quads, laid with no repeat as the canvas always has: at any angle, mirrored, shrunk and magnified, faded and
 /// added, partly off the source and off the target, and laid a part at a time.
 TEST(TurnedBlitTest, LaysRandomQuadsAsPixmanDoes)
