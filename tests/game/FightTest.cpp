@@ -1243,5 +1243,20 @@ TEST_F(FightTest, ARunnerTakesRefugeWhereNoMonsterIsAndLeavesTheTraderInPeace)
     }
 }
 
+TEST_F(FightTest, AMonsterThatHasAnsweredWaitsInItsIdlePose)
+{
+    setSkills(0, 0, 0, -1); // He strikes once before each answer, and each answer lands.
+    enter(60, "left", {"enemy_1"});
+    toughen();
+    const BaseSkeletonAnimation& body = monster(60, "left", "enemy_1").object().child<BaseSkeletonAnimation>("main");
+    for (int blow = 0; blow < 2; ++blow) {
+        const float health = hero().model().health();
+        strike();
+        settle();
+        ASSERT_LT(hero().model().health(), health) << "it answered";
+        EXPECT_EQ(body.animationName(), "idle");
+    }
+}
+
 } // namespace
 } // namespace vantor

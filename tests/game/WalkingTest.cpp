@@ -395,5 +395,21 @@ TEST_F(WalkingTest, TheHomesDoorShowsItsLevelAndIsHeardOnlyWhenHeGoesThrough)
     EXPECT_THAT(heard, testing::ElementsAre("door_close", "door_open"));
 }
 
+TEST_F(WalkingTest, HeFacesTheWayThatHeWalks)
+{
+    startAt(49, "left");
+    for (const auto& [word, facesLeft] : {std::pair{"right", false}, {"left", true}}) {
+        SCOPED_TRACE(word);
+        std::set<bool> facings;
+        pilot.afterFrame = [&facings] {
+            if (hero().pathfinder->isMoving)
+                facings.insert(hero().animationGraphix->isFlippedX);
+        };
+        walkTo(49, word);
+        pilot.afterFrame = {};
+        EXPECT_THAT(facings, ElementsAre(facesLeft));
+    }
+}
+
 } // namespace
 } // namespace vantor

@@ -367,5 +367,17 @@ TEST_F(PerksTest, NoTeleportNearAMonster)
     EXPECT_NE(hero().model().floorName(), "floor_50");
 }
 
+TEST_F(PerksTest, ATeleportFromASideRoomStoresTheHallThatItTakesHimTo)
+{
+    emptyTower();
+    placeHero(60, "left");
+    loadHouse();
+    use(Perks::teleport);
+    pilot.wait(1);
+    EXPECT_EQ(heroPlace(), "floor_50/room_center");
+    quitAndContinue();
+    EXPECT_EQ(heroPlace(), "floor_50/room_center");
+}
+
 } // namespace
 } // namespace vantor
