@@ -1243,18 +1243,24 @@ TEST_F(FightTest, ARunnerTakesRefugeWhereNoMonsterIsAndLeavesTheTraderInPeace)
     }
 }
 
-TEST_F(FightTest, AMonsterThatHasAnsweredWaitsInItsIdlePose)
+TEST_F(FightTest, AMonsterWaitsInItsIdlePoseAfterEachTurnWhetherItStruckOrRested)
 {
-    setSkills(0, 0, 0, -1); // He strikes once before each answer, and each answer lands.
-    enter(60, "left", {"enemy_1"});
-    toughen();
-    const BaseSkeletonAnimation& body = monster(60, "left", "enemy_1").object().child<BaseSkeletonAnimation>("main");
-    for (int blow = 0; blow < 2; ++blow) {
-        const float health = hero().model().health();
-        strike();
-        settle();
-        ASSERT_LT(hero().model().health(), health) << "it answered";
-        EXPECT_EQ(body.animationName(), "idle");
+    SettingsManager::getI().setPassivePerk(Perks::noRetreat); // Nor does it strike first.
+    for (const std::string kind : {"enemy_1", "enemy_2"}) { // The swallower rests every other turn.
+        SCOPED_TRACE(kind);
+        pilot.restart();
+        setSkills(0, 0, 0, -1); // He strikes once before each answer, and each answer lands.
+        enter(50, "left", {kind});
+        toughen();
+        const BaseEnemy& enemy = monster(50, "left", kind);
+        const auto& body = enemy.object().child<BaseSkeletonAnimation>("main");
+        for (int turn = 0; turn < 4; ++turn) {
+            SCOPED_TRACE(turn);
+            strike();
+            settle();
+            EXPECT_EQ(body.animationName(), "idle");
+            EXPECT_EQ(enemy.phase(), EnemyPhase::waiting);
+        }
     }
 }
 
