@@ -375,6 +375,38 @@ TEST_F(PowerTest, AFuseBoxAsksBeforeItTakesThePart)
     EXPECT_EQ(storedState("electricity_shield"), "used");
 }
 
+// Every lift hears the menu close: the one that he left and the one that he came to each shut their doors, and only
+// the hall that he stands in is lit, whether he rode or not.
+TEST_F(PowerTest, ClosingTheLiftMenuShutsTheDoorsOfBothEndsAndLightsOnlyTheHallThatHeIsIn)
+{
+    startAt(50);
+    const auto isLit = [](int floor) {
+        const GameObject& hall = room(floor);
+        return hall.child("light").isActive() && !hall.child("inactive").isActive();
+    };
+    const auto doors = [this](int floor) { return lift(floor).object().require<SkeletonAnimation>().animationName(); };
+    for (const bool rides : {false, true}) {
+        SCOPED_TRACE(rides);
+        pilot.click(lift(50).object());
+        pilot.wait(1);
+        ASSERT_TRUE(pilot.isShown("Modal/lift_menu"));
+        if (rides) {
+            pilot.click(pilot.object("Modal/lift_menu/area_4"));
+            pilot.wait(0.25f); // The menu takes no second choice sooner.
+            pilot.click(pilot.object("Modal/lift_menu/area_9"));
+        } else {
+            pilot.click(pilot.object("Modal/lift_menu/close"));
+        }
+        pilot.wait(1);
+        const int floor = rides ? 49 : 50;
+        EXPECT_EQ(heroPlace(), floorNameOf(floor) + "/room_center");
+        EXPECT_EQ(doors(50), "close");
+        EXPECT_EQ(doors(49), rides ? "close" : ""); // Never played.
+        EXPECT_TRUE(isLit(floor));
+        EXPECT_FALSE(isLit(rides ? 50 : 49));
+    }
+}
+
 } // namespace
 
 } // namespace vantor
