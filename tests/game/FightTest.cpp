@@ -1264,5 +1264,27 @@ TEST_F(FightTest, AMonsterWaitsInItsIdlePoseAfterEachTurnWhetherItStruckOrRested
     }
 }
 
+TEST_F(FightTest, AStoredCorpseLiesInItsOwnPictureWhenTheHouseIsLoaded)
+{
+    const struct {
+        std::string kind;
+        std::string_view state, picture;
+    } cases[] = {
+        {"enemy_1", EnemyState::corpse, "dead"},
+        {"enemy_1", EnemyState::searchedCorpse, "dead"},
+        {"enemy_6", EnemyState::secondCorpse, "dead2"},
+        {"enemy_2", EnemyState::searchedSecondCorpse, "dead2"},
+    };
+    for (const auto& stored : cases) {
+        SCOPED_TRACE(stored.state);
+        pilot.restart();
+        emptyTower();
+        putMonster(60, "left", stored.kind).saveValue("state", stored.state);
+        start(60);
+        const auto& body = monster(60, "left", stored.kind).object().child<BaseSkeletonAnimation>("main");
+        EXPECT_EQ(body.animationName(), stored.picture);
+    }
+}
+
 } // namespace
 } // namespace vantor
