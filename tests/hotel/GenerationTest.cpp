@@ -522,5 +522,45 @@ TEST_F(RoomRulesTest, RulesAreAcceptedUpToEachOfTheirBoundsAndSetAsideJustBeyond
     }
 }
 
+// A unique thing may come on the 21st main roll of the tower and then on every 11th: the rolls before are drawn again.
+// Each candidate is told by its place; each room is of another kind, since no kind holds the same thing twice running.
+TEST_F(RoomRulesTest, AUniqueThingComesOnlyOnTheRollsSetAsideForUniques)
+{
+    constexpr int count = 200; // The first two are not unique, as sound rules have them.
+    std::string candidates;
+    for (int i = 0; i < count; ++i) {
+        candidates += fmt::format(R"(<var name="{}" x="{}" y="0" bg="bg1" is_unique="{}" use_indpndnt="False"/>)",
+            i < 2 ? (i == 0 ? "tv" : "writing_desk") : "piano", i, i < 2 ? "False" : "True");
+    }
+    const std::string point = R"(<main_point x="10" y="1" can_empty="False">)" + candidates + "</main_point>";
+    useRules(fmt::format("<data><left>{0}</left><right>{0}</right><center>{0}</center><indpndnt/></data>", point));
+
+    // Dice that draw only unique things for long enough, and a different one on each of the rolls about the turn.
+    constexpr int longestWait = 21;
+    const std::uint64_t seed = seedWhere([](Random& dice) {
+        int last = -1;
+        for (int roll = 0; roll <= longestWait; ++roll) {
+            const int draw = dice.next(count);
+            if (draw < 2 || draw == last)
+                return false;
+            last = draw;
+        }
+        return true;
+    });
+    std::vector<int> draws;
+    for (Random dice(seed); draws.size() <= longestWait;)
+        draws.push_back(dice.next(count));
+
+    RandomRoomGenerator& generator = RandomRoomGenerator::getI();
+    for (const auto& [mode, rolls] :
+        {std::pair{leftRoomMode, longestWait}, {rightRoomMode, 11}, {centerRoomMode, 11}}) {
+        SCOPED_TRACE(rolls);
+        uniques.clear();
+        generator.rnd = Random(seed);
+        EXPECT_THAT(generator.generateRoom(mode, {}, uniques, 50).objects.at(0),
+            FieldsAre("piano", std::to_string(10 + draws[rolls - 1]), "1"));
+    }
+}
+
 } // namespace
 } // namespace vantor
