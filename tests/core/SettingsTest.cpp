@@ -67,5 +67,25 @@ TEST_F(SettingsTest, ChoicesStartFromTheStoresSeedsAndAreKeptInThePreferences)
     EXPECT_EQ(SettingsManager::getI().lang(), "pl");
 }
 
+/// Every part of the window's placement comes back after a restart, each flag switched on and off again.
+TEST_F(SettingsTest, TheWindowsPlacementIsKeptWholeThroughRestarts)
+{
+    EXPECT_EQ(SettingsManager::getI().windowPlacement(), WindowPlacement{}) << "the first start keeps nothing";
+    const WindowPlacement placements[] = {
+        {.size = {900, 500}, .position = PixelPoint{100, 80}},
+        {.size = {900, 500}, .position = PixelPoint{100, 80}, .isMaximised = true},
+        {.size = {1024, 600}, .position = PixelPoint{-20, 0}, .isMaximised = true, .isFullScreen = true},
+        {.size = {1024, 600}, .position = PixelPoint{0, -30}, .isFullScreen = true},
+        {.size = {640, 360}, .position = PixelPoint{1920, 40}},
+    };
+    for (const WindowPlacement& placement : placements) {
+        SCOPED_TRACE(testing::Message() << placement.size.width << " x " << placement.size.height << ", maximised "
+                                        << placement.isMaximised << ", full screen " << placement.isFullScreen);
+        SettingsManager::getI().keepWindowPlacement(placement);
+        restart();
+        EXPECT_EQ(SettingsManager::getI().windowPlacement(), placement);
+    }
+}
+
 } // namespace
 } // namespace vantor
