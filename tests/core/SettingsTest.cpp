@@ -85,6 +85,18 @@ TEST_F(SettingsTest, TheWindowsPlacementIsKeptWholeThroughRestarts)
         restart();
         EXPECT_EQ(SettingsManager::getI().windowPlacement(), placement);
     }
+
+    // A place with either half lost or not a number is the middle of the screen; such a size suits the screen.
+    const std::pair<std::string_view, std::string_view> damaged[]
+        = {{"settings_window_x", ""}, {"settings_window_y", "4O"}, {"settings_resol_w", "wide"}};
+    for (const auto& [key, text] : damaged) {
+        SettingsManager::getI().keepWindowPlacement(placements[0]);
+        preferences().setString(key, text);
+        restart();
+        const WindowPlacement read = SettingsManager::getI().windowPlacement();
+        EXPECT_EQ(read.position.has_value(), key == "settings_resol_w") << key;
+        EXPECT_EQ(read.size.width, key == "settings_resol_w" ? 0 : placements[0].size.width) << key;
+    }
 }
 
 } // namespace
