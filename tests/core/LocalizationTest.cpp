@@ -154,5 +154,21 @@ TEST_F(LocalizationTest, ALabelTakesTheFaceListedForTheLanguageOrTheFirst)
     }
 }
 
+/// A label's text component that is switched off no longer follows the language: the text the label is given
+/// stays until the component is switched on again.
+TEST_F(LocalizationTest, ALabelsTextSwitchedOffLeavesTheLabelAlone)
+{
+    GameObject& sign = Scenes::create("sign");
+    auto& label = sign.add<Label>();
+    auto& text = sign.add<LocalizedLabelText>();
+    text.changeText("door");
+    text.setEnabled(false);
+    label.text = "7";
+    LanguageManager::Instance().ChangeLanguage("ru");
+    EXPECT_EQ(label.text, "7");
+    text.setEnabled(true);
+    EXPECT_EQ(label.text, "дверь\nтут");
+}
+
 } // namespace
 } // namespace vantor

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <thread>
 
 namespace vantor {
@@ -584,6 +585,44 @@ TEST_F(SaveFilesTest, AKillAtAnyInstantKeepsTheLastCompletedSave)
         notes = db().count("journal");
         ASSERT_THAT(notes, testing::AnyOf(completed, completed + 1));
     }
+}
+
+/// A field new since an older build is given to each row of a table of fixed rows from that row's own in the game's
+/// data, and once.
+TEST_F(SaveFilesTest, AnOlderBuildsRowsGainANewFieldEachFromItsOwnRow)
+{
+    saveTwice();
+    const std::pair<std::string, std::string> added[] = {{"perks", "type"}, {"dictaphone", "en"}};
+    std::string save = read("Db_bak.xml");
+    std::string scheme = read("DbScheme.xml");
+    std::vector<std::vector<std::string>> wanted;
+    for (const auto& [table, field] : added) {
+        wanted.push_back(column(table, field));
+        ASSERT_GT(std::set(wanted.back().begin(), wanted.back().end()).size(), 1u) << "rows that differ show it";
+        const auto withoutField = [&](const std::string& text, const std::string& pattern) {
+            const size_t start = text.find("<" + table + ">");
+            const size_t end = text.find("</" + table + ">", start);
+            EXPECT_NE(end, std::string::npos) << table;
+            const std::string span = text.substr(start, end - start);
+            const std::string trimmed = std::regex_replace(span, std::regex(pattern), "");
+            EXPECT_NE(trimmed, span) << pattern;
+            return text.substr(0, start) + trimmed + text.substr(end);
+        };
+        save = withoutField(save, " " + field + "=\"[^\"]*\"");
+        scheme = withoutField(scheme, "<field name=\"" + field + "\"/>");
+    }
+    write("Db_bak.xml", save);
+    write("DbScheme.xml", scheme);
+    for (int start = 0; start < 2; ++start) {
+        restart();
+        ASSERT_EQ(mark(), 2);
+        for (size_t i = 0; i < std::size(added); ++i)
+            EXPECT_EQ(column(added[i].first, added[i].second), wanted[i]) << added[i].first;
+    }
+    saveMarked(3);
+    restart();
+    for (size_t i = 0; i < std::size(added); ++i)
+        EXPECT_EQ(column(added[i].first, added[i].second), wanted[i]) << "saved again";
 }
 
 } // namespace

@@ -67,5 +67,37 @@ TEST_F(SettingsTest, ChoicesStartFromTheStoresSeedsAndAreKeptInThePreferences)
     EXPECT_EQ(SettingsManager::getI().lang(), "pl");
 }
 
+/// Every part of the window's placement comes back after a restart, each flag switched on and off again.
+TEST_F(SettingsTest, TheWindowsPlacementIsKeptWholeThroughRestarts)
+{
+    EXPECT_EQ(SettingsManager::getI().windowPlacement(), WindowPlacement{}) << "the first start keeps nothing";
+    const WindowPlacement placements[] = {
+        {.size = {900, 500}, .position = PixelPoint{100, 80}},
+        {.size = {900, 500}, .position = PixelPoint{100, 80}, .isMaximised = true},
+        {.size = {1024, 600}, .position = PixelPoint{-20, 0}, .isMaximised = true, .isFullScreen = true},
+        {.size = {1024, 600}, .position = PixelPoint{0, -30}, .isFullScreen = true},
+        {.size = {640, 360}, .position = PixelPoint{1920, 40}},
+    };
+    for (const WindowPlacement& placement : placements) {
+        SCOPED_TRACE(testing::Message() << placement.size.width << " x " << placement.size.height << ", maximised "
+                                        << placement.isMaximised << ", full screen " << placement.isFullScreen);
+        SettingsManager::getI().keepWindowPlacement(placement);
+        restart();
+        EXPECT_EQ(SettingsManager::getI().windowPlacement(), placement);
+    }
+
+    // A place with either half lost or not a number is the middle of the screen; such a size suits the screen.
+    const std::pair<std::string_view, std::string_view> damaged[]
+        = {{"settings_window_x", ""}, {"settings_window_y", "4O"}, {"settings_resol_w", "wide"}};
+    for (const auto& [key, text] : damaged) {
+        SettingsManager::getI().keepWindowPlacement(placements[0]);
+        preferences().setString(key, text);
+        restart();
+        const WindowPlacement read = SettingsManager::getI().windowPlacement();
+        EXPECT_EQ(read.position.has_value(), key == "settings_resol_w") << key;
+        EXPECT_EQ(read.size.width, key == "settings_resol_w" ? 0 : placements[0].size.width) << key;
+    }
+}
+
 } // namespace
 } // namespace vantor

@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "support/FullDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,24 @@ TEST(Files, ThePlayersFolderIsWhereTheDesktopKeepsDataOfHisOwn)
     }
     restore("XDG_DATA_HOME", hadData ? data.c_str() : nullptr);
     restore("HOME", hadHome ? home.c_str() : nullptr);
+}
+
+/// However many times a file is written, or fails to be, no handle on it or on its folder stays open, or a long game
+/// runs out of them.
+TEST(Files, WritesLeaveNoHandleOpen)
+{
+    const TemporaryFolder folder;
+    const auto openHandles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+    const auto before = openHandles();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_FALSE(replaceFile(folder.path() / "deep" / "save.xml", std::to_string(i)));
+    EXPECT_EQ(openHandles(), before);
+    {
+        const FullDisk full;
+        EXPECT_TRUE(replaceFile(folder.path() / "deep" / "save.xml", std::string(2 * FullDisk::room, 'x')));
+    }
+    EXPECT_EQ(openHandles(), before) << "after a write that failed";
+    EXPECT_EQ(readFile(folder.path() / "deep" / "save.xml"), "19");
 }
 
 } // namespace
