@@ -378,5 +378,35 @@ TEST_F(Interface, ARideFromHomeShutsItsDoorWithoutASound)
     EXPECT_THAT(heard, testing::IsEmpty());
 }
 
+/// A ride from hall to hall keeps him in the walls of a hall; at home no room's walls stay on him.
+TEST_F(Interface, ARideHomeLeavesNoWallsOnHim)
+{
+    const auto walls = [] {
+        std::vector<std::string> shown;
+        for (const GameObject* mask : hero().object().child("shadow_masks").children()) {
+            if (mask->isActive())
+                shown.push_back(mask->name());
+        }
+        return shown;
+    };
+    emptyTower();
+    giveItem("vip_card");
+    standIn(90, "left");
+    walkTo(90);
+    EXPECT_THAT(walls(), testing::ElementsAre("center_room_mask"));
+    clickLift(90);
+    pilot.click("lift_menu/area_9");
+    pilot.wait(0.3f);
+    pilot.click("lift_menu/area_5");
+    pilot.wait(1);
+    ASSERT_EQ(heroPlace(), "floor_95/room_center");
+    EXPECT_THAT(walls(), testing::ElementsAre("center_room_mask"));
+    clickLift(95);
+    pilot.click("lift_menu/vip");
+    pilot.wait(1);
+    ASSERT_EQ(hero().model().floorName(), "Home");
+    EXPECT_THAT(walls(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace vantor
