@@ -5,6 +5,7 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
+#include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/progression/ResolvedReward.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
@@ -378,7 +379,7 @@ TEST_F(Interface, ARideFromHomeShutsItsDoorWithoutASound)
     EXPECT_THAT(heard, testing::IsEmpty());
 }
 
-/// A ride from hall to hall keeps him in the walls of a hall; at home no room's walls stay on him.
+/// A ride from hall to hall keeps him in the walls of a hall and faces him right; at home no room's walls stay on him.
 TEST_F(Interface, ARideHomeLeavesNoWallsOnHim)
 {
     const auto walls = [] {
@@ -394,6 +395,7 @@ TEST_F(Interface, ARideHomeLeavesNoWallsOnHim)
     standIn(90, "left");
     walkTo(90);
     EXPECT_THAT(walls(), testing::ElementsAre("center_room_mask"));
+    hero().checkFlipX(true);
     clickLift(90);
     pilot.click("lift_menu/area_9");
     pilot.wait(0.3f);
@@ -401,6 +403,7 @@ TEST_F(Interface, ARideHomeLeavesNoWallsOnHim)
     pilot.wait(1);
     ASSERT_EQ(heroPlace(), "floor_95/room_center");
     EXPECT_THAT(walls(), testing::ElementsAre("center_room_mask"));
+    EXPECT_FALSE(hero().animationGraphix->isFlippedX) << "he steps out of the lift facing right";
     clickLift(95);
     pilot.click("lift_menu/vip");
     pilot.wait(1);
