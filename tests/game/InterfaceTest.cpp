@@ -411,5 +411,31 @@ TEST_F(Interface, ARideHomeLeavesNoWallsOnHim)
     EXPECT_THAT(walls(), testing::IsEmpty());
 }
 
+/// A ride costs a step's food, and the hall that he comes into another; choosing the floor that he stands on only shuts
+/// the panel, and costs nothing.
+TEST_F(Interface, ARideCostsItsStepsAndOneToHisOwnFloorCostsNothing)
+{
+    emptyTower();
+    standIn(90);
+    ASSERT_GT(hero().model().food(), 0);
+    const struct {
+        int from;
+        const char* button;
+        const char* place;
+        float spent;
+    } rides[] = {{90, "area_0", "floor_90/room_center", 0}, {90, "area_5", "floor_95/room_center", 5}};
+    for (const auto& [from, button, place, spent] : rides) {
+        const float before = hero().model().food();
+        clickLift(from);
+        pilot.click("lift_menu/area_9");
+        pilot.wait(0.3f);
+        pilot.click(fmt::format("lift_menu/{}", button));
+        pilot.wait(1);
+        EXPECT_EQ(heroPlace(), place);
+        EXPECT_FALSE(isModal()) << place;
+        EXPECT_FLOAT_EQ(before - hero().model().food(), spent) << place;
+    }
+}
+
 } // namespace
 } // namespace vantor
