@@ -208,5 +208,26 @@ TEST_F(CraftTest, AnUpgradesCardShowsItsStepUntilTheLast)
     EXPECT_EQ(bedCards(), "");
 }
 
+// The recipe last chosen is the one marked, and only it: choosing another moves the mark, and a new list has none.
+TEST_F(CraftTest, OnlyTheChosenRecipeIsMarked)
+{
+    const auto marked = [this] {
+        std::vector<std::string> names;
+        for (const GameObject* recipe : pilot.object("Recipes/ScrollableArea/Content/ITEMS").children()) {
+            if (recipe->child("selected").isActive())
+                names.push_back(recipe->name());
+        }
+        return names;
+    };
+    choose("weapons", "chair_leg");
+    EXPECT_THAT(marked(), testing::ElementsAre("chair_leg"));
+    choose("weapons", "spear");
+    EXPECT_THAT(marked(), testing::ElementsAre("spear"));
+    pilot.click("categories/food");
+    EXPECT_THAT(marked(), testing::IsEmpty());
+    choose("food", "salad");
+    EXPECT_THAT(marked(), testing::ElementsAre("salad"));
+}
+
 } // namespace
 } // namespace vantor

@@ -5,6 +5,7 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
+#include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/progression/ResolvedReward.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
@@ -376,6 +377,64 @@ TEST_F(Interface, ARideFromHomeShutsItsDoorWithoutASound)
     EXPECT_EQ(heroPlace(), "floor_95/room_center");
     EXPECT_EQ(room(homeFloorNumber).child<Sprite>("door").spriteName(), "door_closed_3");
     EXPECT_THAT(heard, testing::IsEmpty());
+}
+
+/// A ride from hall to hall keeps him in the walls of a hall and faces him right; at home no room's walls stay on him.
+TEST_F(Interface, ARideHomeLeavesNoWallsOnHim)
+{
+    const auto walls = [] {
+        std::vector<std::string> shown;
+        for (const GameObject* mask : hero().object().child("shadow_masks").children()) {
+            if (mask->isActive())
+                shown.push_back(mask->name());
+        }
+        return shown;
+    };
+    emptyTower();
+    giveItem("vip_card");
+    standIn(90, "left");
+    walkTo(90);
+    EXPECT_THAT(walls(), testing::ElementsAre("center_room_mask"));
+    hero().checkFlipX(true);
+    clickLift(90);
+    pilot.click("lift_menu/area_9");
+    pilot.wait(0.3f);
+    pilot.click("lift_menu/area_5");
+    pilot.wait(1);
+    ASSERT_EQ(heroPlace(), "floor_95/room_center");
+    EXPECT_THAT(walls(), testing::ElementsAre("center_room_mask"));
+    EXPECT_FALSE(hero().animationGraphix->isFlippedX) << "he steps out of the lift facing right";
+    clickLift(95);
+    pilot.click("lift_menu/vip");
+    pilot.wait(1);
+    ASSERT_EQ(hero().model().floorName(), "Home");
+    EXPECT_THAT(walls(), testing::IsEmpty());
+}
+
+/// A ride costs a step's food, and the hall that he comes into another; choosing the floor that he stands on only shuts
+/// the panel, and costs nothing.
+TEST_F(Interface, ARideCostsItsStepsAndOneToHisOwnFloorCostsNothing)
+{
+    emptyTower();
+    standIn(90);
+    ASSERT_GT(hero().model().food(), 0);
+    const struct {
+        int from;
+        const char* button;
+        const char* place;
+        float spent;
+    } rides[] = {{90, "area_0", "floor_90/room_center", 0}, {90, "area_5", "floor_95/room_center", 5}};
+    for (const auto& [from, button, place, spent] : rides) {
+        const float before = hero().model().food();
+        clickLift(from);
+        pilot.click("lift_menu/area_9");
+        pilot.wait(0.3f);
+        pilot.click(fmt::format("lift_menu/{}", button));
+        pilot.wait(1);
+        EXPECT_EQ(heroPlace(), place);
+        EXPECT_FALSE(isModal()) << place;
+        EXPECT_FLOAT_EQ(before - hero().model().food(), spent) << place;
+    }
 }
 
 } // namespace

@@ -748,5 +748,28 @@ TEST_F(Menus, TheDeathScreenNamesOnlyThePerksNewlyOpened)
         EXPECT_TRUE(db().require("perks", "name", perk).getBool("is_available")) << perk;
 }
 
+// A button lights up while the pointer is over it, and only then: moving on, or the window closing under the pointer,
+// puts it out.
+TEST_F(Menus, AButtonIsLitOnlyWhileThePointerIsOverIt)
+{
+    pilot.click("new_game");
+    pilot.click("level_1");
+    ASSERT_TRUE(pilot.isShown("mods/back"));
+    const Sprite& back = pilot.object("mods/back").require<Sprite>();
+    const Sprite& start = pilot.object("mods/start").require<Sprite>();
+    const auto pictures = [&] { return back.spriteName() + " " + start.spriteName(); };
+    EXPECT_EQ(pictures(), "button button");
+    pilot.hover(pilot.object("mods/back"));
+    pilot.step();
+    EXPECT_EQ(pictures(), "button_hover button");
+    pilot.hover(pilot.object("mods/start"));
+    pilot.step();
+    EXPECT_EQ(pictures(), "button button_hover");
+    pilot.hover(pilot.object("mods/back"));
+    pilot.click("mods/back");
+    pilot.step();
+    EXPECT_EQ(pictures(), "button button");
+}
+
 } // namespace
 } // namespace vantor

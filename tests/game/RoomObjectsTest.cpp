@@ -297,5 +297,24 @@ TEST_F(RoomObjectsTest, TheRightButtonCallsUpTheMarkersTooAndEachShowsWhatItsThi
     EXPECT_EQ(marker("items/table"), "action_icon_craft");
 }
 
+/// Things with a wake of their own still sleep with their room: each shows its marker only while the hero is in there.
+TEST_F(RoomObjectsTest, EveryThingIsMarkedOnlyWhileHeIsInItsRoom)
+{
+    ASSERT_TRUE(SettingsManager::getI().markers());
+    const std::pair<std::string, float> things[] = {{"bird", 276}, {"tv", 200}, {"electricity_shield", 80}};
+    for (const auto& [kind, x] : things)
+        putObject(50, "right", kind, x);
+    startAt(50, "right");
+    pilot.wait(1.1f); // The bird has landed.
+    for (const std::string_view room : {"", "center", "right", "left"}) {
+        if (!room.empty())
+            walkTo(50, room);
+        pilot.wait(0.3f);
+        const bool isThere = room.empty() || room == "right";
+        for (const auto& [kind, x] : things)
+            EXPECT_EQ(pilot.isShown(kind + "/action_icon"), isThere) << kind << " with the hero in the " << room;
+    }
+}
+
 } // namespace
 } // namespace vantor

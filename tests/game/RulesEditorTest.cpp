@@ -442,5 +442,34 @@ TEST_F(RulesEditor, ANewPointTakesTheFirstFreeNumber)
     EXPECT_EQ(pilot.text("inspector/title"), "Point: point_2");
 }
 
+/// Every control that changes the rules in memory asks for a save, even straight after one; a removal is written at
+/// once.
+TEST_F(RulesEditor, EveryEditAfterASaveAsksForTheNext)
+{
+    const std::string_view unsaved = "Not saved yet.";
+    const std::string_view saved = "Saved. The preview and the game use it after a restart.";
+    const struct {
+        std::vector<const char*> clicks;
+        std::string_view status;
+    } cases[] = {
+        {{"inspector/add_point"}, unsaved},
+        {{"inspector/unique"}, unsaved},
+        {{"inspector/use_shared"}, unsaved},
+        {{"inspector/add_point", "cells/chair", "Editor/save", "inspector/can_empty"}, unsaved},
+        {{"inspector/add_point", "cells/chair", "Editor/save", "inspector/add_point"}, unsaved},
+        {{"inspector/add_point", "cells/chair", "inspector/remove_point"}, saved},
+        {{"inspector/add_point", "cells/chair", "cells/palm", "inspector/remove_var"}, saved},
+    };
+    for (const auto& [clicks, status] : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(clicks, ", ")));
+        open(smallRules);
+        pilot.click("Editor/save");
+        ASSERT_EQ(pilot.text("Editor/status"), saved);
+        for (const char* button : clicks)
+            pilot.click(button);
+        EXPECT_EQ(pilot.text("Editor/status"), status);
+    }
+}
+
 } // namespace
 } // namespace vantor

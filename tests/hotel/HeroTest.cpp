@@ -380,5 +380,22 @@ TEST_F(HeroTest, AnOfferHoldsThreeDifferentRewardsAndLeavesOutWhatCannotBeGiven)
     }
 }
 
+// Each lookup in the bag may find nothing: a swap or removal that names an item he does not carry changes nothing and
+// tells no one, whichever side of the swap is missing.
+TEST_F(HeroTest, ASwapOrRemovalOfAnItemNotCarriedLeavesTheBagAsItWas)
+{
+    for (const char* item : {"knife", "water", "knife"})
+        body().addInventoryItem(item);
+    int removals = 0;
+    body().onRemoveItem.add(&hero(), [&removals] { ++removals; });
+    for (const auto& [first, second] : {std::pair{"water", "laser"}, {"laser", "knife"}, {"laser", "rope"}}) {
+        body().swapInventoryItems(first, second);
+        EXPECT_THAT(storedBag(), ElementsAre("1 water", "2 knife")) << first << " " << second;
+    }
+    body().removeInventoryItem("laser");
+    EXPECT_THAT(storedBag(), ElementsAre("1 water", "2 knife"));
+    EXPECT_EQ(removals, 0);
+}
+
 } // namespace
 } // namespace vantor
