@@ -195,7 +195,8 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
     if (isFrameEnd)
         isWholeAsked = false;
     // A frame looked at before its end has no marks that hold for the whole of it, nor does the one after.
-    if (isFrameEnd && !isInterrupted) {
+    isMarked = isFrameEnd && !isInterrupted;
+    if (isMarked) {
         markDamage();
     } else {
         damage.begin();
@@ -314,26 +315,57 @@ void SoftwareCanvas::markDamage()
     lastDraws = std::move(draws);
 }
 
+/// What the same draw of the last frame knew of its squares, or a new store of it; asked once a square shows, as most
+/// draws of a frame drawn over the last draw nothing again.
+SoftwareCanvas::KnownSquares* SoftwareCanvas::knownSquaresOf(const Draw& draw, size_t index)
+{
+    if (!isMarked)
+        return nullptr;
+    const std::uint64_t mark = stepMarks[index];
+    if (auto same = nextKnownSquares.find(mark); same != nextKnownSquares.end())
+        return &same->second;
+    // A picture made at the address of one gone has the same marks, but other pixels.
+    if (auto before = knownSquares.extract(mark); before && before.mapped().picture.lock() == draw.picture)
+        return &nextKnownSquares.insert(std::move(before)).position->second;
+    const PixelRect& area = draw.area;
+    const int columns = (area.x + area.width - 1) / tileSide - area.x / tileSide + 1;
+    const int rows = (area.y + area.height - 1) / tileSide - area.y / tileSide + 1;
+    KnownSquares known{
+        draw.picture, columns, std::vector(static_cast<size_t>(columns) * rows, Coverage::Kind::Unknown)};
+    return &nextKnownSquares.emplace(mark, std::move(known)).first->second;
+}
+
+Coverage::Kind& SoftwareCanvas::KnownSquares::at(PixelRect area, PixelRect part)
+{
+    const int column = part.x / tileSide - area.x / tileSide;
+    const int row = part.y / tileSide - area.y / tileSide;
+    return kinds[static_cast<size_t>(row) * columns + column];
+}
+
 /// From the front to the back, so that each sprite knows what those in front of it hide.
 void SoftwareCanvas::plan()
 {
     const int columns = (frame.size.width + tileSide - 1) / tileSide;
     const int rows = (frame.size.height + tileSide - 1) / tileSide;
     std::vector<bool> hidden(static_cast<size_t>(columns) * rows, false);
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        if (auto* draw = std::get_if<Draw>(&*step))
-            planParts(*draw, hidden);
+    nextKnownSquares.clear();
+    for (size_t index = steps.size(); index-- > 0;) {
+        if (auto* draw = std::get_if<Draw>(&steps[index]))
+            planParts(*draw, index, hidden);
     }
+    // Those of draws that drew nothing again are forgotten with the rest.
+    if (isMarked)
+        std::swap(knownSquares, nextKnownSquares);
 }
 
 /// The parts of the draw's area to fill: the squares of the frame that it shows something in and that nothing in front
 /// of it hides, run together along each row.
-void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
+void SoftwareCanvas::planParts(Draw& draw, size_t index, std::vector<bool>& hidden)
 {
     const PixelRect& area = draw.area;
     draw.parts.clear();
     if (isTurnedBlitted(draw.quad) && !draw.isInSilhouette)
-        return planTurnedParts(draw, hidden);
+        return planTurnedParts(draw, index, hidden);
     if (!isBlitted(draw.quad) || draw.isInSilhouette) {
         for (const PixelRect& changed : damage.areas()) {
             if (const PixelRect part = changed.intersection(area); !part.isEmpty())
@@ -354,8 +386,10 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
     std::optional<int> rowsTop;
     std::pair<int, int> rowsRead;
     std::vector<std::pair<int, int>> columnsRead;
+    KnownSquares* known = nullptr;
     planSquares(draw, hidden, [&](size_t tile, PixelRect part) {
         if (!spans) {
+            known = knownSquaresOf(draw, index);
             std::tie(spans, isNew) = spansOf(draw.picture, from);
             columnsRead.assign(
                 static_cast<size_t>((area.x + area.width - 1) / tileSide - area.x / tileSide + 1), {0, -1});
@@ -366,14 +400,18 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
             if (!isNew)
                 spans->look(*draw.picture, rowsRead.first, rowsRead.second);
         }
-        const auto [firstRow, lastRow] = rowsRead;
-        // The columns read are the same down a column of squares.
-        std::pair<int, int>& read = columnsRead[static_cast<size_t>(part.x / tileSide - area.x / tileSide)];
-        if (read.first > read.second)
-            read = map.columnsRead(part.x - area.x, part.x + part.width - 1 - area.x, from.width);
-        const auto [firstColumn, lastColumn] = read;
-        const Coverage::Kind kind = coverage.of(*draw.picture,
-            {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
+        Coverage::Kind unknown = Coverage::Kind::Unknown;
+        Coverage::Kind& kind = known ? known->at(area, part) : unknown;
+        if (kind == Coverage::Kind::Unknown) {
+            const auto [firstRow, lastRow] = rowsRead;
+            // The columns read are the same down a column of squares.
+            std::pair<int, int>& read = columnsRead[static_cast<size_t>(part.x / tileSide - area.x / tileSide)];
+            if (read.first > read.second)
+                read = map.columnsRead(part.x - area.x, part.x + part.width - 1 - area.x, from.width);
+            const auto [firstColumn, lastColumn] = read;
+            kind = coverage.of(*draw.picture,
+                {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
+        }
         if (kind == Coverage::Kind::Opaque && hides && part.width == tileSide && part.height == tileSide)
             hidden[tile] = true;
         return kind != Coverage::Kind::Clear;
@@ -394,17 +432,25 @@ void SoftwareCanvas::planParts(Draw& draw, std::vector<bool>& hidden)
 
 /// The same for a turned sprite: it hides nothing, but leaves out the squares that are hidden, and those whose pixels
 /// read only clear ones of the source or none.
-void SoftwareCanvas::planTurnedParts(Draw& draw, const std::vector<bool>& hidden)
+void SoftwareCanvas::planTurnedParts(Draw& draw, size_t index, const std::vector<bool>& hidden)
 {
     const PixelRect& area = draw.area;
     Coverage& coverage = coverageOf(draw.picture);
     const FixedAffine map = FixedAffine::of(draw.quad, area);
     const PixelRect& from = draw.quad.source;
+    KnownSquares* known = nullptr;
     planSquares(draw, hidden, [&](size_t, PixelRect part) {
-        const PixelRect read = readByTurned(map, within(part, area), {from.width, from.height});
-        return !read.isEmpty()
-            && coverage.of(*draw.picture, {from.x + read.x, from.y + read.y, read.width, read.height})
-            != Coverage::Kind::Clear;
+        if (!known)
+            known = knownSquaresOf(draw, index);
+        Coverage::Kind unknown = Coverage::Kind::Unknown;
+        Coverage::Kind& kind = known ? known->at(area, part) : unknown;
+        if (kind == Coverage::Kind::Unknown) {
+            const PixelRect read = readByTurned(map, within(part, area), {from.width, from.height});
+            kind = read.isEmpty()
+                ? Coverage::Kind::Clear
+                : coverage.of(*draw.picture, {from.x + read.x, from.y + read.y, read.width, read.height});
+        }
+        return kind != Coverage::Kind::Clear;
     });
 }
 

@@ -68,6 +68,17 @@ private:
         FilteredPixels pixels;
     };
 
+    /// What a draw's source covers in each square of its area, as the plan asked it, kept while it is drawn the same:
+    /// a still sprite need not look at its source again in every frame.
+    struct KnownSquares {
+        std::weak_ptr<const Picture> picture;
+        int columns = 0;
+        std::vector<Coverage::Kind> kinds; ///< By square, left to right, top to bottom; unknown until first asked.
+
+        /// The kind for the square of `area` that `part` lies in.
+        Coverage::Kind& at(PixelRect area, PixelRect part);
+    };
+
     struct Draw {
         SharedPicture picture;
         Quad quad;
@@ -113,8 +124,9 @@ private:
     void plan();
     void planLayer();
     void planKeptFiltered();
-    void planParts(Draw& draw, std::vector<bool>& hidden);
-    void planTurnedParts(Draw& draw, const std::vector<bool>& hidden);
+    void planParts(Draw& draw, size_t index, std::vector<bool>& hidden);
+    void planTurnedParts(Draw& draw, size_t index, const std::vector<bool>& hidden);
+    KnownSquares* knownSquaresOf(const Draw& draw, size_t index);
     template <typename Shows>
     void planSquares(Draw& draw, const std::vector<bool>& hidden, const Shows& shows) const;
     Coverage& coverageOf(const SharedPicture& picture);
@@ -143,10 +155,13 @@ private:
     std::unordered_map<const Picture*, KnownCoverage> coverages;
     std::unordered_map<PartOf, KnownSpans, PartHash> spans;
     std::unordered_map<std::uint64_t, KeptFiltered> keptFiltered; ///< By the mark of the step.
+    std::unordered_map<std::uint64_t, KnownSquares> knownSquares; ///< By the mark of the step, from the last frame.
+    std::unordered_map<std::uint64_t, KnownSquares> nextKnownSquares; ///< Those asked for in this frame.
     std::unique_ptr<BandWorkers> workers;
     Damage damage;
     bool isKept = false; ///< The frame holds the last frame's pixels, whose marks the damage has.
     bool isInterrupted = false; ///< Some of this frame was drawn before its end, all of it then.
+    bool isMarked = false; ///< The steps at hand have their marks.
     /// What the last frame drew, and where: a picture gone since may have left its address to another, which its marks
     /// would not tell apart, so where it was is drawn again.
     std::vector<std::pair<std::weak_ptr<const Picture>, PixelRect>> lastDraws;
