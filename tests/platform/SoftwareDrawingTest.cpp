@@ -188,72 +188,93 @@ RandomBlit randomBlit(std::mt19937& random, int mirroredOneIn)
     return {c, {x, y, 1 + below(48 - x), 1 + below(40 - y)}, {left, top, 1 + below(64 - left), 1 + below(56 - top)}};
 }
 
-/// A blit that knows the spans of its source filters only the pixels that read them: the same pixels as pixman's,
-/// magnified and shrunk, faded and added, with rows whose spans are not known, and laid a part at a time.
-TEST(UprightBlitTest, LaysOnlyTheSpansOfASparseSourceAsPixmanDoes)
+/// What a blit laid, and the background that it laid it on.
+struct Laid {
+    Picture ours;
+    Picture background;
+};
+
+/// A blit that knows the spans of its source filters only the pixels that read them, and one that keeps its pixels
+/// filtered lays those kept as they were and filters the rest as they are first laid: either way the same pixels as
+/// pixman's, magnified and shrunk, mirrored, faded and added.
+TEST(UprightBlitTest, LaysSparseAndKeptPixelsAsPixmanDoes)
 {
-    std::mt19937 random(17);
-    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
-    for (int round = 0; round < 400; ++round) {
-        SCOPED_TRACE(round);
-        const auto [c, from, to] = randomBlit(random, 8);
-        const Picture source = streakedPicture({48, 40}, random);
-        Picture ours = randomPicture({64, 56}, random);
-        Picture theirs = ours;
-        const UprightMap map = mapOf(c, from);
-
-        Spans spans(from);
-        spans.look(source, 0, round % 4 ? from.height : below(from.height));
-        UprightBlit blit(source, from, to, map, c.alpha, c.blend, &spans);
-        blit.readRows(0, round % 3 ? to.height : below(to.height));
-        const int across = to.x + below(to.width);
-        const int down = to.y + below(to.height);
-        for (const PixelRect part : {PixelRect{to.x, to.y, across - to.x, down - to.y},
-                 PixelRect{across, to.y, to.x + to.width - across, down - to.y},
-                 PixelRect{to.x, down, across - to.x, to.y + to.height - down},
-                 PixelRect{across, down, to.x + to.width - across, to.y + to.height - down}}) {
-            if (!part.isEmpty())
-                blit.lay(ours, part);
-        }
-
-        pixmanBlit(source, from, theirs, to, map, c.alpha, c.blend);
-        for (int row = 0; row < ours.size.height; ++row) {
-            for (int column = 0; column < ours.size.width; ++column)
-                ASSERT_EQ(ours.at(column, row), theirs.at(column, row)) << "at " << column << ", " << row;
-        }
-    }
-}
-
-/// Pixels kept filtered from an earlier frame, some of them only, are laid over another background as pixman lays the
-/// quad: those kept as they were, and the rest filtered as they are first laid.
-TEST(UprightBlitTest, LaysPixelsKeptFilteredAsPixmanDoes)
-{
-    std::mt19937 random(19);
-    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
-    for (int round = 0; round < 300; ++round) {
-        SCOPED_TRACE(round);
-        const auto [c, from, to] = randomBlit(random, 4);
-        const Picture source = random() % 2 ? randomPicture({48, 40}, random) : streakedPicture({48, 40}, random);
-        const UprightMap map = mapOf(c, from);
-        Spans spans(from);
-        spans.look(source, 0, from.height);
-        UprightBlit blit(source, from, to, map, c.alpha, c.blend, &spans);
-        blit.readRows(0, to.height);
-        FilteredPixels kept(to);
-
-        Picture before = randomPicture({64, 56}, random);
-        const int across = to.x + below(to.width);
-        const int down = to.y + below(to.height);
-        blit.lay(before, {across, down, 1 + below(to.x + to.width - across), 1 + below(to.y + to.height - down)}, kept);
-
-        Picture ours = randomPicture({64, 56}, random);
-        Picture theirs = ours;
-        blit.lay(ours, {to.x, to.y, to.width, down - to.y}, kept);
-        blit.lay(ours, {to.x, down, to.width, to.y + to.height - down}, kept);
-        pixmanBlit(source, from, theirs, to, map, c.alpha, c.blend);
-        for (int row = 0; row < ours.size.height; ++row) {
-            for (int column = 0; column < ours.size.width; ++column)
-                ASSERT_EQ(ours.at(column, row), theirs.at(column, row)) << "at " << column << ", " << row;
+    using Source = std::function<Picture(std::mt19937&)>;
+    using Lay = std::function<Laid(std::mt19937&, int, const RandomBlit&, const UprightMap&, const Picture&)>;
+    struct Way {
+        const char* name;
+        unsigned seed;
+        int rounds;
+        int mirroredOneIn;
+        Source source;
+        Lay lay;
+    };
+    const auto below
+        = [](std::mt19937& random, int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    const Way ways[]{
+        {"the spans of a sparse source, some rows not known, laid in four parts", 17, 400, 8,
+            [](std::mt19937& random) {
+                return streakedPicture({48, 40}, random);
+            },
+            [&](std::mt19937& random, int round, const RandomBlit& quad, const UprightMap& map, const Picture& source) {
+                const auto& [c, from, to] = quad;
+                const Picture background = randomPicture({64, 56}, random);
+                Laid laid{background, background};
+                Spans spans(from);
+                spans.look(source, 0, round % 4 ? from.height : below(random, from.height));
+                UprightBlit blit(source, from, to, map, c.alpha, c.blend, &spans);
+                blit.readRows(0, round % 3 ? to.height : below(random, to.height));
+                const int across = to.x + below(random, to.width);
+                const int down = to.y + below(random, to.height);
+                for (const PixelRect part : {PixelRect{to.x, to.y, across - to.x, down - to.y},
+                         PixelRect{across, to.y, to.x + to.width - across, down - to.y},
+                         PixelRect{to.x, down, across - to.x, to.y + to.height - down},
+                         PixelRect{across, down, to.x + to.width - across, to.y + to.height - down}}) {
+                    if (!part.isEmpty())
+                        blit.lay(laid.ours, part);
+                }
+                return laid;
+            }},
+        {"pixels kept filtered from an earlier frame, some of them only, over another background", 19, 300, 4,
+            [](std::mt19937& random) {
+                return random() % 2 ? randomPicture({48, 40}, random) : streakedPicture({48, 40}, random);
+            },
+            [&](std::mt19937& random, int, const RandomBlit& quad, const UprightMap& map, const Picture& source) {
+                const auto& [c, from, to] = quad;
+                Spans spans(from);
+                spans.look(source, 0, from.height);
+                UprightBlit blit(source, from, to, map, c.alpha, c.blend, &spans);
+                blit.readRows(0, to.height);
+                FilteredPixels kept(to);
+                Picture before = randomPicture({64, 56}, random);
+                const int across = to.x + below(random, to.width);
+                const int down = to.y + below(random, to.height);
+                blit.lay(before,
+                    {across, down, 1 + below(random, to.x + to.width - across),
+                        1 + below(random, to.y + to.height - down)},
+                    kept);
+                const Picture background = randomPicture({64, 56}, random);
+                Laid laid{background, background};
+                blit.lay(laid.ours, {to.x, to.y, to.width, down - to.y}, kept);
+                blit.lay(laid.ours, {to.x, down, to.width, to.y + to.height - down}, kept);
+                return laid;
+            }},
+    };
+    for (const Way& way : ways) {
+        std::mt19937 random(way.seed);
+        for (int round = 0; round < way.rounds; ++round) {
+            SCOPED_TRACE(testing::Message() << way.name << ", round " << round);
+            const RandomBlit quad = randomBlit(random, way.mirroredOneIn);
+            const Picture source = way.source(random);
+            const UprightMap map = mapOf(quad.c, quad.from);
+            Laid laid = way.lay(random, round, quad, map, source);
+            pixmanBlit(source, quad.from, laid.background, quad.to, map, quad.c.alpha, quad.c.blend);
+            for (int row = 0; row < laid.ours.size.height; ++row) {
+                for (int column = 0; column < laid.ours.size.width; ++column) {
+                    ASSERT_EQ(laid.ours.at(column, row), laid.background.at(column, row))
+                        << "at " << column << ", " << row;
+                }
+            }
         }
     }
 }
