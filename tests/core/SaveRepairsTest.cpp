@@ -34,5 +34,36 @@ TEST_F(SaveRepairsTest, AnUnknownRunningQuestThatLeadsNowhereIsSetAsideWithAWarn
     EXPECT_THAT(takeProblems(), ElementsAre(AllOf(HasSubstr("quest_999"), HasSubstr("set aside"))));
 }
 
+/// Only the steps that a running quest has taken must lead somewhere: the room of the step it is at included, that of a
+/// step ahead not yet, and a monster's step by the room of the step before it. One that cannot go on starts afresh.
+TEST_F(SaveRepairsTest, ARunningQuestIsJudgedByTheStepsItHasTaken)
+{
+    const struct {
+        const char* state;
+        const char* room;
+        bool isSound;
+    } cases[] = {
+        {"1", "goto_q_q", true},
+        {"1", "goto", true},
+        {"2", "goto", true},
+        {"2", "goto_q_q", false},
+        {"2", "goto_l_99", true},
+        {"3", "goto_l_5", true},
+        {"3", "goto", false},
+        {"-1", "goto", false},
+        {"one", "goto", false},
+    };
+    for (const auto& [state, room, isSound] : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << state << ", room " << room);
+        DbObject quest = db().require("quests", "name", "quest_1");
+        quest.setDataValue("state", state);
+        quest.saveValue("a2", room);
+        readAgain();
+        EXPECT_EQ(db().require("quests", "name", "quest_1").getDataValue("state"), isSound ? state : "0");
+        EXPECT_EQ(db().require("quests", "name", "quest_1").getDataValue("a2"), isSound ? room : "goto");
+        EXPECT_EQ(takeProblems().size(), isSound ? 0u : 1u);
+    }
+}
+
 } // namespace
 } // namespace vantor
