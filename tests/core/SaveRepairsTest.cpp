@@ -1,4 +1,5 @@
 #include "CoreTest.h"
+#include "core/db/GameTables.h"
 
 namespace vantor {
 namespace {
@@ -15,6 +16,25 @@ protected:
     {
         ASSERT_TRUE(db().flush() && db().finishWriting());
         restart();
+    }
+
+    /// A run's tower: the penthouse's record, then floors 99 to 1.
+    static void raiseTower()
+    {
+        for (int number = 99; number >= 1; --number)
+            addItem("floors", "").saveValue("name", fmt::format("floor_{}", number));
+    }
+
+    static DbObject putThing(float x, float y = 0)
+    {
+        DbObject thing("room_objects");
+        thing.setDataValue("name", "armchair");
+        thing.setDataValue("floor_index", 50);
+        thing.setDataValue("room", "left");
+        thing.setDataValue("x", x);
+        thing.setDataValue("y", y);
+        db().insert(thing);
+        return thing;
     }
 };
 
@@ -63,6 +83,30 @@ TEST_F(SaveRepairsTest, ARunningQuestIsJudgedByTheStepsItHasTaken)
         EXPECT_EQ(db().require("quests", "name", "quest_1").getDataValue("a2"), isSound ? room : "goto");
         EXPECT_EQ(takeProblems().size(), isSound ? 0u : 1u);
     }
+}
+
+/// A room may hold as many things as the most that the rules and play can put in it, and a thing may stand as far
+/// from the room's origin as the rules let it, either way: at exactly those bounds a save is kept as it is, and a
+/// thing beyond its reach is brought back to it.
+TEST_F(SaveRepairsTest, ARoomAtTheMostItMayHoldAndAThingAtTheEndOfItsReachAreKept)
+{
+    raiseTower();
+    constexpr float reach = 5000;
+    const std::pair<float, float> places[]
+        = {{reach, -reach}, {-reach, reach}, {reach + 0.5f, -reach - 0.5f}, {-reach - 0.5f, reach + 0.5f}};
+    for (const auto& [x, y] : places)
+        putThing(x, y);
+    while (db().count("room_objects") < GameTables::mostRecordsInRoom)
+        putThing(0);
+    readAgain();
+    ASSERT_EQ(db().count("room_objects"), GameTables::mostRecordsInRoom);
+    std::vector<std::pair<float, float>> stood;
+    for (const DbObject& thing : db().fetch("room_objects"))
+        stood.emplace_back(thing.getFloat("x"), thing.getFloat("y"));
+    EXPECT_THAT(std::vector(stood.begin(), stood.begin() + 4),
+        ElementsAre(
+            std::pair{reach, -reach}, std::pair{-reach, reach}, std::pair{reach, -reach}, std::pair{-reach, reach}));
+    EXPECT_THAT(takeProblems(), testing::SizeIs(4)) << "a warning for each number beyond its reach";
 }
 
 } // namespace
