@@ -1,4 +1,5 @@
 #include "core/events/NotificationCenter.h"
+#include "core/saves/SavesManager.h"
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/quests/QuestResult.h"
@@ -130,6 +131,78 @@ TEST_F(QuestEngineTest, EveryHuntKeepsItsMonsterInARoomOfItsOwn)
             quests().enemyKilled(monster->require<BaseEnemy>());
             EXPECT_EQ(db().require("quests", "name", hunt.getDataValue("name")).getDataValue("state"), "finished");
         }
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Plays the only quest kept from its first message to its end, going wherever it sends the hero and killing what
+/// it puts there. Returns what went wrong, if anything did.
+std::string playThrough()
+{
+    for (int event = 0; event < 10; ++event) {
+        const DbObject quest = db().first("quests");
+        const std::string state = quest.getDataValue("state");
+        if (state == "finished")
+            break;
+        const std::string code = quest.getDataValue("a" + state);
+        if (code.starts_with("goto_")) {
+            const std::string word = code[5] == 'l' ? "left" : "right";
+            QuestsManager::getI().heroComesToRoom(std::stoi(code.substr(7)), word);
+        } else {
+            // A monster waits in the room that the step before sent him to.
+            const std::string place = quest.getDataValue(fmt::format("a{}", std::stoi(state) - 1));
+            const std::string word = place[5] == 'l' ? "left" : "right";
+            GameObject& holder = Scenes::require("Level").child(floorNameOf(std::stoi(place.substr(7))));
+            GameObject* monster = holder.child(roomNameOf(word)).child("enemies").find(code);
+            if (!monster)
+                return "no " + code + " in " + place;
+            QuestsManager::getI().enemyKilled(monster->require<BaseEnemy>());
+        }
+    }
+    return "";
+}
+
+/// Every quest runs through each of its messages to its end, pays exactly its experience once its last message has
+/// been read, and only the dancing teacher's earns his achievement.
+TEST_F(QuestEngineTest, EachQuestRunsThroughItsStepsAndPaysOnItsEnd)
+{
+    const struct {
+        std::string_view name;
+        int messages;
+    } cases[] = {{"quest_1", 2}, {"quest_2", 3}, {"quest_3", 2}, {"quest_4", 2}, {"quest_5", 3}, {"quest_6", 2},
+        {"quest_8", 2}, {"quest_7", 4}};
+    const std::vector<DbObject> stored = db().fetch("quests");
+    std::vector<std::string> shown;
+    listen(Notifications::SHOW_QUEST_PHONE, &hero(), [&shown] { shown.push_back(quests().tempSms.body); });
+    for (const auto& [name, messages] : cases) {
+        SCOPED_TRACE(name);
+        db().clearTable("quests");
+        DbObject fresh("quests");
+        for (const auto& [field, value] :
+            std::ranges::find(stored, name, [](const DbObject& q) { return q.getDataValue("name"); })->data())
+            fresh.setDataValue(field, value);
+        db().insert(fresh);
+        DbObject specs = hero().model().getSpecs();
+        specs.setDataValue("level_num", 1);
+        specs.setDataValue("experience_points", 0);
+        specs.saveValue("experience_points_max", 1000);
+        SavesManager::getI().difficultyLevelChanged("2");
+
+        shown.clear();
+        quest().saveValue("state", 0);
+        quests().startNextQuest(0);
+        EXPECT_EQ(playThrough(), "");
+        EXPECT_EQ(shown.size(), static_cast<size_t>(messages)) << fmt::format("{}", fmt::join(shown, " | "));
+        EXPECT_EQ(quest().getDataValue("state"), "finished");
+        EXPECT_EQ(hero().model().getSpecs().getInt("experience_points"), 0);
+        post(Notifications::CLOSE_QUEST_PHONE);
+        EXPECT_EQ(hero().model().getSpecs().getInt("experience_points"), 100);
+        EXPECT_EQ(db().require("achievements", "id", "achievement_38").getBool("is_unlocked"), name == "quest_7");
     }
 }
 
