@@ -1,6 +1,8 @@
 #include "core/catalogs/EnemiesManager.h"
 #include "core/localization/LanguageManager.h"
 #include "engine/graphics/Light.h"
+#include "engine/scene/SceneReader.h"
+#include "engine/scene/SceneTree.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
@@ -164,6 +166,37 @@ TEST_F(DeathSceneTest, TheGlowOfTheDoorwayGoesOutAndComesBackEachTimeToAnotherBr
     }
     EXPECT_GE(darkSpells, 4);
     EXPECT_GE(peaks.size(), 4u);
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A steady pulse holds its light for its time on one, fades out at its speed, stays dark for its time on zero and
+/// comes back at the same speed.
+TEST_F(EffectsTest, APulseHoldsEachEndForItsOwnTimeAndFadesAtItsSpeed)
+{
+    SceneTree::get().enter(*SceneReader::read(R"(<scene><object name="pulse"><Sprite image="rooms/lift_hover"/>
+        <AnimatedImageAlpha alphaSpeed="0.25" isRandom="false" delayOnZero="0.5" delayOnOne="0.25"/></object></scene>)",
+        "pulse.xml"));
+    const Sprite& look = Scenes::require("pulse").require<Sprite>();
+    // Each brightness, with the frames that it lasts.
+    std::vector<std::pair<float, int>> spells;
+    for (int frame = 0; frame < 130; ++frame) {
+        if (spells.empty() || spells.back().first != look.color.a)
+            spells.emplace_back(look.color.a, 0);
+        ++spells.back().second;
+        pilot.step();
+    }
+    // A hold lasts its time and the frame that reached it; the first began with the pulse.
+    const std::vector<std::pair<float, int>> cycle{
+        {0.75f, 1}, {0.5f, 1}, {0.25f, 1}, {0, 31}, {0.25f, 1}, {0.5f, 1}, {0.75f, 1}, {1, 16}};
+    ASSERT_GE(spells.size(), 1 + 2 * cycle.size());
+    EXPECT_EQ(spells[0], std::pair(1.f, 15));
+    for (size_t i = 0; i < 2 * cycle.size(); ++i)
+        EXPECT_EQ(spells[1 + i], cycle[i % cycle.size()]) << i;
 }
 
 } // namespace
