@@ -56,3 +56,25 @@ TEST_F(RoomLooksTest, OnlyTheMonstersOfHisRoomStandInFrontOfItsDarkness)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Each part of the home is drawn at the level that the store gives it, the vase by its rose.
+TEST_F(RoomLooksTest, TheHomeShowsEachOfItsPartsAtItsOwnLevel)
+{
+    DbObject levels = db().first("home_progress");
+    for (const auto& [part, level] : {std::pair{"bed", 2}, {"table", 3}, {"door", 2}, {"kitchen", 4}, {"rose", 3}})
+        levels.setDataValue(part, level);
+    levels.save();
+    startAt(homeFloorNumber);
+    const auto look = [](std::string_view path) { return room(homeFloorNumber).child<Sprite>(path).spriteName(); };
+    EXPECT_EQ(look("items/bed"), "bed_2");
+    EXPECT_EQ(look("items/table"), "table_3");
+    EXPECT_EQ(look("door"), "door_opened_2");
+    EXPECT_EQ(look("decor/kitchen"), "kitchen_4");
+    EXPECT_EQ(look("decor/vase"), "vase_3");
+}
+
+} // namespace
+} // namespace vantor
