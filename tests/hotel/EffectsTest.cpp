@@ -1,6 +1,8 @@
 #include "core/catalogs/EnemiesManager.h"
 #include "core/localization/LanguageManager.h"
+#include "core/saves/SettingsManager.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Scenes.h"
@@ -8,6 +10,7 @@
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/effects/FloatingText.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/hero/Character.h"
 #include "support/HouseTest.h"
 
@@ -197,6 +200,58 @@ TEST_F(EffectsTest, APulseHoldsEachEndForItsOwnTimeAndFadesAtItsSpeed)
     EXPECT_EQ(spells[0], std::pair(1.f, 15));
     for (size_t i = 0; i < 2 * cycle.size(); ++i)
         EXPECT_EQ(spells[1 + i], cycle[i % cycle.size()]) << i;
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The marker over a thing is first looked at 0.6 s after the thing wakes and then every 0.2 s, and tells by its
+/// picture what a click would do: a marker of the thing's own before an attack, an attack (in red) before a look.
+TEST_F(EffectsTest, AMarkerComesAtItsTimeAndShowsWhatAClickWouldDo)
+{
+    SettingsManager::getI().setMarkers(true);
+    SceneTree::get().enter(*SceneReader::read(R"(<scene><object name="thing"><BoxCollider size="50 50"/>
+        <UI_PC_ClickZone toShowActionIcon="true"/></object></scene>)",
+        "thing.xml"));
+    UI_PC_ClickZone& zone = Scenes::require("thing").require<UI_PC_ClickZone>();
+    zone.isActive = true;
+    // Its picture, red for an attack.
+    const auto marker = [] {
+        const GameObject* icon = Scenes::require("thing").find("action_icon");
+        if (!icon || !icon->isActive())
+            return std::string();
+        const Sprite& look = icon->require<Sprite>();
+        return look.spriteName() + (look.color == Color{1, 0, 0, 1} ? " red" : "");
+    };
+    int frames = 0;
+    for (; marker().empty() && frames < 60; ++frames)
+        pilot.step();
+    EXPECT_EQ(frames, 36);
+
+    const struct {
+        std::string cursor;
+        std::string special;
+        bool isLocked;
+        std::string shown;
+    } cases[] = {
+        {"hand", "", false, "action_icon_eye"},
+        {"attack", "", false, "action_icon_attack red"},
+        {"attack", "repair", false, "action_icon_repair"},
+        {"hand", "sleep", false, "action_icon_sleep"},
+        {"arrow", "", false, ""},
+        {"hand", "", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", c.cursor, c.special, c.isLocked));
+        zone.cursorState = c.cursor;
+        zone.specialActionState = c.special;
+        zone.isLocked = c.isLocked;
+        pilot.step(12);
+        EXPECT_EQ(marker(), c.shown);
+    }
 }
 
 } // namespace
