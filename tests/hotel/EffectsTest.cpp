@@ -256,3 +256,26 @@ TEST_F(EffectsTest, AMarkerComesAtItsTimeAndShowsWhatAClickWouldDo)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A monster dresses in any of its liveries but never in the default skin, which holds no pictures of its own.
+TEST_F(EffectsTest, ARandomSkinIsAnyButTheDefault)
+{
+    SceneTree::get().enter(*SceneReader::read(R"(<scene><object name="porter"><SkeletonAnimation skeleton="enemy_1"/>
+        <BaseSkeletonAnimation/></object></scene>)",
+        "porter.xml"));
+    pilot.step();
+    auto& porter = Scenes::require("porter").require<BaseSkeletonAnimation>();
+    std::set<std::string> worn;
+    // Each of the three is left out of 60 draws about once in 10^10 runs.
+    for (int draw = 0; draw < 60; ++draw) {
+        porter.randomSkin();
+        worn.insert(porter.getSkeletonAnimation().skin());
+    }
+    EXPECT_THAT(worn, ElementsAre("day", "lift", "night"));
+}
+
+} // namespace
+} // namespace vantor
