@@ -1,9 +1,11 @@
+#include "core/catalogs/GameItemsDataManager.h"
 #include "core/events/NotificationCenter.h"
 #include "core/saves/SavesManager.h"
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/quests/QuestResult.h"
 #include "hotel/quests/QuestsManager.h"
+#include "support/Dice.h"
 #include "support/HouseTest.h"
 
 namespace vantor {
@@ -203,6 +205,36 @@ TEST_F(QuestEngineTest, EachQuestRunsThroughItsStepsAndPaysOnItsEnd)
         post(Notifications::CLOSE_QUEST_PHONE);
         EXPECT_EQ(hero().model().getSpecs().getInt("experience_points"), 100);
         EXPECT_EQ(db().require("achievements", "id", "achievement_38").getBool("is_unlocked"), name == "quest_7");
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The fallen man's pockets hold one of five things, each on its own draw; the note is one he has not read yet.
+TEST_F(QuestEngineTest, TheDeadMansPocketHoldsTheThingOfItsDraw)
+{
+    db().clearTable("journal");
+    const std::vector<std::string> notes = [] {
+        std::vector<std::string> all;
+        for (const DbObject& item : GameItemsDataManager::getI().getListOfDataWithParam("type", "storyline"))
+            all.push_back(item.getDataValue("identity"));
+        return all;
+    }();
+    for (const std::string& note : notes) {
+        if (note != "NOTE_7") {
+            DbObject read("journal");
+            read.setDataValue("identity", note);
+            db().insert(read);
+        }
+    }
+    const std::array<std::string, 5> pockets{"chocolate", "door_locker_2_item", "NOTE_7", "knuckles", "coin"};
+    for (int draw = 0; draw < 5; ++draw) {
+        quests().pocketDice.loaded = Random(seedDrawing(draw, 1, 5));
+        EXPECT_EQ(quests().deadMansPocket(), pockets[static_cast<size_t>(draw)]) << draw;
     }
 }
 
