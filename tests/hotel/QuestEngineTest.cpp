@@ -240,3 +240,55 @@ TEST_F(QuestEngineTest, TheDeadMansPocketHoldsTheThingOfItsDraw)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A message sends him to the side room of its draws, four to eight floors down; where another running quest holds
+/// that room, to the other side, then a floor further, round to the nearest again; where all ten are held, to the
+/// room drawn. A quest that has ended holds nothing.
+TEST_F(QuestEngineTest, AMessageSendsHimToTheRoomDrawnOrTheNextThatNoOtherQuestHolds)
+{
+    const std::vector<std::string> allTen{"goto_l_36", "goto_r_36", "goto_l_35", "goto_r_35", "goto_l_34", "goto_r_34",
+        "goto_l_33", "goto_r_33", "goto_l_32", "goto_r_32"};
+    const struct {
+        int distance;
+        int side;
+        std::vector<std::string> held;
+        std::string sent;
+        std::string heldState = "1"; ///< Of the other quests; a finished one holds nothing.
+    } cases[] = {
+        {4, 49, {}, "goto_l_36"},
+        {4, 50, {}, "goto_r_36"},
+        {8, 0, {}, "goto_l_32"},
+        {4, 0, {"goto_l_36"}, "goto_r_36"},
+        {4, 99, {"goto_r_36", "goto_l_36"}, "goto_r_35"},
+        {8, 0, {"goto_l_32", "goto_r_32"}, "goto_l_36"},
+        {6, 0, allTen, "goto_l_34"},
+        {4, 0, {"goto_l_36"}, "goto_l_36", "finished"},
+    };
+    hero().model().setFloorName(floorNameOf(40));
+    keepOnly({"quest_8"});
+    const DbObject wakeUp = quest();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("drawn {} {}, {} held", c.distance, c.side, c.held.size()));
+        db().clearTable("quests");
+        DbObject fresh = wakeUp;
+        db().insert(fresh);
+        for (const std::string& room : c.held) {
+            DbObject other("quests");
+            other.setDataValue("name", "held_" + room);
+            other.setDataValue("state", c.heldState);
+            other.setDataValue("a1", room);
+            db().insert(other);
+        }
+        quests().rnd = Random(seedWhere([&](Random& dice) {
+            return dice.next(1) == 0 && dice.next(4, 9) == c.distance && dice.next(101) == c.side;
+        }));
+        quests().startNextQuest(0);
+        EXPECT_EQ(db().require("quests", "name", "quest_8").getDataValue("a2"), c.sent);
+    }
+}
+
+} // namespace
+} // namespace vantor
