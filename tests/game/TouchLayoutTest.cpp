@@ -5,6 +5,7 @@
 #include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/WeaponsControl.h"
+#include "hotel/quests/QuestResult.h"
 #include "support/FightProbe.h"
 #include "support/HouseTest.h"
 #include "ui/bag/Items.h"
@@ -296,6 +297,40 @@ TEST_F(TouchLayout, AnIconShowsTheMonsterLivingOrDead)
         EXPECT_THAT(faceIn("left"), ElementsAre("avatar_enemy_1"));
         walkTo(99);
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A thing whose quest is done has nothing more to offer, and its icon goes at once, though he stays in its room.
+TEST_F(TouchLayout, AQuestThingsIconGoesOnceItsQuestIsDone)
+{
+    struct Paid final : QuestResult {
+        std::string reward() const override { return "wood"; }
+    };
+    putObject(99, "left", "dead_man", 120);
+    putObject(99, "left", "wardrobe", 20);
+    placeHero(99);
+    loadWithTouchHub();
+    walkTo(99, "left");
+    pilot.wait(0.5f);
+    const auto iconNames = [this] {
+        std::vector<std::string> names;
+        for (const GameObject* icon : pilot.object("UI/Icons").children())
+            names.push_back(icon->name());
+        std::ranges::sort(names);
+        return names;
+    };
+    ASSERT_THAT(iconNames(), ElementsAre("dead_man", "wardrobe"));
+
+    auto& window = Scenes::create("dead_man").add<Paid>();
+    post(Notifications::QUEST_COMPLETED, &window);
+    pilot.step();
+    EXPECT_EQ(db().require("room_objects", "name", "dead_man").getDataValue("state"), "used");
+    EXPECT_THAT(iconNames(), ElementsAre("wardrobe"));
 }
 
 } // namespace
