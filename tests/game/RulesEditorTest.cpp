@@ -6,6 +6,7 @@
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Toggle.h"
 #include "hotel/generation/RandomRoomGenerator.h"
+#include "support/Layout.h"
 #include "support/PilotTest.h"
 
 namespace vantor {
@@ -469,6 +470,45 @@ TEST_F(RulesEditor, EveryEditAfterASaveAsksForTheNext)
             pilot.click(button);
         EXPECT_EQ(pilot.text("Editor/status"), status);
     }
+}
+
+/// The selection's glow stands over the thing of the chosen point, a little larger, and follows it when it is dragged.
+TEST_F(RulesEditor, TheGlowStaysOnTheChosenThing)
+{
+    const auto expectGlowOn = [this](std::string_view var) {
+        pilot.step();
+        const Rect glow = layout::drawn(pilot.object("stage/selection"));
+        const Rect thing = layout::drawn(pilot.object(var));
+        EXPECT_NEAR(glow.center().x, thing.center().x, layout::slack) << var;
+        EXPECT_NEAR(glow.center().y, thing.center().y, layout::slack) << var;
+        EXPECT_TRUE(layout::liesWithin(thing, glow)) << var;
+        EXPECT_GT(glow.size().x, thing.size().x) << var;
+    };
+    open(smallRules);
+    expectGlowOn("main_point/var");
+    addPointWith("chair");
+    drag("point_1/marker", {60, 30});
+    expectGlowOn("point_1/var");
+    drag("point_1/var", {-40, 0});
+    expectGlowOn("point_1/var");
+    pilot.click("main_point/var");
+    expectGlowOn("main_point/var");
+}
+
+/// A room whose rules list nothing starts on the first background, which the var picked first is then saved with.
+TEST_F(RulesEditor, ARoomWithNothingListedGivesItsFirstVarTheFirstBackground)
+{
+    std::string rules = smallRules;
+    const std::string_view left = "<left>";
+    rules.replace(rules.find(left), rules.find("</left>") - rules.find(left),
+        R"(<left><main_point x="0" y="0" can_empty="True"/>)");
+    open(rules);
+    ASSERT_EQ(pilot.text("inspector/var/value"), "Pick a picture below");
+    EXPECT_EQ(pilot.text("inspector/background/value"), "Background: any");
+    EXPECT_EQ(spriteOf("zoom/bg"), "bg1");
+    pilot.click("cells/chair");
+    pilot.click("Editor/save");
+    EXPECT_EQ(countInFile("/data/left/main_point/var[@name='chair'][@bg='any']"), 1u);
 }
 
 } // namespace
