@@ -12,6 +12,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/UiItem.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/generation/RandomRoomGenerator.h"
@@ -769,6 +770,45 @@ TEST_F(Menus, AButtonIsLitOnlyWhileThePointerIsOverIt)
     pilot.click("mods/back");
     pilot.step();
     EXPECT_EQ(pictures(), "button button");
+}
+
+// Each perk's slot shows its own icon once the perk is open and a lock until then; an icon is dim until chosen, and the
+// perk offered shows its icon in the question. The hardcore level's name is as dim as its lock says.
+TEST_F(Menus, EachPerkSlotShowsItsIconOrItsLock)
+{
+    db().require("perks", "name", "ACTIVE_PERK_2").saveValue("is_available", true);
+    pilot.click("new_game");
+    EXPECT_LT(pilot.object("level_4/text").require<Label>().color.a, 0.5f) << "hardcore is still locked";
+    EXPECT_EQ(pilot.object("level_3/text").require<Label>().color.a, 1);
+    pilot.click("level_2");
+    const struct {
+        std::string_view slot;
+        bool isOpen;
+        std::string icon;
+    } slots[] = {
+        {"mods/active/perk_0", true, "no_perk"},
+        {"mods/active/perk_1", false, ""},
+        {"mods/active/perk_2", true, "ACTIVE_PERK_2"},
+        {"mods/passive/perk_1", false, ""},
+    };
+    for (const auto& [slot, isOpen, icon] : slots) {
+        SCOPED_TRACE(slot);
+        const GameObject& item = pilot.object(slot);
+        EXPECT_EQ(item.child("icon").isActive(), isOpen);
+        EXPECT_EQ(item.child("locked").isActive(), !isOpen);
+        EXPECT_EQ(item.require<UiItem>().isClickable(), isOpen);
+        if (isOpen) {
+            EXPECT_EQ(item.child<Sprite>("icon").spriteName(), icon);
+        }
+    }
+    const auto iconAlpha = [this](std::string_view slot) { return pilot.object(slot).child<Sprite>("icon").color.a; };
+    EXPECT_EQ(iconAlpha("mods/active/perk_0"), 1);
+    EXPECT_LT(iconAlpha("mods/active/perk_2"), 0.5f);
+    pilot.click("mods/active/perk_2");
+    EXPECT_EQ(pilot.object("mods/description/icon").require<Sprite>().spriteName(), "ACTIVE_PERK_2");
+    pilot.click("mods/description/yes");
+    EXPECT_EQ(iconAlpha("mods/active/perk_2"), 1);
+    EXPECT_LT(iconAlpha("mods/active/perk_0"), 0.5f);
 }
 
 } // namespace
