@@ -3,6 +3,7 @@
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Toggle.h"
 #include "hotel/generation/RandomRoomGenerator.h"
@@ -509,6 +510,43 @@ TEST_F(RulesEditor, ARoomWithNothingListedGivesItsFirstVarTheFirstBackground)
     pilot.click("cells/chair");
     pilot.click("Editor/save");
     EXPECT_EQ(countInFile("/data/left/main_point/var[@name='chair'][@bg='any']"), 1u);
+}
+
+/// Each cell of the palette is named and shows its own picture, shrunk to fit the slot and centred on it, five to a
+/// row.
+TEST_F(RulesEditor, EachPaletteCellShowsItsPictureWithinItsSlot)
+{
+    constexpr size_t columns = 5;
+    open(smallRules);
+    const std::vector<GameObject*> cells = pilot.object("palette/cells").children();
+    ASSERT_GT(cells.size(), 2 * columns);
+    for (size_t index = 0; index < 2 * columns; ++index) {
+        const GameObject& cell = *cells[index];
+        SCOPED_TRACE(cell.name());
+        EXPECT_EQ(cell.child<Label>("name").text, cell.name());
+        EXPECT_EQ(cell.child<Sprite>("frame/picture").spriteName(), cell.name());
+        const Rect slot = layout::drawn(cell);
+        const Rect picture = layout::drawn(cell.child("frame/picture"));
+        EXPECT_TRUE(layout::liesWithin(picture, slot));
+        EXPECT_NEAR(picture.center().x, slot.center().x, layout::slack);
+        const Rect beside = layout::drawn(*cells[index % columns == columns - 1 ? index - 1 : index + 1]);
+        EXPECT_TRUE(layout::keepApart(slot, beside));
+        EXPECT_EQ(layout::drawn(*cells[index % columns]).center().x, slot.center().x) << "a column of its own";
+    }
+    EXPECT_GT(layout::drawn(*cells[0]).min.y, layout::drawn(*cells[columns]).max.y) << "the second row is below";
+    // A small picture keeps its own size, and a large one shrinks into the slot.
+    size_t shrunk = 0;
+    for (const GameObject* cell : cells) {
+        const GameObject& picture = cell->child("frame/picture");
+        const float ownWidth = picture.require<Sprite>().bounds().size().x * cell->worldTransform().xAxis.x;
+        const float shown = layout::drawn(picture).size().x;
+        EXPECT_LE(shown, ownWidth + layout::slack) << cell->name();
+        EXPECT_TRUE(layout::liesWithin(layout::drawn(picture), layout::drawn(*cell))) << cell->name();
+        shrunk += shown < ownWidth - layout::slack ? 1 : 0;
+    }
+    EXPECT_GT(shrunk, 0u);
+    EXPECT_LT(shrunk, cells.size());
+    EXPECT_EQ(layout::drawn(*cells[0]).center().y, layout::drawn(*cells[columns - 1]).center().y);
 }
 
 } // namespace
