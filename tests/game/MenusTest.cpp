@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Toggle.h"
 #include "engine/widgets/UiItem.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/generation/RandomRoomGenerator.h"
@@ -809,6 +810,26 @@ TEST_F(Menus, EachPerkSlotShowsItsIconOrItsLock)
     pilot.click("mods/description/yes");
     EXPECT_EQ(iconAlpha("mods/active/perk_2"), 1);
     EXPECT_LT(iconAlpha("mods/active/perk_0"), 0.5f);
+}
+
+// Each flag of the language menu shows its own language, and the markers' box reads as the stored setting.
+TEST_F(Menus, TheLanguageFlagsAndTheMarkersBoxShowWhatTheyStandFor)
+{
+    pilot.click("language");
+    for (const GameObject* flag : pilot.object("flags").children())
+        EXPECT_EQ(flag->require<Sprite>().spriteName(), flag->name());
+    pilot.click("language_menu/close");
+
+    const auto box = [this] { return pilot.object("prefs_menu/markers").require<Toggle>().isOn(); };
+    for (const bool markers : {false, true}) {
+        db().first("settings").saveValue("markers", markers);
+        restartAtMenu();
+        pilot.click("settings");
+        EXPECT_EQ(box(), markers);
+        pilot.click("prefs_menu/markers");
+        EXPECT_EQ(box(), !markers);
+        EXPECT_EQ(SettingsManager::getI().markers(), !markers);
+    }
 }
 
 } // namespace
