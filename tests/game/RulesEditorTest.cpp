@@ -9,6 +9,7 @@
 #include "hotel/generation/RandomRoomGenerator.h"
 #include "support/Layout.h"
 #include "support/PilotTest.h"
+#include "ui/common/Palette.h"
 
 namespace vantor {
 namespace {
@@ -547,6 +548,54 @@ TEST_F(RulesEditor, EachPaletteCellShowsItsPictureWithinItsSlot)
     EXPECT_GT(shrunk, 0u);
     EXPECT_LT(shrunk, cells.size());
     EXPECT_EQ(layout::drawn(*cells[0]).center().y, layout::drawn(*cells[columns - 1]).center().y);
+}
+
+/// A new point stands on the top edge of its thing, across its middle, each next one a step further along; the
+/// inspector reads out where the chosen point and its thing stand.
+TEST_F(RulesEditor, ANewPointStandsOnItsThingAndItsPlaceIsReadOut)
+{
+    open(smallRules);
+    pilot.step();
+    const Vec3 main = pilot.object("main_point/var").localPosition;
+    EXPECT_EQ(pilot.text("inspector/place"), fmt::format("var {:g}, {:g}", main.x, main.y));
+    const Rect sofa = pilot.object("main_point/var").require<Sprite>().bounds();
+    float lastX = 0;
+    for (const int number : {1, 2, 3}) {
+        pilot.click("main_point/var");
+        pilot.click("inspector/add_point");
+        const Vec3 place = pilot.object(fmt::format("point_{}", number)).localPosition;
+        EXPECT_EQ(place.y, std::round(sofa.max.y)) << number;
+        if (number == 1) {
+            EXPECT_EQ(place.x, std::round(sofa.center().x));
+        } else {
+            EXPECT_GT(place.x, lastX) << number;
+        }
+        lastX = place.x;
+    }
+    pilot.click("cells/chair");
+    drag("point_3/var", {5, 4});
+    const Vec3 point = pilot.object("point_3").localPosition;
+    const Vec3 chair = pilot.object("point_3/var").localPosition;
+    EXPECT_EQ(pilot.text("inspector/place"),
+        fmt::format("point {:g}, {:g}    var {:g}, {:g}", point.x, point.y, chair.x, chair.y));
+}
+
+/// The status says how the last step went, in the colour of its news; a file gone since the editor opened is not
+/// written anew.
+TEST_F(RulesEditor, TheStatusTellsHowTheLastStepWent)
+{
+    const auto status = [this]() -> const Label& { return pilot.object("Editor/status").require<Label>(); };
+    open(smallRules);
+    drag("main_point/var", {10, 0});
+    EXPECT_EQ(status().color, Palette::cream);
+    pilot.click("Editor/save");
+    EXPECT_EQ(status().color, Palette::green);
+    std::filesystem::remove(RandomRoomGenerator::editedRulesFile());
+    drag("main_point/var", {10, 0});
+    pilot.click("Editor/save");
+    EXPECT_THAT(status().text, HasSubstr("is missing"));
+    EXPECT_EQ(status().color, Palette::red);
+    EXPECT_EQ(file(), std::nullopt);
 }
 
 } // namespace
