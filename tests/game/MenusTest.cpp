@@ -22,6 +22,7 @@
 #include "hotel/progression/PerksManager.h"
 #include "support/PilotTest.h"
 #include "support/TextEdits.h"
+#include "ui/common/CustomURLButton.h"
 
 #include <SDL.h>
 
@@ -830,6 +831,32 @@ TEST_F(Menus, TheLanguageFlagsAndTheMarkersBoxShowWhatTheyStandFor)
         EXPECT_EQ(box(), !markers);
         EXPECT_EQ(SettingsManager::getI().markers(), !markers);
     }
+}
+
+// The corner offers the community of the player's language, the Russian chat or the others' site, and only one that
+// has an address.
+TEST_F(Menus, TheCornerOffersTheCommunityOfThePlayersLanguage)
+{
+    const auto shown = [this] {
+        std::vector<std::string> buttons;
+        for (const char* button : {"corner/telegram", "corner/discord"}) {
+            if (pilot.isShown(button))
+                buttons.emplace_back(button);
+        }
+        return buttons;
+    };
+    EXPECT_THAT(shown(), testing::IsEmpty()) << "neither has an address";
+    pilot.object("corner").child<CustomURLButton>("telegram").customUrl = "https://chat.example";
+    pilot.object("corner").child<CustomURLButton>("discord").customUrl = "https://site.example";
+    const std::pair<const char*, std::vector<std::string>> languages[]
+        = {{"ru", {"corner/telegram"}}, {"de", {"corner/discord"}}, {"en", {"corner/discord"}}};
+    for (const auto& [language, buttons] : languages) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        EXPECT_EQ(shown(), buttons) << language;
+    }
+    pilot.object("corner").child<CustomURLButton>("discord").customUrl.clear();
+    LanguageManager::Instance().ChangeLanguage("fr");
+    EXPECT_THAT(shown(), testing::IsEmpty());
 }
 
 } // namespace

@@ -598,5 +598,30 @@ TEST_F(RulesEditor, TheStatusTellsHowTheLastStepWent)
     EXPECT_EQ(file(), std::nullopt);
 }
 
+/// Picking a picture that the point holds already only shows it, where the rules keep it, and is no edit.
+TEST_F(RulesEditor, PickingAVarThePointHoldsOnlyShowsIt)
+{
+    open(smallRules);
+    pilot.click("cells/piano");
+    EXPECT_EQ(spriteOf("main_point/var"), "piano");
+    EXPECT_EQ(pilot.object("main_point/var").localPosition.xy(), (Vec2{120, 0}));
+    EXPECT_EQ(pilot.text("Editor/status"), "");
+    EXPECT_EQ(pilot.text("inspector/var/value"), "piano  (weight 1/3)");
+}
+
+/// Each tab opens its own room, or the shared list, whichever was open before it; the first one too.
+TEST_F(RulesEditor, EachTabOpensItsOwnRoomWhateverWasOpenBefore)
+{
+    open(smallRules);
+    const std::pair<const char*, const char*> tabs[]
+        = {{"tabs/right", "Pick a picture below"}, {"tabs/center", "chair  (weight 1/2)"}, {"tabs/shared", "armchair"},
+            {"tabs/left", "sofa  (weight 2/3)"}, {"tabs/shared", "armchair"}, {"tabs/right", "Pick a picture below"}};
+    for (const auto& [tab, var] : tabs) {
+        pilot.click(tab);
+        EXPECT_EQ(spriteOf(tab), "tab_selected") << tab;
+        EXPECT_EQ(pilot.text("inspector/var/value"), var) << tab;
+    }
+}
+
 } // namespace
 } // namespace vantor
