@@ -7,6 +7,7 @@
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Toggle.h"
 #include "hotel/generation/RandomRoomGenerator.h"
+#include "support/FullDisk.h"
 #include "support/Layout.h"
 #include "support/PilotTest.h"
 #include "ui/common/Palette.h"
@@ -621,6 +622,23 @@ TEST_F(RulesEditor, EachTabOpensItsOwnRoomWhateverWasOpenBefore)
         EXPECT_EQ(spriteOf(tab), "tab_selected") << tab;
         EXPECT_EQ(pilot.text("inspector/var/value"), var) << tab;
     }
+}
+
+/// A save that the disk refuses says so, and leaves the file as it was.
+TEST_F(RulesEditor, ASaveThatCannotBeWrittenSaysSoAndKeepsTheFile)
+{
+    const std::string shipped = Resources::text("random_editor/random_editor_data").value();
+    ASSERT_GT(shipped.size(), FullDisk::room) << "the file must outgrow the disk's room";
+    open(shipped);
+    drag("main_point/var", {10, 0});
+    {
+        const FullDisk full;
+        pilot.click("Editor/save");
+    }
+    const Label& status = pilot.object("Editor/status").require<Label>();
+    EXPECT_THAT(status.text, HasSubstr("could not be written"));
+    EXPECT_EQ(status.color, Palette::red);
+    EXPECT_EQ(file(), shipped);
 }
 
 } // namespace
