@@ -859,5 +859,17 @@ TEST_F(Menus, TheCornerOffersTheCommunityOfThePlayersLanguage)
     EXPECT_THAT(shown(), testing::IsEmpty());
 }
 
+// A perk that a run marked as earned is opened only by a death in that run: the menu, once reached, forgets the mark.
+TEST_F(Menus, TheMenuForgetsPerksMarkedInTheRunBeforeIt)
+{
+    db().require("perks", "name", "ACTIVE_PERK_2").saveValue("is_new", true);
+    restartAtMenu();
+    Scenes::load("Death");
+    pilot.step();
+    EXPECT_FALSE(pilot.isShown("DeathMenu/new_perks"));
+    EXPECT_EQ(pilot.object("DeathMenu/perks").childCount(), 0u);
+    EXPECT_FALSE(db().require("perks", "name", "ACTIVE_PERK_2").getBool("is_available"));
+}
+
 } // namespace
 } // namespace vantor
