@@ -20,6 +20,7 @@
 #include "hotel/hero/Character.h"
 #include "hotel/objects/DoctorWearContainer.h"
 #include "hotel/progression/PerksManager.h"
+#include "support/Layout.h"
 #include "support/PilotTest.h"
 #include "support/TextEdits.h"
 #include "ui/common/CustomURLButton.h"
@@ -869,6 +870,39 @@ TEST_F(Menus, TheMenuForgetsPerksMarkedInTheRunBeforeIt)
     EXPECT_FALSE(pilot.isShown("DeathMenu/new_perks"));
     EXPECT_EQ(pilot.object("DeathMenu/perks").childCount(), 0u);
     EXPECT_FALSE(db().require("perks", "name", "ACTIVE_PERK_2").getBool("is_available"));
+}
+
+// The credits roll until their last line has left the window, and any press leads back to the menu at once.
+TEST_F(Menus, TheCreditsRollTheirLastLineOutOfSightOrEndAtAPress)
+{
+    pilot.click("credits");
+    pilot.waitForScene("Credits");
+    const auto height = [this] { return pilot.object("Credits/inside").localPosition.y; };
+    float last = height();
+    ASSERT_TRUE(pilot.stepUntil(
+        [&] {
+            const float now = height();
+            return std::exchange(last, now) == now && now > 0;
+        },
+        120));
+    EXPECT_GE(layout::drawn(pilot.object("Credits/inside/text")).min.y, View::get().visible().max.y - layout::slack);
+    pilot.waitForScene("main_menu");
+
+    for (const bool isKey : {true, false}) {
+        SCOPED_TRACE(isKey ? "a key" : "a click");
+        pilot.click("credits");
+        pilot.waitForScene("Credits");
+        pilot.wait(2);
+        if (isKey) {
+            pilot.key(Key::Space);
+        } else {
+            pilot.press();
+            pilot.release();
+        }
+        pilot.step(2);
+        EXPECT_TRUE(Scenes::isLoading() || Scenes::currentName() != "Credits");
+        pilot.waitForScene("main_menu");
+    }
 }
 
 } // namespace
