@@ -1,6 +1,7 @@
 #include "core/Numbers.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteLibrary.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
@@ -639,6 +640,27 @@ TEST_F(RulesEditor, ASaveThatCannotBeWrittenSaysSoAndKeepsTheFile)
     EXPECT_THAT(status.text, HasSubstr("could not be written"));
     EXPECT_EQ(status.color, Palette::red);
     EXPECT_EQ(file(), shipped);
+}
+
+/// A point's marker bears its name, and a thing is picked up wherever its picture is drawn, whatever it showed before.
+TEST_F(RulesEditor, APointIsNamedOnItsMarkerAndItsThingCatchesThePointerOverItsPicture)
+{
+    const auto expectCatchesOverItsPicture = [this](std::string_view var) {
+        const GameObject& thing = pilot.object(var);
+        const Rect caught = thing.require<BoxCollider>().worldBounds();
+        const Rect drawn = layout::drawn(thing);
+        EXPECT_TRUE(layout::liesWithin(caught, drawn) && layout::liesWithin(drawn, caught))
+            << var << ": " << layout::show(caught) << " and " << layout::show(drawn);
+    };
+    open(smallRules);
+    expectCatchesOverItsPicture("main_point/var");
+    pilot.click("cells/palm");
+    expectCatchesOverItsPicture("main_point/var");
+    addPointWith("chair");
+    EXPECT_EQ(pilot.text("point_1/marker/name"), "point_1");
+    expectCatchesOverItsPicture("point_1/var");
+    pilot.click("cells/piano");
+    expectCatchesOverItsPicture("point_1/var");
 }
 
 } // namespace
