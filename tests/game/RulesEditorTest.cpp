@@ -663,5 +663,45 @@ TEST_F(RulesEditor, APointIsNamedOnItsMarkerAndItsThingCatchesThePointerOverItsP
     expectCatchesOverItsPicture("point_1/var");
 }
 
+/// Each room's main point stands where its rules put it, and only the list of the open tab is on the stage.
+TEST_F(RulesEditor, EachRoomsMainPointStandsWhereItsRulesPutIt)
+{
+    std::string rules = smallRules;
+    const std::string_view origin = R"(<main_point x="0" y="0")";
+    rules.replace(rules.find(origin), origin.size(), R"(<main_point x="10" y="5")");
+    rules.replace(rules.rfind(origin), origin.size(), R"(<main_point x="-4" y="3")");
+    open(rules);
+    const struct {
+        const char* tab;
+        bool isRoom;
+        Vec2 place;
+    } tabs[] = {{"tabs/left", true, {10, 5}}, {"tabs/center", true, {-4, 3}}, {"tabs/right", true, {0, 0}},
+        {"tabs/shared", false, {}}, {"tabs/left", true, {10, 5}}};
+    for (const auto& [tab, isRoom, place] : tabs) {
+        SCOPED_TRACE(tab);
+        pilot.click(tab);
+        EXPECT_EQ(pilot.isShown("zoom/room/main_point"), isRoom);
+        EXPECT_EQ(pilot.isShown("zoom/independent/simple_indpndnt_obj"), !isRoom);
+        if (isRoom) {
+            EXPECT_EQ(pilot.object("zoom/room/main_point").localPosition.xy(), place);
+        }
+    }
+}
+
+/// A room that lists nothing has nothing to step through, and a var new to a point starts without the shared points.
+TEST_F(RulesEditor, AnEmptyRoomHasNothingToStepAndANewVarStartsOnItsOwnPoints)
+{
+    open(smallRules);
+    pilot.click("inspector/use_shared");
+    pilot.click("cells/chair");
+    EXPECT_FALSE(pilot.object("inspector/use_shared").require<Toggle>().isOn());
+    pilot.click("tabs/right");
+    for (const char* step : {"inspector/var/next", "inspector/var/previous"}) {
+        pilot.click(step);
+        EXPECT_EQ(pilot.text("inspector/var/value"), "Pick a picture below") << step;
+        EXPECT_EQ(pilot.text("Editor/status"), "Not saved yet.") << "the edit before is still to be saved";
+    }
+}
+
 } // namespace
 } // namespace vantor
