@@ -13,6 +13,8 @@
 #include "support/PilotTest.h"
 #include "ui/common/Palette.h"
 
+#include <map>
+
 namespace vantor {
 namespace {
 
@@ -700,6 +702,23 @@ TEST_F(RulesEditor, AnEmptyRoomHasNothingToStepAndANewVarStartsOnItsOwnPoints)
         pilot.click(step);
         EXPECT_EQ(pilot.text("inspector/var/value"), "Pick a picture below") << step;
         EXPECT_EQ(pilot.text("Editor/status"), "Not saved yet.") << "the edit before is still to be saved";
+    }
+}
+
+/// The preview stands each room's main thing where the rules put it.
+TEST_F(RulesEditor, ThePreviewStandsTheMainThingWhereTheRulesPutIt)
+{
+    const std::map<std::string, Vec2> places{
+        {"sofa", {100, 0}}, {"piano", {120, 0}}, {"chair", {180, 0}}, {"palm", {180, 0}}};
+    open(smallRules);
+    for (const char* tab : {"tabs/left", "tabs/center"}) {
+        pilot.click(tab);
+        for (int preview = 0; preview < 3; ++preview) {
+            pilot.key(Key::Space);
+            const GameObject& main = *pilot.object("Preview/room/objects").children().at(0);
+            ASSERT_TRUE(places.contains(main.name())) << main.name();
+            EXPECT_EQ(main.localPosition.xy(), places.at(main.name())) << tab << " " << main.name();
+        }
     }
 }
 
