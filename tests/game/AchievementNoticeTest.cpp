@@ -99,5 +99,20 @@ TEST_F(AchievementNoticeTest, TheScreenDimsWhatIsStillToEarnAndScrollsToItsLastR
     EXPECT_EQ(pilot.object("achievements_menu/list").require<ScrollArea>().contentLength(), lines * pitch);
 }
 
+TEST_F(AchievementNoticeTest, TheScreenReadsAfreshEachTimeItOpens)
+{
+    pilot.click("achievements");
+    EXPECT_EQ(pilot.text("achievements_menu/count"), "0 / 46");
+    pilot.click("achievements_menu/close");
+    unlockAchievement(Achievement::FirstDeath);
+    pilot.step();
+    pilot.click("achievements");
+    pilot.step();
+    EXPECT_EQ(pilot.text("achievements_menu/count"), "1 / 46");
+    const GameObject& rows = pilot.object("achievements_menu/list/content");
+    EXPECT_EQ(rows.childCount(), 46u);
+    EXPECT_EQ(rows.child("achievement_19").child("medal").opacity, 1);
+}
+
 } // namespace
 } // namespace vantor
