@@ -905,5 +905,25 @@ TEST_F(Menus, TheCreditsRollTheirLastLineOutOfSightOrEndAtAPress)
     }
 }
 
+// A film takes no press in its first second; after it, a press ends the film at once.
+TEST_F(Menus, AFilmIsSkippedByAPressAfterItsFirstSecond)
+{
+    CutscenesManager::getI().unlockCutscene("end_3");
+    restartAtMenu();
+    pilot.click("cutscenes");
+    pilot.click("list/end_3");
+    pilot.waitForScene("cutscenes_showcase");
+    pilot.wait(0.9f);
+    pilot.key(Key::Space);
+    pilot.step();
+    ASSERT_TRUE(pilot.isShown("Showcase/end_3_phone"));
+    pilot.wait(0.2f);
+    pilot.key(Key::Space);
+    pilot.step(2);
+    EXPECT_FALSE(pilot.isShown("Showcase/end_3_phone"));
+    EXPECT_TRUE(Scenes::isLoading() || Scenes::currentName() != "cutscenes_showcase");
+    pilot.waitForScene("main_menu");
+}
+
 } // namespace
 } // namespace vantor
