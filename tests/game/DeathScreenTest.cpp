@@ -29,6 +29,26 @@ const Window windows[] = {
     {{800, 1000}, true},
 };
 
+/// From the menu, a new run whose hero dies at once; returns once the death screen has risen.
+void die(Pilot& pilot)
+{
+    pilot.waitForScene("main_menu");
+    pilot.newGame(1);
+    hero().model().setHealth(0);
+    post(Notifications::UPDATE_CHARACTER_STATS, &hero());
+    pilot.waitForScene("Death");
+    pilot.wait(2);
+}
+
+/// The advice's own box, as the screen's template gives it.
+Vec2 templateAdvice()
+{
+    GameObject& advice = Scenes::instantiate("Menu/advice");
+    const TextStyle style = advice.require<Label>().style;
+    advice.destroy();
+    return {style.width, style.height};
+}
+
 class DeathScreen : public PilotTest, public testing::WithParamInterface<Window> {
 protected:
     DeathScreen()
@@ -36,24 +56,7 @@ protected:
     {
     }
 
-    void SetUp() override
-    {
-        pilot.waitForScene("main_menu");
-        pilot.newGame(1);
-        hero().model().setHealth(0);
-        post(Notifications::UPDATE_CHARACTER_STATS, &hero());
-        pilot.waitForScene("Death");
-        pilot.wait(2);
-    }
-
-    /// The advice's own box, as the screen's template gives it.
-    static Vec2 templateAdvice()
-    {
-        GameObject& advice = Scenes::instantiate("Menu/advice");
-        const TextStyle style = advice.require<Label>().style;
-        advice.destroy();
-        return {style.width, style.height};
-    }
+    void SetUp() override { die(pilot); }
 };
 
 std::string windowName(const testing::TestParamInfo<Window>& info)
@@ -79,6 +82,25 @@ TEST_P(DeathScreen, OnlyATallWindowWrapsTheAdviceOnAnExtraLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DeathScreen, testing::ValuesIn(windows), windowName);
+
+class DeathScreenResized : public PilotTest {};
+
+/// A window made tall while the screen shows, or wide again, lays it out anew.
+TEST_F(DeathScreenResized, TheScreenLaysItselfOutAgainWhenTheWindowChangesShape)
+{
+    die(pilot);
+    const Label& advice = pilot.object("DeathMenu/advice").require<Label>();
+    const float ownHeight = templateAdvice().y;
+    ASSERT_EQ(advice.style.height, ownHeight);
+    View::get().setScreen({800, 1000});
+    pilot.step();
+    EXPECT_GT(advice.style.height, ownHeight);
+    EXPECT_TRUE(layout::isInView(pilot.object("DeathMenu/main_menu")));
+    View::get().setScreen({1136, 640});
+    pilot.step();
+    EXPECT_EQ(advice.style.height, ownHeight);
+    EXPECT_TRUE(layout::isInView(pilot.object("DeathMenu/main_menu")));
+}
 
 } // namespace
 } // namespace vantor
