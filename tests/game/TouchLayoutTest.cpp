@@ -298,5 +298,56 @@ TEST_F(TouchLayout, AnIconShowsTheMonsterLivingOrDead)
     }
 }
 
+// The bench opens only in the penthouse, which the hub knows by his height in the tower: at the penthouse's floor
+// line it opens, a hair below it it does not.
+TEST_F(TouchLayout, TheBenchOpensFromThePenthousesFloorLineUp)
+{
+    loadWithTouchHub();
+    const float atHome = hero().object().localPosition.y;
+    ASSERT_GE(atHome, 235) << "he starts in the penthouse";
+    struct Case {
+        float height;
+        bool opens;
+    };
+    for (const auto [height, opens] : {Case{atHome, true}, Case{235, true}, Case{234.9f, false}, Case{0, false}}) {
+        SCOPED_TRACE(height);
+        hero().object().localPosition.y = height;
+        post(Notifications::SHOW_CRAFT);
+        pilot.step();
+        EXPECT_EQ(pilot.isShown("Modal/Craft"), opens);
+        post(Notifications::HIDE_CRAFT);
+        pilot.step();
+    }
+    hero().object().localPosition.y = atHome;
+}
+
+// A weapon named as in his hand that is no longer in his bag leaves the changer at the first of the bag's weapons,
+// bare hands coming last.
+TEST_F(TouchLayout, TheChangerStartsAtTheFirstWeaponWhenHisHandHoldsNoneOfThem)
+{
+    giveItem("knife");
+    giveItem("mop");
+    loadWithTouchHub();
+    struct Case {
+        std::string inHand;
+        std::string shown;
+    };
+    for (const auto& [inHand, shown] :
+        {Case{"spear", "knife"}, Case{"", "knife"}, Case{"mop", "mop"}, Case{"hands", "hands"}}) {
+        SCOPED_TRACE(inHand);
+        hero().model().setCurrentWeapon(inHand);
+        post(Notifications::SHOW_WEAPONS_CHANGER);
+        pilot.step();
+        EXPECT_EQ(spriteOf("WeaponsChanger/weapon_icon/item_icon"), shown);
+        EXPECT_TRUE(pilot.isShown("WeaponsChanger/right"));
+    }
+    // One press to the right from the first weapon goes on to the second.
+    hero().model().setCurrentWeapon("spear");
+    post(Notifications::SHOW_WEAPONS_CHANGER);
+    pilot.step();
+    pilot.click("WeaponsChanger/right");
+    EXPECT_EQ(hero().model().currentWeapon(), "mop");
+}
+
 } // namespace
 } // namespace vantor
