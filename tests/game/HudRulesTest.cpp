@@ -140,6 +140,7 @@ TEST_F(HudRules, EachPerksMedallionNamesItsPerkUnderThePointer)
     for (const auto& [medallion, perk] : {std::pair{"active", Perks::lockpick}, {"passive", Perks::ironStomach}}) {
         const std::string panel = fmt::format("corner/{}_desc", medallion);
         EXPECT_FALSE(pilot.isShown(panel));
+        EXPECT_EQ(pilot.object(fmt::format("corner/{}/icon", medallion)).require<Sprite>().spriteName(), perk);
         pilot.hover(pilot.object(fmt::format("corner/{}", medallion)));
         pilot.step();
         ASSERT_TRUE(pilot.isShown(panel)) << medallion;
