@@ -111,6 +111,7 @@ TEST_F(JournalTest, TheBagPlaysOnlyKnownTapesAndOneAtATime)
     const float turned = reel.rotation;
     pilot.step();
     EXPECT_NE(reel.rotation, turned) << "the reels turn while it plays";
+    EXPECT_EQ(pilot.object("player/play").require<Sprite>().spriteName(), "dictaphone_pause");
     pilot.click("player/play");
     pilot.step();
     EXPECT_EQ(reel.rotation, 0);
