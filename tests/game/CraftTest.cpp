@@ -286,5 +286,29 @@ TEST_F(CraftTest, MakingAThingLeavesNoRecipeChosen)
     EXPECT_EQ(countInBag("chair_leg"), 1);
 }
 
+// A card whose thing has a description opens the large pop-up, one without the small one.
+TEST_F(CraftTest, ACardsPopUpIsAsLargeAsWhatItHasToSay)
+{
+    struct Case {
+        std::string category, result;
+        bool isLarge;
+    };
+    for (const auto& [category, result, isLarge] :
+        {Case{"weapons", "chair_leg", true}, Case{"others", "wires", false}}) {
+        SCOPED_TRACE(result);
+        openBag("craft");
+        pilot.click(fmt::format("categories/{}", category));
+        pilot.object("Recipes/ScrollableArea")
+            .require<ScrollArea>()
+            .scrollTo(-pilot.object(card(result)).localPosition.y);
+        pilot.hover(pilot.object(card(result)));
+        pilot.wait(0.9f);
+        EXPECT_EQ(pilot.isShown(card(result) + "/item_info_big"), isLarge);
+        EXPECT_EQ(pilot.isShown(card(result) + "/item_info"), !isLarge);
+        pilot.hover(pilot.object("craft_button"));
+        pilot.step();
+    }
+}
+
 } // namespace
 } // namespace vantor
