@@ -461,5 +461,24 @@ TEST_F(Interface, TheBedWantsMoreThanTheLeastFood)
     }
 }
 
+// A press on the lift's panel soon after another goes unheeded, so that a double click on a group of floors does not
+// ride at once to a floor of it; a fifth of a second later the panel heeds again.
+TEST_F(Interface, TheLiftsPanelHeedsNoSecondPressWithinAFifthOfASecond)
+{
+    emptyTower();
+    standIn(90);
+    clickLift(90);
+    pilot.click("lift_menu/area_7");
+    pilot.wait(0.15f);
+    pilot.click("lift_menu/area_5");
+    pilot.wait(0.5f);
+    EXPECT_EQ(heroPlace(), "floor_90/room_center");
+    ASSERT_TRUE(pilot.isShown("lift_menu/area_5"));
+    EXPECT_EQ(pilot.text("lift_menu/area_5/text"), "75");
+    pilot.click("lift_menu/area_5");
+    pilot.wait(1);
+    EXPECT_EQ(heroPlace(), "floor_75/room_center");
+}
+
 } // namespace
 } // namespace vantor
