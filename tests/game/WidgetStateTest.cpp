@@ -95,5 +95,28 @@ TEST_F(WidgetState, ABagPageListsTheStorageItsSceneNames)
     EXPECT_THAT(listed(pilot.object("Inventory/InventoryList")), UnorderedElementsAre("knife"));
 }
 
+// The gauges' eat button stands only while a food is chosen in the bag, and one press eats one, however often the bag
+// has been opened before.
+TEST_F(WidgetState, TheGaugesEatButtonEatsOneOfTheChosenFood)
+{
+    giveItem("f1_apple", 3);
+    giveItem("knife");
+    hero().model().setFood(50);
+    for (int opening = 0; opening < 2; ++opening) {
+        openBag();
+        closeBag();
+    }
+    EXPECT_FALSE(pilot.isShown("CharacterInfo/eat"));
+    openBag();
+    pilot.click("ITEMS/knife");
+    EXPECT_FALSE(pilot.isShown("CharacterInfo/eat"));
+    pilot.click("ITEMS/f1_apple");
+    ASSERT_TRUE(pilot.isShown("CharacterInfo/eat"));
+    pilot.click("CharacterInfo/eat");
+    EXPECT_EQ(countInBag("f1_apple"), 2);
+    closeBag();
+    EXPECT_FALSE(pilot.isShown("CharacterInfo/eat"));
+}
+
 } // namespace
 } // namespace vantor
