@@ -268,5 +268,24 @@ TEST_F(HudRules, AStoredSpeedIsKeptWithinTheEndsOfThoseOnOffer)
     }
 }
 
+// The room service count that the store keeps is read within its range, below it as none and past it as full; the
+// claim button stands only at the full count.
+TEST_F(HudRules, TheStoredRoomServiceCountIsReadWithinItsRange)
+{
+    struct Case {
+        std::string stored, shown;
+        bool canClaim;
+    };
+    for (const auto& [stored, shown, canClaim] :
+        {Case{"-3", "0/35", false}, Case{"34", "34/35", false}, Case{"35", "35/35", true}, Case{"90", "35/35", true}}) {
+        SCOPED_TRACE(stored);
+        db().first("character_specs").saveValue("claim_reward_progress", stored);
+        placeHero(homeFloorNumber);
+        loadHouse();
+        EXPECT_EQ(pilot.text("panel/bar/text"), shown);
+        EXPECT_EQ(pilot.isShown("panel/claim"), canClaim);
+    }
+}
+
 } // namespace
 } // namespace vantor
