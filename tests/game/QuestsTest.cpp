@@ -212,7 +212,8 @@ TEST_F(QuestsTest, TheFrontDeskTakesOnlyItsChoicesAndPaysInExperience)
     const auto before = experience();
     pilot.key(Key::Space);
     collect();
-    EXPECT_GT(experience(), before);
+    ASSERT_EQ(before, std::pair(1, 0));
+    EXPECT_EQ(experience(), std::pair(2, 50)) << "a hundred points: the first level's fifty, and fifty on";
     EXPECT_EQ(db().count("character_inventory"), 0u);
     EXPECT_TRUE(isUsed("pc_dialog"));
     EXPECT_TRUE(isUnlocked(12));
