@@ -1286,5 +1286,30 @@ TEST_F(FightTest, AStoredCorpseLiesInItsOwnPictureWhenTheHouseIsLoaded)
     }
 }
 
+// The zone under the pointer lights up, its body part, its leader and its card, and the others stay dim; leaving it
+// puts it out again.
+TEST_F(FightTest, OnlyTheZoneUnderThePointerIsLit)
+{
+    enter(60, "left", {"enemy_1"});
+    toughen();
+    pilot.click(*panels().at(0)->find("avatar"));
+    ASSERT_TRUE(isChoosingZone());
+    const auto buttons = zoneButtons();
+    const auto lit = [&] {
+        std::vector<std::string> looks;
+        for (const GameObject* zone : buttons)
+            looks.push_back(fmt::format("{} {} {}", zone->child<Sprite>("card").spriteName(),
+                zone->require<Sprite>().color.a, zone->child("leader").opacity));
+        return looks;
+    };
+    pilot.hover(buttons.at(1)->child("card"));
+    pilot.step();
+    EXPECT_THAT(lit(), ElementsAre("slot 0 0.6", "slot_selected 1 1", "slot 0 0.6"));
+    pilot.hover(pilot.object("attack_zones/close_btn"));
+    pilot.step();
+    EXPECT_THAT(lit(), ElementsAre("slot 0 0.6", "slot 0 0.6", "slot 0 0.6"));
+    pilot.click("attack_zones/close_btn");
+}
+
 } // namespace
 } // namespace vantor
