@@ -310,5 +310,22 @@ TEST_F(CraftTest, ACardsPopUpIsAsLargeAsWhatItHasToSay)
     }
 }
 
+// Putting the bag away empties the bench's slots, so that it opens again with nothing laid out.
+TEST_F(CraftTest, ThePutAwayBagOpensWithEmptySlots)
+{
+    give({"wood", "wood"});
+    choose("weapons", "chair_leg");
+    ASSERT_TRUE(pilot.isShown("ingredient_1/ingredient_icon"));
+    closeBag();
+    openBag("craft");
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_FALSE(pilot.isShown(fmt::format("ingredient_{}/ingredient_icon", number)));
+        EXPECT_FALSE(pilot.isShown(fmt::format("ingredient_{}/caption", number)));
+    }
+    pilot.click("craft_button");
+    EXPECT_EQ(countInBag("chair_leg"), 0);
+}
+
 } // namespace
 } // namespace vantor
