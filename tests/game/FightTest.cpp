@@ -24,6 +24,7 @@
 #include "support/Dice.h"
 #include "support/HouseTest.h"
 #include "support/Kinds.h"
+#include "support/Layout.h"
 
 #include <set>
 
@@ -464,8 +465,12 @@ TEST_F(FightTest, EachMonstersPanelShowsItsHealthAsItFalls)
             fmt::format("{} / {}", floatText(enemy.health), floatText(enemy.baseHealth)))
             << enemy.enemyType;
         EXPECT_FLOAT_EQ(bar.require<ProgressBar>().value(), enemy.health / enemy.baseHealth) << enemy.enemyType;
+        EXPECT_EQ(panels().at(at)->find("avatar")->require<Sprite>().spriteName(), "avatar_" + enemy.enemyType);
     };
     ASSERT_EQ(panels().size(), 2u);
+    EXPECT_TRUE(layout::keepApart(*panels().at(0), *panels().at(1)));
+    EXPECT_LT(layout::drawnTree(*panels().at(1)).max.y, layout::drawnTree(*panels().at(0)).center().y)
+        << "the second panel stands under the first";
     shows(0);
     shows(1);
     const float before = opponents().at(0)->health;
