@@ -1,4 +1,5 @@
 #include "engine/graphics/Clip.h"
+#include "engine/graphics/TallPlace.h"
 #include "engine/text/Label.h"
 #include "support/HouseTest.h"
 #include "support/Layout.h"
@@ -219,6 +220,30 @@ TEST_P(BagLayout, TheTabsNamesStandLargerThanTheSmallPrint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BagLayout, testing::ValuesIn(layout::windowShapes), layout::shapeName);
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Beside the hand slots, the hint says how a weapon gets into one: it stands as far in as the list's well above it,
+/// clear of the slots, and a tall window grows it past the bag's small print.
+TEST_P(BagLayout, TheHandSlotsHintIsReadableBetweenTheWellsEdgeAndTheSlots)
+{
+    constexpr float leastHintPixels = 12.5f;
+    loadHouse();
+    open("inventory");
+    const GameObject& hint = pilot.object("InventoryList/hands_hint");
+    const Rect well = drawn(pilot.object("InventoryList/well"));
+    EXPECT_GE(drawn(hint).min.x, well.min.x - layout::slack) << layout::show(drawn(hint));
+    EXPECT_TRUE(layout::keepApart(hint, pilot.object("InventoryList/WeaponsChanger")));
+    EXPECT_TRUE(layout::keepApart(hint, pilot.object("InventoryList/hands_title")));
+    if (TallPlace::isUpright())
+        EXPECT_GE(pixelsHigh(hint), leastHintPixels);
+    else
+        EXPECT_GE(pixelsHigh(hint), leastTextPixels);
+}
 
 } // namespace
 } // namespace vantor
