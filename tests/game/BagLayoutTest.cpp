@@ -247,3 +247,38 @@ TEST_P(BagLayout, TheHandSlotsHintIsReadableBetweenTheWellsEdgeAndTheSlots)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Until a skill is pointed at, the skills' well holds its hint in its middle, as the inventory's details well does;
+/// a skill's description takes its place while the pointer rests on the skill, and gives it back after.
+TEST_P(BagLayout, TheSkillsWellHoldsItsHintInItsMiddleUntilASkillIsPointedAt)
+{
+    constexpr float mostOffMiddle = 0.15f; // Of the well's height.
+    loadHouse();
+    open("skills");
+    const GameObject& resting = pilot.object("CharacterSpecifications/resting");
+    const Rect well = drawn(pilot.object("CharacterSpecifications/well"));
+    const auto expectAtRest = [&] {
+        ASSERT_TRUE(resting.isActive());
+        EXPECT_TRUE(layout::liesWithin(drawnTree(resting), well));
+        EXPECT_LE(std::abs(drawnTree(resting).center().y - well.center().y), well.size().y * mostOffMiddle)
+            << layout::show(drawnTree(resting)) << " in " << layout::show(well);
+    };
+    expectAtRest();
+    for (const char* skill : {"speed", "strength", "accuracy"}) {
+        SCOPED_TRACE(skill);
+        pilot.hover(pilot.object(fmt::format("CharacterSpecifications/{}", skill)));
+        pilot.step();
+        ASSERT_TRUE(pilot.isShown("CharacterSpecifications/description"));
+        EXPECT_FALSE(resting.isActive()) << "the description takes its place";
+        EXPECT_TRUE(layout::liesWithin(drawnTree(pilot.object("CharacterSpecifications/description")), well));
+        pilot.hover(pilot.object("Inventory/tabs/skills"));
+        pilot.step();
+        expectAtRest();
+    }
+}
+
+} // namespace
+} // namespace vantor
