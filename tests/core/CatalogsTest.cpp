@@ -2,6 +2,7 @@
 #include "core/catalogs/RandomGenerationAssistant.h"
 #include "core/catalogs/WeightedRandomPicker.h"
 #include "core/services/HeroQueries.h"
+#include "support/Dice.h"
 
 namespace vantor {
 namespace {
@@ -74,6 +75,41 @@ TEST(WeightedRandomPicker, NeverPicksWhatWeighsNothingNorAnythingTwice)
         EXPECT_THAT(
             PickUniqueByWeight(std::vector{2, 0, 1}, 3, std::identity(), random), testing::UnorderedElementsAre(1, 2));
         EXPECT_THAT(PickUniqueByWeight(std::vector{2, 0, 1}, 1, std::identity(), random), testing::SizeIs(1));
+    }
+}
+
+/// A pick is drawn in tenths of a percent, from 0.1 to 100, and each record takes the draws up to its running sum,
+/// that sum included.
+TEST_F(CatalogsTest, ARecordTakesTheDrawsUpToItsRunningSumItself)
+{
+    weigh({{"first", 25}, {"second", 75}});
+    for (const auto& [draw, wanted] : {std::pair{1, "first"}, {250, "first"}, {251, "second"}, {1000, "second"}}) {
+        RandomGenerationAssistant assistant;
+        assistant.rnd = Random(seedWhere([draw](Random& dice) { return dice.next(1, 1001) == draw; }));
+        EXPECT_EQ(assistant.getRandomItemFromCategory("others", "tier_1").getDataValue("name"), wanted) << draw;
+    }
+}
+
+/// The VIP card that the hero holds is drawn again up to a hundred times, and then given all the same.
+TEST_F(CatalogsTest, WhatTheHeroHoldsIsDrawnAgainAHundredTimesAtMost)
+{
+    HeroQueries::get().exists = [] { return true; };
+    HeroQueries::get().holds = [](std::string_view item) { return item == "vip_card"; };
+    weigh({{"vip_card", 99.9f}, {"coin", 0.1f}});
+    const auto cardsThenCoin = [](int cards) {
+        return seedWhere([cards](Random& dice) {
+            for (int draw = 0; draw < cards; ++draw) {
+                if (dice.next(1, 1001) == 1000)
+                    return false;
+            }
+            return dice.next(1, 1001) == 1000;
+        });
+    };
+    for (const auto& [cards, wanted] : {std::pair{100, "coin"}, {101, "vip_card"}}) {
+        RandomGenerationAssistant assistant;
+        assistant.rnd = Random(cardsThenCoin(cards));
+        EXPECT_EQ(assistant.getRandomItemFromCategory("others", "tier_1").getDataValue("name"), wanted)
+            << cards << " cards drawn first";
     }
 }
 

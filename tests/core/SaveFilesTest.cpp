@@ -625,5 +625,36 @@ TEST_F(SaveFilesTest, AnOlderBuildsRowsGainANewFieldEachFromItsOwnRow)
         EXPECT_EQ(column(added[i].first, added[i].second), wanted[i]) << "saved again";
 }
 
+/// The older save is read ahead as the game starts, but what counts at its first write is the file as it is then: one
+/// damaged since is set aside, not written over, and one mended since is written over, not set aside.
+TEST_F(SaveFilesTest, AnOlderSaveChangedSinceTheStartIsJudgedAsItIsAtItsFirstWrite)
+{
+    using namespace std::chrono_literals;
+    saveTwice();
+    const std::string sound = read("Db.xml");
+    const std::string broken = "<root><broken";
+    const struct {
+        const char* change;
+        std::string atStart, atWrite;
+    } changes[] = {{"damaged", sound, broken}, {"mended", broken, sound}};
+    for (const auto& [change, atStart, atWrite] : changes) {
+        SCOPED_TRACE(change);
+        saveTwice();
+        runtime.reset();
+        write("Db.xml", atStart);
+        restart();
+        ASSERT_EQ(mark(), 2);
+        // Long enough for the reading ahead to have taken the file as it was.
+        std::this_thread::sleep_for(300ms);
+        write("Db.xml", atWrite);
+        saveMarked(3);
+        saveMarked(4);
+        const bool isDamaged = atWrite == broken;
+        EXPECT_EQ(read("Db.damaged-1.xml"), isDamaged ? broken : "(missing)");
+        EXPECT_THAT(read("Db.xml"), HasSubstr("food=\"4\""));
+        EXPECT_EQ(takeProblems().size(), isDamaged ? 1u : 0u);
+    }
+}
+
 } // namespace
 } // namespace vantor

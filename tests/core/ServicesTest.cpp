@@ -7,6 +7,7 @@
 #include "core/services/SoundManagerExtension.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 
 namespace vantor {
 namespace {
@@ -105,6 +106,27 @@ TEST_F(ServicesTest, EveryAchievementIsKeptByItsPlatformNameAndComesBackAfterANe
     EXPECT_THAT(unlocked(), ElementsAre());
     AchievementsManager::getI().authenticate();
     EXPECT_THAT(unlocked(), testing::UnorderedElementsAreArray(all));
+}
+
+/// The sounds' level reaches each of their groups, the hero's, the monsters' and the rest; the music's reaches the
+/// tracks and the playlist that plays them.
+TEST_F(ServicesTest, EachGroupOfSoundsAndThePlaylistFollowTheirLevel)
+{
+    SettingsManager::getI().setSoundsLevel(30);
+    SettingsManager::getI().setMusicLevel(100);
+    Scenes::create("Audio").add<SoundManagerExtension>();
+    for (const char* group : {"other", "enemies", "hero"})
+        EXPECT_EQ(Audio::get().groupVolume(group), 0.3f) << group;
+    Audio::get().send("gameplay");
+    for (int frame = 0; frame < 5 * Time::framesPerSecond; ++frame)
+        runtime->step();
+    const std::optional<float> full = Audio::get().loudnessOf("gameplay");
+    ASSERT_TRUE(full && *full > 0);
+
+    SettingsManager::getI().setMusicLevel(25);
+    post(Notifications::UPDATE_SOUND_MANAGER);
+    EXPECT_EQ(Audio::get().groupVolume("tracks"), 0.25f);
+    EXPECT_THAT(Audio::get().loudnessOf("gameplay"), testing::Optional(testing::FloatEq(*full / 4)));
 }
 
 } // namespace

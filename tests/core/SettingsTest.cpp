@@ -99,5 +99,32 @@ TEST_F(SettingsTest, TheWindowsPlacementIsKeptWholeThroughRestarts)
     }
 }
 
+/// The resolution put back is the stored one only where the screen offers both its width and its height together;
+/// anything else, a size that shares one of them with an offered one included, takes the largest offered.
+TEST_F(SettingsTest, TheResolutionPutBackIsTheStoredOneOfferedWholeOrElseTheLargest)
+{
+    SettingsManager& settings = SettingsManager::getI();
+    const std::vector<PixelSize> offered{{800, 600}, {1280, 720}, {1920, 1080}};
+    const struct {
+        const char* width;
+        const char* height;
+        PixelSize putBack;
+    } cases[] = {
+        {"1280", "720", {1280, 720}},
+        {"800", "600", {800, 600}},
+        {"1920", "1080", {1920, 1080}},
+        {"1280", "1080", {1920, 1080}},
+        {"800", "720", {1920, 1080}},
+        {"999", "555", {1920, 1080}},
+        {"", "", {1920, 1080}},
+    };
+    for (const auto& [width, height, putBack] : cases) {
+        settings.setResolutionWidth(width);
+        settings.setResolutionHeight(height);
+        EXPECT_EQ(settings.resolutionAmong(offered), putBack) << width << " x " << height;
+    }
+    EXPECT_EQ(settings.resolutionAmong({}), std::nullopt) << "a screen that offers none";
+}
+
 } // namespace
 } // namespace vantor

@@ -1,4 +1,5 @@
 #include "CoreTest.h"
+#include "core/db/CustomXMLStorage.h"
 
 namespace vantor {
 namespace {
@@ -127,6 +128,22 @@ TEST_F(StoreTest, WhateverItAcceptsCanBeLoadedAgain)
 
     restart();
     EXPECT_THAT(column("character_inventory", "identity"), ElementsAre(awkward));
+}
+
+/// A store's file is read to sixteen levels below its root, the tables counted, and one a level deeper is refused
+/// as damage rather than read at the cost of the stack.
+TEST(StoreText, IsReadToSixteenLevelsBelowItsRootAndNoDeeper)
+{
+    const auto nested = [](int levels) {
+        std::string xml = "<root>";
+        for (int level = 0; level < levels; ++level)
+            xml += "<n a=\"1\">";
+        for (int level = 0; level < levels; ++level)
+            xml += "</n>";
+        return xml + "</root>";
+    };
+    EXPECT_NO_THROW(CustomXMLStorage(nested(16)));
+    EXPECT_THROW(CustomXMLStorage(nested(17)), GameError);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/db/DbManager.h"
 #include "core/localization/LanguageManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/widgets/ScrollArea.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/hero/Character.h"
 #include "support/PilotTest.h"
@@ -80,6 +81,37 @@ TEST_F(AchievementNoticeTest, TheScreenCountsWhatWasEarnedAndListsEachInTwoColum
     EXPECT_EQ(row(5).child("medal").opacity, 1);
     EXPECT_EQ(row(19).child("medal").opacity, 1);
     EXPECT_EQ(row(1).child("medal").opacity, 0.15f);
+}
+
+TEST_F(AchievementNoticeTest, TheScreenDimsWhatIsStillToEarnAndScrollsToItsLastRow)
+{
+    unlockAchievement(Achievement::FirstDeath);
+    pilot.click("achievements");
+    const GameObject& rows = pilot.object("achievements_menu/list/content");
+    const GameObject& earned = rows.child("achievement_19");
+    const GameObject& toEarn = rows.child("achievement_1");
+    EXPECT_EQ(earned.opacity, 1);
+    EXPECT_LT(toEarn.opacity, 1);
+    EXPECT_GT(toEarn.opacity, toEarn.child("medal").opacity) << "its text can still be read";
+
+    const float pitch = rows.child("achievement_1").localPosition.y - rows.child("achievement_3").localPosition.y;
+    const auto lines = static_cast<float>((rows.childCount() + 1) / 2);
+    EXPECT_EQ(pilot.object("achievements_menu/list").require<ScrollArea>().contentLength(), lines * pitch);
+}
+
+TEST_F(AchievementNoticeTest, TheScreenReadsAfreshEachTimeItOpens)
+{
+    pilot.click("achievements");
+    EXPECT_EQ(pilot.text("achievements_menu/count"), "0 / 46");
+    pilot.click("achievements_menu/close");
+    unlockAchievement(Achievement::FirstDeath);
+    pilot.step();
+    pilot.click("achievements");
+    pilot.step();
+    EXPECT_EQ(pilot.text("achievements_menu/count"), "1 / 46");
+    const GameObject& rows = pilot.object("achievements_menu/list/content");
+    EXPECT_EQ(rows.childCount(), 46u);
+    EXPECT_EQ(rows.child("achievement_19").child("medal").opacity, 1);
 }
 
 } // namespace

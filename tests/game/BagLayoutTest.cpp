@@ -1,4 +1,5 @@
 #include "engine/graphics/Clip.h"
+#include "engine/graphics/TallPlace.h"
 #include "engine/text/Label.h"
 #include "support/HouseTest.h"
 #include "support/Layout.h"
@@ -219,6 +220,65 @@ TEST_P(BagLayout, TheTabsNamesStandLargerThanTheSmallPrint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BagLayout, testing::ValuesIn(layout::windowShapes), layout::shapeName);
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Beside the hand slots, the hint says how a weapon gets into one: it stands as far in as the list's well above it,
+/// clear of the slots, and a tall window grows it past the bag's small print.
+TEST_P(BagLayout, TheHandSlotsHintIsReadableBetweenTheWellsEdgeAndTheSlots)
+{
+    constexpr float leastHintPixels = 12.5f;
+    loadHouse();
+    open("inventory");
+    const GameObject& hint = pilot.object("InventoryList/hands_hint");
+    const Rect well = drawn(pilot.object("InventoryList/well"));
+    EXPECT_GE(drawn(hint).min.x, well.min.x - layout::slack) << layout::show(drawn(hint));
+    EXPECT_TRUE(layout::keepApart(hint, pilot.object("InventoryList/WeaponsChanger")));
+    EXPECT_TRUE(layout::keepApart(hint, pilot.object("InventoryList/hands_title")));
+    if (TallPlace::isUpright())
+        EXPECT_GE(pixelsHigh(hint), leastHintPixels);
+    else
+        EXPECT_GE(pixelsHigh(hint), leastTextPixels);
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Until a skill is pointed at, the skills' well holds its hint in its middle, as the inventory's details well does;
+/// a skill's description takes its place while the pointer rests on the skill, and gives it back after.
+TEST_P(BagLayout, TheSkillsWellHoldsItsHintInItsMiddleUntilASkillIsPointedAt)
+{
+    constexpr float mostOffMiddle = 0.15f; // Of the well's height.
+    loadHouse();
+    open("skills");
+    const GameObject& resting = pilot.object("CharacterSpecifications/resting");
+    const Rect well = drawn(pilot.object("CharacterSpecifications/well"));
+    const auto expectAtRest = [&] {
+        ASSERT_TRUE(resting.isActive());
+        EXPECT_TRUE(layout::liesWithin(drawnTree(resting), well));
+        EXPECT_LE(std::abs(drawnTree(resting).center().y - well.center().y), well.size().y * mostOffMiddle)
+            << layout::show(drawnTree(resting)) << " in " << layout::show(well);
+    };
+    expectAtRest();
+    for (const char* skill : {"speed", "strength", "accuracy"}) {
+        SCOPED_TRACE(skill);
+        pilot.hover(pilot.object(fmt::format("CharacterSpecifications/{}", skill)));
+        pilot.step();
+        ASSERT_TRUE(pilot.isShown("CharacterSpecifications/description"));
+        EXPECT_FALSE(resting.isActive()) << "the description takes its place";
+        EXPECT_TRUE(layout::liesWithin(drawnTree(pilot.object("CharacterSpecifications/description")), well));
+        pilot.hover(pilot.object("Inventory/tabs/skills"));
+        pilot.step();
+        expectAtRest();
+    }
+}
 
 } // namespace
 } // namespace vantor

@@ -1,3 +1,4 @@
+#include "core/db/DbManager.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
 #include "engine/graphics/SpriteLibrary.h"
@@ -11,6 +12,7 @@ namespace vantor {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -108,6 +110,30 @@ TEST(BootScreens, AScreenWiderThanASmallOneTakesTheDesktopsPictures)
         EXPECT_EQ(SpriteLibrary::get().resolutionSet(), set) << width;
         EXPECT_THAT(pilot.takeProblems(), testing::IsEmpty());
     }
+}
+
+/// The boot reads the save in a frame of its own, two before the one that checks the language and asks for the main
+/// menu's loader, so that neither waits for the other; a save too old to play is reset there.
+TEST_F(Boot, TheSaveIsReadAndCheckedInAFrameOfItsOwnBeforeTheMenuIsAskedFor)
+{
+    pilot.waitForScene("main_menu");
+    const std::string version = db().first("system").getDataValue("db_version");
+    db().first("system").saveValue("db_version", "0.02");
+    pilot.restart();
+    pilot.takeLog();
+    std::optional<std::int64_t> resetAt;
+    for (int frame = 0; !Scenes::isLoading() && frame < Time::framesPerSecond; ++frame) {
+        pilot.step();
+        for (const LogLine& line : pilot.takeLog()) {
+            if (line.text.find("older than any that this game can play") != std::string::npos)
+                resetAt = pilot.framesPlayed();
+        }
+    }
+    ASSERT_TRUE(Scenes::isLoading());
+    ASSERT_TRUE(resetAt);
+    EXPECT_EQ(pilot.framesPlayed() - *resetAt, 2);
+    EXPECT_EQ(db().first("system").getDataValue("db_version"), version);
+    EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("older than any that this game can play")));
 }
 
 } // namespace

@@ -229,5 +229,103 @@ TEST_F(CraftTest, OnlyTheChosenRecipeIsMarked)
     EXPECT_THAT(marked(), testing::ElementsAre("salad"));
 }
 
+// A card's details come up once the pointer has rested on it for most of a second, and go when it leaves.
+TEST_F(CraftTest, ACardsDetailsComeAfterTheCursorRestsOnIt)
+{
+    openBag("craft");
+    pilot.click("categories/weapons");
+    const auto isOpen = [this] {
+        return pilot.isShown(card("chair_leg") + "/item_info") || pilot.isShown(card("chair_leg") + "/item_info_big");
+    };
+    pilot.hover(pilot.object(card("chair_leg")));
+    pilot.wait(0.7f);
+    EXPECT_FALSE(isOpen()) << "too soon";
+    pilot.wait(0.2f);
+    EXPECT_TRUE(isOpen());
+    pilot.hover(pilot.object("craft_button"));
+    pilot.step();
+    EXPECT_FALSE(isOpen());
+}
+
+// What was made stands in the result's place for a second, and then the button comes back; the slots that fed it
+// show nothing, neither picture nor name.
+TEST_F(CraftTest, TheMadeThingShowsForASecondOverEmptySlots)
+{
+    give({"wood", "wood"});
+    choose("weapons", "chair_leg");
+    ASSERT_TRUE(pilot.isShown("ingredient_2/caption"));
+    pilot.click("craft_button");
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        const std::string slot = fmt::format("ingredient_{}", number);
+        EXPECT_FALSE(pilot.isShown(slot + "/caption"));
+        EXPECT_FALSE(pilot.isShown(slot + "/ingredient_icon"));
+    }
+    EXPECT_EQ(pilot.object("result/result_icon").require<Sprite>().spriteName(), "chair_leg");
+    pilot.wait(0.9f);
+    EXPECT_TRUE(pilot.isShown("result/result_icon"));
+    EXPECT_FALSE(pilot.isShown("craft_button"));
+    pilot.wait(0.2f);
+    EXPECT_FALSE(pilot.isShown("result/result_icon"));
+    EXPECT_TRUE(pilot.isShown("craft_button"));
+}
+
+// Once a thing is made the list is laid out again with no recipe chosen: its details go, and a second press asks
+// for a recipe instead of making the same again.
+TEST_F(CraftTest, MakingAThingLeavesNoRecipeChosen)
+{
+    give({"wood", "wood", "wood", "wood"});
+    choose("weapons", "chair_leg");
+    ASSERT_TRUE(pilot.isShown("Recipes/item_info"));
+    pilot.click("craft_button");
+    pilot.wait(1.1f);
+    EXPECT_FALSE(pilot.isShown("Recipes/item_info"));
+    EXPECT_FALSE(pilot.isShown(card("chair_leg") + "/selected"));
+    pilot.click("craft_button");
+    EXPECT_EQ(refusal(), "Choose a recipe first");
+    EXPECT_EQ(countInBag("chair_leg"), 1);
+}
+
+// A card whose thing has a description opens the large pop-up, one without the small one.
+TEST_F(CraftTest, ACardsPopUpIsAsLargeAsWhatItHasToSay)
+{
+    struct Case {
+        std::string category, result;
+        bool isLarge;
+    };
+    for (const auto& [category, result, isLarge] :
+        {Case{"weapons", "chair_leg", true}, Case{"others", "wires", false}}) {
+        SCOPED_TRACE(result);
+        openBag("craft");
+        pilot.click(fmt::format("categories/{}", category));
+        pilot.object("Recipes/ScrollableArea")
+            .require<ScrollArea>()
+            .scrollTo(-pilot.object(card(result)).localPosition.y);
+        pilot.hover(pilot.object(card(result)));
+        pilot.wait(0.9f);
+        EXPECT_EQ(pilot.isShown(card(result) + "/item_info_big"), isLarge);
+        EXPECT_EQ(pilot.isShown(card(result) + "/item_info"), !isLarge);
+        pilot.hover(pilot.object("craft_button"));
+        pilot.step();
+    }
+}
+
+// Putting the bag away empties the bench's slots, so that it opens again with nothing laid out.
+TEST_F(CraftTest, ThePutAwayBagOpensWithEmptySlots)
+{
+    give({"wood", "wood"});
+    choose("weapons", "chair_leg");
+    ASSERT_TRUE(pilot.isShown("ingredient_1/ingredient_icon"));
+    closeBag();
+    openBag("craft");
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_FALSE(pilot.isShown(fmt::format("ingredient_{}/ingredient_icon", number)));
+        EXPECT_FALSE(pilot.isShown(fmt::format("ingredient_{}/caption", number)));
+    }
+    pilot.click("craft_button");
+    EXPECT_EQ(countInBag("chair_leg"), 0);
+}
+
 } // namespace
 } // namespace vantor

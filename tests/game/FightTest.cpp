@@ -24,6 +24,7 @@
 #include "support/Dice.h"
 #include "support/HouseTest.h"
 #include "support/Kinds.h"
+#include "support/Layout.h"
 
 #include <set>
 
@@ -464,8 +465,12 @@ TEST_F(FightTest, EachMonstersPanelShowsItsHealthAsItFalls)
             fmt::format("{} / {}", floatText(enemy.health), floatText(enemy.baseHealth)))
             << enemy.enemyType;
         EXPECT_FLOAT_EQ(bar.require<ProgressBar>().value(), enemy.health / enemy.baseHealth) << enemy.enemyType;
+        EXPECT_EQ(panels().at(at)->find("avatar")->require<Sprite>().spriteName(), "avatar_" + enemy.enemyType);
     };
     ASSERT_EQ(panels().size(), 2u);
+    EXPECT_TRUE(layout::keepApart(*panels().at(0), *panels().at(1)));
+    EXPECT_LT(layout::drawnTree(*panels().at(1)).max.y, layout::drawnTree(*panels().at(0)).center().y)
+        << "the second panel stands under the first";
     shows(0);
     shows(1);
     const float before = opponents().at(0)->health;
@@ -1284,6 +1289,31 @@ TEST_F(FightTest, AStoredCorpseLiesInItsOwnPictureWhenTheHouseIsLoaded)
         const auto& body = monster(60, "left", stored.kind).object().child<BaseSkeletonAnimation>("main");
         EXPECT_EQ(body.animationName(), stored.picture);
     }
+}
+
+// The zone under the pointer lights up, its body part, its leader and its card, and the others stay dim; leaving it
+// puts it out again.
+TEST_F(FightTest, OnlyTheZoneUnderThePointerIsLit)
+{
+    enter(60, "left", {"enemy_1"});
+    toughen();
+    pilot.click(*panels().at(0)->find("avatar"));
+    ASSERT_TRUE(isChoosingZone());
+    const auto buttons = zoneButtons();
+    const auto lit = [&] {
+        std::vector<std::string> looks;
+        for (const GameObject* zone : buttons)
+            looks.push_back(fmt::format("{} {} {}", zone->child<Sprite>("card").spriteName(),
+                zone->require<Sprite>().color.a, zone->child("leader").opacity));
+        return looks;
+    };
+    pilot.hover(buttons.at(1)->child("card"));
+    pilot.step();
+    EXPECT_THAT(lit(), ElementsAre("slot 0 0.6", "slot_selected 1 1", "slot 0 0.6"));
+    pilot.hover(pilot.object("attack_zones/close_btn"));
+    pilot.step();
+    EXPECT_THAT(lit(), ElementsAre("slot 0 0.6", "slot 0 0.6", "slot 0 0.6"));
+    pilot.click("attack_zones/close_btn");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // against the software canvas's picture of the same frame.
 
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/View.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "platform/GpuCanvas.h"
 #include "platform/Window.h"
@@ -186,6 +187,17 @@ TEST(GpuCanvasChoice, AWindowSendsItsPicturesAgainAfterTheCardIsReset)
     ASSERT_EQ(SDL_PushEvent(&reset), 1);
     (void)window.poll();
     EXPECT_EQ(drawn(), green);
+}
+
+/// The old film's house is gray on the card as in software, sprites and fills alike, and in colour again after it.
+TEST_F(GpuPictureTest, TheHouseInGrayAndInColourAgain)
+{
+    loadHouse();
+    for (const bool isGray : {true, false}) {
+        View::get().isGrayscale = isGray;
+        pilot.step();
+        expectSameOnTheCard(isGray ? "house-gray" : "house-after-gray");
+    }
 }
 
 } // namespace

@@ -140,6 +140,7 @@ TEST_F(HudRules, EachPerksMedallionNamesItsPerkUnderThePointer)
     for (const auto& [medallion, perk] : {std::pair{"active", Perks::lockpick}, {"passive", Perks::ironStomach}}) {
         const std::string panel = fmt::format("corner/{}_desc", medallion);
         EXPECT_FALSE(pilot.isShown(panel));
+        EXPECT_EQ(pilot.object(fmt::format("corner/{}/icon", medallion)).require<Sprite>().spriteName(), perk);
         pilot.hover(pilot.object(fmt::format("corner/{}", medallion)));
         pilot.step();
         ASSERT_TRUE(pilot.isShown(panel)) << medallion;
@@ -264,6 +265,25 @@ TEST_F(HudRules, AStoredSpeedIsKeptWithinTheEndsOfThoseOnOffer)
         pilot.key(Key::Escape);
         EXPECT_TRUE(pilot.isShown(fmt::format("speed_switcher/{}x/selected", speed)));
         pilot.click("controls/resume");
+    }
+}
+
+// The room service count that the store keeps is read within its range, below it as none and past it as full; the
+// claim button stands only at the full count.
+TEST_F(HudRules, TheStoredRoomServiceCountIsReadWithinItsRange)
+{
+    struct Case {
+        std::string stored, shown;
+        bool canClaim;
+    };
+    for (const auto& [stored, shown, canClaim] :
+        {Case{"-3", "0/35", false}, Case{"34", "34/35", false}, Case{"35", "35/35", true}, Case{"90", "35/35", true}}) {
+        SCOPED_TRACE(stored);
+        db().first("character_specs").saveValue("claim_reward_progress", stored);
+        placeHero(homeFloorNumber);
+        loadHouse();
+        EXPECT_EQ(pilot.text("panel/bar/text"), shown);
+        EXPECT_EQ(pilot.isShown("panel/claim"), canClaim);
     }
 }
 

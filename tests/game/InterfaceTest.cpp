@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/hero/Talker.h"
 #include "hotel/progression/ResolvedReward.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
@@ -435,6 +436,48 @@ TEST_F(Interface, ARideCostsItsStepsAndOneToHisOwnFloorCostsNothing)
         EXPECT_FALSE(isModal()) << place;
         EXPECT_FLOAT_EQ(before - hero().model().food(), spent) << place;
     }
+}
+
+// A hero with no more than the least food that a night leaves him says he is too hungry to sleep, and no window opens;
+// a little more food and the bed's window opens.
+TEST_F(Interface, TheBedWantsMoreThanTheLeastFood)
+{
+    loadHouse();
+    std::vector<std::string> said;
+    listen(Notifications::UI_TALKING_TEXT_SHOW, &hero(), [&] { said.push_back(hero().talker->currentText); });
+    struct Case {
+        float food;
+        bool opens;
+    };
+    for (const auto [food, opens] : {Case{5, false}, Case{5.5f, true}, Case{0, false}}) {
+        SCOPED_TRACE(food);
+        said.clear();
+        hero().model().setFood(food);
+        clickBed();
+        EXPECT_EQ(pilot.isShown("Modal/SleepMenu"), opens);
+        EXPECT_EQ(said, opens ? std::vector<std::string>{} : std::vector<std::string>{"Too hungry to sleep."});
+        if (opens)
+            pilot.click("SleepMenu/close");
+    }
+}
+
+// A press on the lift's panel soon after another goes unheeded, so that a double click on a group of floors does not
+// ride at once to a floor of it; a fifth of a second later the panel heeds again.
+TEST_F(Interface, TheLiftsPanelHeedsNoSecondPressWithinAFifthOfASecond)
+{
+    emptyTower();
+    standIn(90);
+    clickLift(90);
+    pilot.click("lift_menu/area_7");
+    pilot.wait(0.15f);
+    pilot.click("lift_menu/area_5");
+    pilot.wait(0.5f);
+    EXPECT_EQ(heroPlace(), "floor_90/room_center");
+    ASSERT_TRUE(pilot.isShown("lift_menu/area_5"));
+    EXPECT_EQ(pilot.text("lift_menu/area_5/text"), "75");
+    pilot.click("lift_menu/area_5");
+    pilot.wait(1);
+    EXPECT_EQ(heroPlace(), "floor_75/room_center");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/text/Label.h"
 #include "game/BagTest.h"
+#include "support/Layout.h"
+#include "ui/bag/Items.h"
 #include "ui/bag/ScrollingText.h"
 
 namespace vantor {
@@ -111,6 +113,7 @@ TEST_F(JournalTest, TheBagPlaysOnlyKnownTapesAndOneAtATime)
     const float turned = reel.rotation;
     pilot.step();
     EXPECT_NE(reel.rotation, turned) << "the reels turn while it plays";
+    EXPECT_EQ(pilot.object("player/play").require<Sprite>().spriteName(), "dictaphone_pause");
     pilot.click("player/play");
     pilot.step();
     EXPECT_EQ(reel.rotation, 0);
@@ -186,6 +189,30 @@ TEST_F(JournalTest, TheReaderClosesWithSpaceButNotWhileItsTextIsHeld)
     pilot.key(Key::Space);
     EXPECT_FALSE(pilot.isShown("journal_showcase"));
     EXPECT_TRUE(pilot.isShown("Modal/Inventory")) << "back to the journal";
+}
+
+// A scrap of the photograph is read beside its picture, clear of it; a plain note shows no picture, and its sheet
+// takes the picture's place.
+TEST_F(JournalTest, AScrapIsReadBesideItsPictureAndANoteAlone)
+{
+    give({"piece_of_photo_3"});
+    hero().model().addJournalItem("NOTE_1");
+    const GameObject& reader = *Scenes::at("UI/Modal/journal_showcase");
+    const auto sheet = [&] { return layout::drawn(reader.child("sheet")); };
+    const auto photo = [&] { return reader.child<Sprite>("photo").spriteName(); };
+
+    openBag();
+    doubleClick("ITEMS/piece_of_photo_3");
+    EXPECT_EQ(photo(), Items::photoOfNote(Items::photoNoteOf("piece_of_photo_3")));
+    ASSERT_FALSE(photo().empty());
+    const Rect picture = layout::drawn(reader.child("photo"));
+    EXPECT_TRUE(layout::keepApart(sheet(), picture));
+    pilot.click("sheet/close");
+
+    openBag("journal");
+    pilot.click("Content/NOTE_1");
+    EXPECT_EQ(photo(), "");
+    EXPECT_FALSE(layout::keepApart(sheet(), picture)) << "alone, the sheet stands where the picture was";
 }
 
 } // namespace

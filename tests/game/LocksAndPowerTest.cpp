@@ -362,6 +362,7 @@ TEST_F(PowerTest, AFuseBoxAsksBeforeItTakesThePart)
     startAt(90);
     pilot.click("electricity_shield");
     EXPECT_EQ(pilot.text("elevator_sure/item_name"), "- Dynamo");
+    EXPECT_EQ(pilot.object("elevator_sure/item").require<Sprite>().spriteName(), "generator");
     EXPECT_FALSE(pilot.isShown("Modal/elevator_dialog"));
     pilot.click("elevator_sure/no");
     EXPECT_FALSE(pilot.isShown("Modal/elevator_sure"));

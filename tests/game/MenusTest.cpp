@@ -12,14 +12,18 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Toggle.h"
 #include "engine/widgets/UiItem.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/generation/RandomRoomGenerator.h"
 #include "hotel/hero/Character.h"
 #include "hotel/objects/DoctorWearContainer.h"
 #include "hotel/progression/PerksManager.h"
+#include "support/Layout.h"
 #include "support/PilotTest.h"
 #include "support/TextEdits.h"
+#include "ui/common/CustomURLButton.h"
 
 #include <SDL.h>
 
@@ -769,6 +773,156 @@ TEST_F(Menus, AButtonIsLitOnlyWhileThePointerIsOverIt)
     pilot.click("mods/back");
     pilot.step();
     EXPECT_EQ(pictures(), "button button");
+}
+
+// Each perk's slot shows its own icon once the perk is open and a lock until then; an icon is dim until chosen, and the
+// perk offered shows its icon in the question. The hardcore level's name is as dim as its lock says.
+TEST_F(Menus, EachPerkSlotShowsItsIconOrItsLock)
+{
+    db().require("perks", "name", "ACTIVE_PERK_2").saveValue("is_available", true);
+    pilot.click("new_game");
+    EXPECT_LT(pilot.object("level_4/text").require<Label>().color.a, 0.5f) << "hardcore is still locked";
+    EXPECT_EQ(pilot.object("level_3/text").require<Label>().color.a, 1);
+    pilot.click("level_2");
+    const struct {
+        std::string_view slot;
+        bool isOpen;
+        std::string icon;
+    } slots[] = {
+        {"mods/active/perk_0", true, "no_perk"},
+        {"mods/active/perk_1", false, ""},
+        {"mods/active/perk_2", true, "ACTIVE_PERK_2"},
+        {"mods/passive/perk_1", false, ""},
+    };
+    for (const auto& [slot, isOpen, icon] : slots) {
+        SCOPED_TRACE(slot);
+        const GameObject& item = pilot.object(slot);
+        EXPECT_EQ(item.child("icon").isActive(), isOpen);
+        EXPECT_EQ(item.child("locked").isActive(), !isOpen);
+        EXPECT_EQ(item.require<UiItem>().isClickable(), isOpen);
+        if (isOpen) {
+            EXPECT_EQ(item.child<Sprite>("icon").spriteName(), icon);
+        }
+    }
+    const auto iconAlpha = [this](std::string_view slot) { return pilot.object(slot).child<Sprite>("icon").color.a; };
+    EXPECT_EQ(iconAlpha("mods/active/perk_0"), 1);
+    EXPECT_LT(iconAlpha("mods/active/perk_2"), 0.5f);
+    pilot.click("mods/active/perk_2");
+    EXPECT_EQ(pilot.object("mods/description/icon").require<Sprite>().spriteName(), "ACTIVE_PERK_2");
+    pilot.click("mods/description/yes");
+    EXPECT_EQ(iconAlpha("mods/active/perk_2"), 1);
+    EXPECT_LT(iconAlpha("mods/active/perk_0"), 0.5f);
+}
+
+// Each flag of the language menu shows its own language, and the markers' box reads as the stored setting.
+TEST_F(Menus, TheLanguageFlagsAndTheMarkersBoxShowWhatTheyStandFor)
+{
+    pilot.click("language");
+    for (const GameObject* flag : pilot.object("flags").children())
+        EXPECT_EQ(flag->require<Sprite>().spriteName(), flag->name());
+    pilot.click("language_menu/close");
+
+    const auto box = [this] { return pilot.object("prefs_menu/markers").require<Toggle>().isOn(); };
+    for (const bool markers : {false, true}) {
+        db().first("settings").saveValue("markers", markers);
+        restartAtMenu();
+        pilot.click("settings");
+        EXPECT_EQ(box(), markers);
+        pilot.click("prefs_menu/markers");
+        EXPECT_EQ(box(), !markers);
+        EXPECT_EQ(SettingsManager::getI().markers(), !markers);
+    }
+}
+
+// The corner offers the community of the player's language, the Russian chat or the others' site, and only one that
+// has an address.
+TEST_F(Menus, TheCornerOffersTheCommunityOfThePlayersLanguage)
+{
+    const auto shown = [this] {
+        std::vector<std::string> buttons;
+        for (const char* button : {"corner/telegram", "corner/discord"}) {
+            if (pilot.isShown(button))
+                buttons.emplace_back(button);
+        }
+        return buttons;
+    };
+    EXPECT_THAT(shown(), testing::IsEmpty()) << "neither has an address";
+    pilot.object("corner").child<CustomURLButton>("telegram").customUrl = "https://chat.example";
+    pilot.object("corner").child<CustomURLButton>("discord").customUrl = "https://site.example";
+    const std::pair<const char*, std::vector<std::string>> languages[]
+        = {{"ru", {"corner/telegram"}}, {"de", {"corner/discord"}}, {"en", {"corner/discord"}}};
+    for (const auto& [language, buttons] : languages) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        EXPECT_EQ(shown(), buttons) << language;
+    }
+    pilot.object("corner").child<CustomURLButton>("discord").customUrl.clear();
+    LanguageManager::Instance().ChangeLanguage("fr");
+    EXPECT_THAT(shown(), testing::IsEmpty());
+}
+
+// A perk that a run marked as earned is opened only by a death in that run: the menu, once reached, forgets the mark.
+TEST_F(Menus, TheMenuForgetsPerksMarkedInTheRunBeforeIt)
+{
+    db().require("perks", "name", "ACTIVE_PERK_2").saveValue("is_new", true);
+    restartAtMenu();
+    Scenes::load("Death");
+    pilot.step();
+    EXPECT_FALSE(pilot.isShown("DeathMenu/new_perks"));
+    EXPECT_EQ(pilot.object("DeathMenu/perks").childCount(), 0u);
+    EXPECT_FALSE(db().require("perks", "name", "ACTIVE_PERK_2").getBool("is_available"));
+}
+
+// The credits roll until their last line has left the window, and any press leads back to the menu at once.
+TEST_F(Menus, TheCreditsRollTheirLastLineOutOfSightOrEndAtAPress)
+{
+    pilot.click("credits");
+    pilot.waitForScene("Credits");
+    const auto height = [this] { return pilot.object("Credits/inside").localPosition.y; };
+    float last = height();
+    ASSERT_TRUE(pilot.stepUntil(
+        [&] {
+            const float now = height();
+            return std::exchange(last, now) == now && now > 0;
+        },
+        120));
+    EXPECT_GE(layout::drawn(pilot.object("Credits/inside/text")).min.y, View::get().visible().max.y - layout::slack);
+    pilot.waitForScene("main_menu");
+
+    for (const bool isKey : {true, false}) {
+        SCOPED_TRACE(isKey ? "a key" : "a click");
+        pilot.click("credits");
+        pilot.waitForScene("Credits");
+        pilot.wait(2);
+        if (isKey) {
+            pilot.key(Key::Space);
+        } else {
+            pilot.press();
+            pilot.release();
+        }
+        pilot.step(2);
+        EXPECT_TRUE(Scenes::isLoading() || Scenes::currentName() != "Credits");
+        pilot.waitForScene("main_menu");
+    }
+}
+
+// A film takes no press in its first second; after it, a press ends the film at once.
+TEST_F(Menus, AFilmIsSkippedByAPressAfterItsFirstSecond)
+{
+    CutscenesManager::getI().unlockCutscene("end_3");
+    restartAtMenu();
+    pilot.click("cutscenes");
+    pilot.click("list/end_3");
+    pilot.waitForScene("cutscenes_showcase");
+    pilot.wait(0.9f);
+    pilot.key(Key::Space);
+    pilot.step();
+    ASSERT_TRUE(pilot.isShown("Showcase/end_3_phone"));
+    pilot.wait(0.2f);
+    pilot.key(Key::Space);
+    pilot.step(2);
+    EXPECT_FALSE(pilot.isShown("Showcase/end_3_phone"));
+    EXPECT_TRUE(Scenes::isLoading() || Scenes::currentName() != "cutscenes_showcase");
+    pilot.waitForScene("main_menu");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/services/AchievementsManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/graphics/Sprite.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/Dice.h"
@@ -211,7 +212,8 @@ TEST_F(QuestsTest, TheFrontDeskTakesOnlyItsChoicesAndPaysInExperience)
     const auto before = experience();
     pilot.key(Key::Space);
     collect();
-    EXPECT_GT(experience(), before);
+    ASSERT_EQ(before, std::pair(1, 0));
+    EXPECT_EQ(experience(), std::pair(2, 50)) << "a hundred points: the first level's fifty, and fifty on";
     EXPECT_EQ(db().count("character_inventory"), 0u);
     EXPECT_TRUE(isUsed("pc_dialog"));
     EXPECT_TRUE(isUnlocked(12));
@@ -566,6 +568,41 @@ TEST_F(QuestsTest, AThingWhoseQuestIsDoneLosesItsMarkerAndOpensNothingMore)
     EXPECT_FALSE(pilot.isShown("dead_man/action_icon"));
     open("dead_man");
     EXPECT_FALSE(pilot.isShown("Modal/dead_man"));
+}
+
+// The old computer shows its loading screen for a second before the desktop, an emptied basket once the report is
+// restored, and its crash screen for a second before it closes.
+TEST_F(QuestsTest, TheOldComputerShowsEachOfItsScreensForItsTime)
+{
+    putObject(startFloor, "left", "windows95");
+    loadHouse();
+    pilot.click(fmt::format("{}/items/windows95", heroPlace()));
+    pilot.step();
+    const GameObject& computer = pilot.object("Modal/windows95");
+    const auto screen = [&] { return computer.child<Sprite>("screen").spriteName(); };
+    struct Step {
+        float wait;
+        std::string screen;
+        bool showsDesktop;
+    };
+    for (const auto& [wait, shown, showsDesktop] : {Step{0, "windows95_loading", false},
+             Step{0.9f, "windows95_loading", false}, Step{0.2f, "windows95_desktop", true}}) {
+        SCOPED_TRACE(wait);
+        pilot.wait(wait);
+        EXPECT_EQ(screen(), shown);
+        EXPECT_EQ(computer.child("basket").isActive(), showsDesktop);
+    }
+    pilot.click("windows95/basket");
+    EXPECT_EQ(pilot.object("windows95/basket").require<Sprite>().spriteName(), "windows95_basket_empty");
+    EXPECT_TRUE(pilot.isShown("windows95/document"));
+
+    pilot.click("windows95/computer");
+    EXPECT_EQ(screen(), "windows95_deathscreen");
+    EXPECT_FALSE(computer.child("document").isActive());
+    pilot.wait(0.9f);
+    EXPECT_TRUE(pilot.isShown("Modal/windows95"));
+    pilot.wait(0.2f);
+    EXPECT_FALSE(pilot.isShown("Modal"));
 }
 
 } // namespace

@@ -1,12 +1,19 @@
 #include "core/Numbers.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteLibrary.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Toggle.h"
 #include "hotel/generation/RandomRoomGenerator.h"
+#include "support/FullDisk.h"
+#include "support/Layout.h"
 #include "support/PilotTest.h"
+#include "ui/common/Palette.h"
+
+#include <map>
 
 namespace vantor {
 namespace {
@@ -468,6 +475,250 @@ TEST_F(RulesEditor, EveryEditAfterASaveAsksForTheNext)
         for (const char* button : clicks)
             pilot.click(button);
         EXPECT_EQ(pilot.text("Editor/status"), status);
+    }
+}
+
+/// The selection's glow stands over the thing of the chosen point, a little larger, and follows it when it is dragged.
+TEST_F(RulesEditor, TheGlowStaysOnTheChosenThing)
+{
+    const auto expectGlowOn = [this](std::string_view var) {
+        pilot.step();
+        const Rect glow = layout::drawn(pilot.object("stage/selection"));
+        const Rect thing = layout::drawn(pilot.object(var));
+        EXPECT_NEAR(glow.center().x, thing.center().x, layout::slack) << var;
+        EXPECT_NEAR(glow.center().y, thing.center().y, layout::slack) << var;
+        EXPECT_TRUE(layout::liesWithin(thing, glow)) << var;
+        EXPECT_GT(glow.size().x, thing.size().x) << var;
+    };
+    open(smallRules);
+    expectGlowOn("main_point/var");
+    addPointWith("chair");
+    drag("point_1/marker", {60, 30});
+    expectGlowOn("point_1/var");
+    drag("point_1/var", {-40, 0});
+    expectGlowOn("point_1/var");
+    pilot.click("main_point/var");
+    expectGlowOn("main_point/var");
+}
+
+/// A room whose rules list nothing starts on the first background, which the var picked first is then saved with.
+TEST_F(RulesEditor, ARoomWithNothingListedGivesItsFirstVarTheFirstBackground)
+{
+    std::string rules = smallRules;
+    const std::string_view left = "<left>";
+    rules.replace(rules.find(left), rules.find("</left>") - rules.find(left),
+        R"(<left><main_point x="0" y="0" can_empty="True"/>)");
+    open(rules);
+    ASSERT_EQ(pilot.text("inspector/var/value"), "Pick a picture below");
+    EXPECT_EQ(pilot.text("inspector/background/value"), "Background: any");
+    EXPECT_EQ(spriteOf("zoom/bg"), "bg1");
+    pilot.click("cells/chair");
+    pilot.click("Editor/save");
+    EXPECT_EQ(countInFile("/data/left/main_point/var[@name='chair'][@bg='any']"), 1u);
+}
+
+/// Each cell of the palette is named and shows its own picture, shrunk to fit the slot and centred on it, five to a
+/// row.
+TEST_F(RulesEditor, EachPaletteCellShowsItsPictureWithinItsSlot)
+{
+    constexpr size_t columns = 5;
+    open(smallRules);
+    const std::vector<GameObject*> cells = pilot.object("palette/cells").children();
+    ASSERT_GT(cells.size(), 2 * columns);
+    for (size_t index = 0; index < 2 * columns; ++index) {
+        const GameObject& cell = *cells[index];
+        SCOPED_TRACE(cell.name());
+        EXPECT_EQ(cell.child<Label>("name").text, cell.name());
+        EXPECT_EQ(cell.child<Sprite>("frame/picture").spriteName(), cell.name());
+        const Rect slot = layout::drawn(cell);
+        const Rect picture = layout::drawn(cell.child("frame/picture"));
+        EXPECT_TRUE(layout::liesWithin(picture, slot));
+        EXPECT_NEAR(picture.center().x, slot.center().x, layout::slack);
+        const Rect beside = layout::drawn(*cells[index % columns == columns - 1 ? index - 1 : index + 1]);
+        EXPECT_TRUE(layout::keepApart(slot, beside));
+        EXPECT_EQ(layout::drawn(*cells[index % columns]).center().x, slot.center().x) << "a column of its own";
+    }
+    EXPECT_GT(layout::drawn(*cells[0]).min.y, layout::drawn(*cells[columns]).max.y) << "the second row is below";
+    // A small picture keeps its own size, and a large one shrinks into the slot.
+    size_t shrunk = 0;
+    for (const GameObject* cell : cells) {
+        const GameObject& picture = cell->child("frame/picture");
+        const float ownWidth = picture.require<Sprite>().bounds().size().x * cell->worldTransform().xAxis.x;
+        const float shown = layout::drawn(picture).size().x;
+        EXPECT_LE(shown, ownWidth + layout::slack) << cell->name();
+        EXPECT_TRUE(layout::liesWithin(layout::drawn(picture), layout::drawn(*cell))) << cell->name();
+        shrunk += shown < ownWidth - layout::slack ? 1 : 0;
+    }
+    EXPECT_GT(shrunk, 0u);
+    EXPECT_LT(shrunk, cells.size());
+    EXPECT_EQ(layout::drawn(*cells[0]).center().y, layout::drawn(*cells[columns - 1]).center().y);
+}
+
+/// A new point stands on the top edge of its thing, across its middle, each next one a step further along; the
+/// inspector reads out where the chosen point and its thing stand.
+TEST_F(RulesEditor, ANewPointStandsOnItsThingAndItsPlaceIsReadOut)
+{
+    open(smallRules);
+    pilot.step();
+    const Vec3 main = pilot.object("main_point/var").localPosition;
+    EXPECT_EQ(pilot.text("inspector/place"), fmt::format("var {:g}, {:g}", main.x, main.y));
+    const Rect sofa = pilot.object("main_point/var").require<Sprite>().bounds();
+    float lastX = 0;
+    for (const int number : {1, 2, 3}) {
+        pilot.click("main_point/var");
+        pilot.click("inspector/add_point");
+        const Vec3 place = pilot.object(fmt::format("point_{}", number)).localPosition;
+        EXPECT_EQ(place.y, std::round(sofa.max.y)) << number;
+        if (number == 1) {
+            EXPECT_EQ(place.x, std::round(sofa.center().x));
+        } else {
+            EXPECT_GT(place.x, lastX) << number;
+        }
+        lastX = place.x;
+    }
+    pilot.click("cells/chair");
+    drag("point_3/var", {5, 4});
+    const Vec3 point = pilot.object("point_3").localPosition;
+    const Vec3 chair = pilot.object("point_3/var").localPosition;
+    EXPECT_EQ(pilot.text("inspector/place"),
+        fmt::format("point {:g}, {:g}    var {:g}, {:g}", point.x, point.y, chair.x, chair.y));
+}
+
+/// The status says how the last step went, in the colour of its news; a file gone since the editor opened is not
+/// written anew.
+TEST_F(RulesEditor, TheStatusTellsHowTheLastStepWent)
+{
+    const auto status = [this]() -> const Label& { return pilot.object("Editor/status").require<Label>(); };
+    open(smallRules);
+    drag("main_point/var", {10, 0});
+    EXPECT_EQ(status().color, Palette::cream);
+    pilot.click("Editor/save");
+    EXPECT_EQ(status().color, Palette::green);
+    std::filesystem::remove(RandomRoomGenerator::editedRulesFile());
+    drag("main_point/var", {10, 0});
+    pilot.click("Editor/save");
+    EXPECT_THAT(status().text, HasSubstr("is missing"));
+    EXPECT_EQ(status().color, Palette::red);
+    EXPECT_EQ(file(), std::nullopt);
+}
+
+/// Picking a picture that the point holds already only shows it, where the rules keep it, and is no edit.
+TEST_F(RulesEditor, PickingAVarThePointHoldsOnlyShowsIt)
+{
+    open(smallRules);
+    pilot.click("cells/piano");
+    EXPECT_EQ(spriteOf("main_point/var"), "piano");
+    EXPECT_EQ(pilot.object("main_point/var").localPosition.xy(), (Vec2{120, 0}));
+    EXPECT_EQ(pilot.text("Editor/status"), "");
+    EXPECT_EQ(pilot.text("inspector/var/value"), "piano  (weight 1/3)");
+}
+
+/// Each tab opens its own room, or the shared list, whichever was open before it; the first one too.
+TEST_F(RulesEditor, EachTabOpensItsOwnRoomWhateverWasOpenBefore)
+{
+    open(smallRules);
+    const std::pair<const char*, const char*> tabs[]
+        = {{"tabs/right", "Pick a picture below"}, {"tabs/center", "chair  (weight 1/2)"}, {"tabs/shared", "armchair"},
+            {"tabs/left", "sofa  (weight 2/3)"}, {"tabs/shared", "armchair"}, {"tabs/right", "Pick a picture below"}};
+    for (const auto& [tab, var] : tabs) {
+        pilot.click(tab);
+        EXPECT_EQ(spriteOf(tab), "tab_selected") << tab;
+        EXPECT_EQ(pilot.text("inspector/var/value"), var) << tab;
+    }
+}
+
+/// A save that the disk refuses says so, and leaves the file as it was.
+TEST_F(RulesEditor, ASaveThatCannotBeWrittenSaysSoAndKeepsTheFile)
+{
+    const std::string shipped = Resources::text("random_editor/random_editor_data").value();
+    ASSERT_GT(shipped.size(), FullDisk::room) << "the file must outgrow the disk's room";
+    open(shipped);
+    drag("main_point/var", {10, 0});
+    {
+        const FullDisk full;
+        pilot.click("Editor/save");
+    }
+    const Label& status = pilot.object("Editor/status").require<Label>();
+    EXPECT_THAT(status.text, HasSubstr("could not be written"));
+    EXPECT_EQ(status.color, Palette::red);
+    EXPECT_EQ(file(), shipped);
+}
+
+/// A point's marker bears its name, and a thing is picked up wherever its picture is drawn, whatever it showed before.
+TEST_F(RulesEditor, APointIsNamedOnItsMarkerAndItsThingCatchesThePointerOverItsPicture)
+{
+    const auto expectCatchesOverItsPicture = [this](std::string_view var) {
+        const GameObject& thing = pilot.object(var);
+        const Rect caught = thing.require<BoxCollider>().worldBounds();
+        const Rect drawn = layout::drawn(thing);
+        EXPECT_TRUE(layout::liesWithin(caught, drawn) && layout::liesWithin(drawn, caught))
+            << var << ": " << layout::show(caught) << " and " << layout::show(drawn);
+    };
+    open(smallRules);
+    expectCatchesOverItsPicture("main_point/var");
+    pilot.click("cells/palm");
+    expectCatchesOverItsPicture("main_point/var");
+    addPointWith("chair");
+    EXPECT_EQ(pilot.text("point_1/marker/name"), "point_1");
+    expectCatchesOverItsPicture("point_1/var");
+    pilot.click("cells/piano");
+    expectCatchesOverItsPicture("point_1/var");
+}
+
+/// Each room's main point stands where its rules put it, and only the list of the open tab is on the stage.
+TEST_F(RulesEditor, EachRoomsMainPointStandsWhereItsRulesPutIt)
+{
+    std::string rules = smallRules;
+    const std::string_view origin = R"(<main_point x="0" y="0")";
+    rules.replace(rules.find(origin), origin.size(), R"(<main_point x="10" y="5")");
+    rules.replace(rules.rfind(origin), origin.size(), R"(<main_point x="-4" y="3")");
+    open(rules);
+    const struct {
+        const char* tab;
+        bool isRoom;
+        Vec2 place;
+    } tabs[] = {{"tabs/left", true, {10, 5}}, {"tabs/center", true, {-4, 3}}, {"tabs/right", true, {0, 0}},
+        {"tabs/shared", false, {}}, {"tabs/left", true, {10, 5}}};
+    for (const auto& [tab, isRoom, place] : tabs) {
+        SCOPED_TRACE(tab);
+        pilot.click(tab);
+        EXPECT_EQ(pilot.isShown("zoom/room/main_point"), isRoom);
+        EXPECT_EQ(pilot.isShown("zoom/independent/simple_indpndnt_obj"), !isRoom);
+        if (isRoom) {
+            EXPECT_EQ(pilot.object("zoom/room/main_point").localPosition.xy(), place);
+        }
+    }
+}
+
+/// A room that lists nothing has nothing to step through, and a var new to a point starts without the shared points.
+TEST_F(RulesEditor, AnEmptyRoomHasNothingToStepAndANewVarStartsOnItsOwnPoints)
+{
+    open(smallRules);
+    pilot.click("inspector/use_shared");
+    pilot.click("cells/chair");
+    EXPECT_FALSE(pilot.object("inspector/use_shared").require<Toggle>().isOn());
+    pilot.click("tabs/right");
+    for (const char* step : {"inspector/var/next", "inspector/var/previous"}) {
+        pilot.click(step);
+        EXPECT_EQ(pilot.text("inspector/var/value"), "Pick a picture below") << step;
+        EXPECT_EQ(pilot.text("Editor/status"), "Not saved yet.") << "the edit before is still to be saved";
+    }
+}
+
+/// The preview stands each room's main thing where the rules put it.
+TEST_F(RulesEditor, ThePreviewStandsTheMainThingWhereTheRulesPutIt)
+{
+    const std::map<std::string, Vec2> places{
+        {"sofa", {100, 0}}, {"piano", {120, 0}}, {"chair", {180, 0}}, {"palm", {180, 0}}};
+    open(smallRules);
+    for (const char* tab : {"tabs/left", "tabs/center"}) {
+        pilot.click(tab);
+        for (int preview = 0; preview < 3; ++preview) {
+            pilot.key(Key::Space);
+            const GameObject& main = *pilot.object("Preview/room/objects").children().at(0);
+            ASSERT_TRUE(places.contains(main.name())) << main.name();
+            EXPECT_EQ(main.localPosition.xy(), places.at(main.name())) << tab << " " << main.name();
+        }
     }
 }
 

@@ -296,3 +296,57 @@ TEST_F(StrangeSave, EachListLosesOnlyWhatTheGameDoesNotKnowAndAnEmptySlotStaysEm
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Every list and slot of the save that names something the game lacks loses just that, with a warning naming it;
+/// what the game knows stays as it was.
+TEST_F(StrangeSave, EachUnknownNameIsDroppedFromItsOwnListOrSlotAndTheKnownAreKept)
+{
+    emptyTower();
+    for (const auto& [table, field, value] : {std::tuple{"journal", "identity", "NOTE_1"},
+             {"journal", "identity", "NOTE_0"}, {"craft", "result_identity", "time_machine"}}) {
+        DbObject record(table);
+        record.setDataValue(field, value);
+        db().insert(record);
+    }
+    DbObject character = db().first("character");
+    character.setDataValue("fighting_item_1", "knife");
+    character.saveValue("fighting_item_2", "ray_gun");
+    DbObject settings = db().first("settings");
+    settings.saveValue("passive_perk", "X_RAY");
+    db().flush();
+
+    quitAndContinue();
+    const auto problems = pilot.takeProblems();
+    EXPECT_THAT(problems, Each(HasSubstr("The save names an unknown")));
+    for (const auto& [what, name] :
+        {std::pair{"note", "NOTE_0"}, {"recipe", "time_machine"}, {"weapon", "ray_gun"}, {"perk", "X_RAY"}})
+        EXPECT_THAT(problems, Contains(AllOf(HasSubstr(what), HasSubstr(name)))) << name;
+    EXPECT_EQ(problems.size(), 4u);
+
+    EXPECT_TRUE(db().getDataFromTable("journal", "identity", "NOTE_1"));
+    EXPECT_FALSE(db().getDataFromTable("journal", "identity", "NOTE_0"));
+    EXPECT_FALSE(db().getDataFromTable("craft", "result_identity", "time_machine"));
+    EXPECT_TRUE(db().getDataFromTable("craft", "result_identity", "chair_leg"));
+    const DbObject kept = db().first("character");
+    EXPECT_EQ(kept.getDataValue("fighting_item_1"), "knife");
+    EXPECT_EQ(kept.getDataValue("fighting_item_2"), "");
+    EXPECT_EQ(db().first("settings").getDataValue("passive_perk"), "");
+}
+
+/// A hero stored in the basement wakes there while it is open, without a word.
+TEST_F(StrangeSave, AHeroInTheOpenBasementStaysThere)
+{
+    emptyTower();
+    db().require("cutscenes", "name", "end_3").saveValue("is_unlocked", true);
+    DbObject character = db().first("character");
+    character.setDataValue("floor_name", "floor_-3");
+    character.saveValue("room_name", "floor_-3");
+    quitAndContinue();
+    EXPECT_EQ(heroPlace(), "floor_-3/floor_-3");
+}
+
+} // namespace
+} // namespace vantor

@@ -5,8 +5,10 @@
 #include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/WeaponsControl.h"
+#include "hotel/quests/QuestResult.h"
 #include "support/FightProbe.h"
 #include "support/HouseTest.h"
+#include "support/Layout.h"
 #include "ui/bag/Items.h"
 #include "ui/touch/AttackZones.h"
 #include "ui/touch/GameUI.h"
@@ -296,6 +298,139 @@ TEST_F(TouchLayout, AnIconShowsTheMonsterLivingOrDead)
         EXPECT_THAT(faceIn("left"), ElementsAre("avatar_enemy_1"));
         walkTo(99);
     }
+}
+
+// The bench opens only in the penthouse, which the hub knows by his height in the tower: at the penthouse's floor
+// line it opens, a hair below it it does not.
+TEST_F(TouchLayout, TheBenchOpensFromThePenthousesFloorLineUp)
+{
+    loadWithTouchHub();
+    const float atHome = hero().object().localPosition.y;
+    ASSERT_GE(atHome, 235) << "he starts in the penthouse";
+    struct Case {
+        float height;
+        bool opens;
+    };
+    for (const auto [height, opens] : {Case{atHome, true}, Case{235, true}, Case{234.9f, false}, Case{0, false}}) {
+        SCOPED_TRACE(height);
+        hero().object().localPosition.y = height;
+        post(Notifications::SHOW_CRAFT);
+        pilot.step();
+        EXPECT_EQ(pilot.isShown("Modal/Craft"), opens);
+        post(Notifications::HIDE_CRAFT);
+        pilot.step();
+    }
+    hero().object().localPosition.y = atHome;
+}
+
+// A weapon named as in his hand that is no longer in his bag leaves the changer at the first of the bag's weapons,
+// bare hands coming last.
+TEST_F(TouchLayout, TheChangerStartsAtTheFirstWeaponWhenHisHandHoldsNoneOfThem)
+{
+    giveItem("knife");
+    giveItem("mop");
+    loadWithTouchHub();
+    struct Case {
+        std::string inHand;
+        std::string shown;
+    };
+    for (const auto& [inHand, shown] :
+        {Case{"spear", "knife"}, Case{"", "knife"}, Case{"mop", "mop"}, Case{"hands", "hands"}}) {
+        SCOPED_TRACE(inHand);
+        hero().model().setCurrentWeapon(inHand);
+        post(Notifications::SHOW_WEAPONS_CHANGER);
+        pilot.step();
+        EXPECT_EQ(spriteOf("WeaponsChanger/weapon_icon/item_icon"), shown);
+        EXPECT_TRUE(pilot.isShown("WeaponsChanger/right"));
+    }
+    // One press to the right from the first weapon goes on to the second.
+    hero().model().setCurrentWeapon("spear");
+    post(Notifications::SHOW_WEAPONS_CHANGER);
+    pilot.step();
+    pilot.click("WeaponsChanger/right");
+    EXPECT_EQ(hero().model().currentWeapon(), "mop");
+}
+
+// The touch bag lists its own storage's things five to a row, each with its picture and a count only past one;
+// the one chosen shows its picture in the details and stays chosen while what is left of it is laid out again; the
+// chosen tab alone is lit.
+TEST_F(TouchLayout, TheTouchBagListsItsThingsFiveToARowAndKeepsTheChosenOne)
+{
+    const std::vector<std::string> things{"knife", "mop", "wood", "nails", "rag", "scotch"};
+    for (const std::string& identity : things)
+        giveItem(identity);
+    giveItem("f1_apple", 2);
+    giveItem("audio_tape_2");
+    loadWithTouchHub();
+    pilot.click("CharacterInfo/Bag");
+
+    GameObject& grid = pilot.object("list/items");
+    ASSERT_EQ(grid.childCount(), things.size() + 1) << "the tape is kept apart";
+    const auto cell = [&](std::string_view identity) -> GameObject& { return grid.child(identity); };
+    for (const std::string& identity : things) {
+        EXPECT_EQ(cell(identity).child<Sprite>("icon").spriteName(), identity);
+        EXPECT_FALSE(cell(identity).child("counter").isActive()) << identity;
+    }
+    EXPECT_EQ(pilot.text("items/f1_apple/counter/text"), "2");
+    const Rect first = layout::drawnTree(cell("knife"));
+    const Rect fifth = layout::drawnTree(cell("rag"));
+    const Rect sixth = layout::drawnTree(cell("scotch"));
+    EXPECT_NEAR(fifth.center().y, first.center().y, layout::slack) << "five to the first row";
+    EXPECT_GT(fifth.min.x, first.max.x);
+    EXPECT_NEAR(sixth.center().x, first.center().x, layout::slack) << "the sixth begins the second row";
+    EXPECT_LT(sixth.max.y, first.min.y);
+
+    pilot.click("list/items/f1_apple");
+    EXPECT_EQ(pilot.object("ItemInfo/info_content/icon").require<Sprite>().spriteName(), "f1_apple");
+    hero().model().setFood(10);
+    pilot.click("UseButton");
+    ASSERT_EQ(countInBag("f1_apple"), 1);
+    EXPECT_TRUE(pilot.isShown("items/f1_apple/SelectedBack")) << "the apple left is still the one chosen";
+    EXPECT_TRUE(pilot.isShown("ItemInfo/info_content"));
+
+    const auto lit = [this] {
+        std::vector<std::string> tabs;
+        for (const char* tab : {"tap_inventory", "tap_info", "tap_craft", "tap_journal"})
+            tabs.push_back(pilot.object(fmt::format("Inventory/{}", tab)).require<Sprite>().spriteName());
+        return tabs;
+    };
+    EXPECT_THAT(lit(), ElementsAre("Active_tap", "Passive_tap", "Passive_tap", "Passive_tap"));
+    pilot.click("Inventory/tap_craft");
+    EXPECT_THAT(lit(), ElementsAre("Passive_tap", "Passive_tap", "Active_tap", "Passive_tap"));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A thing whose quest is done has nothing more to offer, and its icon goes at once, though he stays in its room.
+TEST_F(TouchLayout, AQuestThingsIconGoesOnceItsQuestIsDone)
+{
+    struct Paid final : QuestResult {
+        std::string reward() const override { return "wood"; }
+    };
+    putObject(99, "left", "dead_man", 120);
+    putObject(99, "left", "wardrobe", 20);
+    placeHero(99);
+    loadWithTouchHub();
+    walkTo(99, "left");
+    pilot.wait(0.5f);
+    const auto iconNames = [this] {
+        std::vector<std::string> names;
+        for (const GameObject* icon : pilot.object("UI/Icons").children())
+            names.push_back(icon->name());
+        std::ranges::sort(names);
+        return names;
+    };
+    ASSERT_THAT(iconNames(), ElementsAre("dead_man", "wardrobe"));
+
+    auto& window = Scenes::create("dead_man").add<Paid>();
+    post(Notifications::QUEST_COMPLETED, &window);
+    pilot.step();
+    EXPECT_EQ(db().require("room_objects", "name", "dead_man").getDataValue("state"), "used");
+    EXPECT_THAT(iconNames(), ElementsAre("wardrobe"));
 }
 
 } // namespace

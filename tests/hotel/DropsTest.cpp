@@ -1,5 +1,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/localization/LanguageManager.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/text/Label.h"
 #include "hotel/hero/Talker.h"
 #include "hotel/loot/DropGeneragor.h"
 #include "hotel/loot/RandomLootGenerator.h"
@@ -125,6 +127,86 @@ TEST_F(DropsTest, NothingAskedForOrAnObjectWhoseDropIsOffGivesNothingAndDrawsNoR
     source->dropListName = "";
     source->getDrop("wood");
     EXPECT_EQ(db().count("character_inventory"), 1u);
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<GameObject*> flyingPictures()
+{
+    std::vector<GameObject*> pictures;
+    for (GameObject* picture : Scenes::require("UI").children()) {
+        if (picture->name() == "LootItem" && !picture->isDoomed())
+            pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+std::vector<std::pair<std::string, float>> namesBesideTheBag()
+{
+    std::vector<std::pair<std::string, float>> lines;
+    for (const GameObject* line : Scenes::require("UI/CharacterInfo/Bag").children()) {
+        if (line->get<UI_PC_LootItemNamePopup>() && !line->isDoomed())
+            lines.emplace_back(line->child<Label>("text").text, line->localPosition.y);
+    }
+    return lines;
+}
+
+/// A find flies up as its own picture and is named beside the bag in the player's words, a note by its title.
+TEST_F(DropsTest, AFindFliesAsItsOwnPictureAndIsNamedByItsOwnName)
+{
+    for (const auto& [identity, sprite, name] :
+        {std::tuple{"wood", "wood", "+ Wood"}, {"NOTE_1", "note", "+ Welcome"}}) {
+        SCOPED_TRACE(identity);
+        source->getDrop(identity);
+        const auto pictures = flyingPictures();
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0]->require<Sprite>().spriteName(), sprite);
+        pilot.wait(1.2f);
+        ASSERT_EQ(namesBesideTheBag().size(), 1u);
+        EXPECT_EQ(namesBesideTheBag()[0].first, name);
+        pilot.wait(2);
+    }
+}
+
+/// Two finds of one search leave half a second apart; the second's name stands a line above the first's, and moves
+/// down into its place once the first has been shown for two seconds.
+TEST_F(DropsTest, TheFindsOfOneSearchComeInTurnAndTheirNamesMoveDownAsEachGoes)
+{
+    db().first("random_generation_loot").saveValue("empty_percent", 0);
+    // Two finds, each kept though it may be the first again.
+    RandomLootGenerator::getI().rnd = Random(seedWhere([](Random& dice) {
+        return dice.next(1, 101) >= 0 && dice.next(101) == 14 && dice.next(101) >= 2 && dice.next(101) >= 10;
+    }));
+    auto& corpse = Scenes::create("enemy_1").add<DropGeneragor>(); // its searches find anything
+    corpse.object().moveTo({600, 300});
+    corpse.getDrop(DropGeneragor::randomLoot);
+    const auto pictures = flyingPictures();
+    ASSERT_EQ(pictures.size(), 2u);
+    const auto heights = [&pictures] { return std::pair{pictures[0]->position().y, pictures[1]->position().y}; };
+    const auto start = heights();
+    pilot.wait(0.45f);
+    EXPECT_GT(heights().first, start.first);
+    EXPECT_EQ(heights().second, start.second);
+    pilot.wait(0.1f);
+    EXPECT_GT(heights().second, start.second);
+
+    ASSERT_TRUE(pilot.stepUntil([] { return namesBesideTheBag().size() == 1; }, 2));
+    pilot.wait(1.95f);
+    const auto lines = namesBesideTheBag();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_FLOAT_EQ(lines[1].second - lines[0].second, 20);
+    pilot.wait(0.1f);
+    EXPECT_THAT(namesBesideTheBag(), ElementsAre(std::pair(lines[1].first, lines[0].second)));
+    pilot.wait(0.35f);
+    EXPECT_EQ(namesBesideTheBag().size(), 1u);
+    pilot.wait(0.1f);
+    EXPECT_THAT(namesBesideTheBag(), testing::IsEmpty());
 }
 
 } // namespace

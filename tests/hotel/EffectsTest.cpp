@@ -1,11 +1,16 @@
 #include "core/catalogs/EnemiesManager.h"
 #include "core/localization/LanguageManager.h"
+#include "core/saves/SettingsManager.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/SceneReader.h"
+#include "engine/scene/SceneTree.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/effects/FloatingText.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/hero/Character.h"
 #include "support/HouseTest.h"
 
@@ -164,6 +169,112 @@ TEST_F(DeathSceneTest, TheGlowOfTheDoorwayGoesOutAndComesBackEachTimeToAnotherBr
     }
     EXPECT_GE(darkSpells, 4);
     EXPECT_GE(peaks.size(), 4u);
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A steady pulse holds its light for its time on one, fades out at its speed, stays dark for its time on zero and
+/// comes back at the same speed.
+TEST_F(EffectsTest, APulseHoldsEachEndForItsOwnTimeAndFadesAtItsSpeed)
+{
+    SceneTree::get().enter(*SceneReader::read(R"(<scene><object name="pulse"><Sprite image="rooms/lift_hover"/>
+        <AnimatedImageAlpha alphaSpeed="0.25" isRandom="false" delayOnZero="0.5" delayOnOne="0.25"/></object></scene>)",
+        "pulse.xml"));
+    const Sprite& look = Scenes::require("pulse").require<Sprite>();
+    // Each brightness, with the frames that it lasts.
+    std::vector<std::pair<float, int>> spells;
+    for (int frame = 0; frame < 130; ++frame) {
+        if (spells.empty() || spells.back().first != look.color.a)
+            spells.emplace_back(look.color.a, 0);
+        ++spells.back().second;
+        pilot.step();
+    }
+    // A hold lasts its time and the frame that reached it; the first began with the pulse.
+    const std::vector<std::pair<float, int>> cycle{
+        {0.75f, 1}, {0.5f, 1}, {0.25f, 1}, {0, 31}, {0.25f, 1}, {0.5f, 1}, {0.75f, 1}, {1, 16}};
+    ASSERT_GE(spells.size(), 1 + 2 * cycle.size());
+    EXPECT_EQ(spells[0], std::pair(1.f, 15));
+    for (size_t i = 0; i < 2 * cycle.size(); ++i)
+        EXPECT_EQ(spells[1 + i], cycle[i % cycle.size()]) << i;
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The marker over a thing is first looked at 0.6 s after the thing wakes and then every 0.2 s, and tells by its
+/// picture what a click would do: a marker of the thing's own before an attack, an attack (in red) before a look.
+TEST_F(EffectsTest, AMarkerComesAtItsTimeAndShowsWhatAClickWouldDo)
+{
+    SettingsManager::getI().setMarkers(true);
+    SceneTree::get().enter(*SceneReader::read(R"(<scene><object name="thing"><BoxCollider size="50 50"/>
+        <UI_PC_ClickZone toShowActionIcon="true"/></object></scene>)",
+        "thing.xml"));
+    UI_PC_ClickZone& zone = Scenes::require("thing").require<UI_PC_ClickZone>();
+    zone.isActive = true;
+    // Its picture, red for an attack.
+    const auto marker = [] {
+        const GameObject* icon = Scenes::require("thing").find("action_icon");
+        if (!icon || !icon->isActive())
+            return std::string();
+        const Sprite& look = icon->require<Sprite>();
+        return look.spriteName() + (look.color == Color{1, 0, 0, 1} ? " red" : "");
+    };
+    int frames = 0;
+    for (; marker().empty() && frames < 60; ++frames)
+        pilot.step();
+    EXPECT_EQ(frames, 36);
+
+    const struct {
+        std::string cursor;
+        std::string special;
+        bool isLocked;
+        std::string shown;
+    } cases[] = {
+        {"hand", "", false, "action_icon_eye"},
+        {"attack", "", false, "action_icon_attack red"},
+        {"attack", "repair", false, "action_icon_repair"},
+        {"hand", "sleep", false, "action_icon_sleep"},
+        {"arrow", "", false, ""},
+        {"hand", "", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", c.cursor, c.special, c.isLocked));
+        zone.cursorState = c.cursor;
+        zone.specialActionState = c.special;
+        zone.isLocked = c.isLocked;
+        pilot.step(12);
+        EXPECT_EQ(marker(), c.shown);
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A monster dresses in any of its liveries but never in the default skin, which holds no pictures of its own.
+TEST_F(EffectsTest, ARandomSkinIsAnyButTheDefault)
+{
+    SceneTree::get().enter(*SceneReader::read(R"(<scene><object name="porter"><SkeletonAnimation skeleton="enemy_1"/>
+        <BaseSkeletonAnimation/></object></scene>)",
+        "porter.xml"));
+    pilot.step();
+    auto& porter = Scenes::require("porter").require<BaseSkeletonAnimation>();
+    std::set<std::string> worn;
+    // Each of the three is left out of 60 draws about once in 10^10 runs.
+    for (int draw = 0; draw < 60; ++draw) {
+        porter.randomSkin();
+        worn.insert(porter.getSkeletonAnimation().skin());
+    }
+    EXPECT_THAT(worn, ElementsAre("day", "lift", "night"));
 }
 
 } // namespace

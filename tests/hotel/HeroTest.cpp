@@ -399,3 +399,45 @@ TEST_F(HeroTest, ASwapOrRemovalOfAnItemNotCarriedLeavesTheBagAsItWas)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// An item offered is shown by its own name and picture, and lands where it is kept: a note in the journal.
+TEST_F(HeroTest, AnItemRewardShowsItsNameAndIconAndGoesWhereItIsKept)
+{
+    const struct {
+        std::string identity;
+        std::string label;
+        std::string icon;
+        std::vector<std::string> bag;
+        std::vector<std::string> journal;
+    } cases[] = {
+        {"pipe", "Pipe", "pipe", {"1 pipe"}, {}},
+        {"NOTE_1", "Welcome", "note", {}, {"NOTE_1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.identity);
+        db().clearTable("character_inventory");
+        db().clearTable("journal");
+        const ClaimRewardConfigManager config(fmt::format(
+            R"(<claim_reward_config><offer_pool><reward type="item" item_identity="{}" weight="1"/></offer_pool>
+            </claim_reward_config>)",
+            c.identity));
+        Random rnd(1);
+        const auto rewards = drawRewards(config, rnd);
+        ASSERT_EQ(rewards.size(), 1u);
+        EXPECT_EQ(rewards[0].label, c.label);
+        EXPECT_EQ(rewards[0].iconSpriteName, c.icon);
+
+        applyReward(rewards[0], config, rnd);
+        std::vector<std::string> journal;
+        for (const DbObject& note : db().fetch("journal"))
+            journal.push_back(note.getDataValue("identity"));
+        EXPECT_EQ(storedBag(), c.bag);
+        EXPECT_EQ(journal, c.journal);
+    }
+}
+
+} // namespace
+} // namespace vantor

@@ -1,8 +1,11 @@
+#include "core/catalogs/GameItemsDataManager.h"
 #include "core/events/NotificationCenter.h"
+#include "core/saves/SavesManager.h"
 #include "hotel/building/Places.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/quests/QuestResult.h"
 #include "hotel/quests/QuestsManager.h"
+#include "support/Dice.h"
 #include "support/HouseTest.h"
 
 namespace vantor {
@@ -130,6 +133,160 @@ TEST_F(QuestEngineTest, EveryHuntKeepsItsMonsterInARoomOfItsOwn)
             quests().enemyKilled(monster->require<BaseEnemy>());
             EXPECT_EQ(db().require("quests", "name", hunt.getDataValue("name")).getDataValue("state"), "finished");
         }
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Plays the only quest kept from its first message to its end, going wherever it sends the hero and killing what
+/// it puts there. Returns what went wrong, if anything did.
+std::string playThrough()
+{
+    for (int event = 0; event < 10; ++event) {
+        const DbObject quest = db().first("quests");
+        const std::string state = quest.getDataValue("state");
+        if (state == "finished")
+            break;
+        const std::string code = quest.getDataValue("a" + state);
+        if (code.starts_with("goto_")) {
+            const std::string word = code[5] == 'l' ? "left" : "right";
+            QuestsManager::getI().heroComesToRoom(std::stoi(code.substr(7)), word);
+        } else {
+            // A monster waits in the room that the step before sent him to.
+            const std::string place = quest.getDataValue(fmt::format("a{}", std::stoi(state) - 1));
+            const std::string word = place[5] == 'l' ? "left" : "right";
+            GameObject& holder = Scenes::require("Level").child(floorNameOf(std::stoi(place.substr(7))));
+            GameObject* monster = holder.child(roomNameOf(word)).child("enemies").find(code);
+            if (!monster)
+                return "no " + code + " in " + place;
+            QuestsManager::getI().enemyKilled(monster->require<BaseEnemy>());
+        }
+    }
+    return "";
+}
+
+/// Every quest runs through each of its messages to its end, pays exactly its experience once its last message has
+/// been read, and only the dancing teacher's earns his achievement.
+TEST_F(QuestEngineTest, EachQuestRunsThroughItsStepsAndPaysOnItsEnd)
+{
+    const struct {
+        std::string_view name;
+        int messages;
+    } cases[] = {{"quest_1", 2}, {"quest_2", 3}, {"quest_3", 2}, {"quest_4", 2}, {"quest_5", 3}, {"quest_6", 2},
+        {"quest_8", 2}, {"quest_7", 4}};
+    const std::vector<DbObject> stored = db().fetch("quests");
+    std::vector<std::string> shown;
+    listen(Notifications::SHOW_QUEST_PHONE, &hero(), [&shown] { shown.push_back(quests().tempSms.body); });
+    for (const auto& [name, messages] : cases) {
+        SCOPED_TRACE(name);
+        db().clearTable("quests");
+        DbObject fresh("quests");
+        for (const auto& [field, value] :
+            std::ranges::find(stored, name, [](const DbObject& q) { return q.getDataValue("name"); })->data())
+            fresh.setDataValue(field, value);
+        db().insert(fresh);
+        DbObject specs = hero().model().getSpecs();
+        specs.setDataValue("level_num", 1);
+        specs.setDataValue("experience_points", 0);
+        specs.saveValue("experience_points_max", 1000);
+        SavesManager::getI().difficultyLevelChanged("2");
+
+        shown.clear();
+        quest().saveValue("state", 0);
+        quests().startNextQuest(0);
+        EXPECT_EQ(playThrough(), "");
+        EXPECT_EQ(shown.size(), static_cast<size_t>(messages)) << fmt::format("{}", fmt::join(shown, " | "));
+        EXPECT_EQ(quest().getDataValue("state"), "finished");
+        EXPECT_EQ(hero().model().getSpecs().getInt("experience_points"), 0);
+        post(Notifications::CLOSE_QUEST_PHONE);
+        EXPECT_EQ(hero().model().getSpecs().getInt("experience_points"), 100);
+        EXPECT_EQ(db().require("achievements", "id", "achievement_38").getBool("is_unlocked"), name == "quest_7");
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The fallen man's pockets hold one of five things, each on its own draw; the note is one he has not read yet.
+TEST_F(QuestEngineTest, TheDeadMansPocketHoldsTheThingOfItsDraw)
+{
+    db().clearTable("journal");
+    const std::vector<std::string> notes = [] {
+        std::vector<std::string> all;
+        for (const DbObject& item : GameItemsDataManager::getI().getListOfDataWithParam("type", "storyline"))
+            all.push_back(item.getDataValue("identity"));
+        return all;
+    }();
+    for (const std::string& note : notes) {
+        if (note != "NOTE_7") {
+            DbObject read("journal");
+            read.setDataValue("identity", note);
+            db().insert(read);
+        }
+    }
+    const std::array<std::string, 5> pockets{"chocolate", "door_locker_2_item", "NOTE_7", "knuckles", "coin"};
+    for (int draw = 0; draw < 5; ++draw) {
+        quests().pocketDice.loaded = Random(seedDrawing(draw, 1, 5));
+        EXPECT_EQ(quests().deadMansPocket(), pockets[static_cast<size_t>(draw)]) << draw;
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A message sends him to the side room of its draws, four to eight floors down; where another running quest holds
+/// that room, to the other side, then a floor further, round to the nearest again; where all ten are held, to the
+/// room drawn. A quest that has ended holds nothing.
+TEST_F(QuestEngineTest, AMessageSendsHimToTheRoomDrawnOrTheNextThatNoOtherQuestHolds)
+{
+    const std::vector<std::string> allTen{"goto_l_36", "goto_r_36", "goto_l_35", "goto_r_35", "goto_l_34", "goto_r_34",
+        "goto_l_33", "goto_r_33", "goto_l_32", "goto_r_32"};
+    const struct {
+        int distance;
+        int side;
+        std::vector<std::string> held;
+        std::string sent;
+        std::string heldState = "1"; ///< Of the other quests; a finished one holds nothing.
+    } cases[] = {
+        {4, 49, {}, "goto_l_36"},
+        {4, 50, {}, "goto_r_36"},
+        {8, 0, {}, "goto_l_32"},
+        {4, 0, {"goto_l_36"}, "goto_r_36"},
+        {4, 99, {"goto_r_36", "goto_l_36"}, "goto_r_35"},
+        {8, 0, {"goto_l_32", "goto_r_32"}, "goto_l_36"},
+        {6, 0, allTen, "goto_l_34"},
+        {4, 0, {"goto_l_36"}, "goto_l_36", "finished"},
+    };
+    hero().model().setFloorName(floorNameOf(40));
+    keepOnly({"quest_8"});
+    const DbObject wakeUp = quest();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("drawn {} {}, {} held", c.distance, c.side, c.held.size()));
+        db().clearTable("quests");
+        DbObject fresh = wakeUp;
+        db().insert(fresh);
+        for (const std::string& room : c.held) {
+            DbObject other("quests");
+            other.setDataValue("name", "held_" + room);
+            other.setDataValue("state", c.heldState);
+            other.setDataValue("a1", room);
+            db().insert(other);
+        }
+        quests().rnd = Random(seedWhere([&](Random& dice) {
+            return dice.next(1) == 0 && dice.next(4, 9) == c.distance && dice.next(101) == c.side;
+        }));
+        quests().startNextQuest(0);
+        EXPECT_EQ(db().require("quests", "name", "quest_8").getDataValue("a2"), c.sent);
     }
 }
 

@@ -29,3 +29,26 @@ TEST_F(RaisedTowerTest, EachFloorShowsItsNumberAndItsSideRoomsTheWallpaperThatTh
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A floor without power carries the sign of it, with its own number; one with power, and the lobby, none.
+TEST_F(RaisedTowerTest, AFloorWithoutPowerShowsItsOwnNumberOnItsSign)
+{
+    emptyTower();
+    for (const int floor : {45, groundFloorNumber})
+        floorRecord(floor).saveValue("shield_enabled", false);
+    placeHero(46);
+    loadHouse();
+    const auto sign = [](int floor) -> std::string {
+        const GameObject* dark = room(floor).parent()->find("no_electricity");
+        return dark ? dark->child<Label>("floor_num").text : "";
+    };
+    EXPECT_EQ(sign(45), "45");
+    EXPECT_EQ(sign(46), "");
+    EXPECT_FALSE(Scenes::require("Level").child(floorNameOf(groundFloorNumber)).find("no_electricity"));
+}
+
+} // namespace
+} // namespace vantor

@@ -75,5 +75,21 @@ TEST_F(CanvasTest, ASilhouetteIsNoDarkerWhereItsPartsOverlap)
     EXPECT_EQ(at(3, 0), white);
 }
 
+/// A gray frame, as behind the pause menu, is grayed by the light each colour gives, once the whole of it is drawn; the
+/// frames after it have their colours again.
+TEST_F(CanvasTest, AGrayFrameIsGrayedAtItsEndAndTheNextHasItsColours)
+{
+    constexpr std::uint32_t grayedRed = 0xff4c4c4c;
+    for (const bool isGray : {true, false, true}) {
+        SCOPED_TRACE(isGray ? "gray" : "in colour");
+        canvas.beginFrame({0, 0, 0}, isGray);
+        canvas.draw(picture, {picture->area(), Affine::placing({0, 0}, 0, {2, 1})});
+        canvas.endFrame();
+        EXPECT_EQ(at(0, 0), white);
+        EXPECT_EQ(at(1, 0), isGray ? grayedRed : red);
+        EXPECT_EQ(at(2, 0), black);
+    }
+}
+
 } // namespace
 } // namespace vantor

@@ -112,5 +112,27 @@ TEST(Mixer, AChangeOfGainAndAStopGlideAcrossOneBuffer)
     expectScaled([](size_t) { return 0.f; }, "stopped");
 }
 
+/// Most of the game's sounds have one channel, which is heard the same on both sides; the music's two are each heard on
+/// their own side.
+TEST(Mixer, AOneChannelSoundIsHeardAlikeOnBothSidesAndATwoChannelOneOnEach)
+{
+    const auto secondOf = [](const char* name) {
+        Mixer mixer;
+        mixer.play(1, SoundStream(dataFolder() / "audio" / name, false), 1);
+        std::vector<StereoSample> second(sampleRate);
+        mixer.mix(second);
+        return second;
+    };
+    const auto apart = [](const StereoSample& sample) { return std::abs(sample.left - sample.right); };
+    const auto loudest = [](const StereoSample& sample) { return std::abs(sample.left); };
+
+    const std::vector<StereoSample> hum = secondOf("mains_hum.ogg");
+    EXPECT_GT(loudest(std::ranges::max(hum, {}, loudest)), 0.01f);
+    EXPECT_EQ(apart(std::ranges::max(hum, {}, apart)), 0);
+
+    const std::vector<StereoSample> music = secondOf("sleeper_100.ogg");
+    EXPECT_GT(apart(std::ranges::max(music, {}, apart)), 0.01f);
+}
+
 } // namespace
 } // namespace vantor

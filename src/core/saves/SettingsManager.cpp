@@ -159,13 +159,18 @@ void SettingsManager::setActivePerk(std::string_view name)
 
 void SettingsManager::resetResolution()
 {
-    const auto offered = device::resolutions();
+    if (const auto size = resolutionAmong(device::resolutions()))
+        device::setResolution(*size, isWindowed());
+}
+
+std::optional<PixelSize> SettingsManager::resolutionAmong(const std::vector<PixelSize>& offered) const
+{
     if (offered.empty())
-        return;
+        return std::nullopt;
     const auto stored = std::ranges::find_if(offered, [this](PixelSize size) {
         return std::to_string(size.width) == resolutionWidth() && std::to_string(size.height) == resolutionHeight();
     });
-    device::setResolution(stored == offered.end() ? offered.back() : *stored, isWindowed());
+    return stored == offered.end() ? offered.back() : *stored;
 }
 
 WindowPlacement SettingsManager::windowPlacement() const

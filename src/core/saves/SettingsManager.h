@@ -35,6 +35,8 @@ public:
     void setResolutionHeight(std::string_view pixels);
     /// Applies the stored resolution if the screen offers it, and else the largest.
     void resetResolution();
+    /// The stored resolution among those offered, smallest first, else the largest; nothing when none is.
+    std::optional<PixelSize> resolutionAmong(const std::vector<PixelSize>& offered) const;
     /// The window as the player left it: its size in the resolution, full screen when not windowed, and its place
     /// and maximised state in preferences of their own. Read before the store is loaded, so a key not stored yet
     /// counts as its first value: a windowed window of the size that suits the screen.

@@ -121,6 +121,13 @@ void UI_PC_CharacterSpecifications::showDescription(std::string_view skill)
     if (!TallPlace::isUpright())
         description->localPosition.y = object().child(skill).localPosition.y;
     description->setActive(true);
+    resting->setActive(false);
+}
+
+void UI_PC_CharacterSpecifications::hideDescription()
+{
+    description->setActive(false);
+    resting->setActive(true);
 }
 
 void UI_PC_CharacterSpecifications::describe(Fields& fields)
@@ -132,6 +139,7 @@ void UI_PC_CharacterSpecifications::describe(Fields& fields)
     fields("skillPoints_txt", skillPoints_txt);
     fields("skillsBorder", skillsBorder);
     fields("description", description);
+    fields("resting", resting);
     fields("descriptionParamOne", descriptionParamOne);
     fields("descriptionParamTwo", descriptionParamTwo);
 }

@@ -24,7 +24,7 @@ private:
     void refreshName();
     void spendPoint(std::string_view skill);
     void showDescription(std::string_view skill);
-    void hideDescription() { description->setActive(false); }
+    void hideDescription();
 
     Ref<Label> characterName;
     Ref<Label> levelNum_txt;
@@ -33,6 +33,8 @@ private:
     Ref<Label> skillPoints_txt;
     Ref<Sprite> skillsBorder;
     Ref<GameObject> description;
+    /// What the well shows while no skill is pointed at, which the description takes the place of.
+    Ref<GameObject> resting;
     Ref<Label> descriptionParamOne;
     Ref<Label> descriptionParamTwo;
     Random random;
