@@ -6,6 +6,7 @@
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
 #include "engine/audio/Audio.h"
+#include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/DemoTalkingAssistant.h"
@@ -186,7 +187,7 @@ TEST_F(MonsterTest, WhileHeRunsAwayEachKindStrikesItsPartingBlowAndThenLetsHimGo
         pilot.restart();
         blows.clear();
         BaseEnemy& enemy = meet(60, test.kind);
-        enemy.rnd = Random(seedDrawing(test.draw, 2));
+        enemy.rnd = Random(seedDrawing(test.draw, 3));
         auto* runner = dynamic_cast<EnemyFive*>(&enemy);
         if (runner)
             runner->goAwayChance = 0;
@@ -223,7 +224,7 @@ TEST_F(MonsterTest, WhileHeRunsAwayEachKindStrikesItsPartingBlowAndThenLetsHimGo
         SettingsManager::getI().setPassivePerk(Perks::noRetreat);
         walkTo(60, "left");
         blows.clear();
-        enemy.rnd = Random(seedDrawing(test.draw, 2));
+        enemy.rnd = Random(seedDrawing(test.draw, 3));
         exchange(enemy);
         EXPECT_THAT(blows, ElementsAreArray(test.blowsWhenMetAgain)) << "met again";
     }
@@ -417,6 +418,45 @@ TEST_F(MonsterTest, ANewbornComesOutThirtyUnitsTowardsTheHero)
     EXPECT_EQ(newborn.getDataValue("room"), "left");
     EXPECT_EQ(newborn.getInt("floor_index"), 49);
     pilot.wait(4);
+}
+
+/// Between blows the runner and the eighth kind rest in a pose of their own below its chance, but never twice running.
+TEST_F(MonsterTest, TheRarerRestingPoseComesBelowItsChanceAndNeverTwiceInARow)
+{
+    const struct {
+        std::string kind;
+        int draw;
+        std::vector<std::string> poses;
+    } cases[] = {
+        {"enemy_5", 29, {"idle", "idle2", "idle"}},
+        {"enemy_5", 30, {"idle2", "idle2", "idle2"}},
+        {"enemy_8", 19, {"idle2", "idle", "idle2"}},
+        {"enemy_8", 20, {"idle", "idle", "idle"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} drawing {}", test.kind, test.draw));
+        pilot.restart();
+        BaseEnemy& enemy = meet(60, test.kind);
+        const auto& body = enemy.object().child<BaseSkeletonAnimation>("main");
+        ASSERT_TRUE(pilot.stepUntil([&] { return body.animationName() != "appearance"; }, 10));
+        enemy.rnd = Random(seedDrawing(test.draw, 3));
+        std::vector<std::string> poses;
+        for (size_t rest = 0; rest < test.poses.size(); ++rest) {
+            enemy.idle();
+            poses.push_back(body.animationName());
+        }
+        EXPECT_THAT(poses, ElementsAreArray(test.poses));
+    }
+}
+
+TEST_F(MonsterTest, ARunnerHoldsTheRevolverBelowFloor30AndTheKnifeFromIt)
+{
+    for (const auto& [floor, weapon] : {std::pair{29, "enemy5_magnum44"}, {30, "knife"}}) {
+        SCOPED_TRACE(floor);
+        pilot.restart();
+        const auto& body = meet(floor, "enemy_5").object().child<BaseSkeletonAnimation>("main");
+        EXPECT_EQ(Path(body.getSkeletonAnimation().attachment("weapon")).filename().string(), weapon);
+    }
 }
 
 } // namespace

@@ -1,0 +1,121 @@
+#include "engine/graphics/Sprite.h"
+#include "hotel/building/Pathfinder.h"
+#include "hotel/building/RoomObject.h"
+#include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/enemies/BaseEnemy.h"
+#include "support/BareHouseTest.h"
+#include "support/Strike.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+
+/// Which way the figures face and which picture each thing shows, as a player sees them.
+class LooksTest : public BareHouseTest {
+protected:
+    static bool heroFacesLeft() { return hero().animationGraphix->isFlippedX; }
+
+    static BaseEnemy& monster(int floor, std::string_view word, const std::string& kind)
+    {
+        return room(floor, word).child<BaseEnemy>("enemies/" + kind);
+    }
+
+    static std::string spriteOf(int floor, std::string_view word, const std::string& kind)
+    {
+        return room(floor, word).child<Sprite>("items/" + kind).spriteName();
+    }
+};
+
+TEST_F(LooksTest, EachMonsterFacesTheWayOutOfItsRoom)
+{
+    for (const char* word : {"left", "center", "right"})
+        putMonster(60, word, "enemy_1").saveValue("state", EnemyState::live);
+    startAt(61);
+    std::vector<float> facings;
+    for (const char* word : {"left", "center", "right"})
+        facings.push_back(monster(60, word, "enemy_1").object().localScale.x);
+    EXPECT_THAT(facings, ElementsAre(-1, 1, 1));
+}
+
+TEST_F(LooksTest, HeFacesLeftOnlyWhenTheGameFindsHimInTheLeftRoom)
+{
+    putObject(groundFloorNumber, "center", "armchair");
+    for (const auto& [word, facesLeft] : {std::pair{"left", true}, {"center", false}, {"right", false}}) {
+        SCOPED_TRACE(word);
+        placeHero(49, word);
+        pilot.restart();
+        loadHouse();
+        EXPECT_EQ(heroFacesLeft(), facesLeft);
+    }
+}
+
+TEST_F(LooksTest, HeTurnsToTheRightAsHeStopsInTheHall)
+{
+    startAt(49, "right");
+    walkTo(49, "center");
+    EXPECT_EQ(heroPlace(), "floor_49/room_center");
+    EXPECT_FALSE(heroFacesLeft());
+}
+
+/// He turns his back on the monster as soon as he makes for the door, before its parting blow.
+TEST_F(LooksTest, AFlightTurnsHimAroundAtOnce)
+{
+    for (const auto& [word, away, facesLeft] :
+        {std::tuple{"left", "right", false}, std::tuple{"right", "left", true}}) {
+        SCOPED_TRACE(word);
+        emptyTower();
+        putMonster(60, word, "enemy_1").saveValue("state", EnemyState::live);
+        DbObject character = db().first("character");
+        character.setDataValue("max_health", 100'000);
+        character.saveValue("health", 100'000);
+        placeHero(60);
+        quitAndContinue();
+        walkTo(60, word);
+        ASSERT_TRUE(pilot.stepUntil(
+            [] { return !hero().isInExchange() && !hero().isLockedForMoving() && hero().isReadyForAttack; }));
+        ASSERT_EQ(heroFacesLeft(), !facesLeft);
+        clickRoom(60, away);
+        ASSERT_TRUE(hero().isRunningAway());
+        EXPECT_FALSE(hero().pathfinder->isMoving);
+        EXPECT_EQ(heroFacesLeft(), facesLeft);
+    }
+}
+
+/// A used thing shows its used picture, whether it was used just now or before the game was left.
+TEST_F(LooksTest, AThingUsedUpShowsItsUsedPicture)
+{
+    const std::vector<std::string> kinds{"wardrobe", "gramophone"};
+    float x = 20;
+    for (const std::string& kind : kinds)
+        putObject(50, "right", kind, x += 90);
+    putObject(50, "center", "door_locker_2_left").saveValue("state", "used");
+    startAt(50, "right");
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(spriteOf(50, "right", kind), kind);
+        pilot.click(room(50, "right").child("items/" + kind));
+        EXPECT_EQ(storedState(kind), "used");
+        EXPECT_EQ(spriteOf(50, "right", kind), kind + "_used");
+    }
+    EXPECT_EQ(spriteOf(50, "center", "door_locker_2_left"), "door_locker_2_left_used");
+
+    quitAndContinue();
+    for (const std::string& kind : kinds)
+        EXPECT_EQ(spriteOf(50, "right", kind), kind + "_used");
+    EXPECT_EQ(spriteOf(50, "center", "door_locker_2_left"), "door_locker_2_left_used");
+}
+
+TEST_F(LooksTest, AStoredCorpseIsMarkedDeadAndALiveMonsterIsNot)
+{
+    putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
+    putMonster(60, "right", "enemy_1").saveValue("state", EnemyState::corpse);
+    putMonster(60, "center", "enemy_6").saveValue("state", EnemyState::searchedSecondCorpse);
+    startAt(61);
+    EXPECT_EQ(monster(60, "left", "enemy_1").object().require<RoomObject>().iconName, "enemy_1");
+    EXPECT_EQ(monster(60, "right", "enemy_1").object().require<RoomObject>().iconName, "enemy_1_dead");
+    EXPECT_EQ(monster(60, "center", "enemy_6").object().require<RoomObject>().iconName, "enemy_6_dead");
+}
+
+} // namespace
+} // namespace vantor
