@@ -1,8 +1,10 @@
+#include "core/saves/SettingsManager.h"
 #include "engine/graphics/Sprite.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/building/RoomObject.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/enemies/BaseEnemy.h"
+#include "hotel/objects/InteractiveElectricityShield.h"
 #include "support/BareHouseTest.h"
 #include "support/Strike.h"
 
@@ -115,6 +117,37 @@ TEST_F(LooksTest, AStoredCorpseIsMarkedDeadAndALiveMonsterIsNot)
     EXPECT_EQ(monster(60, "left", "enemy_1").object().require<RoomObject>().iconName, "enemy_1");
     EXPECT_EQ(monster(60, "right", "enemy_1").object().require<RoomObject>().iconName, "enemy_1_dead");
     EXPECT_EQ(monster(60, "center", "enemy_6").object().require<RoomObject>().iconName, "enemy_6_dead");
+}
+
+TEST_F(LooksTest, TheDoctorsLockerStandsEmptyOnceHisClothesAreTaken)
+{
+    putObject(50, "right", "storage_locker", 200);
+    startAt(50, "right");
+    EXPECT_EQ(spriteOf(50, "right", "storage_locker"), "storage_locker");
+    pilot.click(room(50, "right").child("items/storage_locker"));
+    EXPECT_EQ(spriteOf(50, "right", "storage_locker"), "storage_locker_used");
+    EXPECT_EQ(hero().object().child<BaseSkeletonAnimation>("main").getSkeletonAnimation().skin(), "med");
+}
+
+/// A marker tells what a thing is for: a broken fuse box is for mending, and shows no marker once it is mended.
+TEST_F(LooksTest, ABrokenFuseBoxIsMarkedForRepairUntilItIsMended)
+{
+    SettingsManager::getI().setMarkers(true);
+    putObject(50, "center", "electricity_shield", 100).saveValue("state", "not_used_wires");
+    putObject(50, "center", "tv", 300);
+    startAt(50);
+    pilot.wait(1);
+    const auto marker = [this](const std::string& thing) {
+        const std::string path = "items/" + thing + "/action_icon";
+        return pilot.isShown(room(50).child("items/" + thing).path() + "/action_icon")
+            ? room(50).child<Sprite>(path).spriteName()
+            : "";
+    };
+    EXPECT_EQ(marker("electricity_shield"), "action_icon_repair");
+    EXPECT_EQ(marker("tv"), "action_icon_eye");
+    room(50).child<InteractiveElectricityShield>("items/electricity_shield").repair("");
+    pilot.wait(0.5f);
+    EXPECT_EQ(marker("electricity_shield"), "");
 }
 
 } // namespace
