@@ -150,5 +150,26 @@ TEST_F(LooksTest, ABrokenFuseBoxIsMarkedForRepairUntilItIsMended)
     EXPECT_EQ(marker("electricity_shield"), "");
 }
 
+/// The bird is marked only once it has landed, and no longer once it is taken.
+TEST_F(LooksTest, TheBirdIsMarkedFromItsLandingUntilItIsTaken)
+{
+    SettingsManager::getI().setMarkers(true);
+    putObject(50, "right", "bird", 276);
+    startAt(50, "right");
+    GameObject& bird = room(50, "right").child("items/bird");
+    const auto isMarked = [&] { return pilot.isShown(bird.path() + "/action_icon"); };
+    bool isMarkedInFlight = false;
+    pilot.afterFrame = [&] { isMarkedInFlight = isMarkedInFlight || (storedState("bird") == "unknown" && isMarked()); };
+    ASSERT_TRUE(pilot.stepUntil([] { return storedState("bird") == "not_used"; }, 3));
+    pilot.afterFrame = {};
+    EXPECT_FALSE(isMarkedInFlight);
+    pilot.wait(0.3f);
+    EXPECT_TRUE(isMarked());
+    pilot.click(bird);
+    pilot.wait(0.3f);
+    EXPECT_EQ(storedState("bird"), "used");
+    EXPECT_FALSE(isMarked());
+}
+
 } // namespace
 } // namespace vantor
