@@ -459,5 +459,41 @@ TEST_F(MonsterTest, ARunnerHoldsTheRevolverBelowFloor30AndTheKnifeFromIt)
     }
 }
 
+/// After a blow of his that misses, the monster answers half a second later; a quick hero's extra move instead holds
+/// the answer off for a second more, and then the exchange is over.
+TEST_F(MonsterTest, AMissIsAnsweredHalfASecondLaterUnlessItEarnsHimAnExtraMove)
+{
+    for (const bool isQuick : {false, true}) {
+        SCOPED_TRACE(isQuick ? "quick" : "slow");
+        pilot.restart();
+        BaseEnemy& enemy = meet(60, "enemy_1");
+        DbObject specs = db().first("character_specs");
+        specs.setDataValue("speed", 20);
+        specs.saveValue("speed_factor", isQuick ? 10 : 0); // A chance of 200 or of none.
+        std::ranges::fill(enemy.zonesPercents, -100.f); // Every blow of his misses.
+        int frame = 0;
+        std::optional<int> missedAt, answeredAt, overAt;
+        listen(Notifications::HERO_ATTACK_MOMENT, &hero(), [&] { missedAt = frame; });
+        pilot.afterFrame = [&] {
+            ++frame;
+            if (missedAt && !answeredAt && enemy.phase() == EnemyPhase::striking)
+                answeredAt = frame;
+            if (missedAt && !overAt && !hero().isInExchange())
+                overAt = frame;
+        };
+        strike(enemy);
+        ASSERT_TRUE(pilot.stepUntil([&] { return overAt.has_value(); }, 5));
+        pilot.afterFrame = {};
+        ASSERT_TRUE(missedAt);
+        if (isQuick) {
+            EXPECT_FALSE(answeredAt);
+            EXPECT_NEAR(*overAt - *missedAt, 90, 1);
+        } else {
+            ASSERT_TRUE(answeredAt);
+            EXPECT_NEAR(*answeredAt - *missedAt, 30, 1);
+        }
+    }
+}
+
 } // namespace
 } // namespace vantor
