@@ -495,5 +495,29 @@ TEST_F(MonsterTest, AMissIsAnsweredHalfASecondLaterUnlessItEarnsHimAnExtraMove)
     }
 }
 
+/// A newborn takes no click for its first three and a half seconds, however soon its coming out is over.
+TEST_F(MonsterTest, ANewbornTakesItsFirstClickThreeAndAHalfSecondsAfterItComes)
+{
+    BaseEnemy& swallower = meet(49, "enemy_2");
+    swallower.health = 0.1f;
+    while (!swallower.isDead()) {
+        strike(swallower);
+        ASSERT_TRUE(pilot.stepUntil([&] { return swallower.isDead() || isAtEase(); }));
+    }
+    GameObject& enemies = room(49, "left").child("enemies");
+    ASSERT_TRUE(pilot.stepUntil([&] { return enemies.find("enemy_3") != nullptr; }, 5));
+    GameObject& newborn = *enemies.find("enemy_3");
+    const std::int64_t cameAt = pilot.framesPlayed();
+    const bool isTaken = pilot.stepUntil(
+        [&] {
+            if (isAtEase() && hero().isReadyForAttack && pilot.reach(newborn))
+                pilot.click(newborn);
+            return pilot.isShown("Modal/attack_zones");
+        },
+        6);
+    ASSERT_TRUE(isTaken);
+    EXPECT_NEAR(pilot.framesPlayed() - cameAt, 210, 2);
+}
+
 } // namespace
 } // namespace vantor
