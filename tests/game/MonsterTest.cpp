@@ -519,5 +519,22 @@ TEST_F(MonsterTest, ANewbornTakesItsFirstClickThreeAndAHalfSecondsAfterItComes)
     EXPECT_NEAR(pilot.framesPlayed() - cameAt, 210, 2);
 }
 
+/// A runner that leaves him alone ends the fight 0.9 s after it sets off.
+TEST_F(MonsterTest, ARunnerEndsTheFightNineTenthsOfASecondAfterItSetsOff)
+{
+    auto& runner = dynamic_cast<EnemyFive&>(meet(60, "enemy_5"));
+    runner.goAwayChance = 101;
+    std::optional<std::int64_t> fledAt;
+    pilot.afterFrame = [&] {
+        if (!fledAt && db().first("room_objects").getInt("floor_index") == 57)
+            fledAt = pilot.framesPlayed();
+    };
+    strike(runner);
+    ASSERT_TRUE(pilot.stepUntil([] { return !hero().fightingManager->fightingIsBegin(); }, 5));
+    pilot.afterFrame = {};
+    ASSERT_TRUE(fledAt);
+    EXPECT_NEAR(pilot.framesPlayed() - *fledAt, 54, 1);
+}
+
 } // namespace
 } // namespace vantor
