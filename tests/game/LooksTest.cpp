@@ -1,5 +1,6 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/building/RoomObject.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
@@ -169,6 +170,31 @@ TEST_F(LooksTest, TheBirdIsMarkedFromItsLandingUntilItIsTaken)
     pilot.wait(0.3f);
     EXPECT_EQ(storedState("bird"), "used");
     EXPECT_FALSE(isMarked());
+}
+
+/// A television turned on shows its picture, and keeps it when the lamp blows after a quick hero's click.
+TEST_F(LooksTest, ATelevisionTurnedOnShowsItsPictureEvenIfItsLampBlowsAfterwards)
+{
+    for (const bool isQuick : {false, true}) {
+        SCOPED_TRACE(isQuick ? "before the lamp blows" : "after it");
+        emptyTower();
+        putObject(50, "right", "tv", 200);
+        placeHero(50, "right");
+        pilot.restart();
+        Scenes::load("house");
+        pilot.waitForHouse();
+        GameObject& tv = room(50, "right").child("items/tv");
+        const auto& screen = tv.child<SkeletonAnimation>("tv_animation");
+        if (!isQuick)
+            pilot.wait(1);
+        ASSERT_TRUE(pilot.stepUntil([&] { return pilot.reach(tv).has_value(); }, 1));
+        ASSERT_EQ(screen.isEnabled(), !isQuick);
+        pilot.click(tv);
+        EXPECT_EQ(storedState("tv"), "used");
+        pilot.wait(1);
+        EXPECT_TRUE(screen.isEnabled());
+        EXPECT_EQ(screen.animationName(), "tv_on");
+    }
 }
 
 } // namespace
