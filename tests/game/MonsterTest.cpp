@@ -7,6 +7,7 @@
 #include "core/services/AchievementsManager.h"
 #include "engine/audio/Audio.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/DemoTalkingAssistant.h"
@@ -534,6 +535,61 @@ TEST_F(MonsterTest, ARunnerEndsTheFightNineTenthsOfASecondAfterItSetsOff)
     pilot.afterFrame = {};
     ASSERT_TRUE(fledAt);
     EXPECT_NEAR(pilot.framesPlayed() - *fledAt, 54, 1);
+}
+
+/// Each step of a fight shows in the monster's pose, and each blow that lands draws blood: its blow, its hurt and its
+/// death, and each kind's own, the swallower's birth, the poisoner's death of its own poison and the runner's flight.
+TEST_F(MonsterTest, EachStepOfAFightShowsInTheMonstersPose)
+{
+    const struct {
+        std::string kind;
+        int floor;
+        int draw;
+        int exchanges; ///< Before the last blow, if there is one.
+        bool isKilled;
+        std::vector<std::string> poses;
+    } cases[] = {
+        {"enemy_1", 60, 50, 1, true, {"idle", "hurt", "hit", "idle", "death"}},
+        {"enemy_2", 49, 50, 1, true, {"idle", "hurt", "hit", "idle", "death", "stomach"}},
+        {"enemy_6", 60, 0, 2, false, {"idle", "hurt", "hit", "idle", "hurt", "hit2", "dead2"}},
+        {"enemy_5", 60, 0, 1, false, {"idle2", "hurt", "hit", "run", "idle2"}}, // It rests where it fled to.
+        {"enemy_8", 60, 50, 1, true, {"appearance", "idle", "hurt", "hit", "idle", "death"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        pilot.restart();
+        BaseEnemy& enemy = meet(test.floor, test.kind);
+        DbObject specs = db().first("character_specs");
+        specs.setDataValue("accuracy", 100);
+        specs.saveValue("accuracy_factor", 1); // Every blow of his lands.
+        enemy.rnd = Random(seedDrawing(test.draw, 4));
+        if (auto* runner = dynamic_cast<EnemyFive*>(&enemy))
+            runner->goAwayChance = 101;
+        const auto& body = enemy.object().child<BaseSkeletonAnimation>("main");
+        const auto isBleeding = [](const GameObject& figure) {
+            return figure.child("effects").child(CharacterEffectsManager::blood).isActive();
+        };
+        std::vector<std::string> poses;
+        bool heroBleeds = false;
+        bool itBleeds = false;
+        pilot.afterFrame = [&] {
+            if (poses.empty() || poses.back() != body.animationName())
+                poses.push_back(body.animationName());
+            heroBleeds = heroBleeds || isBleeding(hero().object());
+            itBleeds = itBleeds || isBleeding(enemy.object());
+        };
+        for (int turn = 0; turn < test.exchanges && !enemy.isDead(); ++turn)
+            exchange(enemy);
+        if (test.isKilled) {
+            enemy.health = 0.1f;
+            strike(enemy);
+        }
+        pilot.wait(4);
+        pilot.afterFrame = {};
+        EXPECT_THAT(poses, ElementsAreArray(test.poses));
+        EXPECT_TRUE(heroBleeds);
+        EXPECT_TRUE(itBleeds);
+    }
 }
 
 } // namespace
