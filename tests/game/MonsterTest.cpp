@@ -592,5 +592,29 @@ TEST_F(MonsterTest, EachStepOfAFightShowsInTheMonstersPose)
     }
 }
 
+/// A runner faces the way that it runs, and once in its refuge it faces as the monsters of that room do.
+TEST_F(MonsterTest, ARunnerFacesTheWayItRunsAndThenAsItsRefugesMonstersDo)
+{
+    auto& runner = dynamic_cast<EnemyFive&>(meet(60, "enemy_5"));
+    runner.goAwayChance = 101;
+    const auto& body = runner.object().child<BaseSkeletonAnimation>("main");
+    std::set<std::string> facings;
+    float lastX = runner.object().position().x;
+    pilot.afterFrame = [&] {
+        const float x = runner.object().position().x;
+        if (body.animationName() == "run" && x != lastX)
+            facings.insert(
+                fmt::format("runs {} facing {}", x > lastX ? "right" : "left", runner.object().localScale.x));
+        lastX = x;
+    };
+    strike(runner);
+    ASSERT_TRUE(pilot.stepUntil([&] { return body.animationName() == "run"; }, 5));
+    ASSERT_TRUE(pilot.stepUntil([&] { return body.animationName() != "run"; }, 10));
+    pilot.afterFrame = {};
+    EXPECT_THAT(facings, ElementsAre("runs left facing 1", "runs right facing -1"));
+    EXPECT_EQ(runner.object().parent()->parent()->path(), room(57).path());
+    EXPECT_EQ(runner.object().localScale.x, 1);
+}
+
 } // namespace
 } // namespace vantor
