@@ -197,5 +197,37 @@ TEST_F(LooksTest, ATelevisionTurnedOnShowsItsPictureEvenIfItsLampBlowsAfterwards
     }
 }
 
+/// His shadow and the monster's are cast on the wall only while they face each other: not before he comes in, and
+/// not once it has died; a corpse left from before casts none.
+TEST_F(LooksTest, WallShadowsAreCastOnlyWhileAMonsterLivesInHisRoom)
+{
+    putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
+    putMonster(60, "right", "enemy_1").saveValue("state", EnemyState::corpse);
+    DbObject specs = db().first("character_specs");
+    specs.setDataValue("accuracy", 100);
+    specs.saveValue("accuracy_factor", 1); // Every blow of his lands.
+    startAt(60);
+    BaseEnemy& enemy = monster(60, "left", "enemy_1");
+    const auto casts = [](const BaseEnemy& figure) {
+        const auto* shadow = figure.object().child<BaseSkeletonAnimation>("main").connectedAnimation.get();
+        return shadow && shadow->object().isActive();
+    };
+    const auto heroCasts = [] { return hero().animationGraphix->connectedAnimation->object().isActive(); };
+    EXPECT_FALSE(heroCasts());
+    EXPECT_FALSE(casts(enemy));
+    EXPECT_FALSE(casts(monster(60, "right", "enemy_1")));
+
+    walkTo(60, "left");
+    EXPECT_TRUE(heroCasts());
+    EXPECT_TRUE(casts(enemy));
+
+    enemy.health = 0.1f;
+    strikeOnce(pilot, enemy);
+    ASSERT_TRUE(pilot.stepUntil([&] { return enemy.isDead(); }, 5));
+    pilot.wait(3);
+    EXPECT_FALSE(heroCasts());
+    EXPECT_FALSE(casts(enemy));
+}
+
 } // namespace
 } // namespace vantor
