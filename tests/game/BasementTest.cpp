@@ -3,6 +3,7 @@
 #include "engine/graphics/View.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "hotel/boss/Boss.h"
+#include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/objects/DoctorWearContainer.h"
 #include "support/HouseTest.h"
 
@@ -263,6 +264,27 @@ TEST_F(BasementTest, TheBossIsHeardAsHeAppearsStrikesAndIsWounded)
         EXPECT_THAT(sounds, testing::ElementsAreArray(dance.sounds));
     }
     pilot.afterFrame = {};
+}
+
+/// A wrong step to the left leaves him facing left as he falls; he gets up facing the boss again. A wound costs the
+/// boss one of his two heads.
+TEST_F(BasementTest, AfterAFallHeFacesTheBossAgainAndAWoundCostsTheBossAHead)
+{
+    startBelow(-3);
+    clickWhenOffered("boss_door", "/hint");
+    ASSERT_TRUE(pilot.stepUntil([] { return bossState() == Boss::BossState::revealed; }));
+    pilot.wait(3);
+    dance("clcl");
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().state() == Character::ActionState::death_battle; }));
+    ASSERT_TRUE(hero().animationGraphix->isFlippedX);
+    pilot.wait(2.7f);
+    ASSERT_EQ(bossState(), Boss::BossState::revealed);
+    EXPECT_FALSE(hero().animationGraphix->isFlippedX);
+
+    const auto& head = room(-4).child<SkeletonAnimation>("body/head");
+    dance("clcr");
+    EXPECT_TRUE(pilot.stepUntil([&] { return head.skin() == "1_head"; }, 5));
+    EXPECT_EQ(bossState(), Boss::BossState::wounded);
 }
 
 } // namespace

@@ -329,5 +329,15 @@ TEST_F(Content, EachOfAMonstersOwnSoundsAndMovesIsAmongWhatItsClassNeeds)
         EXPECT_THAT(needed, testing::IsSupersetOf(own)) << kind;
     }
 }
+/// Each thing that shows a picture of its own, put on a template that has none, fails the check.
+TEST_F(Content, AThingThatShowsAPicturePutOnATemplateWithoutOneFailsTheCheck)
+{
+    for (const char* name : {"door_locker_2_left", "gramophone", "vending_food", "storage_locker", "fish"}) {
+        DbObject kind = *db().getDataFromTable("object_storage", "name", name);
+        kind.setDataValue("prefab", "bird");
+        EXPECT_THAT(missingPiecesOf(kind), testing::Contains("component .:Sprite")) << name;
+    }
+}
+
 } // namespace
 } // namespace vantor

@@ -6,6 +6,8 @@
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
 #include "engine/audio/Audio.h"
+#include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/DemoTalkingAssistant.h"
@@ -186,7 +188,7 @@ TEST_F(MonsterTest, WhileHeRunsAwayEachKindStrikesItsPartingBlowAndThenLetsHimGo
         pilot.restart();
         blows.clear();
         BaseEnemy& enemy = meet(60, test.kind);
-        enemy.rnd = Random(seedDrawing(test.draw, 2));
+        enemy.rnd = Random(seedDrawing(test.draw, 3));
         auto* runner = dynamic_cast<EnemyFive*>(&enemy);
         if (runner)
             runner->goAwayChance = 0;
@@ -223,7 +225,7 @@ TEST_F(MonsterTest, WhileHeRunsAwayEachKindStrikesItsPartingBlowAndThenLetsHimGo
         SettingsManager::getI().setPassivePerk(Perks::noRetreat);
         walkTo(60, "left");
         blows.clear();
-        enemy.rnd = Random(seedDrawing(test.draw, 2));
+        enemy.rnd = Random(seedDrawing(test.draw, 3));
         exchange(enemy);
         EXPECT_THAT(blows, ElementsAreArray(test.blowsWhenMetAgain)) << "met again";
     }
@@ -417,6 +419,201 @@ TEST_F(MonsterTest, ANewbornComesOutThirtyUnitsTowardsTheHero)
     EXPECT_EQ(newborn.getDataValue("room"), "left");
     EXPECT_EQ(newborn.getInt("floor_index"), 49);
     pilot.wait(4);
+}
+
+/// Between blows the runner and the eighth kind rest in a pose of their own below its chance, but never twice running.
+TEST_F(MonsterTest, TheRarerRestingPoseComesBelowItsChanceAndNeverTwiceInARow)
+{
+    const struct {
+        std::string kind;
+        int draw;
+        std::vector<std::string> poses;
+    } cases[] = {
+        {"enemy_5", 29, {"idle", "idle2", "idle"}},
+        {"enemy_5", 30, {"idle2", "idle2", "idle2"}},
+        {"enemy_8", 19, {"idle2", "idle", "idle2"}},
+        {"enemy_8", 20, {"idle", "idle", "idle"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} drawing {}", test.kind, test.draw));
+        pilot.restart();
+        BaseEnemy& enemy = meet(60, test.kind);
+        const auto& body = enemy.object().child<BaseSkeletonAnimation>("main");
+        ASSERT_TRUE(pilot.stepUntil([&] { return body.animationName() != "appearance"; }, 10));
+        enemy.rnd = Random(seedDrawing(test.draw, 3));
+        std::vector<std::string> poses;
+        for (size_t rest = 0; rest < test.poses.size(); ++rest) {
+            enemy.idle();
+            poses.push_back(body.animationName());
+        }
+        EXPECT_THAT(poses, ElementsAreArray(test.poses));
+    }
+}
+
+TEST_F(MonsterTest, ARunnerHoldsTheRevolverBelowFloor30AndTheKnifeFromIt)
+{
+    for (const auto& [floor, weapon] : {std::pair{29, "enemy5_magnum44"}, {30, "knife"}}) {
+        SCOPED_TRACE(floor);
+        pilot.restart();
+        const auto& body = meet(floor, "enemy_5").object().child<BaseSkeletonAnimation>("main");
+        EXPECT_EQ(Path(body.getSkeletonAnimation().attachment("weapon")).filename().string(), weapon);
+    }
+}
+
+/// After a blow of his that misses, the monster answers half a second later; a quick hero's extra move instead holds
+/// the answer off for a second more, and then the exchange is over.
+TEST_F(MonsterTest, AMissIsAnsweredHalfASecondLaterUnlessItEarnsHimAnExtraMove)
+{
+    for (const bool isQuick : {false, true}) {
+        SCOPED_TRACE(isQuick ? "quick" : "slow");
+        pilot.restart();
+        BaseEnemy& enemy = meet(60, "enemy_1");
+        DbObject specs = db().first("character_specs");
+        specs.setDataValue("speed", 20);
+        specs.saveValue("speed_factor", isQuick ? 10 : 0); // A chance of 200 or of none.
+        std::ranges::fill(enemy.zonesPercents, -100.f); // Every blow of his misses.
+        int frame = 0;
+        std::optional<int> missedAt, answeredAt, overAt;
+        listen(Notifications::HERO_ATTACK_MOMENT, &hero(), [&] { missedAt = frame; });
+        pilot.afterFrame = [&] {
+            ++frame;
+            if (missedAt && !answeredAt && enemy.phase() == EnemyPhase::striking)
+                answeredAt = frame;
+            if (missedAt && !overAt && !hero().isInExchange())
+                overAt = frame;
+        };
+        strike(enemy);
+        ASSERT_TRUE(pilot.stepUntil([&] { return overAt.has_value(); }, 5));
+        pilot.afterFrame = {};
+        ASSERT_TRUE(missedAt);
+        if (isQuick) {
+            EXPECT_FALSE(answeredAt);
+            EXPECT_NEAR(*overAt - *missedAt, 90, 1);
+        } else {
+            ASSERT_TRUE(answeredAt);
+            EXPECT_NEAR(*answeredAt - *missedAt, 30, 1);
+        }
+    }
+}
+
+/// A newborn takes no click for its first three and a half seconds, however soon its coming out is over.
+TEST_F(MonsterTest, ANewbornTakesItsFirstClickThreeAndAHalfSecondsAfterItComes)
+{
+    BaseEnemy& swallower = meet(49, "enemy_2");
+    swallower.health = 0.1f;
+    while (!swallower.isDead()) {
+        strike(swallower);
+        ASSERT_TRUE(pilot.stepUntil([&] { return swallower.isDead() || isAtEase(); }));
+    }
+    GameObject& enemies = room(49, "left").child("enemies");
+    ASSERT_TRUE(pilot.stepUntil([&] { return enemies.find("enemy_3") != nullptr; }, 5));
+    GameObject& newborn = *enemies.find("enemy_3");
+    const std::int64_t cameAt = pilot.framesPlayed();
+    const bool isTaken = pilot.stepUntil(
+        [&] {
+            if (isAtEase() && hero().isReadyForAttack && pilot.reach(newborn))
+                pilot.click(newborn);
+            return pilot.isShown("Modal/attack_zones");
+        },
+        6);
+    ASSERT_TRUE(isTaken);
+    EXPECT_NEAR(pilot.framesPlayed() - cameAt, 210, 2);
+}
+
+/// A runner that leaves him alone ends the fight 0.9 s after it sets off.
+TEST_F(MonsterTest, ARunnerEndsTheFightNineTenthsOfASecondAfterItSetsOff)
+{
+    auto& runner = dynamic_cast<EnemyFive&>(meet(60, "enemy_5"));
+    runner.goAwayChance = 101;
+    std::optional<std::int64_t> fledAt;
+    pilot.afterFrame = [&] {
+        if (!fledAt && db().first("room_objects").getInt("floor_index") == 57)
+            fledAt = pilot.framesPlayed();
+    };
+    strike(runner);
+    ASSERT_TRUE(pilot.stepUntil([] { return !hero().fightingManager->fightingIsBegin(); }, 5));
+    pilot.afterFrame = {};
+    ASSERT_TRUE(fledAt);
+    EXPECT_NEAR(pilot.framesPlayed() - *fledAt, 54, 1);
+}
+
+/// Each step of a fight shows in the monster's pose, and each blow that lands draws blood: its blow, its hurt and its
+/// death, and each kind's own, the swallower's birth, the poisoner's death of its own poison and the runner's flight.
+TEST_F(MonsterTest, EachStepOfAFightShowsInTheMonstersPose)
+{
+    const struct {
+        std::string kind;
+        int floor;
+        int draw;
+        int exchanges; ///< Before the last blow, if there is one.
+        bool isKilled;
+        std::vector<std::string> poses;
+    } cases[] = {
+        {"enemy_1", 60, 50, 1, true, {"idle", "hurt", "hit", "idle", "death"}},
+        {"enemy_2", 49, 50, 1, true, {"idle", "hurt", "hit", "idle", "death", "stomach"}},
+        {"enemy_6", 60, 0, 2, false, {"idle", "hurt", "hit", "idle", "hurt", "hit2", "dead2"}},
+        {"enemy_5", 60, 0, 1, false, {"idle2", "hurt", "hit", "run", "idle2"}}, // It rests where it fled to.
+        {"enemy_8", 60, 50, 1, true, {"appearance", "idle", "hurt", "hit", "idle", "death"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        pilot.restart();
+        BaseEnemy& enemy = meet(test.floor, test.kind);
+        DbObject specs = db().first("character_specs");
+        specs.setDataValue("accuracy", 100);
+        specs.saveValue("accuracy_factor", 1); // Every blow of his lands.
+        enemy.rnd = Random(seedDrawing(test.draw, 4));
+        if (auto* runner = dynamic_cast<EnemyFive*>(&enemy))
+            runner->goAwayChance = 101;
+        const auto& body = enemy.object().child<BaseSkeletonAnimation>("main");
+        const auto isBleeding = [](const GameObject& figure) {
+            return figure.child("effects").child(CharacterEffectsManager::blood).isActive();
+        };
+        std::vector<std::string> poses;
+        bool heroBleeds = false;
+        bool itBleeds = false;
+        pilot.afterFrame = [&] {
+            if (poses.empty() || poses.back() != body.animationName())
+                poses.push_back(body.animationName());
+            heroBleeds = heroBleeds || isBleeding(hero().object());
+            itBleeds = itBleeds || isBleeding(enemy.object());
+        };
+        for (int turn = 0; turn < test.exchanges && !enemy.isDead(); ++turn)
+            exchange(enemy);
+        if (test.isKilled) {
+            enemy.health = 0.1f;
+            strike(enemy);
+        }
+        pilot.wait(4);
+        pilot.afterFrame = {};
+        EXPECT_THAT(poses, ElementsAreArray(test.poses));
+        EXPECT_TRUE(heroBleeds);
+        EXPECT_TRUE(itBleeds);
+    }
+}
+
+/// A runner faces the way that it runs, and once in its refuge it faces as the monsters of that room do.
+TEST_F(MonsterTest, ARunnerFacesTheWayItRunsAndThenAsItsRefugesMonstersDo)
+{
+    auto& runner = dynamic_cast<EnemyFive&>(meet(60, "enemy_5"));
+    runner.goAwayChance = 101;
+    const auto& body = runner.object().child<BaseSkeletonAnimation>("main");
+    std::set<std::string> facings;
+    float lastX = runner.object().position().x;
+    pilot.afterFrame = [&] {
+        const float x = runner.object().position().x;
+        if (body.animationName() == "run" && x != lastX)
+            facings.insert(
+                fmt::format("runs {} facing {}", x > lastX ? "right" : "left", runner.object().localScale.x));
+        lastX = x;
+    };
+    strike(runner);
+    ASSERT_TRUE(pilot.stepUntil([&] { return body.animationName() == "run"; }, 5));
+    ASSERT_TRUE(pilot.stepUntil([&] { return body.animationName() != "run"; }, 10));
+    pilot.afterFrame = {};
+    EXPECT_THAT(facings, ElementsAre("runs left facing 1", "runs right facing -1"));
+    EXPECT_EQ(runner.object().parent()->parent()->path(), room(57).path());
+    EXPECT_EQ(runner.object().localScale.x, 1);
 }
 
 } // namespace

@@ -127,5 +127,28 @@ TEST_F(RemarksTest, HeIsHeardSpeakingExceptWhenHeFindsNothing)
     }
 }
 
+/// The cue of a blow or a hurt draws a cry from him on a roll up to 60 of a hundred, one of three, and silence above;
+/// a cry is seen but makes no speaking sound.
+TEST_F(RemarksTest, ABlowOrAHurtDrawsACryUpToSixtyAndNothingAbove)
+{
+    for (const auto& [cue, stem] : {std::pair{"DIE!!!", "hit"}, {"hurt", "hurt"}}) {
+        for (const int draw : {60, 61}) {
+            SCOPED_TRACE(fmt::format("{} drawing {}", cue, draw));
+            const std::uint64_t seed = seedDrawing(draw, 1, 100);
+            hero().talker->rnd = Random(seed);
+            said.clear();
+            hero().talker->talk(cue, 2);
+            Random dice(seed);
+            dice.next(100);
+            if (draw == 60) {
+                EXPECT_THAT(said, ElementsAreArray({line(fmt::format("{}_text_{}", stem, dice.next(3) + 1), 2)}));
+                EXPECT_FALSE(hero().talker->isSoundOn);
+            } else {
+                EXPECT_THAT(said, IsEmpty());
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace vantor

@@ -397,6 +397,22 @@ TEST_F(HeroTest, ASwapOrRemovalOfAnItemNotCarriedLeavesTheBagAsItWas)
     EXPECT_EQ(removals, 0);
 }
 
+/// Struck with a weapon drawn, he reels in the pose of its kind, and then stands ready with it again.
+TEST_F(HeroTest, HeReelsFromABlowInThePoseOfTheWeaponInHisHand)
+{
+    for (const auto& [weapon, poses] :
+        {std::pair{"knife", std::vector<std::string>{"cold_small_hurt knife", "cold_small_idle knife"}},
+            {"hands", {"hands_hurt ", "hands_idle "}}}) {
+        SCOPED_TRACE(weapon);
+        hero().changeWeapon(weapon);
+        hero().showWeapon();
+        watch();
+        ASSERT_TRUE(hero().isReadyForAttack);
+        hero().attacked(1);
+        EXPECT_THAT(watch(), testing::ElementsAreArray(poses));
+    }
+}
+
 } // namespace
 } // namespace vantor
 

@@ -1,0 +1,233 @@
+#include "core/saves/SettingsManager.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "hotel/building/Pathfinder.h"
+#include "hotel/building/RoomObject.h"
+#include "hotel/effects/BaseSkeletonAnimation.h"
+#include "hotel/enemies/BaseEnemy.h"
+#include "hotel/objects/InteractiveElectricityShield.h"
+#include "support/BareHouseTest.h"
+#include "support/Strike.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+
+/// Which way the figures face and which picture each thing shows, as a player sees them.
+class LooksTest : public BareHouseTest {
+protected:
+    static bool heroFacesLeft() { return hero().animationGraphix->isFlippedX; }
+
+    static BaseEnemy& monster(int floor, std::string_view word, const std::string& kind)
+    {
+        return room(floor, word).child<BaseEnemy>("enemies/" + kind);
+    }
+
+    static std::string spriteOf(int floor, std::string_view word, const std::string& kind)
+    {
+        return room(floor, word).child<Sprite>("items/" + kind).spriteName();
+    }
+};
+
+TEST_F(LooksTest, EachMonsterFacesTheWayOutOfItsRoom)
+{
+    for (const char* word : {"left", "center", "right"})
+        putMonster(60, word, "enemy_1").saveValue("state", EnemyState::live);
+    startAt(61);
+    std::vector<float> facings;
+    for (const char* word : {"left", "center", "right"})
+        facings.push_back(monster(60, word, "enemy_1").object().localScale.x);
+    EXPECT_THAT(facings, ElementsAre(-1, 1, 1));
+}
+
+TEST_F(LooksTest, HeFacesLeftOnlyWhenTheGameFindsHimInTheLeftRoom)
+{
+    putObject(groundFloorNumber, "center", "armchair");
+    for (const auto& [word, facesLeft] : {std::pair{"left", true}, {"center", false}, {"right", false}}) {
+        SCOPED_TRACE(word);
+        placeHero(49, word);
+        pilot.restart();
+        loadHouse();
+        EXPECT_EQ(heroFacesLeft(), facesLeft);
+    }
+}
+
+TEST_F(LooksTest, HeTurnsToTheRightAsHeStopsInTheHall)
+{
+    startAt(49, "right");
+    walkTo(49, "center");
+    EXPECT_EQ(heroPlace(), "floor_49/room_center");
+    EXPECT_FALSE(heroFacesLeft());
+}
+
+/// He turns his back on the monster as soon as he makes for the door, before its parting blow.
+TEST_F(LooksTest, AFlightTurnsHimAroundAtOnce)
+{
+    for (const auto& [word, away, facesLeft] :
+        {std::tuple{"left", "right", false}, std::tuple{"right", "left", true}}) {
+        SCOPED_TRACE(word);
+        emptyTower();
+        putMonster(60, word, "enemy_1").saveValue("state", EnemyState::live);
+        DbObject character = db().first("character");
+        character.setDataValue("max_health", 100'000);
+        character.saveValue("health", 100'000);
+        placeHero(60);
+        quitAndContinue();
+        walkTo(60, word);
+        ASSERT_TRUE(pilot.stepUntil(
+            [] { return !hero().isInExchange() && !hero().isLockedForMoving() && hero().isReadyForAttack; }));
+        ASSERT_EQ(heroFacesLeft(), !facesLeft);
+        clickRoom(60, away);
+        ASSERT_TRUE(hero().isRunningAway());
+        EXPECT_FALSE(hero().pathfinder->isMoving);
+        EXPECT_EQ(heroFacesLeft(), facesLeft);
+    }
+}
+
+/// A used thing shows its used picture, whether it was used just now or before the game was left.
+TEST_F(LooksTest, AThingUsedUpShowsItsUsedPicture)
+{
+    const std::vector<std::string> kinds{"wardrobe", "gramophone"};
+    float x = 20;
+    for (const std::string& kind : kinds)
+        putObject(50, "right", kind, x += 90);
+    putObject(50, "center", "door_locker_2_left").saveValue("state", "used");
+    startAt(50, "right");
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(spriteOf(50, "right", kind), kind);
+        pilot.click(room(50, "right").child("items/" + kind));
+        EXPECT_EQ(storedState(kind), "used");
+        EXPECT_EQ(spriteOf(50, "right", kind), kind + "_used");
+    }
+    EXPECT_EQ(spriteOf(50, "center", "door_locker_2_left"), "door_locker_2_left_used");
+
+    quitAndContinue();
+    for (const std::string& kind : kinds)
+        EXPECT_EQ(spriteOf(50, "right", kind), kind + "_used");
+    EXPECT_EQ(spriteOf(50, "center", "door_locker_2_left"), "door_locker_2_left_used");
+}
+
+TEST_F(LooksTest, AStoredCorpseIsMarkedDeadAndALiveMonsterIsNot)
+{
+    putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
+    putMonster(60, "right", "enemy_1").saveValue("state", EnemyState::corpse);
+    putMonster(60, "center", "enemy_6").saveValue("state", EnemyState::searchedSecondCorpse);
+    startAt(61);
+    EXPECT_EQ(monster(60, "left", "enemy_1").object().require<RoomObject>().iconName, "enemy_1");
+    EXPECT_EQ(monster(60, "right", "enemy_1").object().require<RoomObject>().iconName, "enemy_1_dead");
+    EXPECT_EQ(monster(60, "center", "enemy_6").object().require<RoomObject>().iconName, "enemy_6_dead");
+}
+
+TEST_F(LooksTest, TheDoctorsLockerStandsEmptyOnceHisClothesAreTaken)
+{
+    putObject(50, "right", "storage_locker", 200);
+    startAt(50, "right");
+    EXPECT_EQ(spriteOf(50, "right", "storage_locker"), "storage_locker");
+    pilot.click(room(50, "right").child("items/storage_locker"));
+    EXPECT_EQ(spriteOf(50, "right", "storage_locker"), "storage_locker_used");
+    EXPECT_EQ(hero().object().child<BaseSkeletonAnimation>("main").getSkeletonAnimation().skin(), "med");
+}
+
+/// A marker tells what a thing is for: a broken fuse box is for mending, and shows no marker once it is mended.
+TEST_F(LooksTest, ABrokenFuseBoxIsMarkedForRepairUntilItIsMended)
+{
+    SettingsManager::getI().setMarkers(true);
+    putObject(50, "center", "electricity_shield", 100).saveValue("state", "not_used_wires");
+    putObject(50, "center", "tv", 300);
+    startAt(50);
+    pilot.wait(1);
+    const auto marker = [this](const std::string& thing) {
+        const std::string path = "items/" + thing + "/action_icon";
+        return pilot.isShown(room(50).child("items/" + thing).path() + "/action_icon")
+            ? room(50).child<Sprite>(path).spriteName()
+            : "";
+    };
+    EXPECT_EQ(marker("electricity_shield"), "action_icon_repair");
+    EXPECT_EQ(marker("tv"), "action_icon_eye");
+    room(50).child<InteractiveElectricityShield>("items/electricity_shield").repair("");
+    pilot.wait(0.5f);
+    EXPECT_EQ(marker("electricity_shield"), "");
+}
+
+/// The bird is marked only once it has landed, and no longer once it is taken.
+TEST_F(LooksTest, TheBirdIsMarkedFromItsLandingUntilItIsTaken)
+{
+    SettingsManager::getI().setMarkers(true);
+    putObject(50, "right", "bird", 276);
+    startAt(50, "right");
+    GameObject& bird = room(50, "right").child("items/bird");
+    const auto isMarked = [&] { return pilot.isShown(bird.path() + "/action_icon"); };
+    bool isMarkedInFlight = false;
+    pilot.afterFrame = [&] { isMarkedInFlight = isMarkedInFlight || (storedState("bird") == "unknown" && isMarked()); };
+    ASSERT_TRUE(pilot.stepUntil([] { return storedState("bird") == "not_used"; }, 3));
+    pilot.afterFrame = {};
+    EXPECT_FALSE(isMarkedInFlight);
+    pilot.wait(0.3f);
+    EXPECT_TRUE(isMarked());
+    pilot.click(bird);
+    pilot.wait(0.3f);
+    EXPECT_EQ(storedState("bird"), "used");
+    EXPECT_FALSE(isMarked());
+}
+
+/// A television turned on shows its picture, and keeps it when the lamp blows after a quick hero's click.
+TEST_F(LooksTest, ATelevisionTurnedOnShowsItsPictureEvenIfItsLampBlowsAfterwards)
+{
+    for (const bool isQuick : {false, true}) {
+        SCOPED_TRACE(isQuick ? "before the lamp blows" : "after it");
+        emptyTower();
+        putObject(50, "right", "tv", 200);
+        placeHero(50, "right");
+        pilot.restart();
+        Scenes::load("house");
+        pilot.waitForHouse();
+        GameObject& tv = room(50, "right").child("items/tv");
+        const auto& screen = tv.child<SkeletonAnimation>("tv_animation");
+        if (!isQuick)
+            pilot.wait(1);
+        ASSERT_TRUE(pilot.stepUntil([&] { return pilot.reach(tv).has_value(); }, 1));
+        ASSERT_EQ(screen.isEnabled(), !isQuick);
+        pilot.click(tv);
+        EXPECT_EQ(storedState("tv"), "used");
+        pilot.wait(1);
+        EXPECT_TRUE(screen.isEnabled());
+        EXPECT_EQ(screen.animationName(), "tv_on");
+    }
+}
+
+/// His shadow and the monster's are cast on the wall only while they face each other: not before he comes in, and
+/// not once it has died; a corpse left from before casts none.
+TEST_F(LooksTest, WallShadowsAreCastOnlyWhileAMonsterLivesInHisRoom)
+{
+    putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
+    putMonster(60, "right", "enemy_1").saveValue("state", EnemyState::corpse);
+    DbObject specs = db().first("character_specs");
+    specs.setDataValue("accuracy", 100);
+    specs.saveValue("accuracy_factor", 1); // Every blow of his lands.
+    startAt(60);
+    BaseEnemy& enemy = monster(60, "left", "enemy_1");
+    const auto casts = [](const BaseEnemy& figure) {
+        const auto* shadow = figure.object().child<BaseSkeletonAnimation>("main").connectedAnimation.get();
+        return shadow && shadow->object().isActive();
+    };
+    const auto heroCasts = [] { return hero().animationGraphix->connectedAnimation->object().isActive(); };
+    EXPECT_FALSE(heroCasts());
+    EXPECT_FALSE(casts(enemy));
+    EXPECT_FALSE(casts(monster(60, "right", "enemy_1")));
+
+    walkTo(60, "left");
+    EXPECT_TRUE(heroCasts());
+    EXPECT_TRUE(casts(enemy));
+
+    enemy.health = 0.1f;
+    strikeOnce(pilot, enemy);
+    ASSERT_TRUE(pilot.stepUntil([&] { return enemy.isDead(); }, 5));
+    pilot.wait(3);
+    EXPECT_FALSE(heroCasts());
+    EXPECT_FALSE(casts(enemy));
+}
+
+} // namespace
+} // namespace vantor
