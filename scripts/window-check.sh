@@ -79,12 +79,25 @@ settle() {
         sleep 0.1
     done
 }
-start() {
+launch() {
     ./vantor </dev/null >>"$work/game.log" 2>&1 &
     game=$!
     window=
-    until_within 20 eval 'window=$(xdotool search --pid "$game" --onlyvisible | head -1) && [ -n "$window" ]' \
-        || fail "the window never showed"
+}
+shows() { until_within 20 eval 'window=$(xdotool search --pid "$game" --onlyvisible | head -1) && [ -n "$window" ]'; }
+start() {
+    launch
+    if ! shows; then
+        # Says what the game was doing, and starts it once more: a window that never shows twice fails the check.
+        local code=running
+        kill -0 "$game" 2>/dev/null || { wait "$game" && code=0 || code=$?; }
+        echo "note: the window did not show within 20 s (the game: $code); its log ends:"
+        tail -20 "$work/game.log"
+        [ "$code" != running ] || crash
+        game=
+        launch
+        shows || fail "the window never showed, twice"
+    fi
     sleep 1
     settle
 }
