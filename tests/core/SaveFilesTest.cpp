@@ -656,5 +656,30 @@ TEST_F(SaveFilesTest, AnOlderSaveChangedSinceTheStartIsJudgedAsItIsAtItsFirstWri
     }
 }
 
+/// A pause and quitting wait until the save is on disk, for the game may be gone before another frame comes: a write
+/// that failed is known as they return. At any other moment the write finishes on its own while play goes on.
+TEST_F(SaveFilesTest, APauseAndQuittingWaitForTheWriteAndOtherMomentsDoNot)
+{
+    const struct {
+        SaveMoment moment;
+        bool waits;
+    } moments[] = {{SaveMoment::pause, true}, {SaveMoment::quit, true}, {SaveMoment::autoSave, false},
+        {SaveMoment::houseEnded, false}, {SaveMoment::death, false}};
+    for (const auto& [moment, waits] : moments) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        saveTwice();
+        ASSERT_EQ(mark(), 2);
+        {
+            const FullDisk full;
+            db().first("character").saveValue("food", 3);
+            db().save(moment);
+            EXPECT_EQ(db().writeFailure().has_value(), waits);
+            db().finishWriting();
+        }
+        EXPECT_TRUE(db().writeFailure().has_value());
+        EXPECT_FALSE(takeProblems().empty());
+    }
+}
+
 } // namespace
 } // namespace vantor
