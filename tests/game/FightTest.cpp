@@ -1347,5 +1347,23 @@ TEST_F(FightTest, OnlyTheZoneUnderThePointerIsLit)
     pilot.click("attack_zones/close_btn");
 }
 
+/// The bag opened in a fight takes the place of the hand slots, which come back when it is closed; away from a fight,
+/// closing it brings none.
+TEST_F(FightTest, TheHandSlotsComeBackWhenTheBagIsClosedInAFight)
+{
+    stage(lowFloor, "left", {"enemy_1"});
+    pilot.click("CharacterInfo/Bag");
+    pilot.click("Inventory/close");
+    EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger")) << "with no monster near";
+
+    walkTo(lowFloor, "left");
+    toughen();
+    ASSERT_TRUE(pilot.isShown("UI/WeaponsChanger"));
+    pilot.click("CharacterInfo/Bag");
+    EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger"));
+    pilot.click("Inventory/close");
+    EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger"));
+}
+
 } // namespace
 } // namespace vantor
