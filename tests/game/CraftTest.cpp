@@ -327,5 +327,27 @@ TEST_F(CraftTest, ThePutAwayBagOpensWithEmptySlots)
     EXPECT_EQ(countInBag("chair_leg"), 0);
 }
 
+/// The recipes show the bag as it is each time the craft page comes up: opened by its tab or by the key where it was
+/// left, after ingredients came or went while the bag was closed, and straight after a thing is made from them.
+TEST_F(CraftTest, TheRecipesShowTheBagAsItIsNow)
+{
+    openBag("craft");
+    EXPECT_TRUE(isGreyed("chair_leg"));
+    closeBag();
+    give({"wood", "wood"});
+    pilot.key(Key::I);
+    EXPECT_FALSE(isGreyed("chair_leg")) << "opened by the key";
+    closeBag();
+    hero().model().removeInventoryItem("wood");
+    openBag("craft");
+    EXPECT_TRUE(isGreyed("chair_leg")) << "opened by the tab";
+    closeBag();
+    give({"wood", "wood", "wood"});
+    craft("weapons", "chair_leg");
+    EXPECT_FALSE(isGreyed("chair_leg")) << "two are left for another";
+    craft("weapons", "chair_leg");
+    EXPECT_TRUE(isGreyed("chair_leg")) << "none is left";
+}
+
 } // namespace
 } // namespace vantor

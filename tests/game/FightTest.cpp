@@ -391,6 +391,37 @@ TEST_F(FightTest, ASwallowerGivesBirthWhateverIsClickedWhileItDies)
     EXPECT_EQ(heroPlace(), "floor_49/room_left");
 }
 
+/// The newborn of a swallower joins the fight before the blow that killed its mother is over: he never puts his knife
+/// away nor draws it again, and holds it ready through the newborn's coming out and after.
+TEST_F(FightTest, HeHoldsHisWeaponReadyThroughASwallowersBirth)
+{
+    DbObject character = db().first("character");
+    character.setDataValue("current_weapon", "knife");
+    character.saveValue("fighting_item_1", "knife");
+    giveItem("knife");
+    enter(49, "left", {"enemy_2"});
+    BaseEnemy& swallower = monster(49, "left", "enemy_2");
+    swallower.health = 0.1f;
+    settle();
+    const SkeletonAnimation& figure = hero().animationGraphix->getSkeletonAnimation();
+    std::vector<std::string> seen;
+    pilot.afterFrame = [&] {
+        std::string look = figure.animationName() + " " + Path(figure.attachment("weapon")).filename().string();
+        if (seen.empty() || seen.back() != look)
+            seen.push_back(std::move(look));
+    };
+    strike();
+    ASSERT_TRUE(
+        pilot.stepUntil([this] { return !opponents().empty() && opponents().front()->enemyType == "enemy_3"; }));
+    const auto& newborn = opponents().front()->object().child<BaseSkeletonAnimation>("main");
+    ASSERT_TRUE(pilot.stepUntil([&] { return newborn.animationName() == "idle"; }, 10));
+    pilot.wait(1);
+    pilot.afterFrame = {};
+    EXPECT_THAT(seen, ElementsAre("cold_small_idle knife", "cold_small_hit knife", "cold_small_idle knife"));
+    EXPECT_TRUE(hero().isReadyForAttack);
+    EXPECT_EQ(hero().model().currentWeapon(), "knife");
+}
+
 TEST_F(FightTest, ASwallowerRestsEveryOtherTurnAndIsBarrenFromFloor50Up)
 {
     DbObject specs = db().first("character_specs");
@@ -1314,6 +1345,24 @@ TEST_F(FightTest, OnlyTheZoneUnderThePointerIsLit)
     pilot.step();
     EXPECT_THAT(lit(), ElementsAre("slot 0 0.6", "slot 0 0.6", "slot 0 0.6"));
     pilot.click("attack_zones/close_btn");
+}
+
+/// The bag opened in a fight takes the place of the hand slots, which come back when it is closed; away from a fight,
+/// closing it brings none.
+TEST_F(FightTest, TheHandSlotsComeBackWhenTheBagIsClosedInAFight)
+{
+    stage(lowFloor, "left", {"enemy_1"});
+    pilot.click("CharacterInfo/Bag");
+    pilot.click("Inventory/close");
+    EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger")) << "with no monster near";
+
+    walkTo(lowFloor, "left");
+    toughen();
+    ASSERT_TRUE(pilot.isShown("UI/WeaponsChanger"));
+    pilot.click("CharacterInfo/Bag");
+    EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger"));
+    pilot.click("Inventory/close");
+    EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger"));
 }
 
 } // namespace

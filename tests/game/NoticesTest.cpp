@@ -1,6 +1,8 @@
 #include "core/Numbers.h"
 #include "core/catalogs/EnemiesManager.h"
 #include "core/db/DbManager.h"
+#include "core/events/NotificationCenter.h"
+#include "core/events/Notifications.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
@@ -11,6 +13,7 @@
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/Perks.h"
 #include "hotel/objects/TradingMachine.h"
+#include "hotel/progression/ClaimRewardConfigManager.h"
 #include "support/Dice.h"
 #include "support/HouseTest.h"
 #include "support/Strike.h"
@@ -246,6 +249,48 @@ TEST_F(NoticesTest, AnExtraMoveLastsASecond)
     ASSERT_THAT(notices, testing::Contains(extraMove));
     EXPECT_NEAR(framesSinceNotice, 60, 1);
     setSkills({{"dexterity", 0}});
+}
+
+/// A claimed reward of experience gives its points as a kill's are given, through the difficulty's factor, down to a
+/// single point; one of no points or fewer gives none, and nothing rises over him.
+TEST_F(NoticesTest, AnExperienceRewardGivesEvenASinglePointAndNothingBelowIt)
+{
+    ClaimRewardConfigManager::getI() = ClaimRewardConfigManager(R"(<claim_reward_config><offer_pool>
+        <reward type="experience" amount="1" weight="1"/>
+        <reward type="experience" amount="0" weight="1"/>
+        <reward type="experience" amount="-1" weight="1"/>
+        </offer_pool></claim_reward_config>)");
+    emptyTower();
+    loadHouse();
+    for (const std::string_view difficulty : {"0", "2", "4"}) {
+        SavesManager::getI().difficultyLevelChanged(difficulty);
+        for (const auto& [label, gain] : {std::pair{"+1 Experience", 1}, {"+0 Experience", 0}, {"-1 Experience", 0}}) {
+            SCOPED_TRACE(fmt::format("difficulty {}, {}", difficulty, label));
+            DbObject specs = db().first("character_specs");
+            specs.setDataValue("level_num", 1);
+            specs.saveValue("experience_points", 0);
+            post(Notifications::UI_SHOW_CLAIM_REGULAR_REWARD);
+            pilot.step();
+            std::string slot;
+            for (int at = 1; at <= 3; ++at) {
+                if (const std::string path = fmt::format("claim_reward_window/reward_{}", at);
+                    pilot.text(path + "/label") == label)
+                    slot = path;
+            }
+            ASSERT_FALSE(slot.empty());
+            notices.clear();
+            watchNotices();
+            pilot.click(slot);
+            pilot.wait(0.5f);
+            pilot.afterFrame = {};
+            EXPECT_EQ(db().first("character_specs").getInt("experience_points"), gain);
+            if (gain > 0) {
+                EXPECT_THAT(notices, ElementsAre(fmt::format("over him: +{} {}", gain, localize("exp"))));
+            } else {
+                EXPECT_THAT(notices, testing::IsEmpty());
+            }
+        }
+    }
 }
 
 } // namespace

@@ -259,9 +259,13 @@ TEST_F(HeroTest, EachRewardReachesHimAndAMysteryBoxHoldsNoOtherBox)
         std::string gain; ///< Food, health, experience and the bag, after it.
     } cases[] = {
         {{.effectType = Hunger, .amount = 10}, "60 50 0 []"},
+        {{.effectType = Hunger, .amount = -50}, "0 50 0 []"},
+        {{.effectType = Hunger, .amount = -51}, "0 50 0 []"},
         {{.effectType = Hunger, .amount = -60}, "0 50 0 []"},
         {{.effectType = Health, .amount = 5}, "50 55 0 []"},
         {{.effectType = Health, .amount = -5}, "50 45 0 []"},
+        {{.effectType = Health, .amount = -50}, "50 0 0 []"},
+        {{.effectType = Health, .amount = -51}, "50 0 0 []"},
         {{.effectType = Experience, .amount = 10}, "50 50 10 []"},
         {{.effectType = Experience, .amount = -50}, "50 50 0 []"},
         {{.effectType = Item, .itemIdentity = "pipe"}, "50 50 0 [1 pipe]"},
