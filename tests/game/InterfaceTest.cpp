@@ -480,5 +480,28 @@ TEST_F(Interface, TheLiftsPanelHeedsNoSecondPressWithinAFifthOfASecond)
     EXPECT_EQ(heroPlace(), "floor_75/room_center");
 }
 
+// Once the monster's room is behind him, the speed that the player chose comes back, marked as chosen and stored for
+// the next start; the one that the fight forced is not kept.
+TEST_F(Interface, TheChosenSpeedComesBackOnceTheMonstersRoomIsLeft)
+{
+    emptyTower();
+    putMonster(90, "left", "enemy_1");
+    standIn(90);
+    pilot.key(Key::Escape);
+    pilot.click("speed_switcher/2x");
+    pilot.click("controls/resume");
+    walkTo(90, "left");
+    ASSERT_EQ(EnemiesManager::getI().currentGameplaySpeed, 1);
+    EXPECT_EQ(preferences().getInt("currentGameplaySpeedScale"), 2);
+
+    walkTo(90, "right");
+    EXPECT_EQ(EnemiesManager::getI().currentGameplaySpeed, 2);
+    EXPECT_EQ(preferences().getInt("currentGameplaySpeedScale"), 2);
+    EXPECT_EQ(preferences().getInt("currentGameplaySpeedScaleByUI"), 2);
+    pilot.key(Key::Escape);
+    for (const int speed : {1, 2, 4})
+        EXPECT_EQ(pilot.isShown(fmt::format("speed_switcher/{}x/selected", speed)), speed == 2) << speed;
+}
+
 } // namespace
 } // namespace vantor
