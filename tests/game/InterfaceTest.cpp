@@ -35,6 +35,16 @@ protected:
 
     void clickBed() { pilot.click("Home/items/bed"); }
 
+    /// In the hall of floor 90, a monster in the room to its left; leaves the pause menu open.
+    void chooseSpeedBesideAMonster(int speed)
+    {
+        emptyTower();
+        putMonster(90, "left", "enemy_1");
+        standIn(90);
+        pilot.key(Key::Escape);
+        pilot.click(fmt::format("speed_switcher/{}x", speed));
+    }
+
     static bool isModal() { return Scenes::require("UI").require<GameUI_PC>()._isModal; }
 };
 
@@ -168,11 +178,7 @@ TEST_F(Interface, TheSummaryShowsWhatTheWeaponInHandDoes)
 
 TEST_F(Interface, TheChosenSpeedYieldsToMonstersAndOutlastsARestart)
 {
-    emptyTower();
-    putMonster(90, "left", "enemy_1");
-    standIn(90);
-    pilot.key(Key::Escape);
-    pilot.click("speed_switcher/4x");
+    chooseSpeedBesideAMonster(4);
     pilot.click("controls/music");
     pilot.click("controls/resume");
     EXPECT_EQ(hero().pathfinder->moveSpeed, 8);
@@ -484,11 +490,7 @@ TEST_F(Interface, TheLiftsPanelHeedsNoSecondPressWithinAFifthOfASecond)
 // the next start; the one that the fight forced is not kept.
 TEST_F(Interface, TheChosenSpeedComesBackOnceTheMonstersRoomIsLeft)
 {
-    emptyTower();
-    putMonster(90, "left", "enemy_1");
-    standIn(90);
-    pilot.key(Key::Escape);
-    pilot.click("speed_switcher/2x");
+    chooseSpeedBesideAMonster(2);
     pilot.click("controls/resume");
     walkTo(90, "left");
     ASSERT_EQ(EnemiesManager::getI().currentGameplaySpeed, 1);
