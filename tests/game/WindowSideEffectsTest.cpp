@@ -1,3 +1,5 @@
+#include "engine/audio/Audio.h"
+#include "engine/graphics/View.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/Talker.h"
 #include "support/HouseTest.h"
@@ -53,6 +55,27 @@ TEST_F(WindowSideEffects, EachWindowSilencesTheHeroForGood)
         pilot.step();
         EXPECT_FALSE(isSpeaking()) << "closing gives no word back";
     }
+}
+
+// A press on a button is heard at once, whether it opens a window, turns a page or closes one; a press beside the
+// buttons is not.
+TEST_F(WindowSideEffects, EachButtonClicksAtThePress)
+{
+    const auto isClicking = [] { return Audio::get().loudnessOf("click").has_value(); };
+    for (const std::string_view button :
+        {"CharacterInfo/avatar", "PersInfo/close", "CharacterInfo/Bag", "Inventory/tabs/craft", "Inventory/close"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(pilot.stepUntil([&] { return !isClicking(); }));
+        pilot.click(button);
+        pilot.step();
+        EXPECT_TRUE(isClicking());
+    }
+    ASSERT_TRUE(pilot.stepUntil([&] { return !isClicking(); }));
+    pilot.move(View::get().visible().center());
+    pilot.press();
+    pilot.release();
+    pilot.step();
+    EXPECT_FALSE(isClicking());
 }
 
 } // namespace
