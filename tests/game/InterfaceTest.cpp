@@ -505,5 +505,41 @@ TEST_F(Interface, TheChosenSpeedComesBackOnceTheMonstersRoomIsLeft)
         EXPECT_EQ(pilot.isShown(fmt::format("speed_switcher/{}x/selected", speed)), speed == 2) << speed;
 }
 
+// The night's card names a thing that it took only when it took one: not after a good night, and not after a theft
+// that the text itself names.
+TEST_F(Interface, OnlyANightThatTookAnUnnamedThingSaysWhat)
+{
+    const struct {
+        std::string name;
+        std::string_view type;
+        int badPercent;
+        std::string loss;
+    } nights[] = {
+        {"GOOD_EVENT_3", "g", -1, ""},
+        {"BAD_EVENT_8", "b", 200, "Taken from your bag: Knife"},
+        {"BAD_EVENT_5", "b", 200, ""},
+    };
+    loadHouse();
+    for (const auto& [name, type, badPercent, loss] : nights) {
+        SCOPED_TRACE(name);
+        giveItem("knife");
+        db().require("random_generation_vars", "name", "bad_events_percent").saveValue("value", badPercent);
+        for (DbObject& event : db().fetch("events", "type", type))
+            event.saveValue("name", name);
+        hero().model().setFood(80);
+        clickBed();
+        pilot.click("SleepMenu/plus");
+        pilot.click("SleepMenu/sleep");
+        pilot.wait(1.5f);
+        ASSERT_EQ(pilot.text("preload_overlay/sleep/event").empty(), false);
+        EXPECT_EQ(pilot.isShown("preload_overlay/sleep/loss"), !loss.empty());
+        if (!loss.empty()) {
+            EXPECT_EQ(pilot.text("preload_overlay/sleep/loss"), loss);
+        }
+        pilot.key(Key::Space);
+        pilot.wait(1);
+    }
+}
+
 } // namespace
 } // namespace vantor
