@@ -498,6 +498,7 @@ TEST_F(Interface, TheChosenSpeedComesBackOnceTheMonstersRoomIsLeft)
 
     walkTo(90, "right");
     EXPECT_EQ(EnemiesManager::getI().currentGameplaySpeed, 2);
+    EXPECT_EQ(hero().pathfinder->moveSpeed, 4) << "he walks at twice his pace again";
     EXPECT_EQ(preferences().getInt("currentGameplaySpeedScale"), 2);
     EXPECT_EQ(preferences().getInt("currentGameplaySpeedScaleByUI"), 2);
     pilot.key(Key::Escape);
