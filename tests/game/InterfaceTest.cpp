@@ -542,5 +542,35 @@ TEST_F(Interface, OnlyANightThatTookAnUnnamedThingSaysWhat)
     }
 }
 
+// The craft tutorial waits for the tutorial to be on, comes before the bag the first time that it opens then, and
+// never again: not on the next opening, nor after a restart.
+TEST_F(Interface, TheCraftTutorialComesOnceWhileTheTutorialIsOnAndNotAfterARestart)
+{
+    loadHouse();
+    const auto opens = [this] {
+        pilot.key(Key::I);
+        const std::string shown = pilot.isShown("Modal/Tutorial") ? "tutorial"
+            : pilot.isShown("Modal/Inventory")                    ? "bag"
+                                                                  : "";
+        if (shown == "tutorial") {
+            EXPECT_TRUE(pilot.isShown("Tutorial/craft"));
+            pilot.wait(1.1f);
+            pilot.click("Tutorial/ok");
+            EXPECT_TRUE(pilot.isShown("Modal/Inventory")) << "the bag follows it";
+        }
+        pilot.click("Inventory/close");
+        return shown;
+    };
+    EXPECT_EQ(opens(), "bag") << "with the tutorial off";
+    // Every other page of it has been read, so that none comes in between.
+    db().first("settings").saveValue("tutor_prgrs", "1110");
+    db().first("settings").saveValue("tutorial", true);
+    EXPECT_EQ(opens(), "tutorial");
+    EXPECT_EQ(opens(), "bag");
+    quitAndContinue();
+    ASSERT_TRUE(SettingsManager::getI().isTutorialOn());
+    EXPECT_EQ(opens(), "bag") << "after a restart";
+}
+
 } // namespace
 } // namespace vantor
