@@ -243,5 +243,21 @@ TEST_F(JournalTest, TheReaderScrollsByTheGuessForTheLanguageOrByTheLinesWhereThe
     }
 }
 
+// The journal's list scrolls only once it holds more notes than its five lines show, by a line for each note more.
+TEST_F(JournalTest, TheListScrollsOnlyPastFiveNotesByALineForEachMore)
+{
+    const std::vector<DbObject> notes = db().fetch("game_items", "storage", "journal");
+    int held = 0;
+    for (const auto& [count, length] : {std::pair{5, 0.f}, {6, 101.f}, {7, 202.f}}) {
+        SCOPED_TRACE(count);
+        for (; held < count; ++held)
+            hero().model().addJournalItem(notes.at(static_cast<size_t>(held)).getDataValue("identity"));
+        openBag("journal");
+        EXPECT_EQ(pilot.text("Journal/count"), fmt::format("{}/52", count));
+        EXPECT_EQ(pilot.object("list/ScrollableArea").require<ScrollArea>().contentLength(), length);
+        closeBag();
+    }
+}
+
 } // namespace
 } // namespace vantor
