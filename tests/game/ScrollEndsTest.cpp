@@ -5,9 +5,10 @@
 namespace vantor {
 namespace {
 
-/// How far above the foot of a scrolling area, turned as far as it goes, the lowest thing in it ends.
+/// The bag's scrolling lists, filled with all that they can hold.
 class ScrollEnds : public BagTest {
 protected:
+    /// How far above the foot of the area, turned as far as it goes, the lowest thing in it ends.
     float gapAtTheEnd(std::string_view area, std::string_view content)
     {
         scrollToEnd(area);
