@@ -2,6 +2,7 @@
 
 #include "platform/Window.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Sdl.h"
 #include "support/VirtualDisplay.h"
 
@@ -376,6 +377,33 @@ TEST_F(WindowTest, AFirstWindowKeepsTheSizeThatSuitsTheScreen)
     const PixelSize suiting = firstWindowSize({0, 0, 1280, 720});
     EXPECT_EQ(window->canvas().size(), suiting);
     EXPECT_EQ(window->placement().size, suiting);
+}
+
+/// A web address reaches the desktop's opener whole, as its one argument, and the game hears that it was handed over;
+/// anything else never reaches it.
+TEST_F(WindowTest, HandsAWebAddressToTheDesktopAsItIs)
+{
+    const TemporaryFolder folder;
+    const Path told = folder.path() / "told";
+    const Path opener = folder.path() / "xdg-open";
+    ASSERT_FALSE(replaceFile(opener,
+        fmt::format("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '{0}.part'\nmv '{0}.part' '{0}'\n", told.string())));
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", fmt::format("{}:{}", folder.path().string(), path).c_str(), 1);
+    const auto toldWithin = [&](int seconds) {
+        for (int wait = 0; wait < seconds * 100 && !std::filesystem::exists(told); ++wait)
+            SDL_Delay(10);
+        return readFile(told).value_or("");
+    };
+
+    EXPECT_FALSE(device::openWebAddress("file:///etc/passwd"));
+    const std::string address = "https://example.org/a b?c=d&e='f'";
+    EXPECT_FALSE(device::openWebAddress(address)) << "a space is not part of a web address";
+    const std::string sound = "https://example.org/a?c=d&e='f';g";
+    EXPECT_TRUE(device::openWebAddress(sound));
+    EXPECT_EQ(toldWithin(5), fmt::format("1|{}|", sound));
+    setenv("PATH", path.c_str(), 1);
 }
 
 } // namespace
