@@ -681,5 +681,49 @@ TEST_F(SaveFilesTest, APauseAndQuittingWaitForTheWriteAndOtherMomentsDoNot)
     }
 }
 
+/// A number bounded by another field of its record is kept within that field's own value, not within the field's
+/// widest range; and the numbers of the rows that a run adds, a thing's place in its room and a count in the bag, are
+/// bounded as well.
+TEST_F(SaveFilesTest, ANumberBoundedByAnotherFieldAndTheRowsARunAddsAreKeptInRange)
+{
+    addItem("character_inventory", "water");
+    DbObject thing("room_objects");
+    thing.setDataValue("name", "armchair");
+    thing.setDataValue("floor_index", 99);
+    db().insert(thing);
+    struct Bound {
+        std::string_view table;
+        std::string_view field;
+        std::string stored;
+        std::string kept;
+    };
+    const std::vector<std::vector<Bound>> rounds{
+        {{"character", "max_health", "50", "50"}, {"character", "health", "50.5", "50"},
+            {"character", "max_food", "80", "80"}, {"character", "food", "81", "80"},
+            {"home_progress", "bed_max", "2", "2"}, {"home_progress", "bed", "3", "2"},
+            {"home_progress", "table_max", "2", "2"}, {"home_progress", "table", "3", "2"},
+            {"home_progress", "door_max", "2", "2"}, {"home_progress", "door", "3", "2"},
+            {"home_progress", "kitchen_max", "2", "2"}, {"home_progress", "kitchen", "4", "2"},
+            {"room_objects", "x", "5000.5", "5000"}, {"room_objects", "y", "-5000.5", "-5000"},
+            {"character_inventory", "count", "0", "1"}},
+        {{"character", "health", "50", "50"}, {"character", "food", "80", "80"}, {"home_progress", "bed", "2", "2"},
+            {"room_objects", "x", "-5000", "-5000"}, {"room_objects", "y", "5000", "5000"},
+            {"character_inventory", "count", "1", "1"}},
+    };
+    for (const std::vector<Bound>& bounds : rounds) {
+        for (const auto& [table, field, stored, kept] : bounds)
+            db().first(table).saveValue(field, stored);
+        ASSERT_TRUE(db().flush() && db().finishWriting());
+        restart();
+        size_t broughtIn = 0;
+        for (const auto& [table, field, stored, kept] : bounds) {
+            EXPECT_EQ(Converter::ParseFloat(db().first(table).getDataValue(field)), Converter::ParseFloat(kept))
+                << table << "." << field << " stored as " << stored;
+            broughtIn += stored != kept ? 1 : 0;
+        }
+        EXPECT_EQ(takeProblems().size(), broughtIn);
+    }
+}
+
 } // namespace
 } // namespace vantor
