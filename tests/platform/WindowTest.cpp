@@ -406,5 +406,18 @@ TEST_F(WindowTest, HandsAWebAddressToTheDesktopAsItIs)
     setenv("PATH", path.c_str(), 1);
 }
 
+/// The desktop's pointer hides while the game draws its own, and comes back when asked; the screen saver stays off
+/// while the game runs.
+TEST_F(WindowTest, TheDesktopsPointerHidesAndShowsAndTheScreenStaysAwake)
+{
+    for (const bool isShown : {false, true, false, true}) {
+        device::showSystemCursor(isShown);
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), isShown ? SDL_ENABLE : SDL_DISABLE) << isShown;
+    }
+    SDL_EnableScreenSaver();
+    device::keepScreenAwake();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
 } // namespace
 } // namespace vantor
