@@ -6,6 +6,10 @@
 #include "platform/Sdl.h"
 #include "support/VirtualDisplay.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -417,6 +421,43 @@ TEST_F(WindowTest, TheDesktopsPointerHidesAndShowsAndTheScreenStaysAwake)
     SDL_EnableScreenSaver();
     device::keepScreenAwake();
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
+/// What the display itself shows of the window, as the desktop would put it on the screen.
+std::uint32_t onTheDisplay(int x, int y)
+{
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(openWindow(), &system) || system.subsystem != SDL_SYSWM_X11)
+        return 0;
+    XImage* image = XGetImage(system.info.x11.display, system.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const auto pixel = static_cast<std::uint32_t>(XGetPixel(image, 0, 0)) & 0xffffff;
+    XDestroyImage(image);
+    return pixel;
+}
+
+/// A software window sends the display each frame's changes: the whole first frame, then what was drawn again.
+TEST_F(WindowTest, TheDisplayShowsEachFramesChanges)
+{
+    Canvas& canvas = window->canvas();
+    const auto square = std::make_shared<const Picture>(PixelSize{1, 1}, 0xff00ff00);
+    const auto frameWith = [&](std::optional<Vec2> green) {
+        canvas.beginFrame(Color{1, 0, 0, 1}, false);
+        if (green)
+            canvas.draw(square, {square->area(), Affine::placing(*green, 0, {20, 20})});
+        canvas.endFrame();
+        window->present();
+    };
+    frameWith(std::nullopt);
+    EXPECT_EQ(onTheDisplay(5, 5), 0xff0000u);
+    EXPECT_EQ(onTheDisplay(300, 200), 0xff0000u);
+    frameWith(Vec2{300, 200});
+    EXPECT_EQ(onTheDisplay(310, 210), 0x00ff00u);
+    EXPECT_EQ(onTheDisplay(5, 5), 0xff0000u);
+    frameWith(std::nullopt);
+    EXPECT_EQ(onTheDisplay(310, 210), 0xff0000u) << "where the square was";
 }
 
 } // namespace
