@@ -223,3 +223,21 @@ INSTANTIATE_TEST_SUITE_P(Windows, FightLayout, testing::ValuesIn(layout::windowS
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Above the roof of the penthouse a tall window sees far more of the night than the stage does: it is the sky's own
+/// art there, not a bare fill.
+TEST_P(FightLayout, TheNightAboveTheRoofIsTheSkysOwnArtToTheTopOfTheWindow)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    const GameObject& night = Scenes::require("sky").child("sky_inside");
+    const Rect art = drawnUnder(night, "night_above");
+    const Rect view = View::get().visible();
+    EXPECT_TRUE(layout::liesWithin(view, art));
+}
+
+} // namespace
+} // namespace vantor
