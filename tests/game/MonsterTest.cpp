@@ -696,5 +696,53 @@ TEST_F(MonsterTest, ARunnerHoldsTheHeroWhileItsShadowShrinks)
     EXPECT_EQ(heroPlace(), "floor_60/room_center");
 }
 
+/// A runner met for the first time runs off below its first chance of 30.
+TEST_F(MonsterTest, ARunnerMetForTheFirstTimeFleesBelowThirty)
+{
+    for (const auto& [draw, flees] : {std::pair{29, true}, {30, false}}) {
+        SCOPED_TRACE(draw);
+        pilot.restart();
+        auto& runner = dynamic_cast<EnemyFive&>(meet(60, "enemy_5"));
+        onBlow = [&runner, draw] { runner.rnd = Random(seedDrawing(draw, 2)); };
+        exchange(runner);
+        onBlow = {};
+        EXPECT_EQ(db().first("room_objects").getInt("floor_index"), flees ? 57 : 60);
+    }
+}
+
+/// The very first rest of a monster met for the first time may already be its rarer pose.
+TEST_F(MonsterTest, AMonstersFirstRestMayBeItsRarerPose)
+{
+    const struct {
+        std::string kind;
+        int draw;
+        std::string pose;
+    } cases[] = {
+        {"enemy_5", 29, "idle"},
+        {"enemy_5", 30, "idle2"},
+        {"enemy_8", 19, "idle2"},
+        {"enemy_8", 20, "idle"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} drawing {}", test.kind, test.draw));
+        pilot.restart();
+        std::string firstRest;
+        BaseEnemy& enemy = meet(60, test.kind, [&] {
+            auto* met = &room(60, "left").child<BaseEnemy>("enemies/" + test.kind);
+            met->rnd = Random(seedDrawing(test.draw, 3));
+            const auto* body = &met->object().child<BaseSkeletonAnimation>("main");
+            // It stands in a pose of rest before its room wakes; its first choice is made as the room wakes.
+            pilot.afterFrame = [met, body, &firstRest] {
+                if (firstRest.empty() && met->isChecked && body->animationName().starts_with("idle"))
+                    firstRest = body->animationName();
+            };
+        });
+        ASSERT_TRUE(pilot.stepUntil([&] { return !firstRest.empty(); }, 10));
+        pilot.afterFrame = {};
+        EXPECT_EQ(firstRest, test.pose);
+        EXPECT_FALSE(enemy.isDead());
+    }
+}
+
 } // namespace
 } // namespace vantor
