@@ -279,3 +279,39 @@ TEST_F(EffectsTest, ARandomSkinIsAnyButTheDefault)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A look that answers the pointer is tinted and grown while the pointer is over it, and is itself again once the
+/// pointer leaves or the look is hidden meanwhile.
+TEST_F(EffectsTest, AHoveredLookIsTintedAndGrownUntilThePointerLeavesOrItIsHidden)
+{
+    SceneTree::get().enter(*SceneReader::read(R"(<scene>
+        <object name="button" at="300 300" scale="0.8"><Sprite image="ui/white" size="50 50" color="c53636"/>
+          <BoxCollider size="50 50"/><UiItem/><UI_PC_HoverImage hoverScale="1.25" hoverColor="ffffff"/></object>
+        <object name="away" at="800 300"><Sprite image="ui/white" size="50 50"/><BoxCollider size="50 50"/><UiItem/>
+        </object></scene>)",
+        "hover.xml"));
+    GameObject& button = Scenes::require("button");
+    const auto look = [&button] {
+        const Color tint = button.require<Sprite>().color;
+        return fmt::format("{:.2f} {}", button.localScale.x, tint == Color{1, 1, 1, 1} ? "white" : "own");
+    };
+    pilot.step();
+    EXPECT_EQ(look(), "0.80 own");
+    pilot.hover(button);
+    EXPECT_EQ(look(), "1.00 white");
+    pilot.hover(Scenes::require("away"));
+    EXPECT_EQ(look(), "0.80 own");
+
+    pilot.hover(button);
+    button.setActive(false);
+    EXPECT_EQ(look(), "0.80 own") << "hidden while hovered";
+    button.setActive(true);
+    pilot.hover(Scenes::require("away"));
+    EXPECT_EQ(look(), "0.80 own");
+}
+
+} // namespace
+} // namespace vantor
