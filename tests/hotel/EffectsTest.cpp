@@ -3,6 +3,7 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/View.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Scenes.h"
@@ -311,6 +312,46 @@ TEST_F(EffectsTest, AHoveredLookIsTintedAndGrownUntilThePointerLeavesOrItIsHidde
     button.setActive(true);
     pilot.hover(Scenes::require("away"));
     EXPECT_EQ(look(), "0.80 own");
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A thing pinned to an anchor of the view stands on it from its first frame; one that follows it stays on it as the
+/// window changes, and one that does not stays where it stood. An anchor beyond the nine is a mistake in the scene.
+TEST_F(EffectsTest, APinnedThingStandsOnItsAnchorAndFollowsItOnlyIfAsked)
+{
+    for (const auto& [anchor, follows] :
+        {std::pair{Anchor::LowerCenter, true}, {Anchor::UpperRight, true}, {Anchor::UpperRight, false}}) {
+        SCOPED_TRACE(fmt::format("anchor {}, {}", static_cast<int>(anchor), follows ? "following" : "staying"));
+        View::get().setScreen({1136, 640});
+        SceneTree::get().enter(*SceneReader::read(fmt::format(R"(<scene><object name="pinned">
+            <UI_CorrectUtil numOfAnchor="{}" alwaysUpdate="{}"/></object></scene>)",
+                                                      static_cast<int>(anchor), follows),
+            "pinned.xml"));
+        const GameObject& pinned = Scenes::require("pinned");
+        const Vec2 first = View::get().anchor(anchor);
+        EXPECT_EQ(pinned.position().xy(), first);
+        View::get().setScreen({800, 1000});
+        pilot.step();
+        ASSERT_NE(View::get().anchor(anchor), first);
+        EXPECT_EQ(pinned.position().xy(), follows ? View::get().anchor(anchor) : first);
+        Scenes::require("pinned").destroy();
+        pilot.step();
+    }
+    View::get().setScreen({1136, 640});
+    for (const int anchor : {-1, 9}) {
+        const auto read = [anchor] {
+            SceneReader::read(
+                fmt::format(
+                    "<scene>\n<object name='pinned'>\n<UI_CorrectUtil numOfAnchor='{}'/></object></scene>", anchor),
+                "pinned.xml");
+        };
+        EXPECT_THAT(read, testing::ThrowsMessage<GameError>(HasSubstr("pinned.xml:3: "))) << anchor;
+    }
 }
 
 } // namespace
