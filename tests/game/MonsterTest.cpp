@@ -744,5 +744,27 @@ TEST_F(MonsterTest, AMonstersFirstRestMayBeItsRarerPose)
     }
 }
 
+/// The click that starts his flight takes the monster's panel away and gives him his bag back at once; the weapons
+/// changer goes as he sets off.
+TEST_F(MonsterTest, HisFlightGivesBackTheBagAndPutsAwayThePanelAndTheChanger)
+{
+    BaseEnemy& enemy = meet(60, "enemy_1");
+    exchange(enemy);
+    ASSERT_FALSE(pilot.isShown("CharacterInfo/Bag"));
+    ASSERT_EQ(pilot.object("UI/enemies").childCount(), 1u);
+    ASSERT_TRUE(pilot.isShown("UI/WeaponsChanger"));
+    SettingsManager::getI().setPassivePerk("");
+    ASSERT_TRUE(pilot.stepUntil([] { return isAtEase() && hero().isReadyForAttack; }));
+    pilot.click(room(60));
+    ASSERT_TRUE(hero().isRunningAway());
+    pilot.step();
+    EXPECT_TRUE(pilot.isShown("CharacterInfo/Bag"));
+    EXPECT_EQ(pilot.object("UI/enemies").childCount(), 0u);
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().pathfinder->isMoving; }));
+    EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger"));
+    waitUntilHeroStands();
+    EXPECT_EQ(heroPlace(), "floor_60/room_center");
+}
+
 } // namespace
 } // namespace vantor
