@@ -287,5 +287,22 @@ TEST_F(BasementTest, AfterAFallHeFacesTheBossAgainAndAWoundCostsTheBossAHead)
     EXPECT_EQ(bossState(), Boss::BossState::wounded);
 }
 
+/// The boss's door holds him from the click that takes him in; once the boss is dead, the door out lets him go, and
+/// he walks on down with no restart between.
+TEST_F(BasementTest, TheDoorOutLetsHimWalkOnDown)
+{
+    startBelow(-3);
+    clickWhenOffered("boss_door", "/hint");
+    pilot.step();
+    EXPECT_TRUE(hero().isLockedForMoving()) << "on his way in";
+    dance(winningOrder);
+    EXPECT_TRUE(hero().isLockedForMoving()) << "the boss keeps him until the door out";
+    clickWhenOffered("boss_exit", "/hint");
+    waitUntilHeroStands();
+    EXPECT_FALSE(hero().isLockedForMoving());
+    walkTo(-6);
+    EXPECT_EQ(hero().model().floorName(), "floor_-6");
+}
+
 } // namespace
 } // namespace vantor

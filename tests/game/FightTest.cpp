@@ -1365,5 +1365,22 @@ TEST_F(FightTest, TheHandSlotsComeBackWhenTheBagIsClosedInAFight)
     EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger"));
 }
 
+/// The counterweight spent, its button shows it recharging from the blow on, before any step counts it down.
+TEST_F(FightTest, TheCounterweightsButtonShowsItRechargingOnceItIsSpent)
+{
+    SettingsManager::getI().setActivePerk(Perks::sureKill);
+    enter(20, "left", {"enemy_1"});
+    settle();
+    PerksManager::getI().setStateForCurrentActivePerk(Perks::prepared);
+    post(Notifications::UI_UPDATE_PERKS);
+    ASSERT_FALSE(pilot.isShown("UI/corner/active/text"));
+    strike();
+    settle();
+    ASSERT_TRUE(opponents().empty());
+    EXPECT_EQ(PerksManager::getI().getStateOfCurrentActivePerk(), "150");
+    EXPECT_TRUE(pilot.isShown("UI/corner/active/text"));
+    EXPECT_EQ(pilot.text("UI/corner/active/text"), "150");
+}
+
 } // namespace
 } // namespace vantor

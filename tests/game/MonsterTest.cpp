@@ -9,6 +9,7 @@
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/enemies/EnemyFive.h"
+#include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/DemoTalkingAssistant.h"
 #include "hotel/hero/Perks.h"
@@ -614,6 +615,155 @@ TEST_F(MonsterTest, ARunnerFacesTheWayItRunsAndThenAsItsRefugesMonstersDo)
     EXPECT_THAT(facings, ElementsAre("runs left facing 1", "runs right facing -1"));
     EXPECT_EQ(runner.object().parent()->parent()->path(), room(57).path());
     EXPECT_EQ(runner.object().localScale.x, 1);
+}
+
+/// A blow of exactly 1 lands: the monster reels from it, and the eighth kind breaks open once it is down to half and
+/// not before; one that leaves exactly nothing fells it, and one of nothing is dodged and answered.
+TEST_F(MonsterTest, ABlowOfOneLandsOneThatLeavesNothingFellsAndTheEighthKindBreaksOpenAtHalf)
+{
+    const struct {
+        std::string kind;
+        float health;
+        bool lands;
+        std::string pose; ///< Its first pose after the blow.
+        std::string zones; ///< The eighth kind's layout after it.
+    } cases[] = {
+        {"enemy_1", 500, true, "hurt", "enemy_1"},
+        {"enemy_1", 1, true, "death", "enemy_1"},
+        {"enemy_1", 500, false, "hit", "enemy_1"},
+        {"enemy_8", 502, true, "hurt", "enemy_8_1"},
+        {"enemy_8", 501, true, "wounded", "enemy_8_2"}, // Down to exactly half.
+        {"enemy_8", 1, true, "death", "enemy_8_1"},
+        {"enemy_8", 502, false, "hit", "enemy_8_1"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}, {}", test.kind, test.health, test.lands ? "struck" : "missed"));
+        pilot.restart();
+        BaseEnemy& enemy = meet(60, test.kind);
+        const auto& body = enemy.object().child<BaseSkeletonAnimation>("main");
+        ASSERT_TRUE(pilot.stepUntil([&] { return body.animationName() != "appearance"; }, 10));
+        db().first("character_specs").saveValue("strength_factor", 0); // No critical blow.
+        enemy.health = test.health;
+        // His weapon's least damage, drawn, makes a blow of exactly 1.
+        const float least = FightRules::blowRange(hero().model().currentWeapon()).lowest;
+        std::ranges::fill(enemy.zonesDamageMods, 1 / least);
+        std::ranges::fill(enemy.zonesPercents, test.lands ? 100.f : -1000.f);
+        const int leastDrawn = roundToInt(least * 100);
+        const int mostDrawn = roundToInt(FightRules::blowRange(hero().model().currentWeapon()).highest * 100);
+        hero().fightingManager->rnd = Random(seedWhere(
+            [&](Random& dice) { return dice.next(0, 100) < 95 && dice.next(leastDrawn, mostDrawn) == leastDrawn; }));
+        std::vector<std::string> poses;
+        pilot.afterFrame = [&] {
+            if (!body.animationName().starts_with("idle") && (poses.empty() || poses.back() != body.animationName()))
+                poses.push_back(body.animationName());
+        };
+        strike(enemy);
+        ASSERT_TRUE(pilot.stepUntil([&] { return enemy.isDead() || isAtEase(); }));
+        pilot.afterFrame = {};
+        ASSERT_FALSE(poses.empty());
+        EXPECT_EQ(poses.front(), test.pose) << fmt::format("{}", fmt::join(poses, ", "));
+        EXPECT_FLOAT_EQ(enemy.health, test.lands ? test.health - 1 : test.health);
+        EXPECT_EQ(enemy.zoneName, test.zones);
+        if (enemy.isDead())
+            pilot.wait(2);
+    }
+}
+
+/// A runner holds the hero from its flight until its shadow has shrunk, and the fight is over once it has gone.
+TEST_F(MonsterTest, ARunnerHoldsTheHeroWhileItsShadowShrinks)
+{
+    auto& runner = dynamic_cast<EnemyFive&>(meet(60, "enemy_5"));
+    runner.goAwayChance = 101;
+    std::optional<std::int64_t> fledAt, freedAt;
+    pilot.afterFrame = [&] {
+        if (!fledAt && db().first("room_objects").getInt("floor_index") == 57)
+            fledAt = pilot.framesPlayed();
+        if (fledAt && !freedAt && !hero().isLockedForMoving())
+            freedAt = pilot.framesPlayed();
+    };
+    strike(runner);
+    ASSERT_TRUE(pilot.stepUntil([&] { return fledAt.has_value(); }, 5));
+    EXPECT_TRUE(hero().isLockedForMoving());
+    EXPECT_FALSE(hero().isInExchange()) << "its own hold, not the exchange's";
+    pilot.click(room(60));
+    pilot.step();
+    EXPECT_FALSE(hero().pathfinder->isMoving) << "a click while it runs";
+    ASSERT_TRUE(pilot.stepUntil([&] { return freedAt.has_value(); }, 5));
+    pilot.afterFrame = {};
+    EXPECT_NEAR(*freedAt - *fledAt, 29, 2);
+    ASSERT_TRUE(pilot.stepUntil([] { return !hero().fightingManager->fightingIsBegin(); }, 5));
+    walkTo(60);
+    EXPECT_EQ(heroPlace(), "floor_60/room_center");
+}
+
+/// A runner met for the first time runs off below its first chance of 30.
+TEST_F(MonsterTest, ARunnerMetForTheFirstTimeFleesBelowThirty)
+{
+    for (const auto& [draw, flees] : {std::pair{29, true}, {30, false}}) {
+        SCOPED_TRACE(draw);
+        pilot.restart();
+        auto& runner = dynamic_cast<EnemyFive&>(meet(60, "enemy_5"));
+        onBlow = [&runner, draw] { runner.rnd = Random(seedDrawing(draw, 2)); };
+        exchange(runner);
+        onBlow = {};
+        EXPECT_EQ(db().first("room_objects").getInt("floor_index"), flees ? 57 : 60);
+    }
+}
+
+/// The very first rest of a monster met for the first time may already be its rarer pose.
+TEST_F(MonsterTest, AMonstersFirstRestMayBeItsRarerPose)
+{
+    const struct {
+        std::string kind;
+        int draw;
+        std::string pose;
+    } cases[] = {
+        {"enemy_5", 29, "idle"},
+        {"enemy_5", 30, "idle2"},
+        {"enemy_8", 19, "idle2"},
+        {"enemy_8", 20, "idle"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} drawing {}", test.kind, test.draw));
+        pilot.restart();
+        std::string firstRest;
+        BaseEnemy& enemy = meet(60, test.kind, [&] {
+            auto* met = &room(60, "left").child<BaseEnemy>("enemies/" + test.kind);
+            met->rnd = Random(seedDrawing(test.draw, 3));
+            const auto* body = &met->object().child<BaseSkeletonAnimation>("main");
+            // It stands in a pose of rest before its room wakes; its first choice is made as the room wakes.
+            pilot.afterFrame = [met, body, &firstRest] {
+                if (firstRest.empty() && met->isChecked && body->animationName().starts_with("idle"))
+                    firstRest = body->animationName();
+            };
+        });
+        ASSERT_TRUE(pilot.stepUntil([&] { return !firstRest.empty(); }, 10));
+        pilot.afterFrame = {};
+        EXPECT_EQ(firstRest, test.pose);
+        EXPECT_FALSE(enemy.isDead());
+    }
+}
+
+/// The click that starts his flight takes the monster's panel away and gives him his bag back at once; the weapons
+/// changer goes as he sets off.
+TEST_F(MonsterTest, HisFlightGivesBackTheBagAndPutsAwayThePanelAndTheChanger)
+{
+    BaseEnemy& enemy = meet(60, "enemy_1");
+    exchange(enemy);
+    ASSERT_FALSE(pilot.isShown("CharacterInfo/Bag"));
+    ASSERT_EQ(pilot.object("UI/enemies").childCount(), 1u);
+    ASSERT_TRUE(pilot.isShown("UI/WeaponsChanger"));
+    SettingsManager::getI().setPassivePerk("");
+    ASSERT_TRUE(pilot.stepUntil([] { return isAtEase() && hero().isReadyForAttack; }));
+    pilot.click(room(60));
+    ASSERT_TRUE(hero().isRunningAway());
+    pilot.step();
+    EXPECT_TRUE(pilot.isShown("CharacterInfo/Bag"));
+    EXPECT_EQ(pilot.object("UI/enemies").childCount(), 0u);
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().pathfinder->isMoving; }));
+    EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger"));
+    waitUntilHeroStands();
+    EXPECT_EQ(heroPlace(), "floor_60/room_center");
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "core/services/AchievementsManager.h"
 #include "engine/graphics/Sprite.h"
 #include "hotel/enemies/BaseEnemy.h"
+#include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/WeaponsControl.h"
 #include "hotel/quests/QuestResult.h"
+#include "support/Dice.h"
 #include "support/FightProbe.h"
 #include "support/HouseTest.h"
 #include "support/Layout.h"
@@ -431,6 +433,23 @@ TEST_F(TouchLayout, AQuestThingsIconGoesOnceItsQuestIsDone)
     pilot.step();
     EXPECT_EQ(db().require("room_objects", "name", "dead_man").getDataValue("state"), "used");
     EXPECT_THAT(iconNames(), ElementsAre("wardrobe"));
+}
+
+/// A runner's icon goes the moment it runs off, and does not come back once it has gone.
+TEST_F(TouchLayout, ARunnersIconGoesAsItRunsOff)
+{
+    meetMonster("enemy_5");
+    auto& runner = room(99, "left").child<EnemyFive>("enemies/enemy_5");
+    runner.goAwayChance = 101;
+    ASSERT_EQ(pilot.object("UI/Icons").childCount(), 1u);
+    const auto hasFled = [] { return db().first("room_objects").getInt("floor_index") == 96; };
+    hero().fightingManager->rnd = Random(seedDrawing(0, 1, 100)); // It strikes first, and then runs.
+    hero().fightingManager->checkEnemiesAttackFirst();
+    ASSERT_TRUE(pilot.stepUntil(hasFled, 5));
+    pilot.step();
+    EXPECT_EQ(pilot.object("UI/Icons").childCount(), 0u) << "as it sets off";
+    pilot.wait(2);
+    EXPECT_EQ(pilot.object("UI/Icons").childCount(), 0u) << "once it has gone";
 }
 
 } // namespace

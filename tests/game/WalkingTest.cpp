@@ -1,3 +1,4 @@
+#include "core/events/NotificationCenter.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
@@ -408,6 +409,53 @@ TEST_F(WalkingTest, HeFacesTheWayThatHeWalks)
         walkTo(49, word);
         pilot.afterFrame = {};
         EXPECT_THAT(facings, ElementsAre(facesLeft));
+    }
+}
+
+/// Each lesson the hotel asks for is asked for only while the tutorial is on and that lesson is still unseen: the
+/// markers in the first room with nobody in it, the attack on meeting a monster.
+TEST_F(WalkingTest, EachLessonIsAskedForOnlyWhileTheTutorialIsOnAndItIsUnseen)
+{
+    const struct {
+        bool isOn;
+        std::string seen;
+        int markers;
+        int attacks;
+    } cases[] = {
+        {true, "0000", 1, 1},
+        {true, "1101", 0, 1},
+        {true, "0010", 1, 0},
+        {true, "1111", 0, 0},
+        {false, "0000", 0, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("tutorial {}, seen {}", test.isOn, test.seen));
+        emptyTower();
+        putMonster(topFloorNumber, "left", "enemy_1").saveValue("state", "live");
+        placeHero(homeFloorNumber);
+        DbObject settings = db().first("settings");
+        settings.setDataValue("tutor_prgrs", test.seen);
+        settings.saveValue("tutorial", test.isOn);
+        pilot.restart();
+        Object listener;
+        int markers = 0;
+        int attacks = 0;
+        listen(Notifications::UI_SHOW_TUTORIAL_MARKERS, &listener, [&markers] { ++markers; });
+        listen(Notifications::UI_SHOW_TUTORIAL_ATTACK, &listener, [&attacks] { ++attacks; });
+        const auto closeLesson = [this] {
+            if (!pilot.isShown("Modal/Tutorial"))
+                return;
+            pilot.wait(1);
+            pilot.click("Tutorial/ok");
+        };
+
+        loadHouse();
+        closeLesson();
+        walkTo(topFloorNumber);
+        closeLesson();
+        walkTo(topFloorNumber, "left");
+        EXPECT_EQ(markers, test.markers);
+        EXPECT_EQ(attacks, test.attacks);
     }
 }
 

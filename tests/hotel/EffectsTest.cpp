@@ -3,6 +3,7 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/View.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Scenes.h"
@@ -275,6 +276,82 @@ TEST_F(EffectsTest, ARandomSkinIsAnyButTheDefault)
         worn.insert(porter.getSkeletonAnimation().skin());
     }
     EXPECT_THAT(worn, ElementsAre("day", "lift", "night"));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A look that answers the pointer is tinted and grown while the pointer is over it, and is itself again once the
+/// pointer leaves or the look is hidden meanwhile.
+TEST_F(EffectsTest, AHoveredLookIsTintedAndGrownUntilThePointerLeavesOrItIsHidden)
+{
+    SceneTree::get().enter(*SceneReader::read(R"(<scene>
+        <object name="button" at="300 300" scale="0.8"><Sprite image="ui/white" size="50 50" color="c53636"/>
+          <BoxCollider size="50 50"/><UiItem/><UI_PC_HoverImage hoverScale="1.25" hoverColor="ffffff"/></object>
+        <object name="away" at="800 300"><Sprite image="ui/white" size="50 50"/><BoxCollider size="50 50"/><UiItem/>
+        </object></scene>)",
+        "hover.xml"));
+    GameObject& button = Scenes::require("button");
+    const auto look = [&button] {
+        const Color tint = button.require<Sprite>().color;
+        return fmt::format("{:.2f} {}", button.localScale.x, tint == Color{1, 1, 1, 1} ? "white" : "own");
+    };
+    pilot.step();
+    EXPECT_EQ(look(), "0.80 own");
+    pilot.hover(button);
+    EXPECT_EQ(look(), "1.00 white");
+    pilot.hover(Scenes::require("away"));
+    EXPECT_EQ(look(), "0.80 own");
+
+    pilot.hover(button);
+    button.setActive(false);
+    EXPECT_EQ(look(), "0.80 own") << "hidden while hovered";
+    button.setActive(true);
+    pilot.hover(Scenes::require("away"));
+    EXPECT_EQ(look(), "0.80 own");
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A thing pinned to an anchor of the view stands on it from its first frame; one that follows it stays on it as the
+/// window changes, and one that does not stays where it stood. An anchor beyond the nine is a mistake in the scene.
+TEST_F(EffectsTest, APinnedThingStandsOnItsAnchorAndFollowsItOnlyIfAsked)
+{
+    for (const auto& [anchor, follows] :
+        {std::pair{Anchor::LowerCenter, true}, {Anchor::UpperRight, true}, {Anchor::UpperRight, false}}) {
+        SCOPED_TRACE(fmt::format("anchor {}, {}", static_cast<int>(anchor), follows ? "following" : "staying"));
+        View::get().setScreen({1136, 640});
+        SceneTree::get().enter(*SceneReader::read(fmt::format(R"(<scene><object name="pinned">
+            <UI_CorrectUtil numOfAnchor="{}" alwaysUpdate="{}"/></object></scene>)",
+                                                      static_cast<int>(anchor), follows),
+            "pinned.xml"));
+        const GameObject& pinned = Scenes::require("pinned");
+        const Vec2 first = View::get().anchor(anchor);
+        EXPECT_EQ(pinned.position().xy(), first);
+        View::get().setScreen({800, 1000});
+        pilot.step();
+        ASSERT_NE(View::get().anchor(anchor), first);
+        EXPECT_EQ(pinned.position().xy(), follows ? View::get().anchor(anchor) : first);
+        Scenes::require("pinned").destroy();
+        pilot.step();
+    }
+    View::get().setScreen({1136, 640});
+    for (const int anchor : {-1, 9}) {
+        const auto read = [anchor] {
+            SceneReader::read(
+                fmt::format(
+                    "<scene>\n<object name='pinned'>\n<UI_CorrectUtil numOfAnchor='{}'/></object></scene>", anchor),
+                "pinned.xml");
+        };
+        EXPECT_THAT(read, testing::ThrowsMessage<GameError>(HasSubstr("pinned.xml:3: "))) << anchor;
+    }
 }
 
 } // namespace

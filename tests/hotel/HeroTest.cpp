@@ -459,5 +459,13 @@ TEST_F(HeroTest, AnItemRewardShowsItsNameAndIconAndGoesWhereItIsKept)
     }
 }
 
+/// An item added again counts up in its place, the first place in the bag too.
+TEST_F(HeroTest, AnItemAddedAgainCountsUpInItsPlaceEvenAtTheFront)
+{
+    for (const char* item : {"knife", "water", "water", "knife"})
+        body().addInventoryItem(item);
+    EXPECT_THAT(storedBag(), ElementsAre("2 water", "2 knife"));
+}
+
 } // namespace
 } // namespace vantor
