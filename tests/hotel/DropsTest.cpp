@@ -61,8 +61,13 @@ TEST_F(DropsTest, TheHeroRemarksOnAFindBelowItsChanceAndOnNothingAlways)
         SCOPED_TRACE(fmt::format("{} drawing {}", test.drop, test.draw));
         hero().talker->talk("", 0);
         pilot.wait(0.1f);
-        source->remarkDice.loaded = Random(
-            seedWhere([&](Random& dice) { return dice.next(101) == test.draw && dice.next(5) == test.phrase; }));
+        // Over a range one off, the chance of a remark falls on the other side, and another phrase is drawn.
+        const bool isFound = test.remark != "EMPTY_PHRASE";
+        const Beyond remarkEdge = test.remark.empty() ? Beyond::below : Beyond::above;
+        source->remarkDice.loaded = Random(seedWhere([&](Random& dice) {
+            return (isFound ? drawsAtEdge(dice, 0, 101, test.draw, remarkEdge) : dice.next(101) == test.draw)
+                && drawsAtEdge(dice, 0, 5, test.phrase, Beyond::apart);
+        }));
         source->getDrop(test.drop);
         EXPECT_EQ(said(), test.remark.empty() ? "" : localize("Talk: " + test.remark));
     }
