@@ -37,7 +37,7 @@ inline std::uint64_t seedDrawing(int value, int times = 1, int bound = 101)
 enum class Beyond {
     above, ///< Above the value drawn, wherever such a range reaches that far.
     below, ///< Below it, likewise.
-    apart, ///< Anywhere else.
+    apart, ///< Anywhere else, unless such a range holds nothing else.
 };
 
 /// Whether one draw from `low` to `bound` - 1 gives `value`, while the same draw over each neighbouring range lands
@@ -52,8 +52,9 @@ inline bool drawsAtEdge(Random& dice, int low, int bound, int value, Beyond beyo
         int bound;
     } neighbours[] = {{low, bound - 1}, {low, bound + 1}, {low - 1, bound}, {low + 1, bound}};
     for (const auto& range : neighbours) {
-        const bool canLandBeyond
-            = beyond == Beyond::apart || (beyond == Beyond::above ? range.bound - 1 > value : range.low < value);
+        const bool canLandBeyond = beyond == Beyond::apart ? range.bound - range.low > 1 || range.low != value
+            : beyond == Beyond::above                      ? range.bound - 1 > value
+                                                           : range.low < value;
         if (!canLandBeyond)
             continue;
         const int landed = Random(before).next(range.low, range.bound);
