@@ -297,3 +297,41 @@ TEST_F(QuestEngineTest, AMessageSendsHimToTheRoomDrawnOrTheNextThatNoOtherQuestH
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Four to eight floors down while the room that that leaves is above the first two floors, and up otherwise; from
+/// the home or the basement as from the nearest floor of the tower.
+TEST_F(QuestEngineTest, AMessageSendsHimDownWhileThatStaysAboveTheFirstTwoFloorsAndUpOtherwise)
+{
+    const struct {
+        int heroFloor;
+        int distance;
+        std::string sent;
+    } cases[] = {
+        {7, 4, "goto_l_3"},
+        {6, 4, "goto_l_10"},
+        {11, 8, "goto_l_3"},
+        {10, 8, "goto_l_18"},
+        {homeFloorNumber, 8, "goto_l_91"},
+        {-3, 4, "goto_l_5"},
+    };
+    keepOnly({"quest_8"});
+    const DbObject wakeUp = quest();
+    for (const auto& [heroFloor, distance, sent] : cases) {
+        SCOPED_TRACE(heroFloor);
+        hero().model().setFloorName(floorNameOf(heroFloor));
+        db().clearTable("quests");
+        DbObject fresh = wakeUp;
+        db().insert(fresh);
+        quests().rnd = Random(seedWhere([distance = distance](Random& dice) {
+            return dice.next(1) == 0 && dice.next(4, 9) == distance && dice.next(101) == 0;
+        }));
+        quests().startNextQuest(0);
+        EXPECT_EQ(db().require("quests", "name", "quest_8").getDataValue("a2"), sent);
+    }
+}
+
+} // namespace
+} // namespace vantor
