@@ -576,3 +576,25 @@ TEST_F(RoomRulesTest, AUniqueThingComesOnlyOnTheRollsSetAsideForUniques)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A side room whose main thing takes any background draws each of the 26, from the first to the last, and none else.
+TEST_F(RoomRulesTest, AnyBackgroundIsOneOfTheTwentySixFromTheFirstToTheLast)
+{
+    useRules(rulesWith(""));
+    std::set<std::string> drawn;
+    for (int room = 0; room < 3000; ++room) {
+        const GeneratedRoom generated = leftRoom();
+        if (generated.objects[0].name != "writing_desk")
+            drawn.insert(generated.bg);
+    }
+    std::set<std::string> all;
+    for (int background = 1; background <= 26; ++background)
+        all.insert(fmt::format("bg{}", background));
+    EXPECT_EQ(drawn, all);
+}
+
+} // namespace
+} // namespace vantor
