@@ -61,8 +61,13 @@ TEST_F(DropsTest, TheHeroRemarksOnAFindBelowItsChanceAndOnNothingAlways)
         SCOPED_TRACE(fmt::format("{} drawing {}", test.drop, test.draw));
         hero().talker->talk("", 0);
         pilot.wait(0.1f);
-        source->remarkDice.loaded = Random(
-            seedWhere([&](Random& dice) { return dice.next(101) == test.draw && dice.next(5) == test.phrase; }));
+        // Over a range one off, the chance of a remark falls on the other side, and another phrase is drawn.
+        const bool isFound = test.remark != "EMPTY_PHRASE";
+        const Beyond remarkEdge = test.remark.empty() ? Beyond::below : Beyond::above;
+        source->remarkDice.loaded = Random(seedWhere([&](Random& dice) {
+            return (isFound ? drawsAtEdge(dice, 0, 101, test.draw, remarkEdge) : dice.next(101) == test.draw)
+                && drawsAtEdge(dice, 0, 5, test.phrase, Beyond::apart);
+        }));
         source->getDrop(test.drop);
         EXPECT_EQ(said(), test.remark.empty() ? "" : localize("Talk: " + test.remark));
     }
@@ -207,6 +212,37 @@ TEST_F(DropsTest, TheFindsOfOneSearchComeInTurnAndTheirNamesMoveDownAsEachGoes)
     EXPECT_EQ(namesBesideTheBag().size(), 1u);
     pilot.wait(0.1f);
     EXPECT_THAT(namesBesideTheBag(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A container that holds its own find and may hold more says nothing of an empty search when only the more is
+/// missing; with nothing at all, the hero says that it was empty.
+TEST_F(DropsTest, AContainersOwnFindIsNoEmptySearchWhenNothingMoreComes)
+{
+    db().first("random_generation_loot").saveValue("empty_percent", 101); // Every search beyond its own is empty.
+    db().first("character").saveValue("floor_name", floorNameOf(95));
+    const struct {
+        std::string container;
+        std::string remark;
+        int coins;
+    } cases[] = {{"safe", "", 1}, {"wardrobe", "Talk: EMPTY_PHRASE", 0}};
+    for (const auto& [container, remark, coins] : cases) {
+        SCOPED_TRACE(container);
+        db().clearTable("character_inventory");
+        hero().talker->talk("", 0);
+        pilot.wait(0.1f);
+        auto& searched = Scenes::create(container).add<DropGeneragor>();
+        searched.setConfig(95);
+        searched.remarkDice.loaded = Random(seedDrawing(50)); // No remark on a find.
+        searched.getDrop(DropGeneragor::randomLoot);
+        EXPECT_EQ(hero().talker->currentText, remark.empty() ? "" : localize(remark));
+        EXPECT_EQ(countInBag("coin"), coins);
+    }
 }
 
 } // namespace

@@ -244,7 +244,9 @@ TEST_F(RoomRulesTest, AMonsterComesUpToItsChanceWhichGrowsInEachRoomWithoutOneAn
     for (const auto& room : rooms) {
         SCOPED_TRACE(fmt::format("room {}", &room - rooms));
         SavesManager::getI().difficultyLevelChanged(room.level);
-        RandomEnemiesGenerator::getI().rnd = Random(seedDrawing(room.roll));
+        RandomEnemiesGenerator::getI().rnd = Random(seedWhere([&](Random& dice) {
+            return drawsAtEdge(dice, 0, 101, room.roll, room.hasMonster ? Beyond::above : Beyond::below);
+        }));
         EXPECT_EQ(RandomEnemiesGenerator::getI().getEnemiesForRoom(room.floor, room.mode).size(), room.hasMonster);
     }
 }
@@ -373,12 +375,16 @@ TEST_F(RoomRulesTest, ALiftBreaksOnADrawBelowHalfAndAShieldOnAnyButTheHighest)
         db().clearTable("room_objects");
         RandomDataGenerator& generator = RandomDataGenerator::instance();
         generator.rnd = Random(seedWhere([&](Random& dice) {
+            // Each roll lands on the other side of its edge over a range one off; the highest roll is the edge of a
+            // shield's.
             dice.next(101);
-            if (dice.next(101) != tower.liftRoll)
+            if (!drawsAtEdge(dice, 0, 101, tower.liftRoll, tower.hasLift ? Beyond::below : Beyond::above))
                 return false;
             dice.next(101);
             dice.next(101);
-            return dice.next(101) == tower.shieldRoll && dice.next(101) >= 50;
+            const bool isShieldRolled = tower.hasPower ? drawsAtEdge(dice, 0, 101, tower.shieldRoll, Beyond::below)
+                                                       : dice.next(101) == tower.shieldRoll;
+            return isShieldRolled && dice.next(101) >= 50;
         }));
         generator.generateData(5);
         pilot.step(6);
@@ -409,6 +415,8 @@ protected:
         int bound;
         int value; ///< Or below it, where `below` says so.
         bool below = false;
+        /// Where the same dice land over a range one off, for the draw that a case sits on the edge of.
+        std::optional<Beyond> edge{};
     };
 
     void SetUp() override
@@ -425,7 +433,10 @@ protected:
     {
         RandomRoomGenerator& generator = RandomRoomGenerator::getI();
         generator.rnd = Random(seedWhere([&](Random& dice) {
-            return dice.next(4) == 3 && std::ranges::all_of(draws, [&](const Draw& draw) {
+            // Leaving the room bare is the top of its draw.
+            return drawsAtEdge(dice, 0, 4, 3, Beyond::apart) && std::ranges::all_of(draws, [&](const Draw& draw) {
+                if (draw.edge)
+                    return drawsAtEdge(dice, 0, draw.bound, draw.value, *draw.edge);
                 const int value = dice.next(draw.bound);
                 return draw.below ? value < draw.value : value == draw.value;
             });
@@ -450,15 +461,16 @@ TEST_F(RoomExtrasTest, ABirdALockAndAPhoneEachComeBelowTheirChanceWhereTheyMay)
         std::vector<std::string> monsters;
         std::vector<std::string> found;
     } rooms[] = {
-        {rightRoomMode, 50, {{51, 0}, noPhone}, {}, {"bird"}},
+        {rightRoomMode, 50, {{51, 0, false, Beyond::apart}, noPhone}, {}, {"bird"}},
         {rightRoomMode, 50, {{51, 1}, noPhone}, {}, {}},
-        {leftRoomMode, 50, {noPhone}, {}, {}},
+        {leftRoomMode, 50, {{101, highestPhone + 1, false, Beyond::below}}, {}, {}},
         {rightRoomMode, 50, {}, {"enemy_1"}, {"enemy_1"}},
-        {centerRoomMode, 50, {{101, locked - 1}, {101, 49}, noPhone}, {}, {"door_locker_2_left"}},
-        {centerRoomMode, 50, {{101, locked - 1}, {101, 50}, noPhone}, {}, {"door_locker_2_right"}},
-        {centerRoomMode, 50, {{101, locked}, noPhone}, {}, {}},
+        {centerRoomMode, 50, {{101, locked - 1, false, Beyond::above}, {101, 49}, noPhone}, {}, {"door_locker_2_left"}},
+        {centerRoomMode, 50, {{101, locked - 1}, {101, 50, false, Beyond::below}, noPhone}, {},
+            {"door_locker_2_right"}},
+        {centerRoomMode, 50, {{101, locked, false, Beyond::below}, noPhone}, {}, {}},
         {centerRoomMode, 50, {{101, 0}, {101, 0}}, {"enemy_1"}, {"enemy_1", "door_locker_2_left"}},
-        {centerRoomMode, topFloorNumber, {{101, highestPhone}}, {}, {"qh_phone"}},
+        {centerRoomMode, topFloorNumber, {{101, highestPhone, false, Beyond::above}}, {}, {"qh_phone"}},
     };
     for (const auto& room : rooms) {
         SCOPED_TRACE(fmt::format("room {}", &room - rooms));
@@ -560,6 +572,28 @@ TEST_F(RoomRulesTest, AUniqueThingComesOnlyOnTheRollsSetAsideForUniques)
         EXPECT_THAT(generator.generateRoom(mode, {}, uniques, 50).objects.at(0),
             FieldsAre("piano", std::to_string(10 + draws[rolls - 1]), "1"));
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A side room whose main thing takes any background draws each of the 26, from the first to the last, and none else.
+TEST_F(RoomRulesTest, AnyBackgroundIsOneOfTheTwentySixFromTheFirstToTheLast)
+{
+    useRules(rulesWith(""));
+    std::set<std::string> drawn;
+    for (int room = 0; room < 3000; ++room) {
+        const GeneratedRoom generated = leftRoom();
+        if (generated.objects[0].name != "writing_desk")
+            drawn.insert(generated.bg);
+    }
+    std::set<std::string> all;
+    for (int background = 1; background <= 26; ++background)
+        all.insert(fmt::format("bg{}", background));
+    EXPECT_EQ(drawn, all);
 }
 
 } // namespace

@@ -148,36 +148,45 @@ TEST_F(LootRulesTest, EachDrawOfASearchFallsOnItsSideOfItsThreshold)
     makeSpecial("wood", true);
     db().first("dictaphone").saveValue("isKnown", false);
 
+    // The draw that a case sits on the edge of lands beyond that edge over a range one off, so that such a range
+    // comes out the other way.
     struct Draw {
         int low;
         int bound;
         int value;
+        std::optional<Beyond> edge;
     };
-    const auto special = [](int value) { return Draw{1, 10, value}; };
-    const auto tape = [](int value) { return Draw{0, 101, value}; }; // from floor 90 down
-    const auto emptiness = [](int value) { return Draw{1, 101, value}; };
-    const auto portion = [](int value) { return Draw{0, 101, value}; }; // once, or twice for more than two
+    const auto special = [](int value, std::optional<Beyond> edge = {}) { return Draw{1, 10, value, edge}; };
+    // A tape is drawn for from floor 90 down; a portion once, or twice for more than two.
+    const auto tape = [](int value, std::optional<Beyond> edge = {}) { return Draw{0, 101, value, edge}; };
+    const auto emptiness = [](int value, std::optional<Beyond> edge = {}) { return Draw{1, 101, value, edge}; };
+    const auto portion = [](int value, std::optional<Beyond> edge = {}) { return Draw{0, 101, value, edge}; };
+    constexpr auto above = Beyond::above;
+    constexpr auto below = Beyond::below;
     const struct {
         std::string_view object;
         int floor;
         std::vector<Draw> draws;
         std::vector<std::string> found;
     } cases[] = {
-        {"enemy_1", 95, {emptiness(8)}, {}},
-        {"enemy_1", 95, {emptiness(9), portion(15)}, {"weapon"}},
-        {"enemy_1", 95, {emptiness(9), portion(14), portion(2)}, {"weapon", "weapon"}},
-        {"enemy_1", 95, {emptiness(9), portion(14), portion(1)}, {"weapon", "weapon", "weapon"}},
-        {"enemy_1", 90, {tape(29)}, {"audio_tape_2"}},
-        {"enemy_1", 90, {tape(30), emptiness(9), portion(15)}, {"weapon"}},
-        {"paper", 95, {special(5)}, {}},
-        {"paper", 95, {special(6)}, {"wood"}},
+        {"enemy_1", 95, {emptiness(8, above)}, {}},
+        {"enemy_1", 95, {emptiness(9, below), portion(50)}, {"weapon"}},
+        {"enemy_1", 95, {emptiness(9), portion(15, below)}, {"weapon"}},
+        {"enemy_1", 95, {emptiness(9), portion(14, above), portion(2)}, {"weapon", "weapon"}},
+        {"enemy_1", 95, {emptiness(9), portion(14), portion(1, above)}, {"weapon", "weapon", "weapon"}},
+        {"enemy_1", 90, {tape(29, above)}, {"audio_tape_2"}},
+        {"enemy_1", 90, {tape(30, below), emptiness(9), portion(15)}, {"weapon"}},
+        {"paper", 95, {special(5, above)}, {}},
+        {"paper", 95, {special(6, below)}, {"wood"}},
     };
     for (const auto& search : cases) {
         SCOPED_TRACE(fmt::format("{} on floor {}, case {}", search.object, search.floor, &search - cases));
         db().first("character").saveValue("floor_name", floorNameOf(search.floor));
         RandomLootGenerator::getI().rnd = Random(seedWhere([&](Random& dice) {
-            return std::ranges::all_of(
-                search.draws, [&](const Draw& draw) { return dice.next(draw.low, draw.bound) == draw.value; });
+            return std::ranges::all_of(search.draws, [&](const Draw& draw) {
+                return draw.edge ? drawsAtEdge(dice, draw.low, draw.bound, draw.value, *draw.edge)
+                                 : dice.next(draw.low, draw.bound) == draw.value;
+            });
         }));
         std::vector<std::string> found;
         for (const std::string& identity : RandomLootGenerator::getI().getLootForObject(search.object, search.floor)) {
@@ -305,12 +314,13 @@ TEST_F(LootRulesTest, AKindFoundGivesUpItsChanceToBeSharedOutAmongAllByTheirFact
         db().insert(weapon);
         db().first("character").saveValue("floor_name", floorNameOf(95));
 
-        const auto search = [](Random& dice, int roll) {
-            return dice.next(1, 101) >= 0 && dice.next(101) > 14 && dice.next(101) == roll;
+        // Each roll for a kind lands on the other kind's side over a range one off.
+        const auto search = [](Random& dice, int roll, const std::string& kind) {
+            return dice.next(1, 101) >= 0 && dice.next(101) > 14
+                && drawsAtEdge(dice, 0, 101, roll, kind == "food" ? Beyond::above : Beyond::below);
         };
-        RandomLootGenerator::getI().rnd
-            = Random(seedWhere([&, firstRoll = firstRoll, secondRoll = secondRoll](
-                                   Random& dice) { return search(dice, firstRoll) && search(dice, secondRoll); }));
+        RandomLootGenerator::getI().rnd = Random(seedWhere(
+            [&](Random& dice) { return search(dice, firstRoll, found[0]) && search(dice, secondRoll, found[1]); }));
         std::vector<std::string> types;
         for (int i = 0; i < 2; ++i) {
             const auto loot = RandomLootGenerator::getI().getLootForObject("enemy_1", 95);

@@ -290,8 +290,9 @@ TEST_F(PerksTest, TheMagicBoxHoldsOneOfSevenSurprisesInPortionsOfTwentyFive)
             specs.setDataValue(skill, 5);
         specs.save();
         const int bound = surprise == 6 ? 4 : surprise == 0 ? 5 : 3;
+        // Over a range one off, another portion or skill comes out.
         perks().rnd = Random(seedWhere([&](Random& dice) {
-            return dice.next(7) == surprise && dice.next(surprise == 6 ? 0 : 1, bound) == portions;
+            return dice.next(7) == surprise && drawsAtEdge(dice, surprise == 6 ? 0 : 1, bound, portions, Beyond::apart);
         }));
         use(Perks::magicBox);
 

@@ -233,7 +233,9 @@ TEST_F(QuestEngineTest, TheDeadMansPocketHoldsTheThingOfItsDraw)
     }
     const std::array<std::string, 5> pockets{"chocolate", "door_locker_2_item", "NOTE_7", "knuckles", "coin"};
     for (int draw = 0; draw < 5; ++draw) {
-        quests().pocketDice.loaded = Random(seedDrawing(draw, 1, 5));
+        // Dice that pick another pocket over a range one off.
+        quests().pocketDice.loaded
+            = Random(seedWhere([draw](Random& dice) { return drawsAtEdge(dice, 0, 5, draw, Beyond::apart); }));
         EXPECT_EQ(quests().deadMansPocket(), pockets[static_cast<size_t>(draw)]) << draw;
     }
 }
@@ -257,9 +259,10 @@ TEST_F(QuestEngineTest, AMessageSendsHimToTheRoomDrawnOrTheNextThatNoOtherQuestH
         std::vector<std::string> held;
         std::string sent;
         std::string heldState = "1"; ///< Of the other quests; a finished one holds nothing.
+        std::optional<Beyond> sideEdge{}; ///< Where the side lands over a range one off.
     } cases[] = {
-        {4, 49, {}, "goto_l_36"},
-        {4, 50, {}, "goto_r_36"},
+        {4, 49, {}, "goto_l_36", "1", Beyond::above},
+        {4, 50, {}, "goto_r_36", "1", Beyond::below},
         {8, 0, {}, "goto_l_32"},
         {4, 0, {"goto_l_36"}, "goto_r_36"},
         {4, 99, {"goto_r_36", "goto_l_36"}, "goto_r_35"},
@@ -283,10 +286,50 @@ TEST_F(QuestEngineTest, AMessageSendsHimToTheRoomDrawnOrTheNextThatNoOtherQuestH
             db().insert(other);
         }
         quests().rnd = Random(seedWhere([&](Random& dice) {
-            return dice.next(1) == 0 && dice.next(4, 9) == c.distance && dice.next(101) == c.side;
+            // The distance comes out otherwise over a range one off.
+            return dice.next(1) == 0 && drawsAtEdge(dice, 4, 9, c.distance, Beyond::apart)
+                && (c.sideEdge ? drawsAtEdge(dice, 0, 101, c.side, *c.sideEdge) : dice.next(101) == c.side);
         }));
         quests().startNextQuest(0);
         EXPECT_EQ(db().require("quests", "name", "quest_8").getDataValue("a2"), c.sent);
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Four to eight floors down while the room that that leaves is above the first two floors, and up otherwise; from
+/// the home or the basement as from the nearest floor of the tower.
+TEST_F(QuestEngineTest, AMessageSendsHimDownWhileThatStaysAboveTheFirstTwoFloorsAndUpOtherwise)
+{
+    const struct {
+        int heroFloor;
+        int distance;
+        std::string sent;
+    } cases[] = {
+        {7, 4, "goto_l_3"},
+        {6, 4, "goto_l_10"},
+        {11, 8, "goto_l_3"},
+        {10, 8, "goto_l_18"},
+        {homeFloorNumber, 8, "goto_l_91"},
+        {-3, 4, "goto_l_5"},
+    };
+    keepOnly({"quest_8"});
+    const DbObject wakeUp = quest();
+    for (const auto& [heroFloor, distance, sent] : cases) {
+        SCOPED_TRACE(heroFloor);
+        hero().model().setFloorName(floorNameOf(heroFloor));
+        db().clearTable("quests");
+        DbObject fresh = wakeUp;
+        db().insert(fresh);
+        quests().rnd = Random(seedWhere([distance = distance](Random& dice) {
+            return dice.next(1) == 0 && dice.next(4, 9) == distance && dice.next(101) == 0;
+        }));
+        quests().startNextQuest(0);
+        EXPECT_EQ(db().require("quests", "name", "quest_8").getDataValue("a2"), sent);
     }
 }
 

@@ -99,26 +99,34 @@ TEST_F(SleepEventsTest, ANightIsBadBelowItsChanceAndItsEventIsTheFirstWhosePerce
     // Bad nights have 40 chances, less 15 for each level of the door above the first; the good events have 30, 22,
     // 18... and the bad ones 18, 22...
     setBadPercent(40);
+    // Each roll lands on the other side of its edge over a range one off: a roll that reaches a sum exactly goes
+    // above it, and one just past a sum below it.
+    constexpr auto above = Beyond::above;
+    constexpr auto below = Beyond::below;
     const struct {
         int door;
         int badRoll;
         int eventRoll;
+        Beyond eventEdge;
         std::string_view event;
     } nights[] = {
-        {1, 39, 18, "BAD_EVENT_1"},
-        {1, 40, 30, "GOOD_EVENT_1"},
-        {1, 40, 31, "GOOD_EVENT_2"},
-        {1, 39, 19, "BAD_EVENT_2"},
-        {1, 40, 71, "GOOD_EVENT_4"},
-        {3, 9, 18, "BAD_EVENT_1"},
-        {3, 10, 52, "GOOD_EVENT_2"},
+        {1, 39, 18, above, "BAD_EVENT_1"},
+        {1, 40, 30, above, "GOOD_EVENT_1"},
+        {1, 40, 31, below, "GOOD_EVENT_2"},
+        {1, 39, 19, below, "BAD_EVENT_2"},
+        {1, 40, 71, below, "GOOD_EVENT_4"},
+        {3, 9, 18, above, "BAD_EVENT_1"},
+        {3, 10, 52, above, "GOOD_EVENT_2"},
     };
     for (const auto& night : nights) {
         SCOPED_TRACE(fmt::format("door {}, rolls {} and {}", night.door, night.badRoll, night.eventRoll));
         db().first("home_progress").saveValue("door", night.door);
         hero().model().addInventoryItem("bread"); // for the thief of food, who would otherwise be drawn again
-        EventsManager::getI().rnd = Random(seedWhere(
-            [&](Random& dice) { return dice.next(101) == night.badRoll && dice.next(101) == night.eventRoll; }));
+        const Beyond badEdge = night.event.starts_with("BAD") ? above : below;
+        EventsManager::getI().rnd = Random(seedWhere([&](Random& dice) {
+            return drawsAtEdge(dice, 0, 101, night.badRoll, badEdge)
+                && drawsAtEdge(dice, 0, 101, night.eventRoll, night.eventEdge);
+        }));
         EXPECT_EQ(sleep().currentEventName, night.event);
     }
 }

@@ -1,0 +1,75 @@
+#include "core/saves/SettingsManager.h"
+#include "hotel/building/AreaObjects.h"
+#include "hotel/enemies/EnemyFive.h"
+#include "hotel/fight/FightingManager.h"
+#include "hotel/hero/Perks.h"
+#include "support/HouseTest.h"
+#include "support/Strike.h"
+
+namespace vantor {
+namespace {
+
+/// A room's things sleep while the hero is elsewhere, and only its own monsters' deaths wake them.
+class RoomWakeTest : public HouseTest {
+protected:
+    /// A hero who outlasts any fight and whose every blow lands, on floor 60.
+    static void toughHero()
+    {
+        DbObject character = db().first("character");
+        character.setDataValue("max_health", 100'000);
+        character.setDataValue("is_poison", false);
+        character.saveValue("health", 100'000);
+        DbObject specs = db().first("character_specs");
+        specs.setDataValue("accuracy", 100);
+        specs.setDataValue("accuracy_factor", 1);
+        specs.setDataValue("speed_factor", 0);
+        specs.saveValue("dexterity_factor", -1);
+        SettingsManager::getI().setPassivePerk(Perks::noRetreat);
+    }
+
+    static bool isAtEase() { return !hero().isInExchange() && !hero().isLockedForMoving(); }
+
+    void killInFight(BaseEnemy& enemy)
+    {
+        enemy.health = 0.1f;
+        while (!enemy.isDead()) {
+            strikeOnce(pilot, enemy);
+            ASSERT_TRUE(pilot.stepUntil([&] { return enemy.isDead() || isAtEase(); }));
+        }
+        pilot.wait(2);
+    }
+};
+
+/// A runner that fled the room it was met in and dies in its refuge wakes nothing in the room it left: the hero is
+/// not there, and that room's hold on its monster went with it.
+TEST_F(RoomWakeTest, ARunnerKilledInItsRefugeLeavesTheRoomItFledAsleep)
+{
+    emptyTower();
+    putMonster(60, "left", "enemy_5").saveValue("state", EnemyState::live);
+    putObject(60, "left", "nightstand", 60);
+    placeHero(60);
+    toughHero();
+    loadHouse();
+    walkTo(60, "left");
+
+    auto& runner = room(60, "left").child<EnemyFive>("enemies/enemy_5");
+    runner.health = runner.baseHealth = 1000;
+    runner.goAwayChance = 101;
+    strikeOnce(pilot, runner);
+    ASSERT_TRUE(pilot.stepUntil([] { return !hero().fightingManager->fightingIsBegin() && isAtEase(); }, 10));
+    ASSERT_TRUE(pilot.stepUntil([&] { return runner.object().parent()->parent() == &room(57); }, 10));
+
+    for (const int floor : {60, 59, 58, 57})
+        walkTo(floor);
+    ASSERT_EQ(heroPlace(), "floor_57/room_center");
+    const GameObject& nightstand = room(60, "left").child("items/nightstand");
+    ASSERT_FALSE(nightstand.require<BaseInteractiveComponent>().isChecked);
+    killInFight(runner);
+
+    EXPECT_FALSE(nightstand.require<BaseInteractiveComponent>().isChecked);
+    EXPECT_FALSE(pilot.isShown(nightstand.path() + "/action_icon"));
+    EXPECT_EQ(db().require("room_objects", "name", "enemy_5").getInt("floor_index"), 57);
+}
+
+} // namespace
+} // namespace vantor
