@@ -48,8 +48,8 @@ std::int32_t firstSample(std::int32_t scale, std::int32_t offset)
         - halfPixel;
 }
 
-/// Edges are padded: a sample past them reads the last pixel.
-Neighbours neighboursAt(std::int32_t position, int length)
+/// Edges are padded: a sample past them reads the last pixel. Asked for every row laid, so always inlined.
+[[gnu::always_inline]] inline Neighbours neighboursAt(std::int32_t position, int length)
 {
     const int index = position >> fractionBits;
     return {std::clamp(index, 0, length - 1), std::clamp(index + 1, 0, length - 1), weightAt(position)};
@@ -360,10 +360,18 @@ void UprightBlit::layFiltered(Picture& target, PixelRect part) const
             continue;
         }
         const auto last = reaches.begin() + finish;
+        // A sparse source is read a few pixels here and there, row after row: the row that the next rows go on to
+        // is asked for ahead, so that it has come by then.
+        const std::uint32_t* ahead = rows.far + 1 < from.height ? far + source.size.width : nullptr;
         for (auto reach = std::ranges::lower_bound(reaches.begin() + begin, last, start + 1, {}, &Reach::last);
              reach != last && reach->first < end; ++reach) {
-            layRow<blend, isFaded>(
-                near, far, rows.weight, std::max(reach->first, start), std::min(reach->last, end), padded, row);
+            const int first = std::max(reach->first, start);
+            const int after = std::min(reach->last, end);
+#ifdef __SSE2__
+            if (ahead)
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + columns[first].pair / channels), _MM_HINT_T0);
+#endif
+            layRow<blend, isFaded>(near, far, rows.weight, first, after, padded, row);
         }
     }
 }
