@@ -421,6 +421,10 @@ void UprightBlit::layKept(Picture& target, PixelRect part, FilteredPixels& kept)
         std::uint32_t* row = &target.at(to.x, to.y + y);
         int x = start;
 #ifdef __SSE2__
+        if (y + 1 < part.y - to.y + part.height) {
+            for (int ahead = start; ahead < end; ahead += 16)
+                _mm_prefetch(reinterpret_cast<const char*>(filtered + to.width + ahead), _MM_HINT_T0);
+        }
         for (; x + lanes <= end; x += lanes)
             laying::lay<blend, isFaded>(
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(filtered + x)), alpha, row + x);
