@@ -356,6 +356,17 @@ void UprightBlit::layFiltered(Picture& target, PixelRect part) const
         std::uint32_t* row = &target.at(to.x, part.y + y);
         const auto [begin, finish] = spans ? rowReaches[part.y - to.y + y] : std::pair{-1, -1};
         if (begin < 0) {
+#ifdef __SSE2__
+            // The first few lines of the source row that the next row goes on to, asked for ahead: past them the
+            // processor sees the run for itself.
+            if (const int next = neighboursAt(position + map.yScale, from.height).far; y + 1 < part.height) {
+                const std::uint32_t* ahead = pixelsAt(source, from.x, from.y + next);
+                const int left = std::max(static_cast<int>(columns[start].pair / channels) - 1, 0);
+                const int right = std::min(left + 64, from.width);
+                for (int column = left; column < right; column += 16)
+                    _mm_prefetch(reinterpret_cast<const char*>(ahead + column), _MM_HINT_T0);
+            }
+#endif
             layRow<blend, isFaded>(near, far, rows.weight, start, end, padded, row);
             continue;
         }
