@@ -191,6 +191,11 @@ void GpuCanvas::fill(PixelRect area, Color color, SDL_BlendMode mode)
 void GpuCanvas::drawTo(SDL_Texture* target)
 {
     SDL_SetRenderTarget(renderer.get(), target);
+    // OpenGL's renderer works the scissor out again only for a clip other than the last, and the window's scissor is
+    // upside down to a texture's: the same clip on the other target would cut the other rows.
+    const PixelRect other{clip.x, clip.y, clip.width + 1, clip.height};
+    const SDL_Rect otherRect = toSdl(other);
+    SDL_RenderSetClipRect(renderer.get(), &otherRect);
     setClip(clip);
 }
 

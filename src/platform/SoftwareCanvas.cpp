@@ -205,6 +205,7 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
         isInterrupted = true;
     }
     if (damage.isNone()) {
+        planned = 0;
         layer.begin(0);
         steps.clear();
         return;
@@ -359,9 +360,14 @@ void SoftwareCanvas::plan()
     const int rows = (frame.size.height + tileSide - 1) / tileSide;
     std::vector<bool> hidden(static_cast<size_t>(columns) * rows, false);
     nextKnownSquares.clear();
+    planned = 0;
     for (size_t index = steps.size(); index-- > 0;) {
-        if (auto* draw = std::get_if<Draw>(&steps[index]))
-            planParts(*draw, index, hidden);
+        auto* draw = std::get_if<Draw>(&steps[index]);
+        if (!draw)
+            continue;
+        planParts(*draw, index, hidden);
+        for (const PixelRect& part : draw->parts)
+            planned += std::int64_t{part.width} * part.height;
     }
     // Those of draws that drew nothing again are forgotten with the rest.
     if (isMarked)
@@ -622,6 +628,14 @@ std::pair<Spans*, bool> SoftwareCanvas::spansOf(const SharedPicture& picture, Pi
         return {&known->second.spans, false};
     spans.erase(key);
     return {&spans.emplace(key, KnownSpans{picture, Spans(part)}).first->second.spans, true};
+}
+
+std::int64_t SoftwareCanvas::spanRowsLooked() const
+{
+    std::int64_t rows = 0;
+    for (const auto& [part, known] : spans)
+        rows += known.spans.rowsLooked();
+    return rows;
 }
 
 void SoftwareCanvas::forgetPictures()

@@ -50,6 +50,10 @@ public:
     std::int64_t pixelsDrawn() const { return damage.pixelsChanged(); }
     /// Of those, how many began from the kept layer rather than from nothing.
     std::int64_t pixelsTakenUp() const { return layer.pixelsTakenUp(); }
+    /// How many pixels the last frame's sprites were to lay, once what others hide and what is clear was left out.
+    std::int64_t pixelsPlanned() const { return planned; }
+    /// Of the sprites' parts kept, how many rows were looked at for their spans, all told.
+    std::int64_t spanRowsLooked() const;
 
     PixelSize size() const override { return frame.size; }
     void beginFrame(Color background, bool isGrayscale) override;
@@ -178,6 +182,7 @@ private:
     std::unordered_set<std::uint64_t> lastStepMarks;
     bool isLayered = false; ///< The frame is drawn over the kept layer.
     bool isWholeAsked = false;
+    std::int64_t planned = 0;
 };
 
 } // namespace vantor

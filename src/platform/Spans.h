@@ -32,6 +32,7 @@ public:
     const PixelRect& part() const { return area; }
     /// Whether the rows looked at are mostly clear, so that filtering only their spans is worth working them out.
     bool isSparse() const { return 2 * spanned < looked * area.width; }
+    std::int64_t rowsLooked() const { return looked; }
 
 private:
     PixelRect area;

@@ -353,18 +353,36 @@ TEST_F(SaveFilesTest, EachBoundedNumberIsKeptAtEitherEndOfItsRangeAndBroughtBack
         {"home_progress", "kitchen_max", "4", "5"}, {"home_progress", "bed", "3", "4"},
         {"home_progress", "table", "4", "5"}, {"home_progress", "door", "3", "4"},
         {"home_progress", "kitchen", "4", "5"}, {"home_progress", "rose", "1", "2"}};
-    for (const auto& [name, bounds] : {std::pair{"lowest", &lowest}, {"highest", &highest}}) {
+    // A number bounded by another field is kept within that field's value, which is in range itself; and the rows that
+    // a run adds, a thing's place in its room and a count in the bag, are bounded too.
+    const Bounds belowOtherFields = {{"character", "max_health", "50", "50"}, {"character", "health", "50", "50.5"},
+        {"character", "max_food", "80", "80"}, {"character", "food", "80", "81"},
+        {"home_progress", "bed_max", "2", "2"}, {"home_progress", "bed", "2", "3"},
+        {"home_progress", "table_max", "2", "2"}, {"home_progress", "table", "2", "3"},
+        {"home_progress", "door_max", "2", "2"}, {"home_progress", "door", "2", "3"},
+        {"home_progress", "kitchen_max", "2", "2"}, {"home_progress", "kitchen", "2", "4"},
+        {"room_objects", "x", "5000", "5000.5"}, {"room_objects", "y", "-5000", "-5000.5"},
+        {"character_inventory", "count", "1", "0"}};
+    addItem("character_inventory", "water").saveValue("count", 1);
+    DbObject thing("room_objects");
+    thing.setDataValue("name", "armchair");
+    thing.setDataValue("floor_index", 99);
+    db().insert(thing);
+    for (const auto& [name, bounds] :
+        {std::pair{"lowest", &lowest}, {"highest", &highest}, {"below other fields", &belowOtherFields}}) {
         for (const bool isBeyond : {true, false}) {
             SCOPED_TRACE(fmt::format("{} {}", name, isBeyond ? "beyond" : "at"));
             for (const auto& [table, field, end, beyond] : *bounds)
                 db().first(table).saveValue(field, isBeyond ? beyond : end);
             ASSERT_TRUE(db().flush() && db().finishWriting());
             restart();
+            size_t broughtIn = 0;
             for (const auto& [table, field, end, beyond] : *bounds) {
                 EXPECT_EQ(Converter::ParseFloat(db().first(table).getDataValue(field)), Converter::ParseFloat(end))
                     << table << "." << field << " stored as " << (isBeyond ? beyond : end);
+                broughtIn += isBeyond && beyond != end ? 1 : 0;
             }
-            EXPECT_EQ(takeProblems().size(), isBeyond ? bounds->size() : 0u);
+            EXPECT_EQ(takeProblems().size(), broughtIn);
         }
     }
 }

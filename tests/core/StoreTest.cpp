@@ -146,5 +146,24 @@ TEST(StoreText, IsReadToSixteenLevelsBelowItsRootAndNoDeeper)
     EXPECT_THROW(CustomXMLStorage(nested(17)), GameError);
 }
 
+/// A new game whose carrying over fails leaves the run as it was: in the store, and in the next save, whose tables must
+/// not be written from the new game's texts.
+TEST_F(StoreTest, ANewGameThatFailsToCarryOverSavesTheRunAsItWas)
+{
+    addItem("journal", "kept");
+    db().first("character").saveValue("health", 7);
+    db().flush();
+
+    EXPECT_THROW(db().deleteAllUserData([] { throw GameError("broken"); }), GameError);
+    EXPECT_EQ(db().first("character").getInt("health"), 7);
+    db().first("character").saveValue("health", 8);
+    db().flush();
+    db().finishWriting();
+
+    restart();
+    EXPECT_EQ(db().first("character").getInt("health"), 8);
+    EXPECT_THAT(column("journal", "identity"), testing::Contains("kept"));
+}
+
 } // namespace
 } // namespace vantor

@@ -282,3 +282,24 @@ TEST_P(BagLayout, TheSkillsWellHoldsItsHintInItsMiddleUntilASkillIsPointedAt)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The things in the bag are large enough to know at a glance: where the bag stands upright, and so narrow, in a tall
+/// window, its rows run across the whole of their well.
+TEST_P(BagLayout, TheThingsInTheBagAreLargeEnoughToKnowAtAGlance)
+{
+    constexpr float leastIconPixels = 40;
+    giveItem("knife");
+    placeHero(homeFloorNumber);
+    loadHouse();
+    open("inventory");
+    const GameObject& item = pilot.object("InventoryList/ScrollableArea/Content/ITEMS/knife");
+    const float pixels = drawn(item.child("icon")).size().y * View::get().pixelsPerUnit();
+    EXPECT_GE(pixels, leastIconPixels);
+    EXPECT_TRUE(layout::liesWithin(drawnTree(item), drawn(pilot.object("InventoryList/well"))));
+}
+
+} // namespace
+} // namespace vantor

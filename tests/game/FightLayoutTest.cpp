@@ -223,3 +223,49 @@ INSTANTIATE_TEST_SUITE_P(Windows, FightLayout, testing::ValuesIn(layout::windowS
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Above the roof of the penthouse a tall window sees far more of the night than the stage does: it is the sky's own
+/// art there, not a bare fill.
+TEST_P(FightLayout, TheNightAboveTheRoofIsTheSkysOwnArtToTheTopOfTheWindow)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    const GameObject& night = Scenes::require("sky").child("sky_inside");
+    const Rect art = drawnUnder(night, "night_above");
+    const Rect view = View::get().visible();
+    EXPECT_TRUE(layout::liesWithin(view, art));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// What a tall window shows below the hero's floor is the fog of rooms that nobody has entered: it deepens a floor at
+/// a time into the dark he has yet to go down into, and never so far that the rooms are lost. The floor under his
+/// feet, which is all that the stage's own shape shows below him, and the floors above him keep their fog as it is.
+TEST_P(FightLayout, TheFogBelowTheHerosFloorDeepensAFloorAtATime)
+{
+    placeHero(floor);
+    loadHouse();
+    const auto lightOf
+        = [](int number, const char* word) { return room(number, word).child("unknown").require<Drawable>().color.r; };
+    for (const char* word : {"left", "right"}) {
+        SCOPED_TRACE(word);
+        for (const int above : {floor + 1, floor + 3})
+            EXPECT_FLOAT_EQ(lightOf(above, word), 1) << above;
+        EXPECT_FLOAT_EQ(lightOf(floor - 1, word), 1) << "the floor under his feet";
+        for (int below = floor - 2; below >= floor - 5; --below) {
+            EXPECT_LT(lightOf(below, word), lightOf(below + 1, word) + 0.001f) << below;
+            EXPECT_GE(lightOf(below, word), 0.4f - 0.001f) << below;
+        }
+        EXPECT_LT(lightOf(floor - 3, word), lightOf(floor - 2, word)) << "it deepens";
+    }
+}
+
+} // namespace
+} // namespace vantor

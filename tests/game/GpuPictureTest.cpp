@@ -5,6 +5,7 @@
 #include "engine/graphics/View.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "platform/GpuCanvas.h"
+#include "platform/SoftwareCanvas.h"
 #include "platform/Window.h"
 #include "support/HouseTest.h"
 #include "support/VirtualDisplay.h"
@@ -197,6 +198,76 @@ TEST_F(GpuPictureTest, TheHouseInGrayAndInColourAgain)
         View::get().isGrayscale = isGray;
         pilot.step();
         expectSameOnTheCard(isGray ? "house-gray" : "house-after-gray");
+    }
+}
+
+/// A silhouette is the shape of what is drawn within it alone, on the card as in software: one drawn where another was
+/// a moment before, in the same frame or the next, shows nothing of that one's shape, and one over a sprite or a fill
+/// darkens only where its own shape lies.
+TEST(GpuCanvasSilhouette, ShowsOnlyItsOwnShapeAsInSoftware)
+{
+    expectCardReady();
+    GpuCanvas& canvas = *card().canvas;
+    SoftwareCanvas software(canvas.size());
+    const auto square = std::make_shared<const Picture>(PixelSize{8, 8}, 0xffffffff);
+    const auto half = std::make_shared<const Picture>(PixelSize{8, 8}, 0x80808080);
+    const auto at = [](float x, float y) { return Affine::placing({x, y}, 0, {8, 8}); };
+    using Frame = std::function<void(Canvas&)>;
+    const std::pair<const char*, Frame> frames[]{
+        {"one silhouette",
+            [&](Canvas& on) {
+                on.beginSilhouette({10, 10, 40, 40});
+                on.draw(square, {square->area(), at(12, 12)});
+                on.endSilhouette({1, 0, 0, 0.5f});
+            }},
+        {"another in the same place, in the next frame",
+            [&](Canvas& on) {
+                on.beginSilhouette({10, 10, 40, 40});
+                on.draw(square, {square->area(), at(30, 30)});
+                on.endSilhouette({0, 1, 0, 1});
+            }},
+        {"two in one frame, the second over a sprite and partly clipped",
+            [&](Canvas& on) {
+                on.draw(half, {half->area(), at(30, 12)});
+                on.beginSilhouette({10, 10, 40, 40});
+                on.draw(square, {square->area(), at(12, 12)});
+                on.draw(half, {half->area(), at(16, 16)});
+                on.endSilhouette({0, 0, 1, 0.75f});
+                on.setClip({0, 0, 36, 100});
+                on.beginSilhouette({10, 10, 40, 40});
+                on.draw(square, {square->area(), at(30, 12)});
+                on.endSilhouette({0, 0, 0, 0.5f});
+            }},
+    };
+    for (const auto& [name, frame] : frames) {
+        SCOPED_TRACE(name);
+        for (Canvas* each : {static_cast<Canvas*>(&canvas), static_cast<Canvas*>(&software)}) {
+            each->beginFrame({0.2f, 0.3f, 0.4f}, false);
+            frame(*each);
+        }
+        Picture onCard(canvas.size());
+        SDL_RenderReadPixels(SDL_GetRenderer(card().window.get()), nullptr, SDL_PIXELFORMAT_ARGB8888,
+            onCard.pixels.data(), onCard.pitch());
+        canvas.endFrame();
+        software.endFrame();
+        const Picture& inSoftware = software.picture();
+        int off = 0;
+        std::string first;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                for (const int shift : {0, 8, 16}) {
+                    const auto channel
+                        = [shift](std::uint32_t pixel) { return static_cast<int>(pixel >> shift & 255); };
+                    if (std::abs(channel(onCard.at(x, y)) - channel(inSoftware.at(x, y))) <= 2)
+                        continue;
+                    if (off++ == 0)
+                        first = fmt::format("{}, {}: {:08x} on the card, {:08x} in software", x, y, onCard.at(x, y),
+                            inSoftware.at(x, y));
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(off, 0) << "first at " << first;
     }
 }
 

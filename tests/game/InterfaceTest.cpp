@@ -35,6 +35,16 @@ protected:
 
     void clickBed() { pilot.click("Home/items/bed"); }
 
+    /// In the hall of floor 90, a monster in the room to its left; leaves the pause menu open.
+    void chooseSpeedBesideAMonster(int speed)
+    {
+        emptyTower();
+        putMonster(90, "left", "enemy_1");
+        standIn(90);
+        pilot.key(Key::Escape);
+        pilot.click(fmt::format("speed_switcher/{}x", speed));
+    }
+
     static bool isModal() { return Scenes::require("UI").require<GameUI_PC>()._isModal; }
 };
 
@@ -168,11 +178,7 @@ TEST_F(Interface, TheSummaryShowsWhatTheWeaponInHandDoes)
 
 TEST_F(Interface, TheChosenSpeedYieldsToMonstersAndOutlastsARestart)
 {
-    emptyTower();
-    putMonster(90, "left", "enemy_1");
-    standIn(90);
-    pilot.key(Key::Escape);
-    pilot.click("speed_switcher/4x");
+    chooseSpeedBesideAMonster(4);
     pilot.click("controls/music");
     pilot.click("controls/resume");
     EXPECT_EQ(hero().pathfinder->moveSpeed, 8);
@@ -478,6 +484,92 @@ TEST_F(Interface, TheLiftsPanelHeedsNoSecondPressWithinAFifthOfASecond)
     pilot.click("lift_menu/area_5");
     pilot.wait(1);
     EXPECT_EQ(heroPlace(), "floor_75/room_center");
+}
+
+// Once the monster's room is behind him, the speed that the player chose comes back, marked as chosen and stored for
+// the next start; the one that the fight forced is not kept.
+TEST_F(Interface, TheChosenSpeedComesBackOnceTheMonstersRoomIsLeft)
+{
+    chooseSpeedBesideAMonster(2);
+    pilot.click("controls/resume");
+    walkTo(90, "left");
+    ASSERT_EQ(EnemiesManager::getI().currentGameplaySpeed, 1);
+    EXPECT_EQ(preferences().getInt("currentGameplaySpeedScale"), 2);
+
+    walkTo(90, "right");
+    EXPECT_EQ(EnemiesManager::getI().currentGameplaySpeed, 2);
+    EXPECT_EQ(hero().pathfinder->moveSpeed, 4) << "he walks at twice his pace again";
+    EXPECT_EQ(preferences().getInt("currentGameplaySpeedScale"), 2);
+    EXPECT_EQ(preferences().getInt("currentGameplaySpeedScaleByUI"), 2);
+    pilot.key(Key::Escape);
+    for (const int speed : {1, 2, 4})
+        EXPECT_EQ(pilot.isShown(fmt::format("speed_switcher/{}x/selected", speed)), speed == 2) << speed;
+}
+
+// The night's card names a thing that it took only when it took one: not after a good night, and not after a theft
+// that the text itself names.
+TEST_F(Interface, OnlyANightThatTookAnUnnamedThingSaysWhat)
+{
+    const struct {
+        std::string name;
+        std::string_view type;
+        int badPercent;
+        std::string loss;
+    } nights[] = {
+        {"GOOD_EVENT_3", "g", -1, ""},
+        {"BAD_EVENT_8", "b", 200, "Taken from your bag: Knife"},
+        {"BAD_EVENT_5", "b", 200, ""},
+    };
+    loadHouse();
+    for (const auto& [name, type, badPercent, loss] : nights) {
+        SCOPED_TRACE(name);
+        giveItem("knife");
+        db().require("random_generation_vars", "name", "bad_events_percent").saveValue("value", badPercent);
+        for (DbObject& event : db().fetch("events", "type", type))
+            event.saveValue("name", name);
+        hero().model().setFood(80);
+        clickBed();
+        pilot.click("SleepMenu/plus");
+        pilot.click("SleepMenu/sleep");
+        pilot.wait(1.5f);
+        ASSERT_EQ(pilot.text("preload_overlay/sleep/event").empty(), false);
+        EXPECT_EQ(pilot.isShown("preload_overlay/sleep/loss"), !loss.empty());
+        if (!loss.empty()) {
+            EXPECT_EQ(pilot.text("preload_overlay/sleep/loss"), loss);
+        }
+        pilot.key(Key::Space);
+        pilot.wait(1);
+    }
+}
+
+// The craft tutorial waits for the tutorial to be on, comes before the bag the first time that it opens then, and
+// never again: not on the next opening, nor after a restart.
+TEST_F(Interface, TheCraftTutorialComesOnceWhileTheTutorialIsOnAndNotAfterARestart)
+{
+    loadHouse();
+    const auto opens = [this] {
+        pilot.key(Key::I);
+        const std::string shown = pilot.isShown("Modal/Tutorial") ? "tutorial"
+            : pilot.isShown("Modal/Inventory")                    ? "bag"
+                                                                  : "";
+        if (shown == "tutorial") {
+            EXPECT_TRUE(pilot.isShown("Tutorial/craft"));
+            pilot.wait(1.1f);
+            pilot.click("Tutorial/ok");
+            EXPECT_TRUE(pilot.isShown("Modal/Inventory")) << "the bag follows it";
+        }
+        pilot.click("Inventory/close");
+        return shown;
+    };
+    EXPECT_EQ(opens(), "bag") << "with the tutorial off";
+    // Every other page of it has been read, so that none comes in between.
+    db().first("settings").saveValue("tutor_prgrs", "1110");
+    db().first("settings").saveValue("tutorial", true);
+    EXPECT_EQ(opens(), "tutorial");
+    EXPECT_EQ(opens(), "bag");
+    quitAndContinue();
+    ASSERT_TRUE(SettingsManager::getI().isTutorialOn());
+    EXPECT_EQ(opens(), "bag") << "after a restart";
 }
 
 } // namespace

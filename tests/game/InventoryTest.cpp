@@ -520,5 +520,31 @@ TEST_F(InventoryTest, ATabLightsUpUnderThePointerAndGoesBackToItsOwnColourAfter)
     EXPECT_EQ(text.color, own);
 }
 
+// The details well goes back to its hint whenever the bag is laid out anew: once the chosen thing is used up, and
+// when the bag is opened again; the thing chosen is then chosen no more.
+TEST_F(InventoryTest, TheDetailsGoBackToTheHintWhenTheBagIsLaidOutAnew)
+{
+    give({"water", "wood"});
+    hero().model().setFood(40);
+    openBag();
+    const auto isHintShown
+        = [this] { return pilot.isShown("InventoryList/hint") && !pilot.isShown("InventoryList/item_info"); };
+    ASSERT_TRUE(isHintShown()) << "nothing is chosen yet";
+
+    pilot.click("ITEMS/water");
+    ASSERT_FALSE(isHintShown());
+    pilot.click("CharacterInfo/eat");
+    EXPECT_EQ(countInBag("water"), 0);
+    EXPECT_TRUE(isHintShown()) << "the water is gone";
+
+    pilot.click("ITEMS/wood");
+    ASSERT_FALSE(isHintShown());
+    closeBag();
+    openBag();
+    EXPECT_TRUE(isHintShown()) << "opened again";
+    pilot.click("ITEMS/wood");
+    EXPECT_FALSE(isHintShown()) << "one click chooses it again, and does not put it to use";
+}
+
 } // namespace
 } // namespace vantor

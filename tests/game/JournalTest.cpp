@@ -1,7 +1,9 @@
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
+#include "core/localization/LanguageManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ScrollArea.h"
 #include "game/BagTest.h"
 #include "support/Layout.h"
 #include "ui/bag/Items.h"
@@ -213,6 +215,48 @@ TEST_F(JournalTest, AScrapIsReadBesideItsPictureAndANoteAlone)
     pilot.click("Content/NOTE_1");
     EXPECT_EQ(photo(), "");
     EXPECT_FALSE(layout::keepApart(sheet(), picture)) << "alone, the sheet stands where the picture was";
+}
+
+// In Japanese the reader guesses a note's length at 60 for every 30 characters, which for the longest note comes to
+// more than its lines take; in English the lines' own height is more than the guess, and is what it scrolls by.
+TEST_F(JournalTest, TheReaderScrollsByTheGuessForTheLanguageOrByTheLinesWhereTheyAreLonger)
+{
+    hero().model().addJournalItem("NOTE_10");
+    for (const bool isJapanese : {true, false}) {
+        SCOPED_TRACE(isJapanese ? "ja" : "en");
+        LanguageManager::Instance().ChangeLanguage(isJapanese ? "ja" : "en");
+        openBag("journal");
+        pilot.click("Content/NOTE_10");
+        const Label& text = pilot.object("items/text").require<Label>();
+        const float lines = text.bounds().size().y;
+        const float length = pilot.object("sheet/ScrollableArea").require<ScrollArea>().contentLength();
+        if (isJapanese) {
+            const auto guess = static_cast<float>(text.characterCount() / 30 * 60);
+            ASSERT_GT(guess, lines) << "a note whose guess is the longer";
+            EXPECT_EQ(length, guess);
+        } else {
+            ASSERT_GT(lines, static_cast<float>(text.characterCount() / 80 * 60))
+                << "a note whose lines are the longer";
+            EXPECT_EQ(length, lines);
+        }
+        pilot.click("sheet/close");
+    }
+}
+
+// The journal's list scrolls only once it holds more notes than its five lines show, by a line for each note more.
+TEST_F(JournalTest, TheListScrollsOnlyPastFiveNotesByALineForEachMore)
+{
+    const std::vector<DbObject> notes = db().fetch("game_items", "storage", "journal");
+    int held = 0;
+    for (const auto& [count, length] : {std::pair{5, 0.f}, {6, 101.f}, {7, 202.f}}) {
+        SCOPED_TRACE(count);
+        for (; held < count; ++held)
+            hero().model().addJournalItem(notes.at(static_cast<size_t>(held)).getDataValue("identity"));
+        openBag("journal");
+        EXPECT_EQ(pilot.text("Journal/count"), fmt::format("{}/52", count));
+        EXPECT_EQ(pilot.object("list/ScrollableArea").require<ScrollArea>().contentLength(), length);
+        closeBag();
+    }
 }
 
 } // namespace

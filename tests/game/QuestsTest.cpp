@@ -2,6 +2,7 @@
 #include "core/services/AchievementsManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/widgets/TextInput.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/Dice.h"
@@ -603,6 +604,20 @@ TEST_F(QuestsTest, TheOldComputerShowsEachOfItsScreensForItsTime)
     EXPECT_TRUE(pilot.isShown("Modal/windows95"));
     pilot.wait(0.2f);
     EXPECT_FALSE(pilot.isShown("Modal"));
+}
+
+// A line typed and not sent is gone when the computer is looked at again.
+TEST_F(QuestsTest, ALineLeftUnsentIsGoneWhenTheComputerIsOpenedAgain)
+{
+    startAt("pc_dialog");
+    pilot.click("pc_dialog/document");
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("console/input"); }));
+    pilot.type("12");
+    pilot.click("pc_dialog/close");
+    open("pc_dialog");
+    pilot.click("pc_dialog/document");
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("console/input"); }));
+    EXPECT_EQ(pilot.object("console/input").require<TextInput>().text, "");
 }
 
 } // namespace

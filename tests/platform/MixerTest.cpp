@@ -134,5 +134,30 @@ TEST(Mixer, AOneChannelSoundIsHeardAlikeOnBothSidesAndATwoChannelOneOnEach)
     EXPECT_GT(apart(std::ranges::max(music, {}, apart)), 0.01f);
 }
 
+/// A loop plays its sound through to the end and then again from its very start, sample for sample, with nothing left
+/// out or put in at the seam.
+TEST(Mixer, ALoopPlaysItsWholeSoundAndThenStartsOverExactly)
+{
+    const Path click = dataFolder() / "audio/click.ogg";
+    SoundStream once(click, false);
+    std::vector<StereoSample> sound;
+    for (StereoSample sample; !once.hasEnded(); sample = {}) {
+        once.addTo({&sample, 1}, 1);
+        if (!once.hasEnded())
+            sound.push_back(sample);
+    }
+    ASSERT_GT(sound.size(), 1000u);
+
+    SoundStream loop(click, true);
+    std::vector<StereoSample> looped(2 * sound.size() + 100);
+    loop.addTo(looped, 1);
+    EXPECT_FALSE(loop.hasEnded());
+    for (size_t i = 0; i < looped.size(); ++i) {
+        const StereoSample& wanted = sound[i % sound.size()];
+        ASSERT_EQ(looped[i].left, wanted.left) << "at " << i << " of a sound of " << sound.size();
+        ASSERT_EQ(looped[i].right, wanted.right) << "at " << i;
+    }
+}
+
 } // namespace
 } // namespace vantor

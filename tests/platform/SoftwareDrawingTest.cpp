@@ -691,5 +691,70 @@ TEST(SoftwareCanvasTest, DrawsAcrossTheEdgesOfBandsAndStripsAsPixmanDoes)
     }
 }
 
+/// A frame lays only what shows: nothing of the squares that an opaque upright sprite in front hides whole, and nothing
+/// of the squares where a sprite is clear; a sprite that lets through what lies behind it hides nothing.
+TEST(SoftwareCanvasTest, LaysNothingThatIsHiddenOrClear)
+{
+    const auto opaque = std::make_shared<const Picture>(PixelSize{32, 32}, 0xff336699);
+    const auto clear = std::make_shared<const Picture>(PixelSize{32, 32}, 0);
+    Picture corner({32, 32});
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x)
+            corner.at(x, y) = 0xff996633;
+    }
+    const auto cornered = std::make_shared<const Picture>(std::move(corner));
+    const Quad whole{{0, 0, 32, 32}, Affine::placing({0, 0}, 0, {32, 32})};
+    struct Front {
+        const char* name;
+        SharedPicture picture;
+        Quad quad;
+        std::int64_t laid; ///< By both, the one behind being opaque and as large.
+    };
+    Quad faded = whole;
+    faded.tint = Color{}.withAlpha(0.5f);
+    Quad added = whole;
+    added.blend = Blend::Additive;
+    Quad tinted = whole;
+    tinted.tint = Color{1, 0.5f, 0.5f, 1};
+    const Quad turned{{0, 0, 32, 32}, {{0, 32}, {-32, 0}, {32, 0}}};
+    const Quad smaller{{0, 0, 24, 24}, Affine::placing({0, 0}, 0, {24, 24})};
+    const Front fronts[]{
+        {"opaque", opaque, whole, 1024},
+        {"faded", opaque, faded, 2048},
+        {"added", opaque, added, 2048},
+        {"tinted", opaque, tinted, 2048},
+        {"turned", opaque, turned, 2048},
+        {"clear", clear, whole, 1024},
+        {"opaque in one corner, its edge read with what is clear beside it", cornered, whole, 1024 + 256},
+        {"opaque over one whole square and parts of three", opaque, smaller, 1024 - 256 + 576},
+    };
+    for (const Front& front : fronts) {
+        SCOPED_TRACE(front.name);
+        SoftwareCanvas canvas({64, 64});
+        canvas.beginFrame({0, 0, 0}, false);
+        canvas.draw(opaque, whole);
+        canvas.draw(front.picture, front.quad);
+        canvas.endFrame();
+        EXPECT_EQ(canvas.pixelsPlanned(), front.laid);
+    }
+}
+
+/// A sprite's spans are looked at from the second frame that draws it on, so that a frame of sprites all new, as after
+/// Continue, does not go over their rows twice; and each row is looked at once, however often it is drawn.
+TEST(SoftwareCanvasTest, LooksAtASpritesSpansFromItsSecondFrameOnAndOnce)
+{
+    std::mt19937 random(29);
+    const auto rain = std::make_shared<const Picture>(streakedPicture({48, 40}, random));
+    SoftwareCanvas canvas({96, 80});
+    std::vector<std::int64_t> looked;
+    for (const float x : {4.f, 5.f, 6.f}) {
+        canvas.beginFrame({0, 0, 0}, false);
+        canvas.draw(rain, {rain->area(), Affine::placing({x, 8}, 0, {48, 40})});
+        canvas.endFrame();
+        looked.push_back(canvas.spanRowsLooked());
+    }
+    EXPECT_EQ(looked, (std::vector<std::int64_t>{0, 40, 40}));
+}
+
 } // namespace
 } // namespace vantor

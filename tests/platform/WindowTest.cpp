@@ -2,8 +2,13 @@
 
 #include "platform/Window.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Sdl.h"
 #include "support/VirtualDisplay.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <gtest/gtest.h>
 
@@ -376,6 +381,83 @@ TEST_F(WindowTest, AFirstWindowKeepsTheSizeThatSuitsTheScreen)
     const PixelSize suiting = firstWindowSize({0, 0, 1280, 720});
     EXPECT_EQ(window->canvas().size(), suiting);
     EXPECT_EQ(window->placement().size, suiting);
+}
+
+/// A web address reaches the desktop's opener whole, as its one argument, and the game hears that it was handed over;
+/// anything else never reaches it.
+TEST_F(WindowTest, HandsAWebAddressToTheDesktopAsItIs)
+{
+    const TemporaryFolder folder;
+    const Path told = folder.path() / "told";
+    const Path opener = folder.path() / "xdg-open";
+    ASSERT_FALSE(replaceFile(opener,
+        fmt::format("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '{0}.part'\nmv '{0}.part' '{0}'\n", told.string())));
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", fmt::format("{}:{}", folder.path().string(), path).c_str(), 1);
+    const auto toldWithin = [&](int seconds) {
+        for (int wait = 0; wait < seconds * 100 && !std::filesystem::exists(told); ++wait)
+            SDL_Delay(10);
+        return readFile(told).value_or("");
+    };
+
+    EXPECT_FALSE(device::openWebAddress("file:///etc/passwd"));
+    const std::string address = "https://example.org/a b?c=d&e='f'";
+    EXPECT_FALSE(device::openWebAddress(address)) << "a space is not part of a web address";
+    const std::string sound = "https://example.org/a?c=d&e='f';g";
+    EXPECT_TRUE(device::openWebAddress(sound));
+    EXPECT_EQ(toldWithin(5), fmt::format("1|{}|", sound));
+    setenv("PATH", path.c_str(), 1);
+}
+
+/// The desktop's pointer hides while the game draws its own, and comes back when asked; the screen saver stays off
+/// while the game runs.
+TEST_F(WindowTest, TheDesktopsPointerHidesAndShowsAndTheScreenStaysAwake)
+{
+    for (const bool isShown : {false, true, false, true}) {
+        device::showSystemCursor(isShown);
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), isShown ? SDL_ENABLE : SDL_DISABLE) << isShown;
+    }
+    SDL_EnableScreenSaver();
+    device::keepScreenAwake();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
+/// What the display itself shows of the window, as the desktop would put it on the screen.
+std::uint32_t onTheDisplay(int x, int y)
+{
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(openWindow(), &system) || system.subsystem != SDL_SYSWM_X11)
+        return 0;
+    XImage* image = XGetImage(system.info.x11.display, system.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const auto pixel = static_cast<std::uint32_t>(XGetPixel(image, 0, 0)) & 0xffffff;
+    XDestroyImage(image);
+    return pixel;
+}
+
+/// A software window sends the display each frame's changes: the whole first frame, then what was drawn again.
+TEST_F(WindowTest, TheDisplayShowsEachFramesChanges)
+{
+    Canvas& canvas = window->canvas();
+    const auto square = std::make_shared<const Picture>(PixelSize{1, 1}, 0xff00ff00);
+    const auto frameWith = [&](std::optional<Vec2> green) {
+        canvas.beginFrame(Color{1, 0, 0, 1}, false);
+        if (green)
+            canvas.draw(square, {square->area(), Affine::placing(*green, 0, {20, 20})});
+        canvas.endFrame();
+        window->present();
+    };
+    frameWith(std::nullopt);
+    EXPECT_EQ(onTheDisplay(5, 5), 0xff0000u);
+    EXPECT_EQ(onTheDisplay(300, 200), 0xff0000u);
+    frameWith(Vec2{300, 200});
+    EXPECT_EQ(onTheDisplay(310, 210), 0x00ff00u);
+    EXPECT_EQ(onTheDisplay(5, 5), 0xff0000u);
+    frameWith(std::nullopt);
+    EXPECT_EQ(onTheDisplay(310, 210), 0xff0000u) << "where the square was";
 }
 
 } // namespace

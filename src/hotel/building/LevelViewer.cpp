@@ -1,6 +1,7 @@
 #include "hotel/building/LevelViewer.h"
 
 #include "core/events/NotificationCenter.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/building/Places.h"
@@ -17,6 +18,9 @@ constexpr float towerTop = 235;
 constexpr float mostScrolling = 500;
 constexpr float viewRange = 1200;
 constexpr float floorHeight = 217;
+constexpr float footHeight = 12; // Where the hero stands over his floor's own height: its waypoints.
+constexpr float fogDarkeningPerFloor = 0.2f;
+constexpr float darkestFog = 0.6f;
 
 } // namespace
 
@@ -77,8 +81,30 @@ void LevelViewer::showNearFloors()
     const float heroHeight = pers->object().localPosition.y;
     const float range = shownRange();
     for (GameObject* floor : floors) {
-        if (floor)
-            floor->setActive(std::abs(floor->localPosition.y - heroHeight) <= range);
+        if (!floor)
+            continue;
+        floor->setActive(std::abs(floor->localPosition.y - heroHeight) <= range);
+        if (floor->isActive())
+            deepenFogBelow(*floor, heroHeight);
+    }
+}
+
+// A tall window sees several floors below the hero that nobody has entered yet. Their fog deepens a floor at a time
+// from the one under his feet, so that the lower part of the window reads as the dark that he has still to go down
+// into, and his own floor holds the eye. The floor right under him, all that the stage's shape shows, stays as it is.
+void LevelViewer::deepenFogBelow(GameObject& floor, float heroHeight)
+{
+    const float floorsBetween = (heroHeight - footHeight - floor.localPosition.y) / floorHeight - 1;
+    const float light = 1 - std::clamp(floorsBetween * fogDarkeningPerFloor, 0.f, darkestFog);
+    const Color shade{light, light, light, 1};
+    const auto deepen = [&](GameObject* fog) {
+        if (auto* sprite = fog ? fog->get<Sprite>() : nullptr; sprite && sprite->color != shade)
+            sprite->color = shade;
+    };
+    deepen(floor.find("unknown"));
+    for (std::string_view word : roomWords) {
+        if (GameObject* holder = floor.find(roomNameOf(word)))
+            deepen(holder->find("unknown"));
     }
 }
 

@@ -22,6 +22,7 @@ private:
     void fitScreen();
     void follow();
     void showNearFloors();
+    void deepenFogBelow(GameObject& floor, float heroHeight);
     float baseHeight() const;
     /// How far from the hero a floor stays active.
     float shownRange() const;
