@@ -15,14 +15,6 @@ Damage::Damage(PixelSize size)
 {
 }
 
-std::uint64_t Damage::mix(std::uint64_t seed, std::uint64_t value)
-{
-    // The order counts: the same sprites drawn in another order are another picture.
-    std::uint64_t mixed = (seed ^ value) * 0x9e3779b97f4a7c15U;
-    mixed ^= mixed >> 29;
-    return mixed * 0xbf58476d1ce4e5b9U + 1;
-}
-
 void Damage::begin()
 {
     std::ranges::fill(marks, 0);

@@ -33,7 +33,13 @@ public:
     /// What changed since the last call, for a screen that shows only that again.
     std::vector<PixelRect> takeUnshown();
 
-    static std::uint64_t mix(std::uint64_t seed, std::uint64_t value);
+    static std::uint64_t mix(std::uint64_t seed, std::uint64_t value)
+    {
+        // The order counts: the same sprites drawn in another order are another picture.
+        std::uint64_t mixed = (seed ^ value) * 0x9e3779b97f4a7c15U;
+        mixed ^= mixed >> 29;
+        return mixed * 0xbf58476d1ce4e5b9U + 1;
+    }
 
 private:
     size_t index(int column, int row) const { return static_cast<size_t>(row) * columns + column; }

@@ -35,25 +35,33 @@ void KeptLayer::begin(size_t steps)
     if (std::ranges::any_of(pictures, [](const auto& known) { return known.second.expired(); }))
         forget();
     chain.assign(squares, 0);
-    isOpen.assign(squares, true);
+    isOpen.assign(squares, 1);
     takenAfter.assign(squares, -1);
     keptAfter.assign(squares, -1);
     keptMarks.assign(squares, 0);
 }
 
-void KeptLayer::add(size_t step, int column, int row, std::uint64_t mark, bool isSame, bool canStop)
+void KeptLayer::addRow(size_t step, int row, int first, int last, std::uint64_t mark, bool isSame, bool canStop)
 {
-    const size_t square = index(column, row);
-    chain[square] = Damage::mix(chain[square], mark);
-    if (!canStop)
+    const size_t start = index(first, row);
+    const size_t end = index(last, row) + 1;
+    if (!canStop) {
+        for (size_t square = start; square < end; ++square)
+            chain[square] = Damage::mix(chain[square], mark);
         return;
+    }
     const auto after = static_cast<std::ptrdiff_t>(step);
-    if (chain[square] == marks[square])
-        takenAfter[square] = after;
-    isOpen[square] = isOpen[square] && isSame;
-    if (isOpen[square]) {
-        keptAfter[square] = after;
-        keptMarks[square] = chain[square];
+    for (size_t square = start; square < end; ++square) {
+        const std::uint64_t now = Damage::mix(chain[square], mark);
+        chain[square] = now;
+        if (now == marks[square])
+            takenAfter[square] = after;
+        if (!isSame)
+            isOpen[square] = 0;
+        if (isOpen[square]) {
+            keptAfter[square] = after;
+            keptMarks[square] = now;
+        }
     }
 }
 

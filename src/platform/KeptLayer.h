@@ -30,7 +30,12 @@ public:
     void begin(size_t steps);
     /// Step `step`, told apart by `mark`, draws in the square; `isSame`: a step with that mark was in the last frame;
     /// `canStop`: the frame may be kept and taken up after it. Steps come in order, and once each for a square.
-    void add(size_t step, int column, int row, std::uint64_t mark, bool isSame, bool canStop);
+    void add(size_t step, int column, int row, std::uint64_t mark, bool isSame, bool canStop)
+    {
+        addRow(step, row, column, column, mark, isSame, canStop);
+    }
+    /// The same for the squares of a row from column `first` to `last`.
+    void addRow(size_t step, int row, int first, int last, std::uint64_t mark, bool isSame, bool canStop);
     /// Ends the plan: which squares are taken up from the layer, and after which step each square is kept.
     void plan();
     /// The latest step after which some square is kept, and so the pictures until then are what the layer holds.
@@ -63,7 +68,7 @@ private:
 
     // The plan of the frame at hand.
     std::vector<std::uint64_t> chain; ///< Of each square, the steps drawn in it so far.
-    std::vector<bool> isOpen; ///< Each step drawn in it so far was in the last frame as well.
+    std::vector<std::uint8_t> isOpen; ///< Each step drawn in it so far was in the last frame as well.
     std::vector<std::ptrdiff_t> takenAfter; ///< The step after which the layer holds it, or -1.
     std::vector<std::ptrdiff_t> keptAfter;
     std::vector<std::uint64_t> keptMarks;

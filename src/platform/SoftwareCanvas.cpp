@@ -263,10 +263,20 @@ void SoftwareCanvas::forEachPart(PixelRect area, Band band, size_t index, const 
     }
 }
 
+std::span<const PixelRect> SoftwareCanvas::partsNear(const Draw& draw, Band band)
+{
+    if (!draw.isPartsInRows)
+        return draw.parts;
+    const auto first = std::ranges::lower_bound(
+        draw.parts, band.top + 1, {}, [](const PixelRect& part) { return part.y + part.height; });
+    const auto last = std::ranges::lower_bound(first, draw.parts.end(), band.bottom, {}, &PixelRect::y);
+    return {first, last};
+}
+
 template <typename Each>
 void SoftwareCanvas::forEachPlanned(const Draw& draw, Band band, size_t index, const Each& each) const
 {
-    for (const PixelRect& part : draw.parts) {
+    for (const PixelRect& part : partsNear(draw, band)) {
         if (const PixelRect rows = inBand(part, band); !rows.isEmpty())
             layer.forEachDrawn(rows, index, each);
     }
@@ -370,6 +380,7 @@ void SoftwareCanvas::planParts(Draw& draw, size_t index, std::vector<bool>& hidd
 {
     const PixelRect& area = draw.area;
     draw.parts.clear();
+    draw.isPartsInRows = false;
     if (isTurnedBlitted(draw.quad) && !draw.isInSilhouette)
         return planTurnedParts(draw, index, hidden);
     if (!isBlitted(draw.quad) || draw.isInSilhouette) {
@@ -467,6 +478,7 @@ void SoftwareCanvas::planSquares(Draw& draw, const std::vector<bool>& hidden, co
 {
     const PixelRect& area = draw.area;
     const int columns = (frame.size.width + tileSide - 1) / tileSide;
+    draw.isPartsInRows = true;
     for (int top = area.y / tileSide * tileSide; top < area.y + area.height; top += tileSide) {
         const int y = std::max(top, area.y);
         const int height = std::min(top + tileSide, area.y + area.height) - y;
@@ -499,14 +511,21 @@ void SoftwareCanvas::planLayer()
     const int columns = (frame.size.width + tileSide - 1) / tileSide;
     const int rows = (frame.size.height + tileSide - 1) / tileSide;
     std::vector<std::ptrdiff_t> lastAdded(static_cast<size_t>(columns) * rows, -1);
+    // A step is added once to each square, in runs of the squares of a row that it had not yet been added to.
     const auto addSquares = [&](size_t index, PixelRect area, bool canStop) {
+        const auto step = static_cast<std::ptrdiff_t>(index);
+        const int lastColumn = (area.x + area.width - 1) / tileSide;
         for (int row = area.y / tileSide; row <= (area.y + area.height - 1) / tileSide; ++row) {
-            for (int column = area.x / tileSide; column <= (area.x + area.width - 1) / tileSide; ++column) {
-                std::ptrdiff_t& added = lastAdded[static_cast<size_t>(row) * columns + column];
-                if (added == static_cast<std::ptrdiff_t>(index))
+            std::ptrdiff_t* added = &lastAdded[static_cast<size_t>(row) * columns];
+            for (int column = area.x / tileSide; column <= lastColumn;) {
+                if (added[column] == step) {
+                    ++column;
                     continue;
-                added = static_cast<std::ptrdiff_t>(index);
-                layer.add(index, column, row, stepMarks[index], isStepSame[index], canStop);
+                }
+                const int first = column;
+                while (column <= lastColumn && added[column] != step)
+                    added[column++] = step;
+                layer.addRow(index, row, first, column - 1, stepMarks[index], isStepSame[index], canStop);
             }
         }
     };
@@ -635,7 +654,8 @@ void SoftwareCanvas::run(const Fill& fill, Band band, size_t index)
 
 void SoftwareCanvas::run(const Draw& draw, Band band, size_t index)
 {
-    if (std::ranges::none_of(draw.parts, [&](const PixelRect& part) { return !inBand(part, band).isEmpty(); }))
+    if (std::ranges::none_of(
+            partsNear(draw, band), [&](const PixelRect& part) { return !inBand(part, band).isEmpty(); }))
         return;
     const Quad& quad = draw.quad;
     Picture& onto = draw.isInSilhouette ? silhouette : frame;

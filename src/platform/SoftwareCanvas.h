@@ -8,6 +8,7 @@
 #include "platform/Spans.h"
 #include "platform/UprightBlit.h"
 
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
@@ -89,6 +90,9 @@ private:
         PixelRect area;
         bool isInSilhouette = false;
         std::vector<PixelRect> parts; ///< Of the area, those still to draw, once the frame is planned.
+        /// Each part lies in one row of squares, and they come row by row from the top, so those of a strip of rows
+        /// are found without going over the others.
+        bool isPartsInRows = false;
         std::shared_ptr<const UprightBlit> blit; ///< Made once the frame is planned, for all the bands.
         KeptFiltered* kept = nullptr; ///< Its pixels as filtered in the frames before.
     };
@@ -148,6 +152,8 @@ private:
     /// The same for the parts that a draw planned.
     template <typename Each>
     void forEachPlanned(const Draw& draw, Band band, size_t index, const Each& each) const;
+    /// Of the parts that a draw planned, those that may lie within the band's rows.
+    static std::span<const PixelRect> partsNear(const Draw& draw, Band band);
 
     Picture frame;
     Picture silhouette;

@@ -48,8 +48,8 @@ std::int32_t firstSample(std::int32_t scale, std::int32_t offset)
         - halfPixel;
 }
 
-/// Edges are padded: a sample past them reads the last pixel.
-Neighbours neighboursAt(std::int32_t position, int length)
+/// Edges are padded: a sample past them reads the last pixel. Asked for every row laid, so always inlined.
+[[gnu::always_inline]] inline Neighbours neighboursAt(std::int32_t position, int length)
 {
     const int index = position >> fractionBits;
     return {std::clamp(index, 0, length - 1), std::clamp(index + 1, 0, length - 1), weightAt(position)};
@@ -356,14 +356,33 @@ void UprightBlit::layFiltered(Picture& target, PixelRect part) const
         std::uint32_t* row = &target.at(to.x, part.y + y);
         const auto [begin, finish] = spans ? rowReaches[part.y - to.y + y] : std::pair{-1, -1};
         if (begin < 0) {
+#ifdef __SSE2__
+            // The first few lines of the source row that the next row goes on to, asked for ahead: past them the
+            // processor sees the run for itself.
+            if (const int next = neighboursAt(position + map.yScale, from.height).far; y + 1 < part.height) {
+                const std::uint32_t* ahead = pixelsAt(source, from.x, from.y + next);
+                const int left = std::max(static_cast<int>(columns[start].pair / channels) - 1, 0);
+                const int right = std::min(left + 64, from.width);
+                for (int column = left; column < right; column += 16)
+                    _mm_prefetch(reinterpret_cast<const char*>(ahead + column), _MM_HINT_T0);
+            }
+#endif
             layRow<blend, isFaded>(near, far, rows.weight, start, end, padded, row);
             continue;
         }
         const auto last = reaches.begin() + finish;
+        // A sparse source is read a few pixels here and there, row after row: the row that the next rows go on to
+        // is asked for ahead, so that it has come by then.
+        const std::uint32_t* ahead = rows.far + 1 < from.height ? far + source.size.width : nullptr;
         for (auto reach = std::ranges::lower_bound(reaches.begin() + begin, last, start + 1, {}, &Reach::last);
              reach != last && reach->first < end; ++reach) {
-            layRow<blend, isFaded>(
-                near, far, rows.weight, std::max(reach->first, start), std::min(reach->last, end), padded, row);
+            const int first = std::max(reach->first, start);
+            const int after = std::min(reach->last, end);
+#ifdef __SSE2__
+            if (ahead)
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + columns[first].pair / channels), _MM_HINT_T0);
+#endif
+            layRow<blend, isFaded>(near, far, rows.weight, first, after, padded, row);
         }
     }
 }
@@ -413,6 +432,10 @@ void UprightBlit::layKept(Picture& target, PixelRect part, FilteredPixels& kept)
         std::uint32_t* row = &target.at(to.x, to.y + y);
         int x = start;
 #ifdef __SSE2__
+        if (y + 1 < part.y - to.y + part.height) {
+            for (int ahead = start; ahead < end; ahead += 16)
+                _mm_prefetch(reinterpret_cast<const char*>(filtered + to.width + ahead), _MM_HINT_T0);
+        }
         for (; x + lanes <= end; x += lanes)
             laying::lay<blend, isFaded>(
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(filtered + x)), alpha, row + x);

@@ -51,5 +51,24 @@ TEST(Play, ASeedReplaysItsRun)
     EXPECT_TRUE(play() == play());
 }
 
+/// A run is drawn on the screen asked for, so that its drawing can be checked at any size.
+TEST(Play, ARunIsDrawnOnTheScreenAskedFor)
+{
+    const TemporaryFolder folder;
+    const Path shot = folder.path() / "last.png";
+    playRun({.policy = Policy::Monkey, .seed = 1, .frames = 5, .shot = shot, .screen = {1920, 1080}});
+    // A PNG's header gives its width and its height, each in four bytes from the 17th on, the highest first.
+    const std::string png = readFile(shot).value();
+    ASSERT_GE(png.size(), 24U);
+    const auto number = [&](size_t at) {
+        std::uint32_t value = 0;
+        for (size_t byte = at; byte < at + 4; ++byte)
+            value = value << 8 | static_cast<unsigned char>(png[byte]);
+        return value;
+    };
+    EXPECT_EQ(number(16), 1920U);
+    EXPECT_EQ(number(20), 1080U);
+}
+
 } // namespace
 } // namespace vantor

@@ -2,6 +2,7 @@
 #include "platform/TurnedBlit.h"
 #include "platform/UprightBlit.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <pixman.h>
@@ -632,6 +633,62 @@ TEST(SoftwareCanvasTest, TellsTheChangesToShow)
     canvas.resize({90, 80});
     drawAt(40);
     EXPECT_EQ(area(canvas.takeChanges()), 90 * 80);
+}
+
+/// A frame of more than a few pixels is drawn in bands, each a strip of rows at a time: sprites that begin and end on
+/// the rows either side of where a band or a strip begins come out as pixman draws them.
+TEST(SoftwareCanvasTest, DrawsAcrossTheEdgesOfBandsAndStripsAsPixmanDoes)
+{
+    std::mt19937 random(11);
+    // 84,000 pixels, and four bands: their edges at rows 70, 140 and 210, and strips of 32 rows down from each.
+    const PixelSize screen{300, 280};
+    std::vector<int> edges;
+    for (const int top : {0, 70, 140, 210}) {
+        for (int row = top; row < top + 70; row += 32)
+            edges.push_back(row);
+    }
+    // One with clear and faded blocks, and one opaque, whose sprites hide whole squares behind them.
+    Picture sprites[]{randomPicture({48, 40}, random), randomPicture({40, 40}, random)};
+    std::ranges::for_each(sprites[1].pixels, [](std::uint32_t& pixel) { pixel |= 0xff000000; });
+    const SharedPicture pictures[]{
+        std::make_shared<const Picture>(std::move(sprites[0])), std::make_shared<const Picture>(std::move(sprites[1]))};
+    const auto nearEdge
+        = [&] { return static_cast<float>(edges[random() % edges.size()] + static_cast<int>(random() % 3) - 1); };
+    for (int round = 0; round < 12; ++round) {
+        SoftwareCanvas canvas(screen, 4);
+        Picture expected(screen, toPixel({0, 0, 0}));
+        canvas.beginFrame({0, 0, 0}, false);
+        for (int sprite = 0; sprite < 40; ++sprite) {
+            const SharedPicture& picture = pictures[random() % 2];
+            float top = nearEdge();
+            float bottom = nearEdge();
+            if (bottom <= top)
+                std::swap(top, bottom), bottom += 1;
+            const float left = static_cast<float>(random() % 260);
+            const float width = static_cast<float>(8 + random() % 200);
+            const float angle = random() % 5 ? 0 : static_cast<float>(random() % 360);
+            const Quad quad{{2, 3, 36, 34}, Affine::placing({left, top}, angle, {width, bottom - top}),
+                Color{}.withAlpha(random() % 3 ? 1 : 0.6f), random() % 5 ? Blend::Normal : Blend::Additive};
+            canvas.draw(picture, quad);
+
+            const PixelRect area = PixelRect::nearest(quad.bounds()).intersection({0, 0, screen.width, screen.height});
+            if (area.isEmpty())
+                continue;
+            const std::uint32_t alpha = quad.tint.a < 1 ? toPixel(quad.tint) >> 24 : 255;
+            if (quad.isUpright())
+                pixmanBlit(*picture, quad.source, expected, area, UprightMap::of(quad, area), alpha, quad.blend);
+            else
+                pixmanTurned(*picture, quad.source, expected, area, FixedAffine::of(quad, area), alpha, quad.blend);
+        }
+        canvas.endFrame();
+        const Picture& drawn = canvas.picture();
+        for (int row = 0; row < screen.height; ++row) {
+            for (int column = 0; column < screen.width; ++column) {
+                ASSERT_EQ(drawn.at(column, row), expected.at(column, row))
+                    << "round " << round << " at " << column << ", " << row;
+            }
+        }
+    }
 }
 
 /// A frame lays only what shows: nothing of the squares that an opaque upright sprite in front hides whole, and nothing

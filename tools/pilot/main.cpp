@@ -46,6 +46,7 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
         run.policy = policy == "player" ? Policy::Player : Policy::Monkey;
         run.difficulty = difficulty.empty() ? 0 : difficultyNamed(difficulty);
         run.seed = seeds.front();
+        run.screen = {size[0], size[1]};
         return playBatch(run, seeds.back(), jobs) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 

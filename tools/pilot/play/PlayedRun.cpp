@@ -27,7 +27,10 @@ public:
     explicit PlayedRun(const RunOptions& options)
         : options(options)
         , random(options.seed)
-        , pilot({.userFolder = folder.path(), .seed = options.seed, .checksKeptResults = !options.timesFrames})
+        , pilot({.userFolder = folder.path(),
+              .seed = options.seed,
+              .screen = options.screen,
+              .checksKeptResults = !options.timesFrames})
     {
     }
 

@@ -19,6 +19,7 @@ struct RunOptions {
     bool timesFrames = false; ///< Whether the report gives the slowest frame of each scene.
     /// Draws every frame over the last, and every this many frames again whole, to compare; none when 0.
     int checksDrawingEvery = 0;
+    PixelSize screen = PilotOptions{}.screen; ///< What the runs are drawn on.
 };
 
 struct RunReport {
