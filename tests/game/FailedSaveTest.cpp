@@ -1,7 +1,10 @@
+#include "core/db/SaveFiles.h"
 #include "core/localization/LanguageManager.h"
 #include "pilot/Pilot.h"
 #include "support/FullDisk.h"
 #include "support/HouseTest.h"
+
+#include <optional>
 
 namespace vantor {
 namespace {
@@ -52,6 +55,14 @@ class UnmakeableFolder : public testing::Test {
 protected:
     void TearDown() override { EXPECT_THAT(pilot.takeProblems(), testing::IsEmpty()); }
 
+    /// The saves are written on a thread of their own: rather than wait for the disk on the wall clock, the writes
+    /// under way are settled first.
+    bool isNoticeTold()
+    {
+        db().finishWriting();
+        return pilot.stepUntil([this] { return pilot.isShown("notification"); }, 1);
+    }
+
     TemporaryFolder folder;
     Path saves = [this] {
         EXPECT_FALSE(replaceFile(folder.path() / "preferences.json", R"({"settings_lang": "de"})"));
@@ -64,7 +75,7 @@ protected:
 TEST_F(UnmakeableFolder, TheMenuSaysInThePlayersLanguageWhichFolderCouldNotBeMade)
 {
     pilot.waitForScene("main_menu");
-    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("notification"); }, 1));
+    ASSERT_TRUE(isNoticeTold());
     ASSERT_EQ(LanguageManager::Instance().language(), "de");
     EXPECT_THAT(pilot.text("notification/header"),
         AllOf(StartsWith(localize("save_failed_in_the_way")), HasSubstr(saves.string())));
@@ -72,6 +83,31 @@ TEST_F(UnmakeableFolder, TheMenuSaysInThePlayersLanguageWhichFolderCouldNotBeMad
     const auto problems = pilot.takeProblems();
     EXPECT_THAT(problems, testing::Not(testing::IsEmpty()));
     EXPECT_THAT(problems, testing::Each(StartsWith("Could not make the folder " + saves.string())));
+}
+
+/// A disk slow from before the game starts.
+struct SlowFromTheStart {
+    std::optional<SlowSaves> slow{std::in_place};
+};
+
+/// The same folder on a disk so slow that the first save is still being written when the menu comes up.
+class UnmakeableFolderOnASlowDisk : protected SlowFromTheStart, public UnmakeableFolder {
+protected:
+    // The pilot waits for the writes as it quits.
+    ~UnmakeableFolderOnASlowDisk() override { slow.reset(); }
+};
+
+// The notice of the file beside the saves says that the game is kept anyway: it is not told while the save's own
+// write is under way, and once that fails, the failed save is what the player is told.
+TEST_F(UnmakeableFolderOnASlowDisk, NothingIsSaidToBeKeptBeforeTheSaveIsKnownToBe)
+{
+    pilot.waitForScene("main_menu");
+    pilot.step(30);
+    EXPECT_FALSE(pilot.isShown("notification")) << pilot.text("notification/header");
+    slow.reset();
+    ASSERT_TRUE(isNoticeTold());
+    EXPECT_THAT(pilot.text("notification/header"), StartsWith(localize("save_failed_in_the_way")));
+    EXPECT_THAT(pilot.takeProblems(), testing::Each(StartsWith("Could not make the folder " + saves.string())));
 }
 
 } // namespace

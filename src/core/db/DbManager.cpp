@@ -297,6 +297,11 @@ const std::optional<WriteFailure>& DbManager::writeFailure() const
     return state->files.writeFailure();
 }
 
+bool DbManager::isWriting() const
+{
+    return state->files.isWriting();
+}
+
 const std::string& DbManager::endName() const
 {
     return state->files.endName();

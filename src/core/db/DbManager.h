@@ -73,6 +73,8 @@ public:
     void Update();
     /// Why the last write of a save did not reach the disk; nothing once one has.
     const std::optional<WriteFailure>& writeFailure() const;
+    /// Whether a flush is still under way or not yet settled, so that `writeFailure` may be about to change.
+    bool isWriting() const;
     /// The suffix of the save file that the next flush writes: "" or "_bak".
     const std::string& endName() const;
     /// What the saves on disk were found to be as the store was opened.

@@ -5,6 +5,8 @@
 #include "engine/resources/Resources.h"
 #include "platform/Log.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 namespace vantor {
@@ -22,6 +24,35 @@ std::string otherSuffix(std::string_view suffix)
 bool isSoundSuffix(std::string_view suffix)
 {
     return suffix.empty() || suffix == backupSuffix;
+}
+
+struct Slowness {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isSlow = false;
+};
+
+Slowness& slowness()
+{
+    static Slowness slow;
+    return slow;
+}
+
+void waitWhileSlow()
+{
+    Slowness& slow = slowness();
+    std::unique_lock lock(slow.mutex);
+    slow.changed.wait(lock, [&slow] { return !slow.isSlow; });
+}
+
+void setSlow(bool isSlow)
+{
+    Slowness& slow = slowness();
+    {
+        const std::lock_guard lock(slow.mutex);
+        slow.isSlow = isSlow;
+    }
+    slow.changed.notify_all();
 }
 
 bool isThere(const Path& file)
@@ -61,6 +92,16 @@ bool logged(const std::optional<WriteFailure>& failure)
 }
 
 } // namespace
+
+SlowSaves::SlowSaves()
+{
+    setSlow(true);
+}
+
+SlowSaves::~SlowSaves()
+{
+    setSlow(false);
+}
 
 SaveFiles::SaveFiles(const DbScheme& gameScheme, const CustomXMLStorage& initialData)
     : scheme(gameScheme)
@@ -149,6 +190,7 @@ bool SaveFiles::write(std::shared_ptr<const std::string> xml)
     auto done = std::async(std::launch::async, [file, other = dataFile(otherSuffix(suffix)), text, before] {
         if (before.valid())
             before.wait();
+        waitWhileSlow();
         auto failed = replaceFile(file, *text);
         if (!failed)
             forgetLostWrite(other);

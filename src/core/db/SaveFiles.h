@@ -10,6 +10,16 @@
 
 namespace vantor {
 
+/// For tests: while one lives, the saves' writes wait as on a slow disk, and the frames go on. It must go before
+/// anything waits for the writes.
+class SlowSaves {
+public:
+    SlowSaves();
+    ~SlowSaves();
+    SlowSaves(const SlowSaves&) = delete;
+    SlowSaves& operator=(const SlowSaves&) = delete;
+};
+
 /// The store on disk: two data files written in turn, and the scheme that they were written with.
 /// A preference names the data file that was last completed. A damaged file is set aside, never overwritten.
 /// The files are written and synced on threads of their own, one after another, so that a frame never waits for the
@@ -41,6 +51,8 @@ public:
     /// Makes the preference name each file whose write is complete, in order; with `toTheLast`, after waiting for
     /// every write. False, with an error logged, when one of them failed.
     bool settle(bool toTheLast);
+    /// Whether a write is under way or done but not yet settled, so that how the save went is not known yet.
+    bool isWriting() const { return !writing.empty(); }
     /// The text of the save that was completed and named last; before any, that which was loaded.
     const std::string& completed() const { return *completedXml; }
 

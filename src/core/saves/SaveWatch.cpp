@@ -60,6 +60,9 @@ void SaveWatch::checkScheme(bool isSaveFailing)
     const auto& failure = db().schemeFailure();
     if (failure.has_value() == isSchemeFailing)
         return;
+    // Its notice says that the game is saved anyway, which waits until a save under way is known to have been.
+    if (failure.has_value() && !isSaveFailing && db().isWriting())
+        return;
     isSchemeFailing = failure.has_value();
     // A save that fails says more, and the same file mended need not be told of.
     if (isSchemeFailing && !isSaveFailing)
