@@ -20,7 +20,8 @@ protected:
         loadHouse();
     }
 
-    bool isSpeaking() const { return pilot.isShown("speech/graphix"); }
+    /// Found whether or not it shows.
+    bool isSpeaking() { return speech().child("graphix").isActiveInScene(); }
     GameObject& speech() { return pilot.object("UI/speech"); }
     Label& text() { return pilot.object("speech/graphix/bubble/text").require<Label>(); }
     Rect bubble() { return layout::drawn(pilot.object("speech/graphix/bubble")); }
