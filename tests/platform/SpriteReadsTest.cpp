@@ -1,3 +1,4 @@
+#include "platform/Coverage.h"
 #include "platform/Spans.h"
 #include "platform/TurnedBlit.h"
 
@@ -111,6 +112,45 @@ TEST(TurnedReadTest, ReadsNoColumnOrRowPastTheSource)
             continue;
         }
         EXPECT_EQ((std::array{got.x, got.y, got.width, got.height}), read);
+    }
+}
+
+/// Whether what a part of a picture covers is clear, opaque or neither, by the blocks that the part touches: the last
+/// column and row of blocks being narrower, a faint pixel being no clear one, and a part of none or past the picture
+/// being neither.
+TEST(CoverageTest, APartIsClearOrOpaqueOnlyWhenEveryBlockItTouchesIs)
+{
+    using Kind = Coverage::Kind;
+    Picture picture({20, 12}, 0xff336699);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x)
+            picture.at(x, y) = 0;
+    }
+    picture.at(15, 11) = 0;
+    picture.at(19, 8) = 0x01000000;
+    picture.at(10, 2) = 0xff000000;
+    struct Case {
+        PixelRect part;
+        Kind kind;
+    };
+    const Case cases[]{
+        {{0, 0, 8, 8}, Kind::Clear},
+        {{3, 2, 1, 1}, Kind::Clear},
+        {{8, 0, 12, 8}, Kind::Opaque},
+        {{16, 0, 4, 8}, Kind::Opaque},
+        {{7, 0, 2, 2}, Kind::Mixed},
+        {{0, 8, 8, 4}, Kind::Opaque},
+        {{8, 8, 8, 4}, Kind::Mixed},
+        {{16, 8, 4, 4}, Kind::Mixed},
+        {{0, 0, 0, 8}, Kind::Mixed},
+        {{24, 0, 8, 8}, Kind::Mixed},
+    };
+    Coverage coverage(picture.size);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [part, kind] : cases) {
+            EXPECT_EQ(coverage.of(picture, part), kind)
+                << part.x << "," << part.y << " " << part.width << "x" << part.height << " pass " << pass;
+        }
     }
 }
 
