@@ -24,7 +24,9 @@ std::optional<int> processorsIn(std::optional<long long> quota, std::optional<lo
 {
     if (!quota || !period || *quota <= 0 || *period <= 0)
         return std::nullopt;
-    return static_cast<int>(std::clamp<long long>((*quota + *period - 1) / *period, 1, 1 << 20));
+    // Rounded up without adding to the quota, which may be as large as its type holds.
+    const long long processors = *quota / *period + (*quota % *period != 0 ? 1 : 0);
+    return static_cast<int>(std::clamp<long long>(processors, 1, 1 << 20));
 }
 
 /// The system's own files say that they are empty, or a page long, whatever they hold.

@@ -115,3 +115,20 @@ TEST_F(CatalogsTest, WhatTheHeroHoldsIsDrawnAgainAHundredTimesAtMost)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A draw from weights that are not there, or from a table of none, is the game data's fault, told as such rather
+/// than read past the end.
+TEST_F(CatalogsTest, ADrawWithNoWeightsIsAFaultOfTheData)
+{
+    RandomGenerationAssistant assistant;
+    EXPECT_THROW(assistant.getRandomItemFromCategory("keys", "tier_1"), GameError) << "no such table";
+    weigh({});
+    RandomGenerationAssistant emptied;
+    EXPECT_THROW(emptied.getRandomItemFromCategory("others", "tier_1"), GameError) << "a table of none";
+}
+
+} // namespace
+} // namespace vantor

@@ -1,9 +1,11 @@
 #include "core/saves/SavesManager.h"
 
 #include "CoreTest.h"
+#include "core/events/GameUpdater.h"
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/HeroQueries.h"
+#include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 
 namespace vantor {
@@ -148,6 +150,36 @@ TEST_F(SavesManagerTest, APauseLeavesTheSaveWholeAndNamedAtOnce)
         runtime->setPaused(false);
         runtime->step();
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A second frame driver destroys itself at once, and the first goes on handing the saves manager its frames: the
+/// autosave still comes after three minutes of play.
+TEST_F(SavesManagerTest, ASecondFrameDriverGoesAndTheFirstKeepsTheAutosaveComing)
+{
+    SavesManager::getI();
+    GameUpdater* const first = GameUpdater::instance();
+    ASSERT_NE(first, nullptr);
+    GameObject& second = Scenes::create("GameUpdater");
+    second.add<GameUpdater>();
+    runtime->step();
+    EXPECT_EQ(GameUpdater::instance(), first);
+    EXPECT_EQ(Scenes::find("GameUpdater"), &first->object());
+
+    HeroQueries::get().exists = [] { return true; };
+    addItem("journal", "after the second");
+    const double start = Time::now();
+    while (Time::now() < start + 180.5)
+        runtime->step();
+    db().finishWriting();
+    EXPECT_TRUE(std::ranges::any_of(std::array{"Db.xml", "Db_bak.xml"}, [&](const char* file) {
+        return readFile(saveFile(file)).value_or("").find("after the second") != std::string::npos;
+    }));
 }
 
 } // namespace

@@ -454,3 +454,25 @@ TEST_F(TouchLayout, ARunnersIconGoesAsItRunsOff)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The picker put away unchosen and opened again once the eighth monster is wounded shows the wounded layout alone:
+/// the whole one it showed before does not stay behind it.
+TEST_F(TouchLayout, ThePickerOpenedAgainShowsOnlyTheMonstersLayoutOfNow)
+{
+    meetMonster("enemy_8");
+    pilot.click("WeaponsChanger/zones");
+    ASSERT_TRUE(pilot.isShown("figures/enemy_8_1"));
+    pilot.click("attack_zones/close_btn");
+    BaseEnemy& monster = room(99, "left").child<BaseEnemy>("enemies/enemy_8");
+    monster.attacked(monster.health * 0.6f);
+    pilot.step();
+    pilot.click("WeaponsChanger/zones");
+    EXPECT_TRUE(pilot.isShown("figures/enemy_8_2"));
+    EXPECT_FALSE(pilot.isShown("figures/enemy_8_1"));
+}
+
+} // namespace
+} // namespace vantor

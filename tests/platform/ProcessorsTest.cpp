@@ -62,3 +62,61 @@ TEST(Processors, AControlGroupsQuotaIsRoundedUpAndTheTightestOfItsAncestorsHolds
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A quota is read at each end of its range: none at zero or below, one processor for the least time, the largest
+/// count for the most, and a period of zero or less is no limit rather than a division by it.
+TEST(Processors, AQuotaCountsFromItsLeastToItsLargestAndNothingBeyondEitherEnd)
+{
+    const TemporaryFolder folder;
+    const Path groups = folder.path();
+    struct Case {
+        const char* limit;
+        std::optional<int> wanted;
+    };
+    const Case cases[]{
+        {"0 100000", std::nullopt},
+        {"-1 100000", std::nullopt},
+        {"1 100000", 1},
+        {"100000 100000", 1},
+        {"100001 100000", 2},
+        {"100000 0", std::nullopt},
+        {"100000 -100000", std::nullopt},
+        {"104857500000 100000", 1048575},
+        {"104857600000 100000", 1 << 20},
+        {"104857600001 100000", 1 << 20},
+        {"9223372036854775807 1", 1 << 20},
+        {"9223372036854775807 100000", 1 << 20},
+        {"100000", std::nullopt},
+        {" 100000", std::nullopt},
+        {"100000 often", std::nullopt},
+    };
+    for (const auto& [limit, wanted] : cases) {
+        ASSERT_FALSE(replaceFile(groups / "box" / "cpu.max", limit));
+        EXPECT_EQ(processorsGranted("0::/box\n", groups), wanted) << limit;
+    }
+
+    // The first version keeps the same bounds in its two files.
+    for (const auto& [quota, wanted] : {std::pair<const char*, std::optional<int>>{"0", std::nullopt}, {"1", 1}}) {
+        ASSERT_FALSE(replaceFile(groups / "cpu" / "box" / "cpu.cfs_quota_us", quota));
+        ASSERT_FALSE(replaceFile(groups / "cpu" / "box" / "cpu.cfs_period_us", "100000"));
+        EXPECT_EQ(processorsGranted("1:cpu:/box\n", groups), wanted) << quota;
+    }
+}
+
+/// The walk up a group's ancestors stops where the controller is mounted: what lies above the mount is no group.
+TEST(Processors, NothingAboveWhereTheGroupsAreMountedLimitsThem)
+{
+    const TemporaryFolder folder;
+    const Path groups = folder.path();
+    for (const auto& [file, text] : std::vector<std::pair<std::string, std::string>>{{"cpu.cfs_quota_us", "100000"},
+             {"cpu.cfs_period_us", "100000"}, {"cpu/box/cpu.cfs_quota_us", "300000"},
+             {"cpu/box/cpu.cfs_period_us", "100000"}})
+        ASSERT_FALSE(replaceFile(groups / file, text)) << file;
+    EXPECT_EQ(processorsGranted("1:cpu:/box\n", groups), 3);
+}
+
+} // namespace
+} // namespace vantor

@@ -1,0 +1,158 @@
+#include "platform/Coverage.h"
+#include "platform/Spans.h"
+#include "platform/TurnedBlit.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace vantor {
+namespace {
+
+using Columns = std::vector<std::pair<int, int>>;
+
+Columns columnsOf(const Spans& spans, int row)
+{
+    Columns columns;
+    for (const Spans::Span& span : *spans.of(row))
+        columns.emplace_back(span.first, span.last);
+    return columns;
+}
+
+/// A sprite's spans hold exactly the columns of its part that hold anything, from its first row to its last and from
+/// its left edge to its right; the opaque page around the part is no part of them. Clear runs shorter than the
+/// shortest gap are taken in, and each row is looked at once, however often it is asked about.
+TEST(SpansTest, HoldTheColumnsOfEachRowOfThePartThatHoldAnything)
+{
+    constexpr std::uint32_t opaque = 0xff204060;
+    Picture page({12, 5}, opaque);
+    const PixelRect part{2, 1, 8, 3};
+    const std::array<const char*, 3> rows{
+        "#....###", // a gap of the shortest kept, and a span that ends at the right edge
+        "#...#...", // a gap one shorter, taken in
+        ".......#", // the last row, only its last column
+    };
+    for (int row = 0; row < part.height; ++row) {
+        for (int column = 0; column < part.width; ++column)
+            page.at(part.x + column, part.y + row) = rows[row][column] == '#' ? opaque : 0;
+    }
+    Spans spans(part);
+    EXPECT_EQ(spans.of(0), nullptr) << "nothing is looked at before it is asked for";
+    spans.look(page, 1, 1);
+    EXPECT_EQ(spans.rowsLooked(), 1);
+    EXPECT_EQ(spans.of(0), nullptr);
+    EXPECT_EQ(spans.of(2), nullptr);
+    spans.look(page, 2, 1);
+    EXPECT_EQ(spans.rowsLooked(), 1) << "an empty range of rows looks at none";
+    spans.look(page, -3, 10);
+    EXPECT_EQ(spans.rowsLooked(), 3) << "the rows outside the part are no rows of it, and none is looked at twice";
+    EXPECT_EQ(columnsOf(spans, 0), (Columns{{0, 0}, {5, 7}}));
+    EXPECT_EQ(columnsOf(spans, 1), (Columns{{0, 4}}));
+    EXPECT_EQ(columnsOf(spans, 2), (Columns{{7, 7}}));
+    EXPECT_TRUE(spans.isSparse()) << "10 of 24 columns";
+}
+
+/// A sprite one row tall has that row; and it is sparse only while less than half of it holds anything.
+TEST(SpansTest, ASpriteOneRowTallHasItsRowAndIsSparseBelowHalf)
+{
+    struct Case {
+        const char* row;
+        Columns columns;
+        bool isSparse;
+    };
+    const Case cases[]{
+        {"#...", {{0, 0}}, true},
+        {"#..#", {{0, 3}}, false},
+        {"##..", {{0, 1}}, false},
+        {"....", {}, true},
+    };
+    for (const auto& [row, columns, isSparse] : cases) {
+        SCOPED_TRACE(row);
+        Picture page({4, 1});
+        for (int column = 0; column < 4; ++column)
+            page.at(column, 0) = row[column] == '#' ? 0xff000000 : 0;
+        Spans spans(page.area());
+        spans.look(page, 0, 0);
+        ASSERT_NE(spans.of(0), nullptr);
+        EXPECT_EQ(columnsOf(spans, 0), columns);
+        EXPECT_EQ(spans.isSparse(), isSparse);
+    }
+}
+
+/// What a part of a turned sprite's target reads of the source: the columns and rows of its corners' samples and
+/// their next neighbours, kept within the source, and nothing when they all lie past one of its edges.
+TEST(TurnedReadTest, ReadsNoColumnOrRowPastTheSource)
+{
+    constexpr std::int32_t one = 1 << 16;
+    const FixedAffine same{{{one, 0, 0}, {0, one, 0}}};
+    const FixedAffine mirrored{{{-one, 0, 4 * one}, {0, one, 0}}};
+    const FixedAffine turned{{{0, one, 0}, {one, 0, 0}}};
+    struct Case {
+        const char* name;
+        FixedAffine map;
+        PixelRect part;
+        std::array<int, 4> read; ///< x, y, width, height; no width for none.
+    };
+    const Case cases[]{
+        {"the whole", same, {0, 0, 4, 4}, {0, 0, 4, 4}},
+        {"within", same, {1, 1, 2, 2}, {1, 1, 3, 3}},
+        {"the last pixel", same, {3, 3, 1, 1}, {3, 3, 1, 1}},
+        {"mirrored, its first column being the source's last", mirrored, {0, 0, 1, 4}, {3, 0, 1, 4}},
+        {"turned, the last row reading the last column", turned, {0, 3, 2, 1}, {3, 0, 1, 3}},
+        {"before the source", same, {-3, 0, 2, 4}, {0, 0, 0, 4}},
+        {"past the source", same, {5, 0, 2, 4}, {5, 0, 0, 4}},
+    };
+    for (const auto& [name, map, part, read] : cases) {
+        SCOPED_TRACE(name);
+        const PixelRect got = readByTurned(map, part, {4, 4});
+        if (read[2] == 0) {
+            EXPECT_TRUE(got.isEmpty()) << got.x << "," << got.y << " " << got.width << "x" << got.height;
+            continue;
+        }
+        EXPECT_EQ((std::array{got.x, got.y, got.width, got.height}), read);
+    }
+}
+
+/// Whether what a part of a picture covers is clear, opaque or neither, by the blocks that the part touches: the last
+/// column and row of blocks being narrower, a faint pixel being no clear one, and a part of none or past the picture
+/// being neither.
+TEST(CoverageTest, APartIsClearOrOpaqueOnlyWhenEveryBlockItTouchesIs)
+{
+    using Kind = Coverage::Kind;
+    Picture picture({20, 12}, 0xff336699);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x)
+            picture.at(x, y) = 0;
+    }
+    picture.at(15, 11) = 0;
+    picture.at(19, 8) = 0x01000000;
+    picture.at(10, 2) = 0xff000000;
+    struct Case {
+        PixelRect part;
+        Kind kind;
+    };
+    const Case cases[]{
+        {{0, 0, 8, 8}, Kind::Clear},
+        {{3, 2, 1, 1}, Kind::Clear},
+        {{8, 0, 12, 8}, Kind::Opaque},
+        {{16, 0, 4, 8}, Kind::Opaque},
+        {{7, 0, 2, 2}, Kind::Mixed},
+        {{0, 8, 8, 4}, Kind::Opaque},
+        {{8, 8, 8, 4}, Kind::Mixed},
+        {{16, 8, 4, 4}, Kind::Mixed},
+        {{0, 0, 0, 8}, Kind::Mixed},
+        {{24, 0, 8, 8}, Kind::Mixed},
+    };
+    Coverage coverage(picture.size);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [part, kind] : cases) {
+            EXPECT_EQ(coverage.of(picture, part), kind)
+                << part.x << "," << part.y << " " << part.width << "x" << part.height << " pass " << pass;
+        }
+    }
+}
+
+} // namespace
+} // namespace vantor
