@@ -269,3 +269,37 @@ TEST_P(FightLayout, TheFogBelowTheHerosFloorDeepensAFloorAtATime)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// In a fight the fog in sight sinks back, above, beside and below the room of the fight, so that the window's fog
+/// reads as the dark around it and not as empty space; it is no darker anywhere than below a hero at ease.
+TEST_P(FightLayout, TheFogAroundAFightSinksBack)
+{
+    constexpr float fightFog = 0.55f;
+    const auto lightOf
+        = [](int number, const char* word) { return room(number, word).child("unknown").require<Drawable>().color.r; };
+    const int shown[] = {floor + 1, floor, floor - 1, floor - 2};
+    placeHero(floor);
+    loadHouse();
+    std::vector<float> atEase;
+    for (const int number : shown)
+        atEase.push_back(lightOf(number, "right"));
+    EXPECT_FLOAT_EQ(atEase.front(), 1) << "above him at ease";
+
+    walkTo(floor, "left");
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().isNearEnemy; }, 5));
+    pilot.wait(1);
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        SCOPED_TRACE(shown[i]);
+        EXPECT_LE(lightOf(shown[i], "right"), fightFog + 0.001f);
+        EXPECT_GE(lightOf(shown[i], "right"), std::min(atEase[i], fightFog) - 0.001f);
+        if (shown[i] != floor) {
+            EXPECT_LE(lightOf(shown[i], "left"), fightFog + 0.001f);
+        }
+    }
+}
+
+} // namespace
+} // namespace vantor
