@@ -2,6 +2,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/hero/Character.h"
 #include "hotel/quests/QuestsManager.h"
@@ -167,7 +168,8 @@ TEST_P(FightLayout, TheSleepWindowIsFullBeforeTheHoursAreChosen)
     loadHouse();
     pilot.click("Home/items/bed");
     const GameObject& window = pilot.object("Modal/SleepMenu");
-    EXPECT_LT(layout::emptyBelow(drawnUnder(window, "back"), drawn(window.child("back"))), mostEmptyBelow);
+    const float scale = window.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y; // Its frame grows with it.
+    EXPECT_LT(layout::emptyBelow(drawnUnder(window, "back"), drawn(window.child("back"))) / scale, mostEmptyBelow);
     EXPECT_FALSE(pilot.isShown("SleepMenu/sleep"));
 }
 
@@ -299,6 +301,28 @@ TEST_P(FightLayout, TheFogAroundAFightSinksBack)
             EXPECT_LE(lightOf(shown[i], "left"), fightFog + 0.001f);
         }
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The sleep window's hint, its smallest print, stays readable in a narrow, tall window, which holds the interface
+/// along the edges back, and the window stays under the hero's bars.
+TEST_P(FightLayout, TheSleepWindowsHintIsReadableUnderTheHerosBars)
+{
+    constexpr float leastHintPixels = 14;
+    placeHero(homeFloorNumber);
+    loadHouse();
+    pilot.click("Home/items/bed");
+    const GameObject& window = pilot.object("Modal/SleepMenu");
+    const GameObject& hint = window.child("hint");
+    const float units = hint.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
+    EXPECT_GE(hint.require<Label>().style.size * units * View::get().pixelsPerUnit(), leastHintPixels);
+    EXPECT_TRUE(layout::isInView(window));
+    EXPECT_TRUE(layout::keepApart(drawn(window.child("back")), drawn(pilot.object("UI/CharacterInfo/plate"))));
 }
 
 } // namespace
