@@ -2,6 +2,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/events/Notifications.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/hero/Character.h"
 #include "hotel/quests/QuestsManager.h"
@@ -167,7 +168,8 @@ TEST_P(FightLayout, TheSleepWindowIsFullBeforeTheHoursAreChosen)
     loadHouse();
     pilot.click("Home/items/bed");
     const GameObject& window = pilot.object("Modal/SleepMenu");
-    EXPECT_LT(layout::emptyBelow(drawnUnder(window, "back"), drawn(window.child("back"))), mostEmptyBelow);
+    const float scale = window.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y; // Its frame grows with it.
+    EXPECT_LT(layout::emptyBelow(drawnUnder(window, "back"), drawn(window.child("back"))) / scale, mostEmptyBelow);
     EXPECT_FALSE(pilot.isShown("SleepMenu/sleep"));
 }
 
@@ -265,6 +267,62 @@ TEST_P(FightLayout, TheFogBelowTheHerosFloorDeepensAFloorAtATime)
         }
         EXPECT_LT(lightOf(floor - 3, word), lightOf(floor - 2, word)) << "it deepens";
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// In a fight the fog in sight sinks back, above, beside and below the room of the fight, so that the window's fog
+/// reads as the dark around it and not as empty space; it is no darker anywhere than below a hero at ease.
+TEST_P(FightLayout, TheFogAroundAFightSinksBack)
+{
+    constexpr float fightFog = 0.55f;
+    const auto lightOf
+        = [](int number, const char* word) { return room(number, word).child("unknown").require<Drawable>().color.r; };
+    const int shown[] = {floor + 1, floor, floor - 1, floor - 2};
+    placeHero(floor);
+    loadHouse();
+    std::vector<float> atEase;
+    for (const int number : shown)
+        atEase.push_back(lightOf(number, "right"));
+    EXPECT_FLOAT_EQ(atEase.front(), 1) << "above him at ease";
+
+    walkTo(floor, "left");
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().isNearEnemy; }, 5));
+    pilot.wait(1);
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        SCOPED_TRACE(shown[i]);
+        EXPECT_LE(lightOf(shown[i], "right"), fightFog + 0.001f);
+        EXPECT_GE(lightOf(shown[i], "right"), std::min(atEase[i], fightFog) - 0.001f);
+        if (shown[i] != floor) {
+            EXPECT_LE(lightOf(shown[i], "left"), fightFog + 0.001f);
+        }
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The sleep window's hint, its smallest print, stays readable in a narrow, tall window, which holds the interface
+/// along the edges back, and the window stays under the hero's bars.
+TEST_P(FightLayout, TheSleepWindowsHintIsReadableUnderTheHerosBars)
+{
+    constexpr float leastHintPixels = 14;
+    placeHero(homeFloorNumber);
+    loadHouse();
+    pilot.click("Home/items/bed");
+    const GameObject& window = pilot.object("Modal/SleepMenu");
+    const GameObject& hint = window.child("hint");
+    const float units = hint.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
+    EXPECT_GE(hint.require<Label>().style.size * units * View::get().pixelsPerUnit(), leastHintPixels);
+    EXPECT_TRUE(layout::isInView(window));
+    EXPECT_TRUE(layout::keepApart(drawn(window.child("back")), drawn(pilot.object("UI/CharacterInfo/plate"))));
 }
 
 } // namespace

@@ -21,6 +21,8 @@ constexpr float floorHeight = 217;
 constexpr float footHeight = 12; // Where the hero stands over his floor's own height: its waypoints.
 constexpr float fogDarkeningPerFloor = 0.2f;
 constexpr float darkestFog = 0.6f;
+constexpr float fogInAFight = 0.55f; // How light the fog stays around a fight, so that its room holds the eye.
+constexpr float fogChangePerFrame = 0.03f; // Half a second from the one to the other.
 
 } // namespace
 
@@ -80,6 +82,8 @@ void LevelViewer::showNearFloors()
 {
     const float heroHeight = pers->object().localPosition.y;
     const float range = shownRange();
+    const float fogWanted = pers->isNearEnemy || pers->isInFight() ? fogInAFight : 1;
+    fogAround = std::clamp(fogWanted, fogAround - fogChangePerFrame, fogAround + fogChangePerFrame);
     for (GameObject* floor : floors) {
         if (!floor)
             continue;
@@ -92,10 +96,12 @@ void LevelViewer::showNearFloors()
 // A tall window sees several floors below the hero that nobody has entered yet. Their fog deepens a floor at a time
 // from the one under his feet, so that the lower part of the window reads as the dark that he has still to go down
 // into, and his own floor holds the eye. The floor right under him, all that the stage's shape shows, stays as it is.
+// Beside a monster all the fog in sight sinks back, so that the room of the fight holds the eye and the fog that a
+// window of 4:3 or taller shows above and below it reads as the dark around it, not as empty space.
 void LevelViewer::deepenFogBelow(GameObject& floor, float heroHeight)
 {
     const float floorsBetween = (heroHeight - footHeight - floor.localPosition.y) / floorHeight - 1;
-    const float light = 1 - std::clamp(floorsBetween * fogDarkeningPerFloor, 0.f, darkestFog);
+    const float light = std::min(1 - std::clamp(floorsBetween * fogDarkeningPerFloor, 0.f, darkestFog), fogAround);
     const Color shade{light, light, light, 1};
     const auto deepen = [&](GameObject* fog) {
         if (auto* sprite = fog ? fog->get<Sprite>() : nullptr; sprite && sprite->color != shade)

@@ -32,6 +32,7 @@ private:
     std::vector<Ref<GameObject>> floors;
     float screenScaleFactor = 1;
     float scrollingCounter = 0;
+    float fogAround = 1; // How light the fog is, which sinks while the hero fights.
 };
 
 } // namespace vantor
