@@ -36,6 +36,8 @@ protected:
     {
         emptyTower();
         putMonster(floor, "left", kind).saveValue("state", EnemyState::live);
+        for (const std::string& thing : besideTheMonster)
+            putObject(floor, "left", thing, 200);
         placeHero(floor);
         DbObject character = db().first("character");
         character.setDataValue("max_health", 100'000);
@@ -96,6 +98,7 @@ protected:
         return {1, roundToInt(points / SavesManager::getI().currentDifficultyKoeff())};
     }
 
+    std::vector<std::string> besideTheMonster; ///< Things that `meet` puts in its room.
     std::vector<float> blows; ///< Each blow's damage, in multiples of the kind's.
     std::function<void()> onBlow;
 
@@ -811,6 +814,30 @@ TEST_F(MonsterTest, AFightThatEndsPutsAwayTheChangerAndTheMonsterKeepsOnlyTheMar
         EXPECT_EQ(enemy.isDead(), test.isKilled);
         EXPECT_EQ(enemy.clickZone->isActive, test.isKilled);
         EXPECT_EQ(enemy.clickZone->cursorState, test.isKilled ? "hand" : "attack");
+    }
+}
+
+/// The things in a monster's room sleep while it lives, and wake with its death, whichever kind it was and whether
+/// it leaves a corpse or not.
+TEST_F(MonsterTest, TheThingsInTheRoomWakeWithTheMonstersDeath)
+{
+    // The swallower is barren from floor 50 up, and so dies as the others do there.
+    constexpr int floor = 60;
+    for (const std::string kind : {"enemy_1", "enemy_2", "enemy_6"}) {
+        SCOPED_TRACE(kind);
+        pilot.restart();
+        besideTheMonster = {"tv"};
+        BaseEnemy& enemy = meet(floor, kind);
+        auto& tv = room(floor, "left").child<BaseInteractiveComponent>("items/tv");
+        exchange(enemy);
+        EXPECT_FALSE(tv.isChecked);
+        enemy.health = 0.1f;
+        while (!enemy.isDead()) {
+            strike(enemy);
+            ASSERT_TRUE(pilot.stepUntil([&] { return enemy.isDead() || isAtEase(); }));
+        }
+        ASSERT_TRUE(pilot.stepUntil(&MonsterTest::isAtEase));
+        EXPECT_TRUE(tv.isChecked);
     }
 }
 
