@@ -841,5 +841,35 @@ TEST_F(MonsterTest, TheThingsInTheRoomWakeWithTheMonstersDeath)
     }
 }
 
+/// Ten monsters killed with the mop in a row earn its achievement; a kill with anything else starts the count anew.
+TEST_F(MonsterTest, TenKillsInARowWithTheMopEarnTheirAchievement)
+{
+    const struct {
+        std::string weapon;
+        int killsBefore;
+        int killsAfter;
+        bool isEarned;
+    } cases[] = {{"mop", 8, 9, false}, {"knife", 9, 0, false}, {"mop", 9, 10, true}}; // Once earned, it stays.
+    const auto kills = [] { return db().require("achievement_vars", "name", "mop_count").getInt("value"); };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} after {}", test.weapon, test.killsBefore));
+        pilot.restart();
+        AchievementsManager::getI().authenticate();
+        db().require("achievement_vars", "name", "mop_count").saveValue("value", test.killsBefore);
+        DbObject character = db().first("character");
+        character.setDataValue("current_weapon", test.weapon);
+        character.saveValue("fighting_item_1", test.weapon);
+        giveItem(test.weapon);
+        BaseEnemy& enemy = meet(60, "enemy_1");
+        exchange(enemy);
+        EXPECT_EQ(kills(), test.killsBefore) << "a blow is no kill";
+        enemy.health = 0.1f;
+        while (!enemy.isDead())
+            exchange(enemy);
+        EXPECT_EQ(kills(), test.killsAfter);
+        EXPECT_EQ(db().require("achievements", "id", "achievement_17").getBool("is_unlocked"), test.isEarned);
+    }
+}
+
 } // namespace
 } // namespace vantor
