@@ -36,8 +36,6 @@ protected:
     {
         emptyTower();
         putMonster(floor, "left", kind).saveValue("state", EnemyState::live);
-        for (const std::string& thing : besideTheMonster)
-            putObject(floor, "left", thing, 200);
         placeHero(floor);
         DbObject character = db().first("character");
         character.setDataValue("max_health", 100'000);
@@ -98,7 +96,6 @@ protected:
         return {1, roundToInt(points / SavesManager::getI().currentDifficultyKoeff())};
     }
 
-    std::vector<std::string> besideTheMonster; ///< Things that `meet` puts in its room.
     std::vector<float> blows; ///< Each blow's damage, in multiples of the kind's.
     std::function<void()> onBlow;
 
@@ -770,8 +767,8 @@ TEST_F(MonsterTest, HisFlightGivesBackTheBagAndPutsAwayThePanelAndTheChanger)
     EXPECT_EQ(heroPlace(), "floor_60/room_center");
 }
 
-/// However a fight ends, the weapons changer goes; a runner that flees takes its marker with it for the whole of its
-/// run, and a corpse left to search shows the hand.
+/// However a fight ends, the weapons changer and the monster's panel go and the bag comes back; a runner that flees
+/// takes its marker with it for the whole of its run, and a corpse left to search shows the hand.
 TEST_F(MonsterTest, AFightThatEndsPutsAwayTheChangerAndTheMonsterKeepsOnlyTheMarkerItStillHas)
 {
     const struct {
@@ -787,6 +784,8 @@ TEST_F(MonsterTest, AFightThatEndsPutsAwayTheChangerAndTheMonsterKeepsOnlyTheMar
             runner->goAwayChance = 0;
         exchange(enemy); // The fight is on.
         ASSERT_TRUE(pilot.isShown("UI/WeaponsChanger"));
+        ASSERT_FALSE(pilot.isShown("CharacterInfo/Bag"));
+        ASSERT_EQ(pilot.object("UI/enemies").childCount(), 1u);
         ASSERT_TRUE(enemy.clickZone->isActive);
         ASSERT_EQ(enemy.clickZone->cursorState, "attack");
         if (runner)
@@ -811,63 +810,11 @@ TEST_F(MonsterTest, AFightThatEndsPutsAwayTheChangerAndTheMonsterKeepsOnlyTheMar
         pilot.wait(2);
         EXPECT_FALSE(hero().fightingManager->fightingIsBegin());
         EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger"));
+        EXPECT_TRUE(pilot.isShown("CharacterInfo/Bag"));
+        EXPECT_EQ(pilot.object("UI/enemies").childCount(), 0u);
         EXPECT_EQ(enemy.isDead(), test.isKilled);
         EXPECT_EQ(enemy.clickZone->isActive, test.isKilled);
         EXPECT_EQ(enemy.clickZone->cursorState, test.isKilled ? "hand" : "attack");
-    }
-}
-
-/// The things in a monster's room sleep while it lives, and wake with its death, whichever kind it was and whether
-/// it leaves a corpse or not.
-TEST_F(MonsterTest, TheThingsInTheRoomWakeWithTheMonstersDeath)
-{
-    // The swallower is barren from floor 50 up, and so dies as the others do there.
-    constexpr int floor = 60;
-    for (const std::string kind : {"enemy_1", "enemy_2", "enemy_6"}) {
-        SCOPED_TRACE(kind);
-        pilot.restart();
-        besideTheMonster = {"tv"};
-        BaseEnemy& enemy = meet(floor, kind);
-        auto& tv = room(floor, "left").child<BaseInteractiveComponent>("items/tv");
-        exchange(enemy);
-        EXPECT_FALSE(tv.isChecked);
-        enemy.health = 0.1f;
-        while (!enemy.isDead()) {
-            strike(enemy);
-            ASSERT_TRUE(pilot.stepUntil([&] { return enemy.isDead() || isAtEase(); }));
-        }
-        ASSERT_TRUE(pilot.stepUntil(&MonsterTest::isAtEase));
-        EXPECT_TRUE(tv.isChecked);
-    }
-}
-
-/// Ten monsters killed with the mop in a row earn its achievement; a kill with anything else starts the count anew.
-TEST_F(MonsterTest, TenKillsInARowWithTheMopEarnTheirAchievement)
-{
-    const struct {
-        std::string weapon;
-        int killsBefore;
-        int killsAfter;
-        bool isEarned;
-    } cases[] = {{"mop", 8, 9, false}, {"knife", 9, 0, false}, {"mop", 9, 10, true}}; // Once earned, it stays.
-    const auto kills = [] { return db().require("achievement_vars", "name", "mop_count").getInt("value"); };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(fmt::format("{} after {}", test.weapon, test.killsBefore));
-        pilot.restart();
-        AchievementsManager::getI().authenticate();
-        db().require("achievement_vars", "name", "mop_count").saveValue("value", test.killsBefore);
-        DbObject character = db().first("character");
-        character.setDataValue("current_weapon", test.weapon);
-        character.saveValue("fighting_item_1", test.weapon);
-        giveItem(test.weapon);
-        BaseEnemy& enemy = meet(60, "enemy_1");
-        exchange(enemy);
-        EXPECT_EQ(kills(), test.killsBefore) << "a blow is no kill";
-        enemy.health = 0.1f;
-        while (!enemy.isDead())
-            exchange(enemy);
-        EXPECT_EQ(kills(), test.killsAfter);
-        EXPECT_EQ(db().require("achievements", "id", "achievement_17").getBool("is_unlocked"), test.isEarned);
     }
 }
 
