@@ -681,6 +681,8 @@ TEST_F(FightTest, ARunnerIsStoredThreeFloorsDownAndCanBeKilledThere)
     for (int floor = lowFloor; floor >= 37; --floor)
         walkTo(floor);
     EXPECT_FALSE(isStill());
+    settle();
+    EXPECT_TRUE(pilot.reach(coward.object())) << "a click on it starts the fight there";
     fightToTheEnd();
     EXPECT_TRUE(coward.isDead());
     EXPECT_EQ(heroPlace(), "floor_37/room_center");

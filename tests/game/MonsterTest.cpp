@@ -768,7 +768,7 @@ TEST_F(MonsterTest, HisFlightGivesBackTheBagAndPutsAwayThePanelAndTheChanger)
 }
 
 /// However a fight ends, the weapons changer and the monster's panel go and the bag comes back; a runner that flees
-/// takes its marker with it for the whole of its run, and a corpse left to search shows the hand.
+/// can be neither clicked nor marked for the whole of its run, and a corpse left to search shows the hand.
 TEST_F(MonsterTest, AFightThatEndsPutsAwayTheChangerAndTheMonsterKeepsOnlyTheMarkerItStillHas)
 {
     const struct {
@@ -800,7 +800,7 @@ TEST_F(MonsterTest, AFightThatEndsPutsAwayTheChangerAndTheMonsterKeepsOnlyTheMar
             int framesMarked = 0;
             ASSERT_TRUE(pilot.stepUntil([&] {
                 ++framesRun;
-                framesMarked += enemy.clickZone->isActive ? 1 : 0;
+                framesMarked += enemy.clickZone->isActive || pilot.reach(enemy.object()) ? 1 : 0;
                 return !legs.isMoving;
             }));
             EXPECT_GT(framesRun, 30); // It is seen on its way.
