@@ -3,6 +3,7 @@
 #include "engine/graphics/View.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "hotel/boss/Boss.h"
+#include "hotel/building/LevelViewer.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/objects/DoctorWearContainer.h"
 #include "support/HouseTest.h"
@@ -302,6 +303,33 @@ TEST_F(BasementTest, TheDoorOutLetsHimWalkOnDown)
     EXPECT_FALSE(hero().isLockedForMoving());
     walkTo(-6);
     EXPECT_EQ(hero().model().floorName(), "floor_-6");
+}
+
+/// The tower slides over to the boss as he goes in, and on to the floors beyond as he goes out: each time it stops
+/// within a frame's slide past its mark, and a Continue down there finds it at that mark.
+TEST_F(BasementTest, TheTowerSlidesToTheBossAndBeyondHimAndStopsThere)
+{
+    const auto levelX = [] { return Scenes::require("LevelViewer").require<LevelViewer>().levelX; };
+    constexpr float atBoss = -1086;
+    constexpr float towardsBoss = 1000 * Time::delta;
+    constexpr float beyondBoss = 200 * Time::delta;
+    startBelow(-3);
+    ASSERT_EQ(levelX(), 0);
+    clickWhenOffered("boss_door", "/hint");
+    ASSERT_TRUE(pilot.stepUntil([] { return bossState() == Boss::BossState::revealed; }));
+    pilot.wait(3);
+    EXPECT_LT(levelX(), atBoss);
+    EXPECT_GE(levelX(), atBoss - towardsBoss);
+
+    dance(winningOrder);
+    clickWhenOffered("boss_exit", "/hint");
+    waitUntilHeroStands();
+    pilot.wait(8);
+    EXPECT_LT(levelX(), LevelViewer::levelXBeyondBoss);
+    EXPECT_GE(levelX(), LevelViewer::levelXBeyondBoss - beyondBoss);
+
+    quitAndContinue();
+    EXPECT_EQ(levelX(), LevelViewer::levelXBeyondBoss);
 }
 
 } // namespace

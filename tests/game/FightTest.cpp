@@ -327,6 +327,8 @@ TEST_F(FightTest, OnlyTheLastDeathInARoomWakesItsThingsAndOpensItsDoors)
         {70, "center", {"enemy_1", "enemy_4"}},
         {70, "center", {"enemy_4", "enemy_1"}},
         {lowFloor, "left", {"enemy_2", "enemy_3"}},
+        // Barren so high up, it dies as the others do.
+        {70, "left", {"enemy_2"}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(fmt::format("{} {}", test.word, fmt::join(test.killed, " then ")));
@@ -679,6 +681,8 @@ TEST_F(FightTest, ARunnerIsStoredThreeFloorsDownAndCanBeKilledThere)
     for (int floor = lowFloor; floor >= 37; --floor)
         walkTo(floor);
     EXPECT_FALSE(isStill());
+    settle();
+    EXPECT_TRUE(pilot.reach(coward.object())) << "a click on it starts the fight there";
     fightToTheEnd();
     EXPECT_TRUE(coward.isDead());
     EXPECT_EQ(heroPlace(), "floor_37/room_center");

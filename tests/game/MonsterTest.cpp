@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/CharacterEffectsManager.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
@@ -764,6 +765,57 @@ TEST_F(MonsterTest, HisFlightGivesBackTheBagAndPutsAwayThePanelAndTheChanger)
     EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger"));
     waitUntilHeroStands();
     EXPECT_EQ(heroPlace(), "floor_60/room_center");
+}
+
+/// However a fight ends, the weapons changer and the monster's panel go and the bag comes back; a runner that flees
+/// can be neither clicked nor marked for the whole of its run, and a corpse left to search shows the hand.
+TEST_F(MonsterTest, AFightThatEndsPutsAwayTheChangerAndTheMonsterKeepsOnlyTheMarkerItStillHas)
+{
+    const struct {
+        std::string kind;
+        bool isKilled; ///< Or it runs off.
+    } cases[] = {{"enemy_1", true}, {"enemy_5", false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        pilot.restart();
+        BaseEnemy& enemy = meet(60, test.kind);
+        auto* runner = dynamic_cast<EnemyFive*>(&enemy);
+        if (runner)
+            runner->goAwayChance = 0;
+        exchange(enemy); // The fight is on.
+        ASSERT_TRUE(pilot.isShown("UI/WeaponsChanger"));
+        ASSERT_FALSE(pilot.isShown("CharacterInfo/Bag"));
+        ASSERT_EQ(pilot.object("UI/enemies").childCount(), 1u);
+        ASSERT_TRUE(enemy.clickZone->isActive);
+        ASSERT_EQ(enemy.clickZone->cursorState, "attack");
+        if (runner)
+            runner->goAwayChance = 101;
+        else
+            enemy.health = 0.1f;
+        strike(enemy);
+        if (runner) {
+            const Pathfinder& legs = runner->object().require<Pathfinder>();
+            ASSERT_TRUE(pilot.stepUntil([&] { return legs.isMoving; }));
+            int framesRun = 0;
+            int framesMarked = 0;
+            ASSERT_TRUE(pilot.stepUntil([&] {
+                ++framesRun;
+                framesMarked += enemy.clickZone->isActive || pilot.reach(enemy.object()) ? 1 : 0;
+                return !legs.isMoving;
+            }));
+            EXPECT_GT(framesRun, 30); // It is seen on its way.
+            EXPECT_EQ(framesMarked, 0);
+        }
+        ASSERT_TRUE(pilot.stepUntil(&MonsterTest::isAtEase));
+        pilot.wait(2);
+        EXPECT_FALSE(hero().fightingManager->fightingIsBegin());
+        EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger"));
+        EXPECT_TRUE(pilot.isShown("CharacterInfo/Bag"));
+        EXPECT_EQ(pilot.object("UI/enemies").childCount(), 0u);
+        EXPECT_EQ(enemy.isDead(), test.isKilled);
+        EXPECT_EQ(enemy.clickZone->isActive, test.isKilled);
+        EXPECT_EQ(enemy.clickZone->cursorState, test.isKilled ? "hand" : "attack");
+    }
 }
 
 } // namespace

@@ -380,5 +380,33 @@ TEST_F(PerksTest, ATeleportFromASideRoomStoresTheHallThatItTakesHimTo)
     EXPECT_EQ(heroPlace(), "floor_50/room_center");
 }
 
+/// The deepest floor he has reached is kept: neither coming back to it nor continuing at home gives him its health
+/// or his frail start again.
+TEST_F(PerksTest, TheDeepestFloorReachedIsKeptOverASaveAndALoad)
+{
+    SettingsManager::getI().setPassivePerk(Perks::depthHealth);
+    loadHouse();
+    hero().model().setFloorName(floorNameOf(89));
+    takeSteps(1);
+    ASSERT_EQ(hero().model().maxHealth(), 70);
+    EXPECT_EQ(db().require("perks", "name", Perks::depthHealth).getInt("state"), 89);
+
+    // Below that floor's health again, he comes back to it: it was given once.
+    hero().model().setMaxHealth(65);
+    hero().model().setHealth(10);
+    takeSteps(1);
+    hero().model().setFloorName(floorNameOf(95));
+    takeSteps(1);
+    EXPECT_EQ(hero().model().health(), 10);
+    EXPECT_EQ(hero().model().maxHealth(), 65);
+
+    hero().model().setHealth(30);
+    placeHero(homeFloorNumber);
+    quitAndContinue();
+    EXPECT_EQ(hero().model().health(), 30);
+    EXPECT_EQ(hero().model().maxHealth(), 65);
+    EXPECT_EQ(db().require("perks", "name", Perks::depthHealth).getInt("state"), 89);
+}
+
 } // namespace
 } // namespace vantor
