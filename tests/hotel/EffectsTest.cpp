@@ -178,15 +178,15 @@ TEST_F(DeathSceneTest, TheGlowOfTheDoorwayGoesOutAndComesBackEachTimeToAnotherBr
 namespace vantor {
 namespace {
 
-/// A steady pulse holds its light for its time on one, fades out at its speed, stays dark for its time on zero and
-/// comes back at the same speed.
-TEST_F(EffectsTest, APulseHoldsEachEndForItsOwnTimeAndFadesAtItsSpeed)
+/// Each brightness of a steady pulse over its first 130 frames, with the frames that it lasts.
+std::vector<std::pair<float, int>> spellsOfAPulse(Pilot& pilot, std::string_view holds)
 {
-    SceneTree::get().enter(*SceneReader::read(R"(<scene><object name="pulse"><Sprite image="rooms/lift_hover"/>
-        <AnimatedImageAlpha alphaSpeed="0.25" isRandom="false" delayOnZero="0.5" delayOnOne="0.25"/></object></scene>)",
-        "pulse.xml"));
+    SceneTree::get().enter(
+        *SceneReader::read(fmt::format(R"(<scene><object name="pulse"><Sprite image="rooms/lift_hover"/>
+        <AnimatedImageAlpha alphaSpeed="0.25" isRandom="false" {}/></object></scene>)",
+                               holds),
+            "pulse.xml"));
     const Sprite& look = Scenes::require("pulse").require<Sprite>();
-    // Each brightness, with the frames that it lasts.
     std::vector<std::pair<float, int>> spells;
     for (int frame = 0; frame < 130; ++frame) {
         if (spells.empty() || spells.back().first != look.color.a)
@@ -194,13 +194,32 @@ TEST_F(EffectsTest, APulseHoldsEachEndForItsOwnTimeAndFadesAtItsSpeed)
         ++spells.back().second;
         pilot.step();
     }
+    return spells;
+}
+
+/// Two turns of a pulse that fades at 0.25 a frame, holds its light for 0.25 s and stays dark for the frames given.
+void expectPulseDarkFor(const std::vector<std::pair<float, int>>& spells, int framesDark)
+{
     // A hold lasts its time and the frame that reached it; the first began with the pulse.
     const std::vector<std::pair<float, int>> cycle{
-        {0.75f, 1}, {0.5f, 1}, {0.25f, 1}, {0, 31}, {0.25f, 1}, {0.5f, 1}, {0.75f, 1}, {1, 16}};
+        {0.75f, 1}, {0.5f, 1}, {0.25f, 1}, {0, framesDark}, {0.25f, 1}, {0.5f, 1}, {0.75f, 1}, {1, 16}};
     ASSERT_GE(spells.size(), 1 + 2 * cycle.size());
     EXPECT_EQ(spells[0], std::pair(1.f, 15));
     for (size_t i = 0; i < 2 * cycle.size(); ++i)
         EXPECT_EQ(spells[1 + i], cycle[i % cycle.size()]) << i;
+}
+
+/// A steady pulse holds its light for its time on one, fades out at its speed, stays dark for its time on zero and
+/// comes back at the same speed.
+TEST_F(EffectsTest, APulseHoldsEachEndForItsOwnTimeAndFadesAtItsSpeed)
+{
+    expectPulseDarkFor(spellsOfAPulse(pilot, R"(delayOnZero="0.5" delayOnOne="0.25")"), 31);
+}
+
+/// A time left unsaid, as on the death screen's glow, is none: the light comes back the moment it is out.
+TEST_F(EffectsTest, APulseWithNoTimeOnZeroComesBackAtOnce)
+{
+    expectPulseDarkFor(spellsOfAPulse(pilot, R"(delayOnOne="0.25")"), 2);
 }
 
 } // namespace
