@@ -47,9 +47,7 @@ protected:
     void start(int floor)
     {
         placeHero(floor);
-        DbObject character = db().first("character");
-        character.setDataValue("max_health", 100'000);
-        character.saveValue("health", 100'000);
+        outlastAnyFight();
         loadHouse();
     }
 

@@ -69,9 +69,7 @@ TEST_F(LooksTest, AFlightTurnsHimAroundAtOnce)
         SCOPED_TRACE(word);
         emptyTower();
         putMonster(60, word, "enemy_1").saveValue("state", EnemyState::live);
-        DbObject character = db().first("character");
-        character.setDataValue("max_health", 100'000);
-        character.saveValue("health", 100'000);
+        outlastAnyFight();
         placeHero(60);
         quitAndContinue();
         walkTo(60, word);

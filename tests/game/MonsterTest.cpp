@@ -37,10 +37,7 @@ protected:
         emptyTower();
         putMonster(floor, "left", kind).saveValue("state", EnemyState::live);
         placeHero(floor);
-        DbObject character = db().first("character");
-        character.setDataValue("max_health", 100'000);
-        character.setDataValue("is_poison", false);
-        character.saveValue("health", 100'000);
+        outlastAnyFight().saveValue("is_poison", false);
         DbObject specs = db().first("character_specs");
         specs.setDataValue("level_num", 1);
         specs.setDataValue("experience_points", 0);

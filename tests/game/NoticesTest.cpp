@@ -55,9 +55,7 @@ protected:
         emptyTower();
         putMonster(fightFloor, "left", kind).saveValue("state", EnemyState::live);
         placeHero(fightFloor);
-        DbObject character = db().first("character");
-        character.setDataValue("max_health", 100'000);
-        character.saveValue("health", 100'000);
+        outlastAnyFight();
         SettingsManager::getI().setPassivePerk(Perks::noRetreat);
         loadHouse();
         setSkills({{"accuracy", 100}, {"strength", 0}, {"speed", 0}, {"dexterity", -100}});

@@ -443,9 +443,7 @@ TEST_F(QuestsTest, AHuntCountsOnlyItsOwnMonsterInItsOwnRoom)
     for (const auto& [floor, word] : decoys)
         putMonster(floor, word, "enemy_1").saveValue("state", EnemyState::live);
     putMonster(55, "left", "enemy_1").saveValue("state", EnemyState::live);
-    DbObject character = db().first("character");
-    character.setDataValue("max_health", 100'000);
-    character.saveValue("health", 100'000);
+    outlastAnyFight();
     db().first("character_specs").saveValue("experience_points_max", 100'000);
     placeHero(56);
     loadHouse();
@@ -526,9 +524,7 @@ TEST_P(WholeQuestTest, IsFinishedAcrossRestartsAndPays)
     if (GetParam().starts_with("special_"))
         putObject(startFloor - 3, "left", GetParam().substr(8));
     putObject(startFloor, "left", "qh_phone", 60, 60);
-    DbObject character = db().first("character");
-    character.setDataValue("max_health", 100'000);
-    character.saveValue("health", 100'000);
+    outlastAnyFight();
     loadHouse();
     open("qh_phone");
 

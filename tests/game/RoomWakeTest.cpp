@@ -15,10 +15,7 @@ protected:
     /// A hero who outlasts any fight and whose every blow lands, on floor 60.
     static void toughHero()
     {
-        DbObject character = db().first("character");
-        character.setDataValue("max_health", 100'000);
-        character.setDataValue("is_poison", false);
-        character.saveValue("health", 100'000);
+        outlastAnyFight().saveValue("is_poison", false);
         DbObject specs = db().first("character_specs");
         specs.setDataValue("accuracy", 100);
         specs.setDataValue("accuracy_factor", 1);

@@ -49,6 +49,15 @@ protected:
         character.saveValue("room_name", isOneRoom ? floorNameOf(floor) : roomNameOf(room));
     }
 
+    /// Health that outlasts any fight; returns his record for whatever else a test sets.
+    static DbObject outlastAnyFight()
+    {
+        DbObject character = db().first("character");
+        character.setDataValue("max_health", 100'000);
+        character.saveValue("health", 100'000);
+        return character;
+    }
+
     static DbObject putObject(int floor, std::string_view room, std::string name, float x = 20, float y = 0)
     {
         return insertRoomObject(floor, room, {std::move(name), floatText(x), floatText(y)});
