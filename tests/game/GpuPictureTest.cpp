@@ -161,7 +161,8 @@ TEST(GpuCanvasChoice, OnADisplayWithoutDirectRenderingIsMadeOnlyWhenAskedFor)
 TEST(GpuCanvasChoice, AWindowSendsItsPicturesAgainAfterTheCardIsReset)
 {
     expectCardReady();
-    Window window("Vantor", {.size = {64, 64}});
+    // Never closed, as the card's own window: its driver's threads are left to wind down with the program.
+    static Window& window = *new Window("Vantor", {.size = {64, 64}});
     Canvas& canvas = window.canvas();
     ASSERT_TRUE(dynamic_cast<GpuCanvas*>(&canvas));
     constexpr std::uint32_t red = 0xffff0000;
