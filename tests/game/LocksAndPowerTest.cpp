@@ -408,6 +408,35 @@ TEST_F(PowerTest, ClosingTheLiftMenuShutsTheDoorsOfBothEndsAndLightsOnlyTheHallT
     }
 }
 
+// What the stomach cannot pay for a bodge, health pays, down to 1 but never to nothing: health exactly equal to the
+// unpaid part leaves him standing on 1, as does less than it.
+TEST_F(PowerTest, ABodgePaidWithExactlyAllHisHealthLeavesHimOne)
+{
+    constexpr int cost = 9;
+    const struct {
+        float food, health, left;
+    } cases[] = {{0, 9, 1}, {3, 6, 1}, {0, 4, 1}, {0, 10, 1}, {0, 11, 2}};
+    for (const auto& bodge : cases) {
+        SCOPED_TRACE(fmt::format("food {}, health {}", bodge.food, bodge.health));
+        putObject(groundFloorNumber, "center", "armchair"); // A bare tower would be taken for a damaged save.
+        pilot.restart();
+        emptyTower();
+        breakShield(90);
+        db().first("room_objects").saveValue("state", "not_used_generator");
+        startAt(90);
+        hero().model().setFood(bodge.food);
+        hero().model().setHealth(bodge.health);
+        pilot.click("electricity_shield");
+        pilot.object("Modal/elevator_dialog").require<UI_PC_ElevatorDialog>().rnd = Random(seedWhere(
+            [](Random& dice) { return dice.next(5, 15) == cost && dice.next(101) == 100 && dice.next(101) == 100; }));
+        pilot.click("elevator_dialog/yes");
+        pilot.wait(1);
+        ASSERT_EQ(Scenes::currentName(), "house") << "the bodge killed him";
+        EXPECT_EQ(hero().model().food(), 0);
+        EXPECT_EQ(hero().model().health(), bodge.left);
+    }
+}
+
 } // namespace
 
 } // namespace vantor

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "hotel/hero/DemoTalkingAssistant.h"
 #include "hotel/hero/Talker.h"
+#include "hotel/loot/DropGeneragor.h"
 #include "support/Dice.h"
 #include "support/HouseTest.h"
 
@@ -148,6 +149,22 @@ TEST_F(RemarksTest, ABlowOrAHurtDrawsACryUpToSixtyAndNothingAbove)
             }
         }
     }
+}
+
+/// What he says of a search, a remark on a find or the word that it was empty, stays for four seconds.
+TEST_F(RemarksTest, WhatHeSaysOfASearchStaysForFourSeconds)
+{
+    auto& searched = Scenes::create("searched").add<DropGeneragor>();
+    searched.getDrop("NOTE_1");
+    const std::uint64_t seed = seedDrawing(0); // A remark on the find.
+    searched.remarkDice.loaded = Random(seed);
+    Random dice(seed);
+    dice.next(101);
+    said.clear();
+    searched.getDrop("wood");
+    searched.getDrop("NOTE_1"); // Read already: nothing is found.
+    EXPECT_THAT(
+        said, ElementsAreArray({line(fmt::format("LOOT_PHRASE_{}", dice.next(5) + 1), 4), line("EMPTY_PHRASE", 4)}));
 }
 
 } // namespace
