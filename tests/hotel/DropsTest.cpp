@@ -6,6 +6,7 @@
 #include "hotel/loot/DropGeneragor.h"
 #include "hotel/loot/RandomLootGenerator.h"
 #include "hotel/loot/UI_PC_LootItemNamePopup.h"
+#include "hotel/progression/ResolvedReward.h"
 #include "support/Dice.h"
 #include "support/HouseTest.h"
 #include "support/Layout.h"
@@ -243,6 +244,31 @@ TEST_F(DropsTest, AContainersOwnFindIsNoEmptySearchWhenNothingMoreComes)
         EXPECT_EQ(hero().talker->currentText, remark.empty() ? "" : localize(remark));
         EXPECT_EQ(countInBag("coin"), coins);
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A reward's picture rises from the hero seven tenths of a second after it is given, and is named beside the bag by
+/// its own name, as a find is.
+TEST_F(DropsTest, ARewardsPictureRisesSevenTenthsOfASecondAfterItIsGiven)
+{
+    const ClaimRewardConfigManager config(R"(<claim_reward_config><offer_pool>
+        <reward type="item" item_identity="pipe" weight="1"/></offer_pool></claim_reward_config>)");
+    Random rnd(1);
+    applyReward(drawRewards(config, rnd).at(0), config, rnd);
+    const auto pictures = flyingPictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    const float start = pictures[0]->position().y;
+    pilot.wait(0.65f);
+    EXPECT_EQ(pictures[0]->position().y, start);
+    pilot.wait(0.1f);
+    EXPECT_GT(pictures[0]->position().y, start);
+    ASSERT_TRUE(pilot.stepUntil([] { return !namesBesideTheBag().empty(); }, 2));
+    EXPECT_EQ(namesBesideTheBag().at(0).first, "+ Pipe");
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "core/catalogs/GameItemsDataManager.h"
 #include "core/db/DbManager.h"
-#include "core/localization/LanguageManager.h"
 #include "engine/graphics/Sprite.h"
 #include "hotel/hero/Character.h"
 #include "hotel/hero/Talker.h"
@@ -59,7 +58,6 @@ bool DropGeneragor::give(const std::string& identity, float delay)
     CharacterData& model = hero().model();
     const DbObject& item = GameItemsDataManager::getI().require(identity);
     const bool isTape = identity == RandomLootGenerator::tape;
-    std::string itemName;
     if (isTape) {
         if (!learnNextTape())
             return false;
@@ -67,15 +65,12 @@ bool DropGeneragor::give(const std::string& identity, float delay)
         if (model.checkJournalContainsItem(identity) >= 0)
             return false;
         model.addJournalItem(identity);
-        itemName = localize("JournalName: " + item.getDataValue("dysplay_name"));
     } else {
         model.addInventoryItem(identity);
-        itemName = localize("InventoryItemName: " + item.getDataValue("dysplay_name"));
     }
 
     LootItem& picture = LootItem::create(identity, launchPoint());
     picture.isTape = isTape;
-    picture.itemName = itemName;
     picture.take(delay);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/catalogs/GameItemsDataManager.h"
 #include "core/events/NotificationCenter.h"
+#include "core/localization/LanguageManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "hotel/loot/UI_PC_LootItemNamePopup.h"
@@ -17,10 +18,19 @@ constexpr float bagReach = 1;
 
 LootItem& LootItem::create(std::string_view identity, Vec2 place)
 {
+    const DbObject& item = GameItemsDataManager::getI().require(identity);
     GameObject& picture = Scenes::instantiate("LootItem", Scenes::at("UI"));
-    picture.require<Sprite>().setSprite(GameItemsDataManager::getI().require(identity).getDataValue("sprite"));
+    picture.require<Sprite>().setSprite(item.getDataValue("sprite"));
     picture.moveTo(place);
-    return picture.require<LootItem>();
+    LootItem& loot = picture.require<LootItem>();
+    loot.itemName = nameOf(item);
+    return loot;
+}
+
+std::string LootItem::nameOf(const DbObject& item)
+{
+    const std::string_view kind = item.getDataValue("storage") == "journal" ? "JournalName: " : "InventoryItemName: ";
+    return localize(std::string(kind) + item.getDataValue("dysplay_name"));
 }
 
 GameObject* LootItem::bagIcon()

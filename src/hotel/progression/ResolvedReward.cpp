@@ -28,10 +28,9 @@ std::optional<ResolvedReward> itemReward(const std::string& identity)
     if (!item)
         return std::nullopt;
     const std::string sprite = item->getDataValue("sprite");
-    const std::string prefix = item->getDataValue("storage") == "journal" ? "JournalName: " : "InventoryItemName: ";
     return ResolvedReward{.effectType = Item,
         .itemIdentity = identity,
-        .label = localize(prefix + item->getDataValue("dysplay_name")),
+        .label = LootItem::nameOf(*item),
         .iconSpriteName = sprite.empty() ? identity : sprite};
 }
 
