@@ -410,3 +410,28 @@ TEST_F(PerksTest, TheDeepestFloorReachedIsKeptOverASaveAndALoad)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A leaky bag that loses one of two of his weapon leaves the other in his hand; the last one goes from it.
+TEST_F(PerksTest, AWeaponLeakedWhileTheBagHoldsAnotherStaysInHisHand)
+{
+    SettingsManager::getI().setPassivePerk(Perks::leakyBag);
+    loadHouse();
+    CharacterData& model = hero().model();
+    model.addInventoryItem("chair_leg", 2);
+    model.setFightingItemFirst("chair_leg");
+    hero().changeWeapon("chair_leg");
+    pilot.wait(2);
+    for (const auto& [left, inHand] : {std::pair{1, "chair_leg"}, {0, "hands"}}) {
+        takeSteps(10);
+        EXPECT_EQ(countInBag("chair_leg"), left);
+        EXPECT_EQ(model.currentWeapon(), inHand) << left;
+        EXPECT_EQ(hero().weaponsControl->currentWeaponName(), inHand) << left;
+        EXPECT_EQ(model.fightingItemFirst(), left ? "chair_leg" : "") << left;
+    }
+}
+
+} // namespace
+} // namespace vantor

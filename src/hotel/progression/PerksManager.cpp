@@ -191,8 +191,11 @@ void PerksManager::leakItem()
     const auto bag = hero().model().getInventory();
     if (bag.empty())
         return;
-    const std::string identity = rnd.pick(bag).getDataValue("identity");
-    letGoOf(identity);
+    const DbObject& lost = rnd.pick(bag);
+    const std::string identity = lost.getDataValue("identity");
+    // Another of the same stays in his hand.
+    if (lost.getInt("count") == 1)
+        letGoOf(identity);
     hero().model().removeInventoryItem(identity);
     hero().addLostItemInfo(identity);
 }
