@@ -618,3 +618,34 @@ TEST_F(QuestsTest, ALineLeftUnsentIsGoneWhenTheComputerIsOpenedAgain)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A phone sleeps with its room while a monster of it lives, as every thing does: a click on it then neither answers
+/// it nor starts a quest, and once the monster is dead it rings and is answered.
+TEST_F(QuestsTest, APhoneIsNotAnsweredWhileAMonsterOfItsRoomLives)
+{
+    keepOnlyQuest("quest_8");
+    putObject(startFloor, "left", "qh_phone", 60, 60);
+    putMonster(startFloor, "left", "enemy_1").saveValue("state", EnemyState::live);
+    outlastAnyFight();
+    loadHouse();
+    const GameObject& phone = pilot.object(heroPlace() + "/items/qh_phone");
+    EXPECT_FALSE(phone.child("anim").isActive());
+    pilot.click(phone);
+    pilot.wait(1);
+    EXPECT_FALSE(isUsed("qh_phone"));
+    EXPECT_FALSE(pilot.isShown("Modal/phone"));
+    EXPECT_EQ(db().require("quests", "name", "quest_8").getDataValue("state"), "0");
+
+    room(startFloor, "left").child<BaseEnemy>("enemies/enemy_1").attacked(1000);
+    pilot.wait(3);
+    EXPECT_TRUE(phone.child("anim").isActive());
+    open("qh_phone");
+    EXPECT_TRUE(isUsed("qh_phone"));
+    EXPECT_TRUE(pilot.isShown("Modal/phone"));
+}
+
+} // namespace
+} // namespace vantor

@@ -42,6 +42,8 @@ void QuestHolderPhone::update()
 void QuestHolderPhone::action()
 {
     BaseInteractiveComponent::action();
+    if (!isUsable())
+        return;
     setRinging(false);
     setState(usedState);
     QuestsManager::getI().startNextQuest(floorNum);
