@@ -318,3 +318,25 @@ TEST_F(RoomObjectsTest, EveryThingIsMarkedOnlyWhileHeIsInItsRoom)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A paper is gone from the tower as it is built once the journal holds more than fifty records, in a room that he
+/// has not come to as well.
+TEST_F(RoomObjectsTest, APaperIsGoneFromAFarRoomAsSoonAsTheTowerStandsWithAFullJournal)
+{
+    putObject(50, "right", "paper", 20);
+    putObject(50, "right", "tv", 200);
+    for (int note = 1; note <= 51; ++note) {
+        DbObject record("journal");
+        record.setDataValue("identity", fmt::format("NOTE_{}", note));
+        db().insert(record);
+    }
+    startAt(70);
+    EXPECT_FALSE(room(50, "right").find("items/paper"));
+    EXPECT_EQ(db().count("room_objects"), 1u) << "the television keeps its record";
+}
+
+} // namespace
+} // namespace vantor
