@@ -1,5 +1,6 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
+#include "hotel/generation/GameData.h"
 #include "support/HouseTest.h"
 
 namespace vantor {
@@ -48,6 +49,34 @@ TEST_F(RaisedTowerTest, AFloorWithoutPowerShowsItsOwnNumberOnItsSign)
     EXPECT_EQ(sign(45), "45");
     EXPECT_EQ(sign(46), "");
     EXPECT_FALSE(Scenes::require("Level").child(floorNameOf(groundFloorNumber)).find("no_electricity"));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The tower rises behind its curtain no more than twelve floors a frame, so that no frame stalls, and stands whole
+/// in the ninth frame of its rising.
+TEST_F(RaisedTowerTest, TheTowerRisesTwelveFloorsAFrameAndStandsInNine)
+{
+    Scenes::load("house");
+    ASSERT_TRUE(pilot.stepUntil([] { return Scenes::find("Level/floor_99") != nullptr; }, 10));
+    const auto floorsRaised = [] {
+        const auto& floors = Scenes::require("Level").children();
+        // The basement's floors, below the lobby, are the scene's own.
+        return std::ranges::count_if(floors, [](const GameObject* floor) {
+            const std::string& name = floor->name();
+            return name.starts_with("floor_") && std::isdigit(static_cast<unsigned char>(name[6]));
+        });
+    };
+    std::vector<long> raised{floorsRaised()};
+    while (!Scenes::require("GameData").require<GameData>().isReady() && raised.size() < 20) {
+        pilot.step();
+        raised.push_back(floorsRaised());
+    }
+    EXPECT_THAT(raised, testing::ElementsAre(12, 24, 36, 48, 60, 72, 84, 96, 99));
 }
 
 } // namespace
