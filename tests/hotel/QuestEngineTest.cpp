@@ -335,3 +335,39 @@ TEST_F(QuestEngineTest, AMessageSendsHimDownWhileThatStaysAboveTheFirstTwoFloors
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A hunt's monster takes the place of any that stood in its room, in the tower and in the store, so that a Continue
+/// finds the quest's alone there.
+TEST_F(QuestEngineTest, AHuntsMonsterTakesThePlaceOfTheOneInItsRoomForGood)
+{
+    // Wherever the message sends him from home, a monster of another kind stands there first.
+    for (int floor = 91; floor <= 95; ++floor) {
+        for (const std::string side : {"left", "right"})
+            putMonster(floor, side, "enemy_4").saveValue("state", EnemyState::live);
+    }
+    quitAndContinue();
+    startOnly("quest_1");
+    pilot.step();
+    const auto monstersThere = [this] {
+        std::vector<std::string> names;
+        for (const GameObject* monster : room(targetFloor(), targetRoom()).child("enemies").children()) {
+            if (!monster->isDoomed())
+                names.push_back(monster->name());
+        }
+        return names;
+    };
+    EXPECT_THAT(monstersThere(), testing::ElementsAre("enemy_1"));
+    db().addEqualCriteria("room", targetRoom());
+    const auto stored = db().fetch("room_objects", "floor_index", std::to_string(targetFloor()));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].getDataValue("name"), "enemy_1");
+
+    quitAndContinue();
+    EXPECT_THAT(monstersThere(), testing::ElementsAre("enemy_1"));
+}
+
+} // namespace
+} // namespace vantor
