@@ -340,3 +340,24 @@ TEST_F(RoomObjectsTest, APaperIsGoneFromAFarRoomAsSoonAsTheTowerStandsWithAFullJ
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The perks that a run has earned are granted when it ends at the front door, and kept for the runs after it.
+TEST_F(RoomObjectsTest, TheFrontDoorGrantsThePerksThatTheRunEarned)
+{
+    DbObject earned = db().fetch("perks", "is_available", "False").at(0);
+    earned.saveValue("is_new", true);
+    const std::string name = earned.getDataValue("name");
+    startAt(groundFloorNumber);
+    room(groundFloorNumber).child<FinishGameObject>("items/exit_door").action();
+    pilot.step();
+    pilot.restart();
+    const DbObject granted = db().require("perks", "name", name);
+    EXPECT_TRUE(granted.getBool("is_available"));
+    EXPECT_FALSE(granted.getBool("is_new"));
+}
+
+} // namespace
+} // namespace vantor
