@@ -437,6 +437,22 @@ TEST_F(PowerTest, ABodgePaidWithExactlyAllHisHealthLeavesHimOne)
     }
 }
 
+// The hum of a broken fuse box stops once he has mended it, while he still stands beside it.
+TEST_F(PowerTest, AMendedFuseBoxFallsSilent)
+{
+    emptyTower();
+    breakShield(90);
+    db().first("room_objects").saveValue("state", "not_used_generator");
+    giveItem("generator");
+    startAt(90);
+    ASSERT_TRUE(Audio::get().loudnessOf("el_shield_on").has_value());
+    pilot.click("electricity_shield");
+    pilot.click("elevator_sure/yes");
+    ASSERT_EQ(storedState("electricity_shield"), "used");
+    pilot.wait(1);
+    EXPECT_FALSE(Audio::get().loudnessOf("el_shield_on").has_value());
+}
+
 } // namespace
 
 } // namespace vantor
