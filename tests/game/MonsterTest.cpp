@@ -817,3 +817,43 @@ TEST_F(MonsterTest, AFightThatEndsPutsAwayTheChangerAndTheMonsterKeepsOnlyTheMar
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Each kind's own turn of a fight is heard: the runner's flight, the swallower's birth and the eighth kind's
+/// entrance.
+TEST_F(MonsterTest, EachKindsOwnTurnIsHeard)
+{
+    const struct {
+        std::string kind;
+        int floor;
+        bool isKilled;
+        std::string sound;
+    } cases[] = {
+        {"enemy_5", 60, false, "enemy_5_run"},
+        {"enemy_2", 49, true, "enemy_2_stomach"},
+        {"enemy_8", 60, false, "enemy_8_appearance"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        pilot.restart();
+        bool isHeard = false;
+        pilot.afterFrame = [&] { isHeard = isHeard || Audio::get().loudnessOf(test.sound).has_value(); };
+        BaseEnemy& enemy = meet(test.floor, test.kind);
+        enemy.rnd = Random(seedDrawing(50, 4));
+        if (auto* runner = dynamic_cast<EnemyFive*>(&enemy))
+            runner->goAwayChance = 101;
+        exchange(enemy);
+        if (test.isKilled) {
+            enemy.health = 0.1f;
+            strike(enemy);
+        }
+        pilot.wait(4);
+        pilot.afterFrame = {};
+        EXPECT_TRUE(isHeard);
+    }
+}
+
+} // namespace
+} // namespace vantor
