@@ -1,5 +1,6 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "hotel/building/HouseNews.h"
@@ -357,6 +358,32 @@ TEST_F(RoomObjectsTest, TheFrontDoorGrantsThePerksThatTheRunEarned)
     const DbObject granted = db().require("perks", "name", name);
     EXPECT_TRUE(granted.getBool("is_available"));
     EXPECT_FALSE(granted.getBool("is_new"));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The bird is heard at the window as it lands, and not before.
+TEST_F(RoomObjectsTest, TheBirdIsHeardAsItLands)
+{
+    putObject(50, "right", "bird", 276);
+    startAt(50);
+    std::optional<int> heardAt;
+    std::optional<int> landedAt;
+    pilot.afterFrame = [&] {
+        if (!heardAt && Audio::get().loudnessOf("bird_in_window"))
+            heardAt = pilot.framesPlayed();
+        if (!landedAt && storedState("bird") == "not_used")
+            landedAt = pilot.framesPlayed();
+    };
+    walkTo(50, "right");
+    pilot.wait(1.5f);
+    pilot.afterFrame = {};
+    ASSERT_TRUE(landedAt.has_value());
+    EXPECT_EQ(heardAt, landedAt);
 }
 
 } // namespace
