@@ -371,8 +371,8 @@ TEST_F(RoomObjectsTest, TheBirdIsHeardAsItLands)
 {
     putObject(50, "right", "bird", 276);
     startAt(50);
-    std::optional<int> heardAt;
-    std::optional<int> landedAt;
+    std::optional<std::int64_t> heardAt;
+    std::optional<std::int64_t> landedAt;
     pilot.afterFrame = [&] {
         if (!heardAt && Audio::get().loudnessOf("bird_in_window"))
             heardAt = pilot.framesPlayed();
