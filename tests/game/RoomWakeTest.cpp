@@ -70,3 +70,33 @@ TEST_F(RoomWakeTest, ARunnerKilledInItsRefugeLeavesTheRoomItFledAsleep)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A runner that flees the room that the hero stands in, the last monster there, wakes its things behind it: they can
+/// be searched at once, with no need to leave and come back.
+TEST_F(RoomWakeTest, ARunnerThatFleesWakesTheThingsOfTheRoomItLeft)
+{
+    emptyTower();
+    putMonster(60, "left", "enemy_5").saveValue("state", EnemyState::live);
+    putObject(60, "left", "nightstand", 60);
+    placeHero(60);
+    toughHero();
+    loadHouse();
+    walkTo(60, "left");
+    const GameObject& nightstand = room(60, "left").child("items/nightstand");
+    ASSERT_FALSE(nightstand.require<BaseInteractiveComponent>().isChecked);
+
+    auto& runner = room(60, "left").child<EnemyFive>("enemies/enemy_5");
+    runner.health = runner.baseHealth = 1000;
+    runner.goAwayChance = 101;
+    strikeOnce(pilot, runner);
+    ASSERT_TRUE(pilot.stepUntil([] { return !hero().fightingManager->fightingIsBegin() && isAtEase(); }, 10));
+    EXPECT_TRUE(nightstand.require<BaseInteractiveComponent>().isChecked);
+    pilot.click(nightstand);
+    EXPECT_EQ(db().require("room_objects", "name", "nightstand").getDataValue("state"), "used");
+}
+
+} // namespace
+} // namespace vantor
