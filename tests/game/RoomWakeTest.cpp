@@ -26,6 +26,22 @@ protected:
 
     static bool isAtEase() { return !hero().isInExchange() && !hero().isLockedForMoving(); }
 
+    /// In the left room of floor 60 with a nightstand and a runner that outlasts the test and flees at its first blow.
+    EnemyFive& meetRunnerBesideANightstand()
+    {
+        emptyTower();
+        putMonster(60, "left", "enemy_5").saveValue("state", EnemyState::live);
+        putObject(60, "left", "nightstand", 60);
+        placeHero(60);
+        toughHero();
+        loadHouse();
+        walkTo(60, "left");
+        auto& runner = room(60, "left").child<EnemyFive>("enemies/enemy_5");
+        runner.health = runner.baseHealth = 1000;
+        runner.goAwayChance = 101;
+        return runner;
+    }
+
     void killInFight(BaseEnemy& enemy)
     {
         enemy.health = 0.1f;
@@ -41,17 +57,7 @@ protected:
 /// not there, and that room's hold on its monster went with it.
 TEST_F(RoomWakeTest, ARunnerKilledInItsRefugeLeavesTheRoomItFledAsleep)
 {
-    emptyTower();
-    putMonster(60, "left", "enemy_5").saveValue("state", EnemyState::live);
-    putObject(60, "left", "nightstand", 60);
-    placeHero(60);
-    toughHero();
-    loadHouse();
-    walkTo(60, "left");
-
-    auto& runner = room(60, "left").child<EnemyFive>("enemies/enemy_5");
-    runner.health = runner.baseHealth = 1000;
-    runner.goAwayChance = 101;
+    auto& runner = meetRunnerBesideANightstand();
     strikeOnce(pilot, runner);
     ASSERT_TRUE(pilot.stepUntil([] { return !hero().fightingManager->fightingIsBegin() && isAtEase(); }, 10));
     ASSERT_TRUE(pilot.stepUntil([&] { return runner.object().parent()->parent() == &room(57); }, 10));
@@ -78,19 +84,9 @@ namespace {
 /// be searched at once, with no need to leave and come back.
 TEST_F(RoomWakeTest, ARunnerThatFleesWakesTheThingsOfTheRoomItLeft)
 {
-    emptyTower();
-    putMonster(60, "left", "enemy_5").saveValue("state", EnemyState::live);
-    putObject(60, "left", "nightstand", 60);
-    placeHero(60);
-    toughHero();
-    loadHouse();
-    walkTo(60, "left");
+    auto& runner = meetRunnerBesideANightstand();
     const GameObject& nightstand = room(60, "left").child("items/nightstand");
     ASSERT_FALSE(nightstand.require<BaseInteractiveComponent>().isChecked);
-
-    auto& runner = room(60, "left").child<EnemyFive>("enemies/enemy_5");
-    runner.health = runner.baseHealth = 1000;
-    runner.goAwayChance = 101;
     strikeOnce(pilot, runner);
     ASSERT_TRUE(pilot.stepUntil([] { return !hero().fightingManager->fightingIsBegin() && isAtEase(); }, 10));
     EXPECT_TRUE(nightstand.require<BaseInteractiveComponent>().isChecked);
