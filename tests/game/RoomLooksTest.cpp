@@ -1,4 +1,8 @@
+#include "core/saves/SettingsManager.h"
 #include "engine/graphics/Sprite.h"
+#include "hotel/hero/Perks.h"
+#include "hotel/progression/Crafting.h"
+#include "hotel/progression/PerksManager.h"
 #include "support/BareHouseTest.h"
 
 namespace vantor {
@@ -74,6 +78,46 @@ TEST_F(RoomLooksTest, TheHomeShowsEachOfItsPartsAtItsOwnLevel)
     EXPECT_EQ(look("door"), "door_opened_2");
     EXPECT_EQ(look("decor/kitchen"), "kitchen_4");
     EXPECT_EQ(look("decor/vase"), "vase_3");
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// An upgrade shows in the home at once, whether it is made at the workbench or given by the perk.
+TEST_F(RoomLooksTest, AnUpgradeShowsInTheHomeAtOnce)
+{
+    const std::function<void()> upgrades[] = {
+        [] {
+            for (const char* item : {"wood", "rag", "feathers"})
+                giveItem(item);
+            ASSERT_EQ(Crafting::craft({"wood", "rag", "feathers"}).refusal, Crafting::Refusal::None);
+        },
+        [] {
+            SettingsManager::getI().setActivePerk(Perks::homeUpgrade);
+            PerksManager::getI().setStateForCurrentActivePerk(Perks::ready);
+            PerksManager::getI().useActivePerk();
+        },
+    };
+    const DbObject recipe = db().require("craft", "result_identity", "bed_2"); // Each upgrade uses it up.
+    for (const auto& upgrade : upgrades) {
+        SCOPED_TRACE(&upgrade - upgrades);
+        putObject(groundFloorNumber, "center", "armchair"); // A bare tower would be taken for a damaged save.
+        pilot.restart();
+        emptyTower();
+        if (DbObject again = recipe; !db().getDataFromTable("craft", "result_identity", "bed_2"))
+            db().insert(again);
+        DbObject levels = db().first("home_progress");
+        for (const auto& [part, level] : {std::pair{"bed", 1}, {"table", 4}, {"door", 3}, {"kitchen", 4}})
+            levels.setDataValue(part, level); // All but the bed at their best, so that the perk can only raise it.
+        levels.save();
+        startAt(homeFloorNumber);
+        upgrade();
+        pilot.step();
+        EXPECT_EQ(room(homeFloorNumber).child<Sprite>("items/bed").spriteName(), "bed_2");
+    }
 }
 
 } // namespace
