@@ -476,3 +476,34 @@ TEST_F(TouchLayout, ThePickerOpenedAgainShowsOnlyTheMonstersLayoutOfNow)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Each icon in the row shows its own thing's picture, and a walk to another room and back shows that room's own.
+TEST_F(TouchLayout, EachIconShowsThePictureOfItsOwnThing)
+{
+    using testing::Pair;
+    using testing::UnorderedElementsAre;
+    putObject(99, "left", "electricity_shield", 100).saveValue("state", "not_used_wires");
+    putObject(99, "left", "tv", 300);
+    putMonster(99, "right", "enemy_4").saveValue("state", EnemyState::corpse);
+    placeHero(99);
+    loadWithTouchHub();
+    const auto picturesIn = [this](std::string_view word) {
+        walkTo(99, word);
+        pilot.wait(0.5f);
+        std::vector<std::pair<std::string, std::string>> pictures;
+        for (const GameObject* icon : pilot.object("UI/Icons").children())
+            pictures.emplace_back(icon->name(), icon->child<Sprite>("img").spriteName());
+        return pictures;
+    };
+    const auto leftRoom
+        = UnorderedElementsAre(Pair("electricity_shield", "action_icon_repair"), Pair("tv", "action_icon_eye"));
+    EXPECT_THAT(picturesIn("left"), leftRoom);
+    EXPECT_THAT(picturesIn("right"), ElementsAre(Pair("enemy_4", "avatar_enemy_4_dead")));
+    EXPECT_THAT(picturesIn("left"), leftRoom);
+}
+
+} // namespace
+} // namespace vantor
