@@ -1,6 +1,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/services/AchievementsManager.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/widgets/ProgressBar.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightRules.h"
@@ -503,6 +504,28 @@ TEST_F(TouchLayout, EachIconShowsThePictureOfItsOwnThing)
     EXPECT_THAT(picturesIn("left"), leftRoom);
     EXPECT_THAT(picturesIn("right"), ElementsAre(Pair("enemy_4", "avatar_enemy_4_dead")));
     EXPECT_THAT(picturesIn("left"), leftRoom);
+}
+
+/// The touch hub's gauges read his health and food, each against its own most, after every change.
+TEST_F(TouchLayout, TheGaugesReadEachStatAgainstItsOwnMost)
+{
+    loadWithTouchHub();
+    struct Case {
+        float health, maxHealth, food, maxFood;
+    };
+    for (const Case& c : {Case{30, 120, 45, 90}, Case{7.5f, 60, 80, 80}}) {
+        CharacterData& body = hero().model();
+        body.setMaxHealth(c.maxHealth);
+        body.setMaxFood(c.maxFood);
+        body.setHealth(c.health);
+        body.setFood(c.food);
+        post(Notifications::UPDATE_CHARACTER_STATS);
+        SCOPED_TRACE(c.health);
+        EXPECT_EQ(pilot.text("health_info/text_info"), fmt::format("{:g}", c.health));
+        EXPECT_EQ(pilot.text("energy_info/text_info"), fmt::format("{:g}", c.food));
+        EXPECT_FLOAT_EQ(pilot.object("health_info/bar").require<ProgressBar>().value(), c.health / c.maxHealth);
+        EXPECT_FLOAT_EQ(pilot.object("energy_info/bar").require<ProgressBar>().value(), c.food / c.maxFood);
+    }
 }
 
 } // namespace
