@@ -2,6 +2,7 @@
 #include "core/services/AchievementsManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/ScrollArea.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightRules.h"
@@ -526,6 +527,40 @@ TEST_F(TouchLayout, TheGaugesReadEachStatAgainstItsOwnMost)
         EXPECT_FLOAT_EQ(pilot.object("health_info/bar").require<ProgressBar>().value(), c.health / c.maxHealth);
         EXPECT_FLOAT_EQ(pilot.object("energy_info/bar").require<ProgressBar>().value(), c.food / c.maxFood);
     }
+}
+
+/// The details follow each choice in the touch bag: the name, what it does for him, its picture and whether it can be
+/// used, each after a choice of another kind of thing; and the list scrolls over as many rows as it holds.
+TEST_F(TouchLayout, TheTouchBagsDetailsFollowEachChoice)
+{
+    for (const char* identity : {"knife", "f1_apple", "bandage", "wood", "rag"})
+        giveItem(identity);
+    loadWithTouchHub();
+    pilot.click("CharacterInfo/Bag");
+    const auto rowsLength = [this] { return pilot.object("Inventory/list").require<ScrollArea>().contentLength(); };
+    EXPECT_FLOAT_EQ(rowsLength(), 110) << "five things fill one row";
+
+    struct Case {
+        std::string_view identity, name, parameter;
+        bool canUse;
+    };
+    for (const Case& c : {Case{"f1_apple", "Apple", "energy: 8", true}, Case{"bandage", "Bandage", "health: 14", true},
+             Case{"wood", "Wood", "", false}, Case{"knife", "Knife", "damage: 6 - 9\nIn your hands: 4 - 6", true}}) {
+        SCOPED_TRACE(c.identity);
+        pilot.click(fmt::format("list/items/{}", c.identity));
+        EXPECT_EQ(pilot.text("ItemInfo/info_content/name_txt"), c.name);
+        EXPECT_EQ(pilot.text("ItemInfo/info_content/item_param"), c.parameter);
+        EXPECT_EQ(pilot.object("ItemInfo/info_content/icon").require<Sprite>().spriteName(), c.identity);
+        EXPECT_EQ(pilot.isShown("UseButton"), c.canUse);
+        EXPECT_TRUE(pilot.isShown(fmt::format("items/{}/SelectedBack", c.identity)));
+        for (const GameObject* cell : pilot.object("list/items").children())
+            EXPECT_EQ(cell->child("SelectedBack").isActive(), cell->name() == c.identity) << cell->name();
+    }
+
+    pilot.click("CloseInvButton");
+    giveItem("mop");
+    pilot.click("CharacterInfo/Bag");
+    EXPECT_FLOAT_EQ(rowsLength(), 220) << "the sixth thing begins a second row";
 }
 
 } // namespace
