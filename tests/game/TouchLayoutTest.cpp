@@ -563,5 +563,25 @@ TEST_F(TouchLayout, TheTouchBagsDetailsFollowEachChoice)
     EXPECT_FLOAT_EQ(rowsLength(), 220) << "the sixth thing begins a second row";
 }
 
+/// The picker names the monster it stands for, and each zone's card gives that zone's own blow with the weapon in
+/// his hand (the knife deals 4 - 6 in his hands) and its own chance.
+TEST_F(TouchLayout, ThePickerNamesTheMonsterAndGivesEachZoneItsOwnBlowAndChance)
+{
+    giveItem("knife");
+    db().first("character").saveValue("current_weapon", "knife");
+    meetMonster("enemy_4");
+    ASSERT_EQ(hero().model().currentWeapon(), "knife");
+    pilot.click("WeaponsChanger/zones");
+    EXPECT_EQ(pilot.text("attack_zones/title"), "The Stoker");
+    struct Zone {
+        std::string_view card, damage, chance;
+    };
+    for (const Zone& zone :
+        {Zone{"zone_0", "6.4 - 9.6", "35%"}, Zone{"zone_1", "5.2 - 7.8", "52%"}, Zone{"zone_2", "3.4 - 5.1", "78%"}}) {
+        EXPECT_EQ(pilot.text(fmt::format("{}/card/damage_num", zone.card)), zone.damage) << zone.card;
+        EXPECT_EQ(pilot.text(fmt::format("{}/card/percents_num", zone.card)), zone.chance) << zone.card;
+    }
+}
+
 } // namespace
 } // namespace vantor
