@@ -752,5 +752,22 @@ TEST_F(RulesEditor, ThePreviewTintsOnlyTheMainThing)
     EXPECT_EQ(chairRooms, 2) << "the hall's main thing alternates";
 }
 
+/// The shared list is checked as a room's list is: a var there with no picture, or no place, is refused and the file
+/// left alone. The game itself only looks a shared var up by the name of a room's thing, and so takes the file.
+TEST_F(RulesEditor, ABrokenSharedListIsRefusedAsARoomsListIs)
+{
+    const std::string_view armchair = R"(<indpndnt><var name="armchair" x="0")";
+    for (const auto& [broken, fault] :
+        {std::pair{R"(<indpndnt><var name="pianola" x="0")", R"(var "pianola" has no picture)"},
+            {R"(<indpndnt><var name="armchair" x="left")", R"(var "armchair" needs a numeric x and y)"}}) {
+        std::string rules = smallRules;
+        rules.replace(rules.find(armchair), armchair.size(), broken);
+        open(rules);
+        EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr(fmt::format("is malformed: {}", fault)));
+        EXPECT_FALSE(pilot.isShown("Editor/save"));
+        EXPECT_EQ(file(), rules);
+    }
+}
+
 } // namespace
 } // namespace vantor
