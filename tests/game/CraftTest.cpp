@@ -1,8 +1,10 @@
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/UiItem.h"
 #include "game/BagTest.h"
 #include "hotel/progression/VipUpgradesManager.h"
 #include "support/Layout.h"
+#include "ui/common/Palette.h"
 
 namespace vantor {
 namespace {
@@ -347,6 +349,43 @@ TEST_F(CraftTest, TheRecipesShowTheBagAsItIsNow)
     EXPECT_FALSE(isGreyed("chair_leg")) << "two are left for another";
     craft("weapons", "chair_leg");
     EXPECT_TRUE(isGreyed("chair_leg")) << "none is left";
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A weapon card's pop-up names the skills that the weapon needs behind their heading, in red while he lacks them,
+/// and names none for a weapon that needs none.
+TEST_F(CraftTest, AWeaponCardsPopUpNamesTheSkillsItNeeds)
+{
+    struct Case {
+        std::string_view result, skills;
+        bool isLacking;
+    };
+    for (const Case& c : {Case{"nail_club", "Skills: str(7) ", true}, Case{"chair_leg", "", false}}) {
+        SCOPED_TRACE(c.result);
+        openBag("craft");
+        pilot.click("categories/weapons");
+        pilot.object("Recipes/ScrollableArea")
+            .require<ScrollArea>()
+            .scrollTo(-pilot.object(card(c.result)).localPosition.y);
+        pilot.hover(pilot.object(card(c.result)));
+        pilot.wait(0.9f);
+        const std::string popUp
+            = card(c.result) + (pilot.isShown(card(c.result) + "/item_info_big") ? "/item_info_big" : "/item_info");
+        ASSERT_TRUE(pilot.isShown(popUp));
+        const std::string skills = popUp + "/info_content/item_skills";
+        EXPECT_EQ(pilot.isShown(skills) ? pilot.text(skills) : "", c.skills);
+        if (c.isLacking) {
+            EXPECT_EQ(pilot.object(skills).require<Label>().color, Palette::red);
+        }
+        pilot.hover(pilot.object("craft_button"));
+        pilot.step();
+        closeBag();
+    }
 }
 
 } // namespace
