@@ -390,3 +390,43 @@ TEST_F(CraftTest, AWeaponCardsPopUpNamesTheSkillsItNeeds)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Each slot shows the picture and name of what the chosen recipe lays in it, the name in red once it is found
+/// missing; choosing another recipe shows that one's own, and clears the slots it leaves empty.
+TEST_F(CraftTest, EachSlotShowsWhatTheChosenRecipeLaysInIt)
+{
+    give({"wood", "nails"});
+    struct Slot {
+        std::string_view icon, caption;
+        bool isMissing;
+    };
+    const auto expectSlots = [this](const std::vector<Slot>& expected) {
+        for (int number = 1; number <= 4; ++number) {
+            SCOPED_TRACE(number);
+            const std::string slot = fmt::format("ingredient_{}", number);
+            const bool isFilled = number <= static_cast<int>(expected.size());
+            ASSERT_EQ(pilot.isShown(slot + "/ingredient_icon"), isFilled);
+            EXPECT_EQ(pilot.isShown(slot + "/caption"), isFilled);
+            if (!isFilled)
+                continue;
+            const Slot& c = expected.at(number - 1);
+            EXPECT_EQ(pilot.object(slot + "/ingredient_icon").require<Sprite>().spriteName(), c.icon);
+            EXPECT_EQ(pilot.text(slot + "/caption"), c.caption);
+            EXPECT_EQ(
+                pilot.object(slot + "/caption").require<Label>().color, c.isMissing ? Palette::red : Palette::cream);
+            EXPECT_EQ(pilot.isShown(slot + "/warning"), c.isMissing);
+        }
+    };
+    choose("weapons", "nail_club");
+    pilot.click("craft_button");
+    expectSlots({{"wood", "Wood", false}, {"nails", "Nails", false}, {"nails", "Nails", true}});
+    choose("weapons", "chair_leg");
+    pilot.click("craft_button");
+    expectSlots({{"wood", "Wood", false}, {"wood", "Wood", true}});
+}
+
+} // namespace
+} // namespace vantor
