@@ -4,7 +4,9 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "game/BagTest.h"
 #include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
@@ -14,6 +16,7 @@
 #include "support/Layout.h"
 #include "ui/bag/Items.h"
 #include "ui/bag/UI_PC_Inventory.h"
+#include "ui/common/Palette.h"
 
 #include <set>
 
@@ -544,6 +547,45 @@ TEST_F(InventoryTest, TheDetailsGoBackToTheHintWhenTheBagIsLaidOutAnew)
     EXPECT_TRUE(isHintShown()) << "opened again";
     pilot.click("ITEMS/wood");
     EXPECT_FALSE(isHintShown()) << "one click chooses it again, and does not put it to use";
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The skills page reads his level, his experience against the next level's, and his points, lit while he has any
+/// to spend; without the whole photograph he is only the guest.
+TEST_F(InventoryTest, TheSkillsPageReadsHisLevelExperienceAndPoints)
+{
+    struct Case {
+        int level, experience, nextLevelAt, points;
+    };
+    for (const Case& c : {Case{3, 120, 200, 2}, Case{4, 50, 400, 0}}) {
+        SCOPED_TRACE(c.level);
+        DbObject specs = hero().model().getSpecs();
+        specs.setDataValue("level_num", c.level);
+        specs.setDataValue("experience_points", c.experience);
+        specs.setDataValue("experience_points_max", c.nextLevelAt);
+        specs.saveValue("free_skill_points", c.points);
+        openBag("skills");
+        EXPECT_EQ(pilot.text("CharacterSpecifications/name"), "The Guest");
+        EXPECT_EQ(pilot.text("CharacterSpecifications/level"), fmt::format("Level: {}", c.level));
+        EXPECT_EQ(
+            pilot.text("CharacterSpecifications/experience/text"), fmt::format("{}/{}", c.experience, c.nextLevelAt));
+        EXPECT_FLOAT_EQ(pilot.object("CharacterSpecifications/experience").require<ProgressBar>().value(),
+            static_cast<float>(c.experience) / static_cast<float>(c.nextLevelAt));
+        EXPECT_EQ(pilot.text("CharacterSpecifications/points/text"), fmt::format("Skill points: {}", c.points));
+        const bool isLit = c.points > 0;
+        EXPECT_EQ(pilot.object("CharacterSpecifications/points/text").require<Label>().color,
+            isLit ? Palette::teal : Palette::plate);
+        EXPECT_EQ(pilot.object("CharacterSpecifications/points").require<Sprite>().color,
+            isLit ? Palette::darkTeal : Palette::plate);
+        for (const char* skill : {"speed", "dexterity", "strength", "accuracy"})
+            EXPECT_EQ(pilot.isShown(fmt::format("CharacterSpecifications/{}/plus", skill)), isLit) << skill;
+        closeBag();
+    }
 }
 
 } // namespace
