@@ -430,3 +430,29 @@ TEST_F(CraftTest, EachSlotShowsWhatTheChosenRecipeLaysInIt)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Each recipe's card shows its result's picture and name, both dimmed while the bag lacks what it takes.
+TEST_F(CraftTest, EachCardShowsItsResultsPictureAndNameDimmedWhileOutOfReach)
+{
+    give({"wood", "wood"});
+    openBag("craft");
+    pilot.click("categories/weapons");
+    struct Case {
+        std::string_view result, name;
+        bool isInReach;
+    };
+    for (const Case& c : {Case{"chair_leg", "Chair leg", true}, Case{"nail_club", "Nail club", false}}) {
+        SCOPED_TRACE(c.result);
+        const GameObject& shown = pilot.object(card(c.result));
+        EXPECT_EQ(shown.child<Sprite>("icon").spriteName(), c.result);
+        EXPECT_EQ(pilot.text(card(c.result) + "/caption"), c.name);
+        EXPECT_EQ(isGreyed(c.result), !c.isInReach);
+        EXPECT_EQ(shown.child<Label>("caption").color.a, c.isInReach ? 1 : 0.5f);
+    }
+}
+
+} // namespace
+} // namespace vantor
