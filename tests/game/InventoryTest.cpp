@@ -16,6 +16,7 @@
 #include "support/Layout.h"
 #include "ui/bag/Items.h"
 #include "ui/bag/UI_PC_Inventory.h"
+#include "ui/bag/UI_PC_InventoryItem.h"
 #include "ui/common/Palette.h"
 
 #include <set>
@@ -586,6 +587,39 @@ TEST_F(InventoryTest, TheSkillsPageReadsHisLevelExperienceAndPoints)
             EXPECT_EQ(pilot.isShown(fmt::format("CharacterSpecifications/{}/plus", skill)), isLit) << skill;
         closeBag();
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The bag's cells are used again for whatever the bag holds next: once a thing has gone, each cell shows the picture
+/// and count of the thing it stands for now, and none keeps the one before.
+TEST_F(InventoryTest, EachCellShowsItsOwnThingAfterTheBagChanges)
+{
+    db().clearTable("character_inventory");
+    give({"knife", "f1_apple", "f1_apple", "wood", "rag"});
+    const auto cells = [this] {
+        std::vector<std::string> shown;
+        for (const GameObject* cell : pilot.object("InventoryList/ScrollableArea/Content/ITEMS").children()) {
+            if (!cell->get<UI_PC_InventoryItem>() || !cell->isActive())
+                continue;
+            const std::string counter
+                = cell->child("counter").isActive() ? "x" + pilot.text(cell->path() + "/counter") : "";
+            shown.push_back(cell->name() + ":" + cell->child<Sprite>("icon").spriteName() + counter);
+        }
+        std::ranges::sort(shown);
+        return shown;
+    };
+    openBag();
+    EXPECT_THAT(cells(), testing::ElementsAre("f1_apple:f1_applex2", "knife:knife", "rag:rag", "wood:wood"));
+    closeBag();
+    hero().model().removeInventoryItem("knife");
+    hero().model().removeInventoryItem("f1_apple");
+    openBag();
+    EXPECT_THAT(cells(), testing::ElementsAre("f1_apple:f1_apple", "rag:rag", "wood:wood"));
 }
 
 } // namespace
