@@ -624,3 +624,30 @@ TEST_F(InventoryTest, EachCellShowsItsOwnThingAfterTheBagChanges)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Each tab shows its own page alone, and is the one tab lit while its page is open, the others' icons dimmed.
+TEST_F(InventoryTest, EachTabOpensItsOwnPageAloneAndDimsTheOtherTabs)
+{
+    const std::pair<std::string_view, std::string_view> tabs[]{{"skills", "Inventory/CharacterSpecifications"},
+        {"inventory", "Inventory/InventoryList"}, {"craft", "Inventory/Craft"}, {"journal", "Inventory/Journal"},
+        {"tapes", "Inventory/Dictaphone"}};
+    const auto expectOpen = [&](std::string_view open) {
+        for (const auto& [tab, page] : tabs) {
+            const bool isOpen = tab == open;
+            const std::string path = fmt::format("Inventory/tabs/{}", tab);
+            EXPECT_EQ(pilot.isShown(page), isOpen) << tab << " with " << open;
+            EXPECT_EQ(pilot.isShown(path + "/active"), isOpen) << tab << " with " << open;
+            EXPECT_FLOAT_EQ(pilot.object(path + "/icon").require<Sprite>().color.a, isOpen ? 1 : 0.3f) << tab;
+        }
+    };
+    for (const auto& [tab, page] : tabs) {
+        openBag(tab);
+        expectOpen(tab);
+    }
+}
+
+} // namespace
+} // namespace vantor
