@@ -327,3 +327,43 @@ TEST_P(FightLayout, TheSleepWindowsHintIsReadableUnderTheHerosBars)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A window taller than wide has room below the panels along its top for a window for choosing where to strike that
+/// is nearly as wide as itself: the window leaves the middle for it.
+TEST_P(FightLayout, TheZoneWindowTakesTheRoomBelowThePanelsOfATallWindow)
+{
+    constexpr float leastShareOfTheWidth = 0.85f;
+    enter();
+    ASSERT_TRUE(openZoneWindow());
+    const Rect view = View::get().visible();
+    const Rect window = drawn(pilot.object("Modal/attack_zones"));
+    EXPECT_TRUE(layout::liesWithin(window, view));
+    if (view.size().y > view.size().x) {
+        EXPECT_GE(window.size().x / view.size().x, leastShareOfTheWidth) << layout::show(window);
+    }
+    EXPECT_TRUE(layout::keepApart(window, layout::drawnTree(pilot.object("UI/corner"))));
+}
+
+/// A window that opens while the hero walks into a monster's room, such as a tutorial's page, keeps the hand slots
+/// hidden while it is open, and they come back for the fight once it closes.
+TEST_P(FightLayout, TheHandSlotsComeBackWhenAWindowThatOpenedOnTheWayIntoTheFightCloses)
+{
+    placeHero(floor);
+    loadHouse();
+    clickRoom(floor, "left");
+    QuestsManager::getI().tempSms = {"Odile", "Are you there?"};
+    post(Notifications::SHOW_QUEST_PHONE);
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().isNearEnemy; }, 10));
+    pilot.step(2);
+    EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger/item_1")) << "under the phone";
+    post(Notifications::CLOSE_QUEST_PHONE);
+    pilot.step();
+    EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger/item_1"));
+    EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger/item_2"));
+}
+
+} // namespace
+} // namespace vantor
