@@ -3,6 +3,7 @@
 #include "core/events/Notifications.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/hero/Character.h"
 #include "hotel/quests/QuestsManager.h"
@@ -55,6 +56,17 @@ protected:
                 return pilot.isShown("Modal/attack_zones");
             },
             5);
+    }
+
+    /// Opens the lift's panel on a floor of a bare tower where it runs.
+    void openLift()
+    {
+        constexpr int liftFloor = 90;
+        emptyTower();
+        placeHero(liftFloor);
+        loadHouse();
+        pilot.click(Scenes::require("Level").child(floorNameOf(liftFloor)).child("lift"));
+        pilot.wait(0.6f);
     }
 };
 
@@ -147,11 +159,7 @@ TEST_P(FightLayout, ThePhoneAndTheLiftGrowIntoATallWindowAndStayInIt)
         EXPECT_GE(window.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y, leastGrowth);
         EXPECT_TRUE(layout::isInView(window));
     };
-    emptyTower();
-    placeHero(90);
-    loadHouse();
-    pilot.click(Scenes::require("Level").child(floorNameOf(90)).child("lift"));
-    pilot.wait(0.6f);
+    openLift();
     ASSERT_TRUE(pilot.isShown("lift_menu/close"));
     check("Modal/lift_menu");
 
@@ -363,6 +371,43 @@ TEST_P(FightLayout, TheHandSlotsComeBackWhenAWindowThatOpenedOnTheWayIntoTheFigh
     pilot.step();
     EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger/item_1"));
     EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger/item_2"));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The windows that stand alone in the middle, such as the lift's panel and the hero's summary, go on growing with
+/// the height of a narrow, tall window where the gauges along its edges have to stop, so that their print reads no
+/// smaller there than in a 4:3 window; the lift's hint breaks into even lines.
+TEST_P(FightLayout, TheWindowsInTheMiddleReadInANarrowTallWindow)
+{
+    constexpr float leastHintPixels = 14;
+    constexpr float leastFigurePixels = 22;
+    const auto pixels = [](const GameObject& object) {
+        const float units = object.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
+        return object.require<Label>().style.size * units * View::get().pixelsPerUnit();
+    };
+    openLift();
+    ASSERT_TRUE(pilot.isShown("lift_menu/close"));
+    const GameObject& hint = pilot.object("Modal/lift_menu/hint");
+    EXPECT_GE(pixels(hint), leastHintPixels);
+    const TextLayout laidOut(hint.require<Label>().text, hint.require<Label>().style);
+    ASSERT_FALSE(laidOut.lines().empty());
+    EXPECT_GT(laidOut.lines().back().width / laidOut.lines().front().width, 0.6f) << "no word alone";
+    EXPECT_TRUE(layout::isInView(pilot.object("Modal/lift_menu")));
+    pilot.click("lift_menu/close");
+    pilot.wait(0.6f);
+
+    post(Notifications::SHOW_CHARACTER_INFO);
+    pilot.step(2);
+    const GameObject& summary = pilot.object("Modal/PersInfo");
+    ASSERT_TRUE(summary.isActive());
+    EXPECT_GE(pixels(summary.child("health_num_txt")), leastFigurePixels);
+    EXPECT_TRUE(layout::isInView(summary));
+    EXPECT_TRUE(layout::keepApart(drawn(summary), drawn(pilot.object("UI/CharacterInfo/plate"))));
 }
 
 } // namespace

@@ -39,7 +39,9 @@ FitsView::Fit FitsView::fitIn(const Rect& visible) const
     const Vec2 place = object().position().xy();
     // What the corners hold grows with the interface.
     const float growth = View::get().interfaceGrowth();
-    const float largest = std::min(most, growth);
+    // The interface along the edges stops growing where the stage's width has no room for more, but a window on its
+    // own in the middle may go on growing with the height, as far as its `most`.
+    const float largest = std::min(most, std::max(growth, visible.size().y / View::growsFromHeight));
     const float columns = sides * growth;
     const float band = top * growth;
     const float acrossTheWindow = (visible.size().x - 2 * edge) / size.x;

@@ -7,7 +7,8 @@
 
 namespace vantor {
 
-/// Scales a window about its place, as large as the window lets it be up to `most` and the interface's growth, while
+/// Scales a window about its place, as large as the window lets it be up to `most` and the height's growth (which,
+/// unlike the interface along the edges, goes on past what the stage's width has room for), while
 /// it keeps clear of what the screen's top corners hold: between the side columns of width `sides`, or, where the
 /// window is tall enough, below the band of height `top` along the top edge. It never grows wider than the window.
 /// One that `slides` may leave its place for the middle of what lies between that band and one of height `bottom`
