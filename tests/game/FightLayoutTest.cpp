@@ -379,13 +379,14 @@ TEST_P(FightLayout, TheHandSlotsComeBackWhenAWindowThatOpenedOnTheWayIntoTheFigh
 namespace vantor {
 namespace {
 
-/// The windows that stand alone in the middle, such as the lift's panel and the hero's summary, go on growing with
-/// the height of a narrow, tall window where the gauges along its edges have to stop, so that their print reads no
-/// smaller there than in a 4:3 window; the lift's hint breaks into even lines.
+/// The windows that stand alone in the middle, such as the lift's panel, the hero's summary and the pause menu, go on
+/// growing with the height of a narrow, tall window where the gauges along its edges have to stop, so that their print
+/// reads no smaller there than in a 4:3 window; the lift's hint breaks into even lines.
 TEST_P(FightLayout, TheWindowsInTheMiddleReadInANarrowTallWindow)
 {
     constexpr float leastHintPixels = 14;
     constexpr float leastFigurePixels = 22;
+    constexpr float leastButtonPixels = 20;
     const auto pixels = [](const GameObject& object) {
         const float units = object.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
         return object.require<Label>().style.size * units * View::get().pixelsPerUnit();
@@ -408,6 +409,14 @@ TEST_P(FightLayout, TheWindowsInTheMiddleReadInANarrowTallWindow)
     EXPECT_GE(pixels(summary.child("health_num_txt")), leastFigurePixels);
     EXPECT_TRUE(layout::isInView(summary));
     EXPECT_TRUE(layout::keepApart(drawn(summary), drawn(pilot.object("UI/CharacterInfo/plate"))));
+    post(Notifications::HIDE_CHARACTER_INFO);
+    pilot.step(2);
+
+    pilot.key(Key::Escape);
+    const GameObject& pause = pilot.object("Modal/SystemMenu");
+    ASSERT_TRUE(pause.isActive());
+    EXPECT_GE(pixels(pause.child("controls/resume/text")), leastButtonPixels);
+    EXPECT_TRUE(layout::isInView(pause));
 }
 
 } // namespace

@@ -300,3 +300,22 @@ TEST_P(ScreenLayout, TheDeathScreenGrowsItsPerksAndAdviceIntoATallWindow)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The menu's windows go on growing with a narrow, tall window's height, so that their buttons read no smaller there
+/// than in a 4:3 window.
+TEST_P(ScreenLayout, TheSettingsWindowReadsInANarrowTallWindow)
+{
+    constexpr float leastButtonPixels = 20;
+    pilot.click("settings");
+    const GameObject& window = pilot.object("submenu/prefs_menu");
+    const GameObject& words = window.child("music/text");
+    const float units = words.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
+    EXPECT_GE(words.require<Label>().style.size * units * View::get().pixelsPerUnit(), leastButtonPixels);
+    EXPECT_TRUE(layout::liesWithin(drawn(window), View::get().visible()));
+}
+
+} // namespace
+} // namespace vantor
