@@ -421,3 +421,29 @@ TEST_P(FightLayout, TheWindowsInTheMiddleReadInANarrowTallWindow)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A narrow, tall window shows the stage at a small scale, so the gauges, the monsters' panels and the hand slots along
+/// its edges grow as far as its width leaves them room for: the names on them read no smaller than in a 4:3 window
+/// by much, and they keep apart.
+TEST_P(FightLayout, TheNamesAlongTheEdgesReadInANarrowTallWindow)
+{
+    constexpr float leastNamePixels = 16;
+    enter();
+    const auto pixels = [](const GameObject& object) {
+        const float units = object.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
+        return object.require<Label>().style.size * units * View::get().pixelsPerUnit();
+    };
+    for (const GameObject* panel : panels()) {
+        EXPECT_GE(pixels(panel->child("name")), leastNamePixels) << panel->path();
+        EXPECT_TRUE(layout::keepApart(drawn(pilot.object("UI/CharacterInfo/plate")), drawn(panel->child("plate"))));
+    }
+    const GameObject& first = pilot.object("UI/WeaponsChanger/item_1");
+    EXPECT_TRUE(layout::keepApart(first, pilot.object("UI/WeaponsChanger/item_2")));
+    EXPECT_TRUE(layout::isInView(pilot.object("UI/WeaponsChanger")));
+}
+
+} // namespace
+} // namespace vantor
