@@ -56,7 +56,9 @@ FitsView::Fit FitsView::fitIn(const Rect& visible) const
     const float foot = visible.min.y + std::max(edge, bottom * growth);
     const float between = visible.max.y - band - foot;
     const float slid = std::clamp(std::min(acrossTheWindow, between / size.y), 0.f, largest);
-    if (slid <= inPlace)
+    // It leaves the middle only for a clear gain, not for a few per cent.
+    constexpr float worthALeave = 1.1f;
+    if (slid <= inPlace * worthALeave)
         return {inPlace, std::nullopt};
     return {slid, foot + between / 2};
 }
