@@ -375,3 +375,32 @@ TEST_F(EffectsTest, APinnedThingStandsOnItsAnchorAndFollowsItOnlyIfAsked)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The hero's shadow on the wall leans towards the middle of the stage by 7% of his distance from it, wherever he
+/// goes; a figure whose shadow does not follow it, as a monster's, leaves its shadow where the figure cast it.
+TEST_F(EffectsTest, HisShadowLeansTowardsTheMiddleAndAShadowThatDoesNotFollowStaysPut)
+{
+    for (const auto& [x, shadowX] : {std::pair{100.f, 132.76f}, {568.f, 568.f}, {900.f, 876.76f}}) {
+        hero().object().moveTo({x, 50});
+        pilot.step();
+        EXPECT_NEAR(shadow().object().position().x, shadowX, 0.01f) << x;
+    }
+
+    SceneTree::get().enter(*SceneReader::read(R"(<scene><object name="monster" at="100 50">
+        <object name="main"><BaseSkeletonAnimation connectedAnimation="../shadow"/><SkeletonAnimation skeleton="hero"/>
+        </object>
+        <object name="shadow" at="26 3"><BaseSkeletonAnimation/><SkeletonAnimation skeleton="hero"/></object>
+        </object></scene>)",
+        "monster.xml"));
+    GameObject& monster = Scenes::require("monster");
+    pilot.step();
+    monster.moveTo({900, 50});
+    pilot.step();
+    EXPECT_EQ(monster.child("shadow").position().xy(), (Vec2{926, 53}));
+}
+
+} // namespace
+} // namespace vantor
