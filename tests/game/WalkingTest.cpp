@@ -1,5 +1,6 @@
 #include "core/events/NotificationCenter.h"
 #include "engine/audio/Audio.h"
+#include "engine/graphics/Clip.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
 #include "hotel/building/AreaClick.h"
@@ -456,6 +457,35 @@ TEST_F(WalkingTest, EachLessonIsAskedForOnlyWhileTheTutorialIsOnAndItIsUnseen)
         walkTo(topFloorNumber, "left");
         EXPECT_EQ(markers, test.markers);
         EXPECT_EQ(attacks, test.attacks);
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// His shadow is held to the walls of the room that he stands in, and to none while he walks: each walk frees it as
+/// he sets out, and each arrival holds it to the walls of the room that he came to.
+TEST_F(WalkingTest, HisShadowKeepsToTheWallsOfHisRoomAndToNoneOnTheWay)
+{
+    startAt(99);
+    const Clip& clip = hero().object().child<Clip>("wall");
+    for (const std::string word : {"left", "right", "center"}) {
+        SCOPED_TRACE(word);
+        clickRoom(99, word);
+        pilot.step(5);
+        ASSERT_TRUE(hero().pathfinder->isMoving);
+        EXPECT_THAT(shadowWalls(), IsEmpty());
+        EXPECT_FALSE(clip.isEnabled());
+        waitUntilHeroStands();
+        const std::string mask = word + "_room_mask";
+        EXPECT_THAT(shadowWalls(), ElementsAre(mask));
+        const Clip& own = hero().object().child<Clip>("shadow_masks/" + mask);
+        EXPECT_TRUE(clip.isEnabled());
+        EXPECT_EQ(clip.center, own.center);
+        EXPECT_EQ(clip.size, own.size);
     }
 }
 
