@@ -4,6 +4,7 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Scenes.h"
@@ -400,6 +401,37 @@ TEST_F(EffectsTest, HisShadowLeansTowardsTheMiddleAndAShadowThatDoesNotFollowSta
     monster.moveTo({900, 50});
     pilot.step();
     EXPECT_EQ(monster.child("shadow").position().xy(), (Vec2{926, 53}));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A notice of a lost thing stands 40 units above a blow's figure over the same head, and both stand higher over a
+/// figure taller than the hero, by what it has over his 115.
+TEST_F(EffectsTest, ALostThingsNoticeStandsAboveTheBlowsAndATallerFigureRaisesBoth)
+{
+    GameObject& tall = Scenes::create("tall");
+    tall.add<BoxCollider>().size = {70, 150};
+    tall.moveTo(hero().object().position().xy() + Vec2{300, 0});
+    const auto heightOfNewest = [](std::string_view kind) {
+        float height = 0;
+        for (const GameObject* notice : Scenes::topObjects()) {
+            if (notice->name() == kind)
+                height = notice->position().y;
+        }
+        return height;
+    };
+    FloatingText::showDamage(hero().object(), 1);
+    const float blow = heightOfNewest("damage_text");
+    FloatingText::showLostItem(hero().object(), "knife");
+    EXPECT_FLOAT_EQ(heightOfNewest("lost_item"), blow + 40);
+    FloatingText::showDamage(tall, 1);
+    EXPECT_FLOAT_EQ(heightOfNewest("damage_text"), blow + 35);
+    FloatingText::showLostItem(tall, "knife");
+    EXPECT_FLOAT_EQ(heightOfNewest("lost_item"), blow + 75);
 }
 
 } // namespace
