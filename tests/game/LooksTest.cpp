@@ -26,6 +26,13 @@ protected:
         return room(floor, word).child<BaseEnemy>("enemies/" + kind);
     }
 
+    static void everyBlowOfHisLands()
+    {
+        DbObject specs = db().first("character_specs");
+        specs.setDataValue("accuracy", 100);
+        specs.saveValue("accuracy_factor", 1);
+    }
+
     static std::string spriteOf(int floor, std::string_view word, const std::string& kind)
     {
         return room(floor, word).child<Sprite>("items/" + kind).spriteName();
@@ -203,9 +210,7 @@ TEST_F(LooksTest, WallShadowsAreCastOnlyWhileAMonsterLivesInHisRoom)
 {
     putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
     putMonster(60, "right", "enemy_1").saveValue("state", EnemyState::corpse);
-    DbObject specs = db().first("character_specs");
-    specs.setDataValue("accuracy", 100);
-    specs.saveValue("accuracy_factor", 1); // Every blow of his lands.
+    everyBlowOfHisLands();
     startAt(60);
     BaseEnemy& enemy = monster(60, "left", "enemy_1");
     const auto casts = [](const BaseEnemy& figure) {
@@ -240,9 +245,7 @@ namespace {
 TEST_F(LooksTest, TheShadowsGrowAndSinkOverTwentyNineFrames)
 {
     putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
-    DbObject specs = db().first("character_specs");
-    specs.setDataValue("accuracy", 100);
-    specs.saveValue("accuracy_factor", 1); // Every blow of his lands.
+    everyBlowOfHisLands();
     startAt(60);
     BaseEnemy& enemy = monster(60, "left", "enemy_1");
     const GameObject& his = hero().animationGraphix->connectedAnimation->object();
