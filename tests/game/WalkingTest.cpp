@@ -1,4 +1,5 @@
 #include "core/events/NotificationCenter.h"
+#include "core/saves/SettingsManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Clip.h"
 #include "engine/graphics/Sprite.h"
@@ -8,6 +9,7 @@
 #include "hotel/building/RoomTrigger.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/generation/GameData.h"
+#include "hotel/hero/Perks.h"
 #include "support/BareHouseTest.h"
 #include "support/FightProbe.h"
 
@@ -487,6 +489,33 @@ TEST_F(WalkingTest, HisShadowKeepsToTheWallsOfHisRoomAndToNoneOnTheWay)
         EXPECT_EQ(clip.center, own.center);
         EXPECT_EQ(clip.size, own.size);
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Walking out of a monster's room before any blow, he leaves the fight behind as he sets out: the house's music
+/// comes back and the fog in sight lifts on his way, not once he has arrived.
+TEST_F(WalkingTest, LeavingAMonstersRoomUnfoughtBringsBackTheMusicAndTheLightAsHeSetsOut)
+{
+    putMonster(49, "left", "enemy_1");
+    SettingsManager::getI().setPassivePerk(Perks::noRetreat); // Nothing strikes first.
+    startAt(49, "left");
+    pilot.wait(1);
+    const auto lightAbove = [] { return room(50, "right").child("unknown").require<Drawable>().color.r; };
+    ASSERT_EQ(hero().currentGlobalTrack, "fighting");
+    ASSERT_LT(lightAbove(), 0.56f);
+
+    clickRoom(49);
+    pilot.step(20);
+    ASSERT_TRUE(hero().pathfinder->isMoving);
+    EXPECT_EQ(hero().currentGlobalTrack, "gameplay");
+    EXPECT_GT(lightAbove(), 0.9f);
+    waitUntilHeroStands();
+    EXPECT_FLOAT_EQ(lightAbove(), 1);
 }
 
 } // namespace
