@@ -217,7 +217,8 @@ TEST_F(MonsterTest, WhileHeRunsAwayEachKindStrikesItsPartingBlowAndThenLetsHimGo
             return hero().pathfinder->isMoving;
         }));
         onBlow = {};
-        EXPECT_GE(framesToSetOff - lastBlowFrame, 60) << "a second after the last blow";
+        EXPECT_EQ(framesToSetOff - lastBlowFrame, 61)
+            << "a second after the last blow, and the frame that he sets off in";
         waitUntilHeroStands();
         EXPECT_EQ(heroPlace(), "floor_60/room_center");
         EXPECT_FALSE(hero().isGoAway());
