@@ -520,3 +520,35 @@ TEST_F(WalkingTest, LeavingAMonstersRoomUnfoughtBringsBackTheMusicAndTheLightAsH
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Coming into a side room, its door opens before him and shuts, and is heard shutting, once he stands inside.
+TEST_F(WalkingTest, ASideRoomsDoorOpensAsHeComesInAndShutsOnceHeStands)
+{
+    startAt(49);
+    const Sprite& door = room(49, "right").child<Sprite>("door");
+    clickRoom(49, "right");
+    ASSERT_TRUE(pilot.stepUntil([&] { return door.spriteName() == "door_open"; }, 5));
+    EXPECT_TRUE(hero().pathfinder->isMoving);
+    ASSERT_TRUE(pilot.stepUntil([] { return !hero().pathfinder->isMoving; }, 5));
+    EXPECT_EQ(door.spriteName(), "door_close");
+    EXPECT_TRUE(pilot.stepUntil([] { return Audio::get().loudnessOf("door_close").has_value(); }, 0.1f));
+}
+
+/// A hero stored in a room wakes on its standing point, and one stored in a room that the floor does not have wakes in
+/// its hall.
+TEST_F(WalkingTest, AStoredHeroWakesWhereHisRoomsStandingPointIs)
+{
+    for (const auto& [stored, woken] :
+        {std::pair{"left", "left"}, {"center", "center"}, {"right", "right"}, {"attic", "center"}}) {
+        SCOPED_TRACE(stored);
+        placeHero(60, stored);
+        quitAndContinue();
+        EXPECT_TRUE(standsIn(room(60, woken)));
+    }
+}
+
+} // namespace
+} // namespace vantor
