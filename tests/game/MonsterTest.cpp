@@ -321,13 +321,17 @@ TEST_F(MonsterTest, MeetingAMonsterHeRemarksThatHeIsUnarmedOrOnADrawBelowTwenty)
         std::vector<std::string> said;
         meet(60, "enemy_1", [&] {
             pilot.object("Remarks").require<DemoTalkingAssistant>().rnd = Random(seed);
-            listen(Notifications::UI_TALKING_TEXT_SHOW, &hero(), [&] { said.push_back(hero().talker->currentText); });
+            listen(Notifications::UI_TALKING_TEXT_SHOW, &hero(), [&] {
+                said.push_back(fmt::format("{} for {} s", hero().talker->currentText, hero().talker->showTime));
+            });
         });
         Random dice(seed);
         dice.next(101);
         const std::string remark
             = *weapon == 0 ? "NO_WEAPON_PHRASE" : fmt::format("COMBAT_PHRASE_{}", dice.next(6) + 1);
-        EXPECT_EQ(std::ranges::count(said, localize("Talk: " + remark)), remarks ? 1 : 0)
+        const int seconds = *weapon == 0 ? 5 : 4; // Being unarmed is worth a second more.
+        EXPECT_EQ(
+            std::ranges::count(said, fmt::format("{} for {} s", localize("Talk: " + remark), seconds)), remarks ? 1 : 0)
             << fmt::format("{}", fmt::join(said, " | "));
     }
 }
