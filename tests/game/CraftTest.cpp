@@ -1,8 +1,10 @@
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/UiItem.h"
 #include "game/BagTest.h"
 #include "hotel/progression/VipUpgradesManager.h"
 #include "support/Layout.h"
+#include "ui/common/Palette.h"
 
 namespace vantor {
 namespace {
@@ -347,6 +349,109 @@ TEST_F(CraftTest, TheRecipesShowTheBagAsItIsNow)
     EXPECT_FALSE(isGreyed("chair_leg")) << "two are left for another";
     craft("weapons", "chair_leg");
     EXPECT_TRUE(isGreyed("chair_leg")) << "none is left";
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A weapon card's pop-up names the skills that the weapon needs behind their heading, in red while he lacks them,
+/// and names none for a weapon that needs none.
+TEST_F(CraftTest, AWeaponCardsPopUpNamesTheSkillsItNeeds)
+{
+    struct Case {
+        std::string_view result, skills;
+        bool isLacking;
+    };
+    for (const Case& c : {Case{"nail_club", "Skills: str(7) ", true}, Case{"chair_leg", "", false}}) {
+        SCOPED_TRACE(c.result);
+        openBag("craft");
+        pilot.click("categories/weapons");
+        pilot.object("Recipes/ScrollableArea")
+            .require<ScrollArea>()
+            .scrollTo(-pilot.object(card(c.result)).localPosition.y);
+        pilot.hover(pilot.object(card(c.result)));
+        pilot.wait(0.9f);
+        const std::string popUp
+            = card(c.result) + (pilot.isShown(card(c.result) + "/item_info_big") ? "/item_info_big" : "/item_info");
+        ASSERT_TRUE(pilot.isShown(popUp));
+        const std::string skills = popUp + "/info_content/item_skills";
+        EXPECT_EQ(pilot.isShown(skills) ? pilot.text(skills) : "", c.skills);
+        if (c.isLacking) {
+            EXPECT_EQ(pilot.object(skills).require<Label>().color, Palette::red);
+        }
+        pilot.hover(pilot.object("craft_button"));
+        pilot.step();
+        closeBag();
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Each slot shows the picture and name of what the chosen recipe lays in it, the name in red once it is found
+/// missing; choosing another recipe shows that one's own, and clears the slots it leaves empty.
+TEST_F(CraftTest, EachSlotShowsWhatTheChosenRecipeLaysInIt)
+{
+    give({"wood", "nails"});
+    struct Slot {
+        std::string_view icon, caption;
+        bool isMissing;
+    };
+    const auto expectSlots = [this](const std::vector<Slot>& expected) {
+        for (int number = 1; number <= 4; ++number) {
+            SCOPED_TRACE(number);
+            const std::string slot = fmt::format("ingredient_{}", number);
+            const bool isFilled = number <= static_cast<int>(expected.size());
+            ASSERT_EQ(pilot.isShown(slot + "/ingredient_icon"), isFilled);
+            EXPECT_EQ(pilot.isShown(slot + "/caption"), isFilled);
+            if (!isFilled)
+                continue;
+            const Slot& c = expected.at(number - 1);
+            EXPECT_EQ(pilot.object(slot + "/ingredient_icon").require<Sprite>().spriteName(), c.icon);
+            EXPECT_EQ(pilot.text(slot + "/caption"), c.caption);
+            EXPECT_EQ(
+                pilot.object(slot + "/caption").require<Label>().color, c.isMissing ? Palette::red : Palette::cream);
+            EXPECT_EQ(pilot.isShown(slot + "/warning"), c.isMissing);
+        }
+    };
+    choose("weapons", "nail_club");
+    pilot.click("craft_button");
+    expectSlots({{"wood", "Wood", false}, {"nails", "Nails", false}, {"nails", "Nails", true}});
+    choose("weapons", "chair_leg");
+    pilot.click("craft_button");
+    expectSlots({{"wood", "Wood", false}, {"wood", "Wood", true}});
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Each recipe's card shows its result's picture and name, both dimmed while the bag lacks what it takes.
+TEST_F(CraftTest, EachCardShowsItsResultsPictureAndNameDimmedWhileOutOfReach)
+{
+    give({"wood", "wood"});
+    openBag("craft");
+    pilot.click("categories/weapons");
+    struct Case {
+        std::string_view result, name;
+        bool isInReach;
+    };
+    for (const Case& c : {Case{"chair_leg", "Chair leg", true}, Case{"nail_club", "Nail club", false}}) {
+        SCOPED_TRACE(c.result);
+        const GameObject& shown = pilot.object(card(c.result));
+        EXPECT_EQ(shown.child<Sprite>("icon").spriteName(), c.result);
+        EXPECT_EQ(pilot.text(card(c.result) + "/caption"), c.name);
+        EXPECT_EQ(isGreyed(c.result), !c.isInReach);
+        EXPECT_EQ(shown.child<Label>("caption").color.a, c.isInReach ? 1 : 0.5f);
+    }
 }
 
 } // namespace

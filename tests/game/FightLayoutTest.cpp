@@ -3,6 +3,7 @@
 #include "core/events/Notifications.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/hero/Character.h"
 #include "hotel/quests/QuestsManager.h"
@@ -55,6 +56,17 @@ protected:
                 return pilot.isShown("Modal/attack_zones");
             },
             5);
+    }
+
+    /// Opens the lift's panel on a floor of a bare tower where it runs.
+    void openLift()
+    {
+        constexpr int liftFloor = 90;
+        emptyTower();
+        placeHero(liftFloor);
+        loadHouse();
+        pilot.click(Scenes::require("Level").child(floorNameOf(liftFloor)).child("lift"));
+        pilot.wait(0.6f);
     }
 };
 
@@ -147,11 +159,7 @@ TEST_P(FightLayout, ThePhoneAndTheLiftGrowIntoATallWindowAndStayInIt)
         EXPECT_GE(window.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y, leastGrowth);
         EXPECT_TRUE(layout::isInView(window));
     };
-    emptyTower();
-    placeHero(90);
-    loadHouse();
-    pilot.click(Scenes::require("Level").child(floorNameOf(90)).child("lift"));
-    pilot.wait(0.6f);
+    openLift();
     ASSERT_TRUE(pilot.isShown("lift_menu/close"));
     check("Modal/lift_menu");
 
@@ -329,6 +337,118 @@ TEST_P(FightLayout, TheSleepWindowsHintIsReadableUnderTheHerosBars)
     EXPECT_GE(hint.require<Label>().style.size * units * View::get().pixelsPerUnit(), leastHintPixels);
     EXPECT_TRUE(layout::isInView(window));
     EXPECT_TRUE(layout::keepApart(drawn(window.child("back")), drawn(pilot.object("UI/CharacterInfo/plate"))));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A window taller than wide has room below the panels along its top for a window for choosing where to strike that
+/// is nearly as wide as itself: the window leaves the middle for it.
+TEST_P(FightLayout, TheZoneWindowTakesTheRoomBelowThePanelsOfATallWindow)
+{
+    constexpr float leastShareOfTheWidth = 0.85f;
+    enter();
+    ASSERT_TRUE(openZoneWindow());
+    const Rect view = View::get().visible();
+    const Rect window = drawn(pilot.object("Modal/attack_zones"));
+    EXPECT_TRUE(layout::liesWithin(window, view));
+    if (view.size().y > view.size().x) {
+        EXPECT_GE(window.size().x / view.size().x, leastShareOfTheWidth) << layout::show(window);
+    }
+    EXPECT_TRUE(layout::keepApart(window, layout::drawnTree(pilot.object("UI/corner"))));
+}
+
+/// A window that opens while the hero walks into a monster's room, such as a tutorial's page, keeps the hand slots
+/// hidden while it is open, and they come back for the fight once it closes.
+TEST_P(FightLayout, TheHandSlotsComeBackWhenAWindowThatOpenedOnTheWayIntoTheFightCloses)
+{
+    placeHero(floor);
+    loadHouse();
+    clickRoom(floor, "left");
+    QuestsManager::getI().tempSms = {"Odile", "Are you there?"};
+    post(Notifications::SHOW_QUEST_PHONE);
+    ASSERT_TRUE(pilot.stepUntil([] { return hero().isNearEnemy; }, 10));
+    pilot.step(2);
+    EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger/item_1")) << "under the phone";
+    post(Notifications::CLOSE_QUEST_PHONE);
+    pilot.step();
+    EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger/item_1"));
+    EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger/item_2"));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The windows that stand alone in the middle, such as the lift's panel, the hero's summary and the pause menu, go on
+/// growing with the height of a narrow, tall window where the gauges along its edges have to stop, so that their print
+/// reads no smaller there than in a 4:3 window; the lift's hint breaks into even lines.
+TEST_P(FightLayout, TheWindowsInTheMiddleReadInANarrowTallWindow)
+{
+    constexpr float leastHintPixels = 14;
+    constexpr float leastFigurePixels = 22;
+    constexpr float leastButtonPixels = 20;
+    const auto pixels = [](const GameObject& object) {
+        const float units = object.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
+        return object.require<Label>().style.size * units * View::get().pixelsPerUnit();
+    };
+    openLift();
+    ASSERT_TRUE(pilot.isShown("lift_menu/close"));
+    const GameObject& hint = pilot.object("Modal/lift_menu/hint");
+    EXPECT_GE(pixels(hint), leastHintPixels);
+    const TextLayout laidOut(hint.require<Label>().text, hint.require<Label>().style);
+    ASSERT_FALSE(laidOut.lines().empty());
+    EXPECT_GT(laidOut.lines().back().width / laidOut.lines().front().width, 0.6f) << "no word alone";
+    EXPECT_TRUE(layout::isInView(pilot.object("Modal/lift_menu")));
+    pilot.click("lift_menu/close");
+    pilot.wait(0.6f);
+
+    post(Notifications::SHOW_CHARACTER_INFO);
+    pilot.step(2);
+    const GameObject& summary = pilot.object("Modal/PersInfo");
+    ASSERT_TRUE(summary.isActive());
+    EXPECT_GE(pixels(summary.child("health_num_txt")), leastFigurePixels);
+    EXPECT_TRUE(layout::isInView(summary));
+    EXPECT_TRUE(layout::keepApart(drawn(summary), drawn(pilot.object("UI/CharacterInfo/plate"))));
+    post(Notifications::HIDE_CHARACTER_INFO);
+    pilot.step(2);
+
+    pilot.key(Key::Escape);
+    const GameObject& pause = pilot.object("Modal/SystemMenu");
+    ASSERT_TRUE(pause.isActive());
+    EXPECT_GE(pixels(pause.child("controls/resume/text")), leastButtonPixels);
+    EXPECT_TRUE(layout::isInView(pause));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A narrow, tall window shows the stage at a small scale, so the gauges, the monsters' panels and the hand slots along
+/// its edges grow as far as its width leaves them room for: the names on them read no smaller than in a 4:3 window
+/// by much, and they keep apart.
+TEST_P(FightLayout, TheNamesAlongTheEdgesReadInANarrowTallWindow)
+{
+    constexpr float leastNamePixels = 16;
+    enter();
+    const auto pixels = [](const GameObject& object) {
+        const float units = object.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
+        return object.require<Label>().style.size * units * View::get().pixelsPerUnit();
+    };
+    for (const GameObject* panel : panels()) {
+        EXPECT_GE(pixels(panel->child("name")), leastNamePixels) << panel->path();
+        EXPECT_TRUE(layout::keepApart(drawn(pilot.object("UI/CharacterInfo/plate")), drawn(panel->child("plate"))));
+    }
+    const GameObject& first = pilot.object("UI/WeaponsChanger/item_1");
+    EXPECT_TRUE(layout::keepApart(first, pilot.object("UI/WeaponsChanger/item_2")));
+    EXPECT_TRUE(layout::isInView(pilot.object("UI/WeaponsChanger")));
 }
 
 } // namespace

@@ -566,3 +566,42 @@ TEST_F(Interface, TheCraftTutorialComesOnceWhileTheTutorialIsOnAndNotAfterAResta
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The lift's panel names its ten groups of floors from the lobby up, and within a group its own floors, with no
+/// button for a floor below the lobby; the way back shows only within a group, the way home only outside one.
+TEST_F(Interface, TheLiftsPanelNamesItsGroupsAndTheirFloors)
+{
+    emptyTower();
+    standIn(90);
+    clickLift(90);
+    const auto labels = [this] {
+        std::vector<std::string> shown;
+        for (int button = 0; button < 10; ++button) {
+            const std::string path = fmt::format("lift_menu/area_{}", button);
+            shown.push_back(pilot.isShown(path) ? pilot.text(path + "/text") : "-");
+        }
+        return shown;
+    };
+    EXPECT_THAT(
+        labels(), ElementsAre("1-9", "10-19", "20-29", "30-39", "40-49", "50-59", "60-69", "70-79", "80-89", "90-99"));
+    EXPECT_FALSE(pilot.isShown("lift_menu/back"));
+    EXPECT_TRUE(pilot.isShown("lift_menu/vip"));
+    for (const auto& [group, floors] :
+        {std::pair{"lift_menu/area_0", std::vector<std::string>{"-", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+            {"lift_menu/area_9", {"90", "91", "92", "93", "94", "95", "96", "97", "98", "99"}}}) {
+        SCOPED_TRACE(group);
+        pilot.click(group);
+        pilot.wait(0.3f);
+        EXPECT_EQ(labels(), floors);
+        EXPECT_TRUE(pilot.isShown("lift_menu/back"));
+        EXPECT_FALSE(pilot.isShown("lift_menu/vip"));
+        pilot.click("lift_menu/back");
+        pilot.wait(0.3f);
+    }
+}
+
+} // namespace
+} // namespace vantor

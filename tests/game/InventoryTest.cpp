@@ -4,7 +4,9 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "game/BagTest.h"
 #include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
@@ -14,6 +16,8 @@
 #include "support/Layout.h"
 #include "ui/bag/Items.h"
 #include "ui/bag/UI_PC_Inventory.h"
+#include "ui/bag/UI_PC_InventoryItem.h"
+#include "ui/common/Palette.h"
 
 #include <set>
 
@@ -544,6 +548,105 @@ TEST_F(InventoryTest, TheDetailsGoBackToTheHintWhenTheBagIsLaidOutAnew)
     EXPECT_TRUE(isHintShown()) << "opened again";
     pilot.click("ITEMS/wood");
     EXPECT_FALSE(isHintShown()) << "one click chooses it again, and does not put it to use";
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The skills page reads his level, his experience against the next level's, and his points, lit while he has any
+/// to spend; without the whole photograph he is only the guest.
+TEST_F(InventoryTest, TheSkillsPageReadsHisLevelExperienceAndPoints)
+{
+    struct Case {
+        int level, experience, nextLevelAt, points;
+    };
+    for (const Case& c : {Case{3, 120, 200, 2}, Case{4, 50, 400, 0}}) {
+        SCOPED_TRACE(c.level);
+        DbObject specs = hero().model().getSpecs();
+        specs.setDataValue("level_num", c.level);
+        specs.setDataValue("experience_points", c.experience);
+        specs.setDataValue("experience_points_max", c.nextLevelAt);
+        specs.saveValue("free_skill_points", c.points);
+        openBag("skills");
+        EXPECT_EQ(pilot.text("CharacterSpecifications/name"), "The Guest");
+        EXPECT_EQ(pilot.text("CharacterSpecifications/level"), fmt::format("Level: {}", c.level));
+        EXPECT_EQ(
+            pilot.text("CharacterSpecifications/experience/text"), fmt::format("{}/{}", c.experience, c.nextLevelAt));
+        EXPECT_FLOAT_EQ(pilot.object("CharacterSpecifications/experience").require<ProgressBar>().value(),
+            static_cast<float>(c.experience) / static_cast<float>(c.nextLevelAt));
+        EXPECT_EQ(pilot.text("CharacterSpecifications/points/text"), fmt::format("Skill points: {}", c.points));
+        const bool isLit = c.points > 0;
+        EXPECT_EQ(pilot.object("CharacterSpecifications/points/text").require<Label>().color,
+            isLit ? Palette::teal : Palette::plate);
+        EXPECT_EQ(pilot.object("CharacterSpecifications/points").require<Sprite>().color,
+            isLit ? Palette::darkTeal : Palette::plate);
+        for (const char* skill : {"speed", "dexterity", "strength", "accuracy"})
+            EXPECT_EQ(pilot.isShown(fmt::format("CharacterSpecifications/{}/plus", skill)), isLit) << skill;
+        closeBag();
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The bag's cells are used again for whatever the bag holds next: once a thing has gone, each cell shows the picture
+/// and count of the thing it stands for now, and none keeps the one before.
+TEST_F(InventoryTest, EachCellShowsItsOwnThingAfterTheBagChanges)
+{
+    db().clearTable("character_inventory");
+    give({"knife", "f1_apple", "f1_apple", "wood", "rag"});
+    const auto cells = [this] {
+        std::vector<std::string> shown;
+        for (const GameObject* cell : pilot.object("InventoryList/ScrollableArea/Content/ITEMS").children()) {
+            if (!cell->get<UI_PC_InventoryItem>() || !cell->isActive())
+                continue;
+            const std::string counter
+                = cell->child("counter").isActive() ? "x" + pilot.text(cell->path() + "/counter") : "";
+            shown.push_back(cell->name() + ":" + cell->child<Sprite>("icon").spriteName() + counter);
+        }
+        std::ranges::sort(shown);
+        return shown;
+    };
+    openBag();
+    EXPECT_THAT(cells(), testing::ElementsAre("f1_apple:f1_applex2", "knife:knife", "rag:rag", "wood:wood"));
+    closeBag();
+    hero().model().removeInventoryItem("knife");
+    hero().model().removeInventoryItem("f1_apple");
+    openBag();
+    EXPECT_THAT(cells(), testing::ElementsAre("f1_apple:f1_apple", "rag:rag", "wood:wood"));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Each tab shows its own page alone, and is the one tab lit while its page is open, the others' icons dimmed.
+TEST_F(InventoryTest, EachTabOpensItsOwnPageAloneAndDimsTheOtherTabs)
+{
+    const std::pair<std::string_view, std::string_view> tabs[]{{"skills", "Inventory/CharacterSpecifications"},
+        {"inventory", "Inventory/InventoryList"}, {"craft", "Inventory/Craft"}, {"journal", "Inventory/Journal"},
+        {"tapes", "Inventory/Dictaphone"}};
+    const auto expectOpen = [&](std::string_view open) {
+        for (const auto& [tab, page] : tabs) {
+            const bool isOpen = tab == open;
+            const std::string path = fmt::format("Inventory/tabs/{}", tab);
+            EXPECT_EQ(pilot.isShown(page), isOpen) << tab << " with " << open;
+            EXPECT_EQ(pilot.isShown(path + "/active"), isOpen) << tab << " with " << open;
+            EXPECT_FLOAT_EQ(pilot.object(path + "/icon").require<Sprite>().color.a, isOpen ? 1 : 0.3f) << tab;
+        }
+    };
+    for (const auto& [tab, page] : tabs) {
+        openBag(tab);
+        expectOpen(tab);
+    }
 }
 
 } // namespace

@@ -261,3 +261,33 @@ TEST_F(JournalTest, TheListScrollsOnlyPastFiveNotesByALineForEachMore)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Each line of the journal names its own note and marks it new until that note is read, whichever the other lines
+/// hold; the tab's badge stays while any is still unread.
+TEST_F(JournalTest, EachLineNamesItsNoteAndMarksItNewUntilRead)
+{
+    hero().model().addJournalItem("NOTE_1");
+    hero().model().addJournalItem("NOTE_2");
+    openBag("journal");
+    const auto lines = [this] {
+        std::vector<std::string> shown;
+        for (const GameObject* line : pilot.object("Journal/list/ScrollableArea/Content").children())
+            shown.push_back(pilot.text(line->path() + "/name_txt") + (line->child("new").isActive() ? " (new)" : ""));
+        std::ranges::sort(shown);
+        return shown;
+    };
+    EXPECT_THAT(lines(), testing::ElementsAre("The protocol (new)", "Welcome (new)"));
+    pilot.click("Content/NOTE_2");
+    pilot.click("sheet/close");
+    EXPECT_THAT(lines(), testing::ElementsAre("The protocol", "Welcome (new)"));
+    EXPECT_TRUE(pilot.isShown("new_messages"));
+    closeBag();
+    openBag("journal");
+    EXPECT_THAT(lines(), testing::ElementsAre("The protocol", "Welcome (new)"));
+}
+
+} // namespace
+} // namespace vantor

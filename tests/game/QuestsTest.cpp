@@ -1,3 +1,4 @@
+#include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
 #include "core/services/AchievementsManager.h"
 #include "engine/audio/Audio.h"
@@ -614,6 +615,28 @@ TEST_F(QuestsTest, ALineLeftUnsentIsGoneWhenTheComputerIsOpenedAgain)
     pilot.click("pc_dialog/document");
     ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("console/input"); }));
     EXPECT_EQ(pilot.object("console/input").require<TextInput>().text, "");
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The trader's offer shows what he asks and what he gives, each by its own picture and name.
+TEST_F(QuestsTest, TheTradersOfferShowsThePriceAndTheWareEachByItsOwnPictureAndName)
+{
+    startAt("change_man");
+    const auto& trader = pilot.object("Modal/change_man").require<SpecialQuest_ChangeMan>();
+    pilot.click("change_man/ask");
+    for (const auto& [side, item] : {std::pair{"need", &trader.needItem}, {"have", &trader.haveItem}}) {
+        SCOPED_TRACE(side);
+        const std::string identity = item->getDataValue("identity");
+        EXPECT_EQ(pilot.object(fmt::format("offer/{}/icon", side)).require<Sprite>().spriteName(), identity);
+        EXPECT_EQ(pilot.text(fmt::format("offer/{}/name", side)),
+            localize("InventoryItemName: " + item->getDataValue("dysplay_name")));
+        EXPECT_NE(pilot.text(fmt::format("offer/{}/name", side)), "");
+    }
 }
 
 } // namespace

@@ -724,3 +724,50 @@ TEST_F(RulesEditor, ThePreviewStandsTheMainThingWhereTheRulesPutIt)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Only the main thing of the preview is tinted; what stands on it keeps its own colours, and each press of Space
+/// shows the new room alone.
+TEST_F(RulesEditor, ThePreviewTintsOnlyTheMainThing)
+{
+    open(rulesNested(2));
+    pilot.click("tabs/center");
+    int chairRooms = 0;
+    for (int preview = 0; preview < 4; ++preview) {
+        pilot.key(Key::Space);
+        pilot.step();
+        const auto shown = pilot.object("Preview/room/objects").children();
+        ASSERT_FALSE(shown.empty());
+        const bool isChair = shown.front()->name() == "chair";
+        chairRooms += isChair ? 1 : 0;
+        ASSERT_EQ(shown.size(), isChair ? 3u : 1u) << shown.front()->name() << " in preview " << preview;
+        EXPECT_EQ(shown.front()->require<Sprite>().color, (Color{0, 1, 0, 1}));
+        for (size_t thing = 1; thing < shown.size(); ++thing) {
+            EXPECT_EQ(shown[thing]->require<Sprite>().color, Color{}) << "thing " << thing << " on the main one";
+            EXPECT_EQ(shown[thing]->require<Sprite>().spriteName(), "chair") << "thing " << thing << " shows itself";
+        }
+    }
+    EXPECT_EQ(chairRooms, 2) << "the hall's main thing alternates";
+}
+
+/// The shared list is checked as a room's list is: a var there with no picture, or no place, is refused and the file
+/// left alone. The game itself only looks a shared var up by the name of a room's thing, and so takes the file.
+TEST_F(RulesEditor, ABrokenSharedListIsRefusedAsARoomsListIs)
+{
+    const std::string_view armchair = R"(<indpndnt><var name="armchair" x="0")";
+    for (const auto& [broken, fault] :
+        {std::pair{R"(<indpndnt><var name="pianola" x="0")", R"(var "pianola" has no picture)"},
+            {R"(<indpndnt><var name="armchair" x="left")", R"(var "armchair" needs a numeric x and y)"}}) {
+        std::string rules = smallRules;
+        rules.replace(rules.find(armchair), armchair.size(), broken);
+        open(rules);
+        EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr(fmt::format("is malformed: {}", fault)));
+        EXPECT_FALSE(pilot.isShown("Editor/save"));
+        EXPECT_EQ(file(), rules);
+    }
+}
+
+} // namespace
+} // namespace vantor

@@ -263,3 +263,59 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, testing::ValuesIn(windowShapes),
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A window taller than wide, whose width the death screen's picture already spans, grows the title and all under it
+/// into the height that is left, so that the new perks' names are read as easily as the advice.
+TEST_P(ScreenLayout, TheDeathScreenGrowsItsPerksAndAdviceIntoATallWindow)
+{
+    constexpr float leastNamePixels = 17;
+    constexpr float leastAdvicePixels = 22;
+    pilot.newGame(1);
+    hero().model().setFloorName("floor_94"); // Two perks.
+    PerksManager::getI().checkForNewPerks();
+    die();
+    pilot.wait(2);
+    const std::vector<GameObject*> icons = pilot.object("DeathMenu/perks").children();
+    ASSERT_EQ(icons.size(), 2u);
+    const auto pixels = [](const GameObject& object) {
+        const float units = object.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
+        return object.require<Label>().style.size * units * View::get().pixelsPerUnit();
+    };
+    const Rect view = View::get().visible();
+    if (view.size().y > view.size().x) {
+        EXPECT_GE(pixels(icons[0]->child("name")), leastNamePixels);
+        EXPECT_GE(pixels(pilot.object("DeathMenu/advice")), leastAdvicePixels);
+    }
+    const GameObject& advice = pilot.object("DeathMenu/advice");
+    EXPECT_GT(lastLineShare(advice.require<Label>()), 0.4f) << "no word alone on the advice's last line";
+    for (const char* part : {"title", "floor", "new_perks", "advice", "main_menu"})
+        EXPECT_TRUE(layout::isInView(pilot.object("DeathMenu").child(part)));
+    EXPECT_TRUE(layout::keepApart(layout::drawnTree(pilot.object("DeathMenu/perks")), layout::drawnTree(advice)));
+    EXPECT_TRUE(layout::keepApart(advice, pilot.object("DeathMenu/main_menu")));
+    EXPECT_TRUE(layout::keepApart(drawn(pilot.object("DeathMenu/floor")), drawn(pilot.object("DeathMenu/new_perks"))));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The menu's windows go on growing with a narrow, tall window's height, so that their buttons read no smaller there
+/// than in a 4:3 window.
+TEST_P(ScreenLayout, TheSettingsWindowReadsInANarrowTallWindow)
+{
+    constexpr float leastButtonPixels = 20;
+    pilot.click("settings");
+    const GameObject& window = pilot.object("submenu/prefs_menu");
+    const GameObject& words = window.child("music/text");
+    const float units = words.worldTransform().apply(Rect{{0, 0}, {1, 1}}).size().y;
+    EXPECT_GE(words.require<Label>().style.size * units * View::get().pixelsPerUnit(), leastButtonPixels);
+    EXPECT_TRUE(layout::liesWithin(drawn(window), View::get().visible()));
+}
+
+} // namespace
+} // namespace vantor

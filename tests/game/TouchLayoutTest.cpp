@@ -2,6 +2,8 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/services/AchievementsManager.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/ScrollArea.h"
 #include "hotel/enemies/BaseEnemy.h"
 #include "hotel/enemies/EnemyFive.h"
 #include "hotel/fight/FightRules.h"
@@ -497,6 +499,113 @@ TEST_F(TouchLayout, TheBossDoorsIconGoesWithTheClickThatTakesHimIn)
     pilot.step();
     EXPECT_FALSE(hasIcon());
     EXPECT_EQ(hero().model().floorName(), "floor_-3") << "still in the cellar";
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Each icon in the row shows its own thing's picture, and a walk to another room and back shows that room's own.
+TEST_F(TouchLayout, EachIconShowsThePictureOfItsOwnThing)
+{
+    using testing::Pair;
+    using testing::UnorderedElementsAre;
+    putObject(99, "left", "electricity_shield", 100).saveValue("state", "not_used_wires");
+    putObject(99, "left", "tv", 300);
+    putMonster(99, "right", "enemy_4").saveValue("state", EnemyState::corpse);
+    placeHero(99);
+    loadWithTouchHub();
+    const auto picturesIn = [this](std::string_view word) {
+        walkTo(99, word);
+        pilot.wait(0.5f);
+        std::vector<std::pair<std::string, std::string>> pictures;
+        for (const GameObject* icon : pilot.object("UI/Icons").children())
+            pictures.emplace_back(icon->name(), icon->child<Sprite>("img").spriteName());
+        return pictures;
+    };
+    const auto leftRoom
+        = UnorderedElementsAre(Pair("electricity_shield", "action_icon_repair"), Pair("tv", "action_icon_eye"));
+    EXPECT_THAT(picturesIn("left"), leftRoom);
+    EXPECT_THAT(picturesIn("right"), ElementsAre(Pair("enemy_4", "avatar_enemy_4_dead")));
+    EXPECT_THAT(picturesIn("left"), leftRoom);
+}
+
+/// The touch hub's gauges read his health and food, each against its own most, after every change.
+TEST_F(TouchLayout, TheGaugesReadEachStatAgainstItsOwnMost)
+{
+    loadWithTouchHub();
+    struct Case {
+        float health, maxHealth, food, maxFood;
+    };
+    for (const Case& c : {Case{30, 120, 45, 90}, Case{7.5f, 60, 80, 80}}) {
+        CharacterData& body = hero().model();
+        body.setMaxHealth(c.maxHealth);
+        body.setMaxFood(c.maxFood);
+        body.setHealth(c.health);
+        body.setFood(c.food);
+        post(Notifications::UPDATE_CHARACTER_STATS);
+        SCOPED_TRACE(c.health);
+        EXPECT_EQ(pilot.text("health_info/text_info"), fmt::format("{:g}", c.health));
+        EXPECT_EQ(pilot.text("energy_info/text_info"), fmt::format("{:g}", c.food));
+        EXPECT_FLOAT_EQ(pilot.object("health_info/bar").require<ProgressBar>().value(), c.health / c.maxHealth);
+        EXPECT_FLOAT_EQ(pilot.object("energy_info/bar").require<ProgressBar>().value(), c.food / c.maxFood);
+    }
+}
+
+/// The details follow each choice in the touch bag: the name, what it does for him, its picture and whether it can be
+/// used, each after a choice of another kind of thing; and the list scrolls over as many rows as it holds.
+TEST_F(TouchLayout, TheTouchBagsDetailsFollowEachChoice)
+{
+    for (const char* identity : {"knife", "f1_apple", "bandage", "wood", "rag"})
+        giveItem(identity);
+    loadWithTouchHub();
+    pilot.click("CharacterInfo/Bag");
+    const auto rowsLength = [this] { return pilot.object("Inventory/list").require<ScrollArea>().contentLength(); };
+    EXPECT_FLOAT_EQ(rowsLength(), 110) << "five things fill one row";
+
+    struct Case {
+        std::string_view identity, name, parameter;
+        bool canUse;
+    };
+    for (const Case& c : {Case{"f1_apple", "Apple", "energy: 8", true}, Case{"bandage", "Bandage", "health: 14", true},
+             Case{"wood", "Wood", "", false}, Case{"knife", "Knife", "damage: 6 - 9\nIn your hands: 4 - 6", true}}) {
+        SCOPED_TRACE(c.identity);
+        pilot.click(fmt::format("list/items/{}", c.identity));
+        EXPECT_EQ(pilot.text("ItemInfo/info_content/name_txt"), c.name);
+        EXPECT_EQ(pilot.text("ItemInfo/info_content/item_param"), c.parameter);
+        EXPECT_EQ(pilot.object("ItemInfo/info_content/icon").require<Sprite>().spriteName(), c.identity);
+        EXPECT_EQ(pilot.isShown("UseButton"), c.canUse);
+        EXPECT_TRUE(pilot.isShown(fmt::format("items/{}/SelectedBack", c.identity)));
+        for (const GameObject* cell : pilot.object("list/items").children())
+            EXPECT_EQ(cell->child("SelectedBack").isActive(), cell->name() == c.identity) << cell->name();
+    }
+
+    pilot.click("CloseInvButton");
+    giveItem("mop");
+    pilot.click("CharacterInfo/Bag");
+    EXPECT_FLOAT_EQ(rowsLength(), 220) << "the sixth thing begins a second row";
+}
+
+/// The picker names the monster it stands for, and each zone's card gives that zone's own blow with the weapon in
+/// his hand (the knife deals 4 - 6 in his hands) and its own chance.
+TEST_F(TouchLayout, ThePickerNamesTheMonsterAndGivesEachZoneItsOwnBlowAndChance)
+{
+    giveItem("knife");
+    db().first("character").saveValue("current_weapon", "knife");
+    meetMonster("enemy_4");
+    ASSERT_EQ(hero().model().currentWeapon(), "knife");
+    pilot.click("WeaponsChanger/zones");
+    EXPECT_EQ(pilot.text("attack_zones/title"), "The Stoker");
+    struct Zone {
+        std::string_view card, damage, chance;
+    };
+    for (const Zone& zone :
+        {Zone{"zone_0", "6.4 - 9.6", "35%"}, Zone{"zone_1", "5.2 - 7.8", "52%"}, Zone{"zone_2", "3.4 - 5.1", "78%"}}) {
+        EXPECT_EQ(pilot.text(fmt::format("{}/card/damage_num", zone.card)), zone.damage) << zone.card;
+        EXPECT_EQ(pilot.text(fmt::format("{}/card/percents_num", zone.card)), zone.chance) << zone.card;
+    }
 }
 
 } // namespace

@@ -758,3 +758,29 @@ TEST(SoftwareCanvasTest, LooksAtASpritesSpansFromItsSecondFrameOnAndOnce)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A part that reads only whole source pixels lying within the source is copied rather than filtered: the same pixels
+/// as pixman's, plain, moved, faded and added, up to the source's last row and column.
+TEST(UprightBlitTest, LaysAWholePixelCopyAsPixmanDoes)
+{
+    const Case cases[]{
+        {"a copy", 1, 1, 0, 0, 255, Blend::Normal},
+        {"a copy, moved by whole pixels", 1, 1, 3, 2, 255, Blend::Normal},
+        {"a copy, faded", 1, 1, 2, 5, 90, Blend::Normal},
+        {"a copy, faded and added", 1, 1, 1, 0, 120, Blend::Additive},
+    };
+    std::mt19937 random(5);
+    for (const Case& c : cases) {
+        expectSameAsPixman(c, {0, 0, 48, 40}, {3, 2, 30, 28}, random);
+        expectSameAsPixman(c, {5, 4, 30, 28}, {7, 9, 27, 23}, random);
+        // Reads up to the source part's last column and row, and no further.
+        const auto fits = [&](int length, float shift) { return length - static_cast<int>(shift); };
+        expectSameAsPixman(c, {5, 4, 30, 28}, {0, 0, fits(30, c.xShift), fits(28, c.yShift)}, random);
+    }
+}
+
+} // namespace
+} // namespace vantor

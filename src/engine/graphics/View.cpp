@@ -45,7 +45,7 @@ Vec2 View::anchor(Anchor anchor) const
 float View::interfaceGrowth(float fromHeight) const
 {
     // By no more than the stage's width leaves room for.
-    constexpr float most = 1.4f;
+    constexpr float most = 1.55f;
     return std::clamp(visible().size().y / fromHeight, 1.f, most);
 }
 

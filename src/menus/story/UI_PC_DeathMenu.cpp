@@ -46,6 +46,15 @@ constexpr float noticesBand = 240;
 /// How large the screen may grow in a tall window.
 constexpr float mostGrowth = 1.9f;
 
+/// How much larger than the picture the title and all under it may grow in a tall window whose width the picture
+/// already spans, and the height about which they grow: the title's top, under the picture.
+constexpr float mostGrowthUnderThePicture = 1.4f;
+constexpr float titleTop = 26;
+constexpr float buttonFoot = 28; // Below the button's place.
+constexpr float widestTitleAndButton = 400; // With room beside them; the advice wraps onto more lines instead.
+constexpr const char* partsUnderThePicture[]
+    = {"title", "floor_caption", "floor", "new_perks", "perks", "advice", "main_menu"};
+
 /// Two rows of perks where one would shrink them, unless the second row would cost more of the screen's size than this.
 constexpr float leastShareOfGrowth = 0.85f;
 
@@ -91,13 +100,19 @@ void UI_PC_DeathMenu::showNewPerks()
     ownAdvice = {advice.width, advice.height};
     for (const char* below : belowThePerks)
         placesBelow.push_back(object().child(below).localPosition.y);
+    for (const char* name : partsUnderThePicture) {
+        if (GameObject* part = object().find(name); part && (part != newPerksText.get() || !icons.empty()))
+            underThePicture.push_back({part, part->localPosition.y, part->localScale});
+    }
     View::get().onResized.addUnique(this, &UI_PC_DeathMenu::layOut);
     layOut();
 }
 
 /// The screen grows in a tall window until its picture spans the window or it reaches the band kept for the notices,
 /// its advice wrapping within the picture onto a line more than the stage gives it, and there its perks take two rows
-/// rather than shrink in one. Without perks the advice and the button close up under the floor.
+/// rather than shrink in one. Where the picture spans the window and height is left over, the title and all under it
+/// grow on beyond the picture, so that the perks' names and the advice read as large as the window allows. Without
+/// perks the advice and the button close up under the floor.
 void UI_PC_DeathMenu::layOut()
 {
     constexpr float edge = 8;
@@ -107,9 +122,6 @@ void UI_PC_DeathMenu::layOut()
     const bool isTall = View::get().interfaceGrowth() > 1;
     const GameObject& picture = object().child("picture");
     const float pictureWidth = picture.require<Sprite>().bounds().size().x * picture.localScale.x;
-    Label& advice = object().child<Label>("advice");
-    advice.style.width = isTall ? pictureWidth * adviceShareOfPicture : ownAdvice.x;
-    advice.style.height = isTall ? ownAdvice.y + adviceLine : ownAdvice.y;
     const float deeper = isTall ? adviceLine : 0; // What the taller advice pushes the button down.
 
     const int count = static_cast<int>(icons.size());
@@ -127,25 +139,49 @@ void UI_PC_DeathMenu::layOut()
         = heightWith(2) * growthFor(2) <= high && growthFor(2) >= growthFor(1) * leastShareOfGrowth;
     const int rows = count == 0 ? 0 : (count > 1 && !fitsOneRow && hasRoomForTwo ? 2 : 1);
     const float growth = growthFor(rows);
+    const int perRow = rows == 0 ? 0 : (count + rows - 1) / rows;
+
+    // The height under the picture, from the title's top to the button's foot, and what the window leaves over.
+    const float shift = static_cast<float>(rows - 1) * perksRowHeight;
+    const float under = titleTop - (placesBelow.back() - shift - deeper - buttonFoot);
+    const float spare = (high - noticesBand) / growth - heightWith(rows);
+    // The perks' row keeps a perk's room to spare, as below, so that growing never shrinks it.
+    const float widestUnder = std::max(static_cast<float>((perRow + 1) * perkSize), widestTitleAndButton);
+    const float beyond = isTall
+        ? std::clamp(std::min(1 + spare / under, room / (growth * widestUnder)), 1.f, mostGrowthUnderThePicture)
+        : 1.f;
+
+    Label& advice = object().child<Label>("advice");
+    advice.style.width = isTall ? pictureWidth * adviceShareOfPicture / beyond : ownAdvice.x;
+    advice.style.height = isTall ? ownAdvice.y + adviceLine : ownAdvice.y;
 
     if (rows > 0) {
-        const int perRow = (count + rows - 1) / rows;
         for (int i = 0; i < count; ++i) {
             const int inRow = std::min(perRow, count - i / perRow * perRow);
             icons[i]->localPosition.x = (static_cast<float>(i % perRow) - static_cast<float>(inRow - 1) / 2) * perkSize;
             icons[i]->localPosition.y = -static_cast<float>(i / perRow) * perksRowHeight;
         }
         // A first run to the bottom unlocks more perks than even two rows hold.
-        const float scale = std::min(1.f, room / growth / static_cast<float>((perRow + 1) * perkSize));
-        perksContainer->localScale = {scale, scale};
+        const float scale = std::min(1.f, room / (growth * beyond) / static_cast<float>((perRow + 1) * perkSize));
+        perksContainer->localScale = Vec2{scale, scale} * beyond;
     }
 
-    const float shift = static_cast<float>(rows - 1) * perksRowHeight;
     const float pushed[] = {deeper / 2, deeper};
-    for (std::size_t i = 0; i < std::size(belowThePerks); ++i)
-        object().child(belowThePerks[i]).localPosition.y = placesBelow[i] - shift - pushed[i];
+    for (Part& part : underThePicture) {
+        if (!part.object)
+            continue;
+        GameObject& moved = *part.object;
+        float height = part.ownHeight;
+        for (std::size_t i = 0; i < std::size(belowThePerks); ++i) {
+            if (moved.name() == belowThePerks[i])
+                height = placesBelow[i] - shift - pushed[i];
+        }
+        moved.localPosition.y = titleTop + (height - titleTop) * beyond;
+        if (&moved != perksContainer.get())
+            moved.localScale = part.ownScale * beyond;
+    }
     object().localScale = ownScale * growth;
-    object().localPosition.y = ownPlace.y + (shift + deeper) / 2 * growth;
+    object().localPosition.y = ownPlace.y + (shift + deeper + (beyond - 1) * under) / 2 * growth;
 }
 
 /// A perk's icon says what the perk does, for as long as the pointer rests on it, where the advice stood.

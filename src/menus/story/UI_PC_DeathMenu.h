@@ -25,6 +25,12 @@ private:
     std::string adviceText; ///< The advice, while a perk's description stands in its place.
     std::vector<Ref<GameObject>> icons;
     std::vector<float> placesBelow; ///< Of the advice and the button, as the scene has them.
+    struct Part {
+        Ref<GameObject> object;
+        float ownHeight;
+        Vec2 ownScale;
+    };
+    std::vector<Part> underThePicture; ///< The title and all below it, which a tall window grows beyond the picture.
     Vec2 ownScale{1, 1};
     Vec3 ownPlace;
     Vec2 ownAdvice; ///< The advice's box, as the scene has it.

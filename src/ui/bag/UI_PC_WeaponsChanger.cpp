@@ -57,6 +57,14 @@ void UI_PC_WeaponsChanger::show()
     refresh();
 }
 
+void UI_PC_WeaponsChanger::windowsClosed()
+{
+    if (isShowed && !object().isActive()) {
+        object().setActive(true);
+        refresh();
+    }
+}
+
 void UI_PC_WeaponsChanger::hide(Object* sender)
 {
     isShowed = false;

@@ -12,6 +12,9 @@ class UI_PC_WeaponsChanger final : public Component, public WeaponChoice {
 public:
     void describe(Fields& fields) override;
 
+    /// The last window over the hotel has closed: the slots that one kept hidden come back.
+    void windowsClosed();
+
 private:
     void onCreated() override;
     void onEnabled() override;

@@ -15,6 +15,7 @@
 #include "hotel/progression/EventsManager.h"
 #include "hotel/quests/QuestBeginer.h"
 #include "hotel/quests/QuestsManager.h"
+#include "ui/bag/UI_PC_WeaponsChanger.h"
 #include "ui/common/UI_PreloadOverlay.h"
 #include "ui/dialogs/UI_PC_ElevatorDialog.h"
 #include "ui/dialogs/UI_PC_GameplaySystemMenu.h"
@@ -210,6 +211,9 @@ void GameUI_PC::setModalStatus(bool isModal)
     if (isModal)
         post(UI_TALKING_TEXT_HIDE, this);
     object().child("Modal").setActive(isModal);
+    // A window that opened as a fight began, such as a tutorial, kept the hand slots hidden until now.
+    if (GameObject* slots = object().find("WeaponsChanger"); slots && !isModal)
+        slots->require<UI_PC_WeaponsChanger>().windowsClosed();
 }
 
 void GameUI_PC::showSystemMenu()
