@@ -203,14 +203,17 @@ TEST_P(FrontDoorTest, PlaysTheCurrentEndingAndUnlocksIt)
 
 INSTANTIATE_TEST_SUITE_P(Endings, FrontDoorTest, testing::Values("end_1", "end_2", "end_3"));
 
-/// What the player sees and hears of the dance: his footsteps end as he falls to a wrong step, and at the last blow
-/// every part of the body dies, the boss's last cry sounds and the music of the house comes back.
+/// What the player sees and hears of the dance: the whole body comes out of the dark, his footsteps end as he falls to
+/// a wrong step, and at the last blow every part of the body dies, the boss's last cry sounds and the music of the
+/// house comes back.
 TEST_F(BasementTest, AWrongStepSilencesHisStepsAndTheLastBlowFellsTheWholeBody)
 {
     startBelow(-3);
     clickWhenOffered("boss_door", "/hint");
     ASSERT_TRUE(pilot.stepUntil([] { return bossState() == Boss::BossState::revealed; }));
     pilot.wait(3);
+    for (const char* part : {"body/head", "body/left", "body/center", "body/center_two"})
+        EXPECT_TRUE(room(-4).child(part).isActive()) << part << " comes out of the dark";
     dance("cr");
     ASSERT_TRUE(pilot.stepUntil([] { return hero().state() == Character::ActionState::death_battle; }));
     EXPECT_TRUE(pilot.stepUntil([] { return !Audio::get().loudnessOf("hero_walk"); }, 0.5f));

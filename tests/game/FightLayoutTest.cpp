@@ -269,11 +269,10 @@ TEST_P(FightLayout, TheFogBelowTheHerosFloorDeepensAFloorAtATime)
         for (const int above : {floor + 1, floor + 3})
             EXPECT_FLOAT_EQ(lightOf(above, word), 1) << above;
         EXPECT_FLOAT_EQ(lightOf(floor - 1, word), 1) << "the floor under his feet";
-        for (int below = floor - 2; below >= floor - 5; --below) {
-            EXPECT_LT(lightOf(below, word), lightOf(below + 1, word) + 0.001f) << below;
-            EXPECT_GE(lightOf(below, word), 0.4f - 0.001f) << below;
-        }
-        EXPECT_LT(lightOf(floor - 3, word), lightOf(floor - 2, word)) << "it deepens";
+        // A fifth darker a floor, down to two fifths of its light.
+        const float below[] = {0.8f, 0.6f, 0.4f, 0.4f};
+        for (int depth = 0; depth < 4; ++depth)
+            EXPECT_NEAR(lightOf(floor - 2 - depth, word), below[depth], 0.001f) << floor - 2 - depth;
     }
 }
 
@@ -298,9 +297,16 @@ TEST_P(FightLayout, TheFogAroundAFightSinksBack)
         atEase.push_back(lightOf(number, "right"));
     EXPECT_FLOAT_EQ(atEase.front(), 1) << "above him at ease";
 
+    int framesSinking = 0; // Half a second, at 0.03 a frame.
+    pilot.afterFrame = [&] {
+        const float light = lightOf(floor + 1, "right");
+        framesSinking += light > fightFog + 0.001f && light < 0.999f ? 1 : 0;
+    };
     walkTo(floor, "left");
     ASSERT_TRUE(pilot.stepUntil([] { return hero().isNearEnemy; }, 5));
     pilot.wait(1);
+    pilot.afterFrame = {};
+    EXPECT_EQ(framesSinking, 14);
     for (std::size_t i = 0; i < std::size(shown); ++i) {
         SCOPED_TRACE(shown[i]);
         EXPECT_LE(lightOf(shown[i], "right"), fightFog + 0.001f);

@@ -1386,3 +1386,36 @@ TEST_F(FightTest, TheCounterweightsButtonShowsItRechargingOnceItIsSpent)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A parting blow whose animation never ends holds his flight only until the exchange is given up, whether it froze
+/// before its blow landed or after: then he runs.
+TEST_F(FightTest, AFrozenPartingBlowHoldsHisFlightOnlyUntilTheExchangeIsGivenUp)
+{
+    for (const bool hasLanded : {false, true}) {
+        SCOPED_TRACE(hasLanded ? "after it landed" : "before it landed");
+        pilot.restart();
+        enter(60, "left", {"enemy_1"});
+        skirmish();
+        BaseEnemy& enemy = monster(60, "left", "enemy_1");
+        BaseSkeletonAnimation& body = *enemy.object().require<EnemyAnimsAssistant>().mainAnimation;
+        bool hasStruck = false;
+        listen(Notifications::ENEMY_ATTACK_MOMENT, &hero(), [&] { hasStruck = true; });
+        clickRoom(60);
+        ASSERT_TRUE(hero().isRunningAway());
+        ASSERT_TRUE(pilot.stepUntil([&] { return hasLanded ? hasStruck : body.animationName() == "hit"; }));
+        body.pause();
+        pilot.wait(FightingManager::longestExchangeSeconds - 2);
+        EXPECT_TRUE(hero().isRunningAway()) << "the exchange is given its time";
+        EXPECT_EQ(hasStruck, hasLanded);
+        ASSERT_TRUE(pilot.stepUntil([] { return hero().pathfinder->isMoving; }, 5));
+        EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("enemy_1")));
+        waitUntilHeroStands();
+        EXPECT_EQ(heroPlace(), "floor_60/room_center");
+    }
+}
+
+} // namespace
+} // namespace vantor

@@ -389,19 +389,11 @@ TEST_F(Interface, ARideFromHomeShutsItsDoorWithoutASound)
 /// A ride from hall to hall keeps him in the walls of a hall and faces him right; at home no room's walls stay on him.
 TEST_F(Interface, ARideHomeLeavesNoWallsOnHim)
 {
-    const auto walls = [] {
-        std::vector<std::string> shown;
-        for (const GameObject* mask : hero().object().child("shadow_masks").children()) {
-            if (mask->isActive())
-                shown.push_back(mask->name());
-        }
-        return shown;
-    };
     emptyTower();
     giveItem("vip_card");
     standIn(90, "left");
     walkTo(90);
-    EXPECT_THAT(walls(), testing::ElementsAre("center_room_mask"));
+    EXPECT_THAT(shadowWalls(), testing::ElementsAre("center_room_mask"));
     hero().checkFlipX(true);
     clickLift(90);
     pilot.click("lift_menu/area_9");
@@ -409,13 +401,13 @@ TEST_F(Interface, ARideHomeLeavesNoWallsOnHim)
     pilot.click("lift_menu/area_5");
     pilot.wait(1);
     ASSERT_EQ(heroPlace(), "floor_95/room_center");
-    EXPECT_THAT(walls(), testing::ElementsAre("center_room_mask"));
+    EXPECT_THAT(shadowWalls(), testing::ElementsAre("center_room_mask"));
     EXPECT_FALSE(hero().animationGraphix->isFlippedX) << "he steps out of the lift facing right";
     clickLift(95);
     pilot.click("lift_menu/vip");
     pilot.wait(1);
     ASSERT_EQ(hero().model().floorName(), "Home");
-    EXPECT_THAT(walls(), testing::IsEmpty());
+    EXPECT_THAT(shadowWalls(), testing::IsEmpty());
 }
 
 /// A ride costs a step's food, and the hall that he comes into another; choosing the floor that he stands on only shuts

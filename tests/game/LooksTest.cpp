@@ -9,6 +9,8 @@
 #include "support/BareHouseTest.h"
 #include "support/Strike.h"
 
+#include <map>
+
 namespace vantor {
 namespace {
 
@@ -22,6 +24,13 @@ protected:
     static BaseEnemy& monster(int floor, std::string_view word, const std::string& kind)
     {
         return room(floor, word).child<BaseEnemy>("enemies/" + kind);
+    }
+
+    static void everyBlowOfHisLands()
+    {
+        DbObject specs = db().first("character_specs");
+        specs.setDataValue("accuracy", 100);
+        specs.saveValue("accuracy_factor", 1);
     }
 
     static std::string spriteOf(int floor, std::string_view word, const std::string& kind)
@@ -201,9 +210,7 @@ TEST_F(LooksTest, WallShadowsAreCastOnlyWhileAMonsterLivesInHisRoom)
 {
     putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
     putMonster(60, "right", "enemy_1").saveValue("state", EnemyState::corpse);
-    DbObject specs = db().first("character_specs");
-    specs.setDataValue("accuracy", 100);
-    specs.saveValue("accuracy_factor", 1); // Every blow of his lands.
+    everyBlowOfHisLands();
     startAt(60);
     BaseEnemy& enemy = monster(60, "left", "enemy_1");
     const auto casts = [](const BaseEnemy& figure) {
@@ -225,6 +232,57 @@ TEST_F(LooksTest, WallShadowsAreCastOnlyWhileAMonsterLivesInHisRoom)
     pilot.wait(3);
     EXPECT_FALSE(heroCasts());
     EXPECT_FALSE(casts(enemy));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The shadows loom: his and the monster's grow from three quarters to full size in 29 frames as he comes in, and his
+/// sinks back over as many once the monster is dead, and then goes.
+TEST_F(LooksTest, TheShadowsGrowAndSinkOverTwentyNineFrames)
+{
+    putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
+    everyBlowOfHisLands();
+    startAt(60);
+    BaseEnemy& enemy = monster(60, "left", "enemy_1");
+    const GameObject& his = hero().animationGraphix->connectedAnimation->object();
+    const GameObject& its = enemy.object().child<BaseSkeletonAnimation>("main").connectedAnimation->object();
+    struct Spell {
+        int growing = 0;
+        int full = 0;
+        float first = 0;
+    };
+    std::map<const GameObject*, Spell> spells;
+    pilot.afterFrame = [&] {
+        for (const GameObject* shadow : {&his, &its}) {
+            Spell& spell = spells[shadow];
+            if (!shadow->isActive())
+                continue;
+            const float scale = shadow->localScale.y;
+            if (spell.first == 0)
+                spell.first = scale;
+            ++(scale < 1 ? spell.growing : spell.full);
+        }
+    };
+    walkTo(60, "left");
+    pilot.wait(1);
+    pilot.afterFrame = {};
+    for (const GameObject* shadow : {&his, &its}) {
+        SCOPED_TRACE(shadow->path());
+        EXPECT_NEAR(spells[shadow].first, 0.75f * 1.01f, 0.0001f);
+        EXPECT_EQ(spells[shadow].growing, 28);
+        EXPECT_GT(spells[shadow].full, 0);
+    }
+
+    enemy.health = 0.1f;
+    strikeOnce(pilot, enemy);
+    ASSERT_TRUE(pilot.stepUntil([&] { return his.localScale.y < 1; }, 5));
+    int sinking = 1;
+    ASSERT_TRUE(pilot.stepUntil([&] { return !his.isActive() || (++sinking, false); }, 2));
+    EXPECT_EQ(sinking, 29);
 }
 
 } // namespace

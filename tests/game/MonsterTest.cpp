@@ -6,6 +6,7 @@
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
 #include "engine/audio/Audio.h"
+#include "hotel/building/AreaClick.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/effects/CharacterEffectsManager.h"
 #include "hotel/effects/UI_PC_ClickZone.h"
@@ -15,6 +16,7 @@
 #include "hotel/hero/DemoTalkingAssistant.h"
 #include "hotel/hero/Perks.h"
 #include "hotel/hero/Talker.h"
+#include "hotel/hero/WeaponsControl.h"
 #include "support/Dice.h"
 #include "support/HouseTest.h"
 #include "support/Strike.h"
@@ -69,6 +71,22 @@ protected:
     {
         strike(enemy);
         ASSERT_TRUE(pilot.stepUntil(&MonsterTest::isAtEase));
+    }
+
+    /// An exchange starts the fight, and then he may run: each of the monster's blows draws `draw`, and a runner runs
+    /// off with its next one.
+    void beginFightToFlee(BaseEnemy& enemy, int draw)
+    {
+        enemy.rnd = Random(seedDrawing(draw, 3));
+        auto* runner = dynamic_cast<EnemyFive*>(&enemy);
+        if (runner)
+            runner->goAwayChance = 0;
+        exchange(enemy);
+        if (runner)
+            runner->goAwayChance = 101;
+        blows.clear();
+        SettingsManager::getI().setPassivePerk("");
+        ASSERT_TRUE(pilot.stepUntil([] { return isAtEase() && hero().isReadyForAttack; }));
     }
 
     static std::vector<std::string> storedMonsters()
@@ -187,16 +205,7 @@ TEST_F(MonsterTest, WhileHeRunsAwayEachKindStrikesItsPartingBlowAndThenLetsHimGo
         pilot.restart();
         blows.clear();
         BaseEnemy& enemy = meet(60, test.kind);
-        enemy.rnd = Random(seedDrawing(test.draw, 3));
-        auto* runner = dynamic_cast<EnemyFive*>(&enemy);
-        if (runner)
-            runner->goAwayChance = 0;
-        exchange(enemy); // The fight is on.
-        if (runner)
-            runner->goAwayChance = 101;
-        blows.clear();
-        SettingsManager::getI().setPassivePerk("");
-        ASSERT_TRUE(pilot.stepUntil([] { return isAtEase() && hero().isReadyForAttack; }));
+        beginFightToFlee(enemy, test.draw);
         pilot.click(room(60));
         ASSERT_TRUE(hero().isRunningAway());
 
@@ -208,7 +217,8 @@ TEST_F(MonsterTest, WhileHeRunsAwayEachKindStrikesItsPartingBlowAndThenLetsHimGo
             return hero().pathfinder->isMoving;
         }));
         onBlow = {};
-        EXPECT_GE(framesToSetOff - lastBlowFrame, 60) << "a second after the last blow";
+        EXPECT_EQ(framesToSetOff - lastBlowFrame, 61)
+            << "a second after the last blow, and the frame that he sets off in";
         waitUntilHeroStands();
         EXPECT_EQ(heroPlace(), "floor_60/room_center");
         EXPECT_FALSE(hero().isGoAway());
@@ -311,13 +321,17 @@ TEST_F(MonsterTest, MeetingAMonsterHeRemarksThatHeIsUnarmedOrOnADrawBelowTwenty)
         std::vector<std::string> said;
         meet(60, "enemy_1", [&] {
             pilot.object("Remarks").require<DemoTalkingAssistant>().rnd = Random(seed);
-            listen(Notifications::UI_TALKING_TEXT_SHOW, &hero(), [&] { said.push_back(hero().talker->currentText); });
+            listen(Notifications::UI_TALKING_TEXT_SHOW, &hero(), [&] {
+                said.push_back(fmt::format("{} for {} s", hero().talker->currentText, hero().talker->showTime));
+            });
         });
         Random dice(seed);
         dice.next(101);
         const std::string remark
             = *weapon == 0 ? "NO_WEAPON_PHRASE" : fmt::format("COMBAT_PHRASE_{}", dice.next(6) + 1);
-        EXPECT_EQ(std::ranges::count(said, localize("Talk: " + remark)), remarks ? 1 : 0)
+        const int seconds = *weapon == 0 ? 5 : 4; // Being unarmed is worth a second more.
+        EXPECT_EQ(
+            std::ranges::count(said, fmt::format("{} for {} s", localize("Talk: " + remark), seconds)), remarks ? 1 : 0)
             << fmt::format("{}", fmt::join(said, " | "));
     }
 }
@@ -812,6 +826,45 @@ TEST_F(MonsterTest, AFightThatEndsPutsAwayTheChangerAndTheMonsterKeepsOnlyTheMar
         EXPECT_EQ(enemy.isDead(), test.isKilled);
         EXPECT_EQ(enemy.clickZone->isActive, test.isKilled);
         EXPECT_EQ(enemy.clickZone->cursorState, test.isKilled ? "hand" : "attack");
+    }
+}
+
+/// A flight towards a locked door goes nowhere: once the parting blows are over he stays, and turns back to the monster
+/// if it is still there; if it died or ran off meanwhile, the fight is over, his weapon goes back and the music with
+/// it, and the next click walks him out.
+TEST_F(MonsterTest, AFlightTowardsALockedDoorLeavesHimWhereHeWasFightingOnOnlyIfTheMonsterIsStillThere)
+{
+    const struct {
+        std::string kind;
+        int draw;
+        bool isFightLeft;
+    } cases[] = {
+        {"enemy_1", 0, true}, {"enemy_6", 19, false}, // It dies of its poisoned parting blow.
+        {"enemy_5", 0, false}, // It runs off with its parting blow.
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        pilot.restart();
+        BaseEnemy& enemy
+            = meet(60, test.kind, [this] { room(60, "right").require<AreaClick>().changeLocked(true, ""); });
+        beginFightToFlee(enemy, test.draw);
+        pilot.click(room(60, "right"));
+        ASSERT_TRUE(hero().isRunningAway());
+        ASSERT_TRUE(pilot.stepUntil([] { return !hero().isGoAway(); }, 10));
+        pilot.wait(2);
+
+        EXPECT_EQ(heroPlace(), "floor_60/room_left");
+        EXPECT_FALSE(hero().pathfinder->isMoving);
+        EXPECT_TRUE(hero().animationGraphix->isFlippedX) << "he faces the monster's side again";
+        EXPECT_EQ(pilot.isShown("UI/WeaponsChanger"), test.isFightLeft);
+        EXPECT_EQ(hero().weaponsControl->isInHand(), test.isFightLeft);
+        EXPECT_EQ(hero().currentGlobalTrack, test.isFightLeft ? "fighting" : "gameplay");
+        if (test.isFightLeft) {
+            EXPECT_TRUE(hero().isReadyForAttack);
+            continue;
+        }
+        walkTo(60);
+        EXPECT_EQ(heroPlace(), "floor_60/room_center");
     }
 }
 

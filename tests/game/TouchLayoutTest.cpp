@@ -1,4 +1,5 @@
 #include "core/events/NotificationCenter.h"
+#include "core/saves/CutscenesManager.h"
 #include "core/services/AchievementsManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/widgets/ProgressBar.h"
@@ -474,6 +475,30 @@ TEST_F(TouchLayout, ThePickerOpenedAgainShowsOnlyTheMonstersLayoutOfNow)
     pilot.click("WeaponsChanger/zones");
     EXPECT_TRUE(pilot.isShown("figures/enemy_8_2"));
     EXPECT_FALSE(pilot.isShown("figures/enemy_8_1"));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The boss's door keeps its icon only until it is used: the click that takes him in puts it away at once, not when
+/// he leaves the cellar.
+TEST_F(TouchLayout, TheBossDoorsIconGoesWithTheClickThatTakesHimIn)
+{
+    CutscenesManager::getI().unlockCutscene("end_3"); // The basement is open.
+    placeHero(-2);
+    loadWithTouchHub();
+    walkTo(-3);
+    const auto hasIcon = [this] { return pilot.object("UI/Icons").find("boss_door") != nullptr; };
+    ASSERT_TRUE(pilot.stepUntil(hasIcon, 5));
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("boss_door/hint"); }, 5));
+    pilot.click("UI/Icons/boss_door");
+    ASSERT_TRUE(hero().pathfinder->isMoving);
+    pilot.step();
+    EXPECT_FALSE(hasIcon());
+    EXPECT_EQ(hero().model().floorName(), "floor_-3") << "still in the cellar";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/events/NotificationCenter.h"
+#include "core/saves/SettingsManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/graphics/Clip.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
 #include "hotel/building/AreaClick.h"
@@ -7,6 +9,7 @@
 #include "hotel/building/RoomTrigger.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/generation/GameData.h"
+#include "hotel/hero/Perks.h"
 #include "support/BareHouseTest.h"
 #include "support/FightProbe.h"
 
@@ -456,6 +459,94 @@ TEST_F(WalkingTest, EachLessonIsAskedForOnlyWhileTheTutorialIsOnAndItIsUnseen)
         walkTo(topFloorNumber, "left");
         EXPECT_EQ(markers, test.markers);
         EXPECT_EQ(attacks, test.attacks);
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// His shadow is held to the walls of the room that he stands in, and to none while he walks: each walk frees it as
+/// he sets out, and each arrival holds it to the walls of the room that he came to.
+TEST_F(WalkingTest, HisShadowKeepsToTheWallsOfHisRoomAndToNoneOnTheWay)
+{
+    startAt(99);
+    const Clip& clip = hero().object().child<Clip>("wall");
+    for (const std::string word : {"left", "right", "center"}) {
+        SCOPED_TRACE(word);
+        clickRoom(99, word);
+        pilot.step(5);
+        ASSERT_TRUE(hero().pathfinder->isMoving);
+        EXPECT_THAT(shadowWalls(), IsEmpty());
+        EXPECT_FALSE(clip.isEnabled());
+        waitUntilHeroStands();
+        const std::string mask = word + "_room_mask";
+        EXPECT_THAT(shadowWalls(), ElementsAre(mask));
+        const Clip& own = hero().object().child<Clip>("shadow_masks/" + mask);
+        EXPECT_TRUE(clip.isEnabled());
+        EXPECT_EQ(clip.center, own.center);
+        EXPECT_EQ(clip.size, own.size);
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Walking out of a monster's room before any blow, he leaves the fight behind as he sets out: the house's music
+/// comes back and the fog in sight lifts on his way, not once he has arrived.
+TEST_F(WalkingTest, LeavingAMonstersRoomUnfoughtBringsBackTheMusicAndTheLightAsHeSetsOut)
+{
+    putMonster(49, "left", "enemy_1");
+    SettingsManager::getI().setPassivePerk(Perks::noRetreat); // Nothing strikes first.
+    startAt(49, "left");
+    pilot.wait(1);
+    const auto lightAbove = [] { return room(50, "right").child("unknown").require<Drawable>().color.r; };
+    ASSERT_EQ(hero().currentGlobalTrack, "fighting");
+    ASSERT_LT(lightAbove(), 0.56f);
+
+    clickRoom(49);
+    pilot.step(20);
+    ASSERT_TRUE(hero().pathfinder->isMoving);
+    EXPECT_EQ(hero().currentGlobalTrack, "gameplay");
+    EXPECT_GT(lightAbove(), 0.9f);
+    waitUntilHeroStands();
+    EXPECT_FLOAT_EQ(lightAbove(), 1);
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Coming into a side room, its door opens before him and shuts, and is heard shutting, once he stands inside.
+TEST_F(WalkingTest, ASideRoomsDoorOpensAsHeComesInAndShutsOnceHeStands)
+{
+    startAt(49);
+    const Sprite& door = room(49, "right").child<Sprite>("door");
+    clickRoom(49, "right");
+    ASSERT_TRUE(pilot.stepUntil([&] { return door.spriteName() == "door_open"; }, 5));
+    EXPECT_TRUE(hero().pathfinder->isMoving);
+    ASSERT_TRUE(pilot.stepUntil([] { return !hero().pathfinder->isMoving; }, 5));
+    EXPECT_EQ(door.spriteName(), "door_close");
+    EXPECT_TRUE(pilot.stepUntil([] { return Audio::get().loudnessOf("door_close").has_value(); }, 0.1f));
+}
+
+/// A hero stored in a room wakes on its standing point, and one stored in a room that the floor does not have wakes in
+/// its hall.
+TEST_F(WalkingTest, AStoredHeroWakesWhereHisRoomsStandingPointIs)
+{
+    for (const auto& [stored, woken] :
+        {std::pair{"left", "left"}, {"center", "center"}, {"right", "right"}, {"attic", "center"}}) {
+        SCOPED_TRACE(stored);
+        placeHero(60, stored);
+        quitAndContinue();
+        EXPECT_TRUE(standsIn(room(60, woken)));
     }
 }
 

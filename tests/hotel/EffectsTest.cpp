@@ -4,6 +4,7 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Scenes.h"
@@ -371,6 +372,66 @@ TEST_F(EffectsTest, APinnedThingStandsOnItsAnchorAndFollowsItOnlyIfAsked)
         };
         EXPECT_THAT(read, testing::ThrowsMessage<GameError>(HasSubstr("pinned.xml:3: "))) << anchor;
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The hero's shadow on the wall leans towards the middle of the stage by 7% of his distance from it, wherever he
+/// goes; a figure whose shadow does not follow it, as a monster's, leaves its shadow where the figure cast it.
+TEST_F(EffectsTest, HisShadowLeansTowardsTheMiddleAndAShadowThatDoesNotFollowStaysPut)
+{
+    for (const auto& [x, shadowX] : {std::pair{100.f, 132.76f}, {568.f, 568.f}, {900.f, 876.76f}}) {
+        hero().object().moveTo({x, 50});
+        pilot.step();
+        EXPECT_NEAR(shadow().object().position().x, shadowX, 0.01f) << x;
+    }
+
+    SceneTree::get().enter(*SceneReader::read(R"(<scene><object name="monster" at="100 50">
+        <object name="main"><BaseSkeletonAnimation connectedAnimation="../shadow"/><SkeletonAnimation skeleton="hero"/>
+        </object>
+        <object name="shadow" at="26 3"><BaseSkeletonAnimation/><SkeletonAnimation skeleton="hero"/></object>
+        </object></scene>)",
+        "monster.xml"));
+    GameObject& monster = Scenes::require("monster");
+    pilot.step();
+    monster.moveTo({900, 50});
+    pilot.step();
+    EXPECT_EQ(monster.child("shadow").position().xy(), (Vec2{926, 53}));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A notice of a lost thing stands 40 units above a blow's figure over the same head, and both stand higher over a
+/// figure taller than the hero, by what it has over his 115.
+TEST_F(EffectsTest, ALostThingsNoticeStandsAboveTheBlowsAndATallerFigureRaisesBoth)
+{
+    GameObject& tall = Scenes::create("tall");
+    tall.add<BoxCollider>().size = {70, 150};
+    tall.moveTo(hero().object().position().xy() + Vec2{300, 0});
+    const auto heightOfNewest = [](std::string_view kind) {
+        float height = 0;
+        for (const GameObject* notice : Scenes::topObjects()) {
+            if (notice->name() == kind)
+                height = notice->position().y;
+        }
+        return height;
+    };
+    FloatingText::showDamage(hero().object(), 1);
+    const float blow = heightOfNewest("damage_text");
+    FloatingText::showLostItem(hero().object(), "knife");
+    EXPECT_FLOAT_EQ(heightOfNewest("lost_item"), blow + 40);
+    FloatingText::showDamage(tall, 1);
+    EXPECT_FLOAT_EQ(heightOfNewest("damage_text"), blow + 35);
+    FloatingText::showLostItem(tall, "knife");
+    EXPECT_FLOAT_EQ(heightOfNewest("lost_item"), blow + 75);
 }
 
 } // namespace

@@ -135,6 +135,17 @@ protected:
 
     /// Such as "floor_98/room_left", as the store has it.
     static std::string heroPlace() { return hero().model().floorName() + "/" + hero().model().roomName(); }
+
+    /// The masks of the room walls that hold his shadow, such as "left_room_mask".
+    static std::vector<std::string> shadowWalls()
+    {
+        std::vector<std::string> shown;
+        for (const GameObject* mask : hero().object().child("shadow_masks").children()) {
+            if (mask->isActive())
+                shown.push_back(mask->name());
+        }
+        return shown;
+    }
 };
 
 } // namespace vantor

@@ -296,6 +296,8 @@ void FightingManager::exchangeIsOverdue()
     logWarning("An exchange of blows waited {} s for the end of an animation{}; it ends without it",
         longestExchangeSeconds, waitedFor.empty() ? "" : " of" + waitedFor);
     attackIterationIsOver();
+    // A parting blow that never landed never set his flight going.
+    hero().afterAttacked();
 }
 
 void FightingManager::enemyDeathInFight(BaseEnemy& enemy)
