@@ -552,3 +552,23 @@ TEST_F(WalkingTest, AStoredHeroWakesWhereHisRoomsStandingPointIs)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The hint to the hall steps aside too in a monster's room, where the monster's panels stand.
+TEST_F(WalkingTest, TheHintToTheHallStepsAsideInAMonstersRoom)
+{
+    DbObject settings = db().first("settings");
+    settings.setDataValue("tutor_prgrs", "1111");
+    settings.saveValue("tutorial", true);
+    emptyTower();
+    outlastAnyFight();
+    placeHero(topFloorNumber, "left");
+    putMonster(topFloorNumber, "left", "enemy_1").saveValue("state", "live");
+    loadHouse();
+    EXPECT_FALSE(pilot.isShown("Teacher/center"));
+}
+
+} // namespace
+} // namespace vantor

@@ -763,7 +763,8 @@ namespace vantor {
 namespace {
 
 /// A part that reads only whole source pixels lying within the source is copied rather than filtered: the same pixels
-/// as pixman's, plain, moved, faded and added, up to the source's last row and column.
+/// as pixman's, plain, moved, faded and added, up to the source's last row and column; one a step from a copy is not
+/// copied.
 TEST(UprightBlitTest, LaysAWholePixelCopyAsPixmanDoes)
 {
     const Case cases[]{
@@ -771,6 +772,12 @@ TEST(UprightBlitTest, LaysAWholePixelCopyAsPixmanDoes)
         {"a copy, moved by whole pixels", 1, 1, 3, 2, 255, Blend::Normal},
         {"a copy, faded", 1, 1, 2, 5, 90, Blend::Normal},
         {"a copy, faded and added", 1, 1, 1, 0, 120, Blend::Additive},
+        // Each a step from a copy, in one way alone: filtered, not copied.
+        // A third: every target pixel's centre falls on a source pixel's, yet it reads every third.
+        {"squeezed to a third across alone, at whole pixels", 1 / 3.f, 1, 1, 2, 255, Blend::Normal},
+        {"squeezed to a third down alone, at whole pixels", 1, 1 / 3.f, 2, 1, 255, Blend::Normal},
+        {"moved by a fraction across alone", 1, 1, 0.5f, 2, 255, Blend::Normal},
+        {"moved by a fraction down alone", 1, 1, 2, 0.25f, 255, Blend::Normal},
     };
     std::mt19937 random(5);
     for (const Case& c : cases) {
