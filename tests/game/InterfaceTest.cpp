@@ -605,3 +605,22 @@ TEST_F(Interface, TheLiftsPanelNamesItsGroupsAndTheirFloors)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Escape shuts the lift's panel as it shuts the other windows that take it, and the hero is free again.
+TEST_F(Interface, EscapeShutsTheLiftsPanelAndLeavesTheHeroFree)
+{
+    giveItem("vip_card");
+    loadHouse();
+    clickLift(homeFloorNumber);
+    ASSERT_TRUE(pilot.isShown("lift_menu/vip"));
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(pilot.isShown("lift_menu"));
+    EXPECT_FALSE(isModal());
+    EXPECT_FALSE(hero().isLockedForMoving());
+}
+
+} // namespace
+} // namespace vantor

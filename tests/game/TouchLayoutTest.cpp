@@ -555,7 +555,8 @@ TEST_F(TouchLayout, TheGaugesReadEachStatAgainstItsOwnMost)
 }
 
 /// The details follow each choice in the touch bag: the name, what it does for him, its picture and whether it can be
-/// used, each after a choice of another kind of thing; and the list scrolls over as many rows as it holds.
+/// used, each after a choice of another kind of thing; the list scrolls over as many rows as it holds; and opened
+/// again, nothing is chosen.
 TEST_F(TouchLayout, TheTouchBagsDetailsFollowEachChoice)
 {
     for (const char* identity : {"knife", "f1_apple", "bandage", "wood", "rag"})
@@ -586,6 +587,10 @@ TEST_F(TouchLayout, TheTouchBagsDetailsFollowEachChoice)
     giveItem("mop");
     pilot.click("CharacterInfo/Bag");
     EXPECT_FLOAT_EQ(rowsLength(), 220) << "the sixth thing begins a second row";
+    // Opened again, the bag has nothing chosen.
+    for (const GameObject* cell : pilot.object("list/items").children())
+        EXPECT_FALSE(cell->child("SelectedBack").isActive()) << cell->name();
+    EXPECT_FALSE(pilot.isShown("UseButton"));
 }
 
 /// The picker names the monster it stands for, and each zone's card gives that zone's own blow with the weapon in
