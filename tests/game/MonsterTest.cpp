@@ -910,3 +910,34 @@ TEST_F(MonsterTest, EachKindsOwnTurnIsHeard)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A runner in flight covers 560 units a second, frame after frame; only the frames that end at a turn or at its
+/// refuge fall short.
+TEST_F(MonsterTest, ARunnerFleesAtFiveHundredAndSixtyUnitsASecond)
+{
+    auto& runner = dynamic_cast<EnemyFive&>(meet(60, "enemy_5"));
+    runner.goAwayChance = 30;
+    onBlow = [&] { runner.rnd = Random(seedDrawing(29, 2)); };
+    std::vector<float> steps;
+    Vec2 last = runner.object().position().xy();
+    pilot.afterFrame = [&] {
+        const Vec2 now = runner.object().position().xy();
+        if (now != last)
+            steps.push_back(std::hypot(now.x - last.x, now.y - last.y));
+        last = now;
+    };
+    exchange(runner);
+    pilot.step(30);
+    pilot.afterFrame = {};
+    ASSERT_GE(steps.size(), 10u) << "it ran off";
+    std::ranges::sort(steps);
+    constexpr float perFrame = 560.f / 60;
+    EXPECT_NEAR(steps[steps.size() / 2], perFrame, 0.01f) << "most frames";
+    EXPECT_NEAR(steps.back(), perFrame, 0.01f) << "no frame runs further";
+}
+
+} // namespace
+} // namespace vantor
