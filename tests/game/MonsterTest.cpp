@@ -73,6 +73,19 @@ protected:
         ASSERT_TRUE(pilot.stepUntil(&MonsterTest::isAtEase));
     }
 
+    /// The fight played out: as many exchanges as asked while it lives, a killing blow if asked, and four seconds for
+    /// what follows them.
+    void playOut(BaseEnemy& enemy, int exchanges, bool isKilled)
+    {
+        for (int turn = 0; turn < exchanges && !enemy.isDead(); ++turn)
+            exchange(enemy);
+        if (isKilled) {
+            enemy.health = 0.1f;
+            strike(enemy);
+        }
+        pilot.wait(4);
+    }
+
     /// An exchange starts the fight, and then he may run: each of the monster's blows draws `draw`, and a runner runs
     /// off with its next one.
     void beginFightToFlee(BaseEnemy& enemy, int draw)
@@ -591,13 +604,7 @@ TEST_F(MonsterTest, EachStepOfAFightShowsInTheMonstersPose)
             heroBleeds = heroBleeds || isBleeding(hero().object());
             itBleeds = itBleeds || isBleeding(enemy.object());
         };
-        for (int turn = 0; turn < test.exchanges && !enemy.isDead(); ++turn)
-            exchange(enemy);
-        if (test.isKilled) {
-            enemy.health = 0.1f;
-            strike(enemy);
-        }
-        pilot.wait(4);
+        playOut(enemy, test.exchanges, test.isKilled);
         pilot.afterFrame = {};
         EXPECT_THAT(poses, ElementsAreArray(test.poses));
         EXPECT_TRUE(heroBleeds);
@@ -897,12 +904,7 @@ TEST_F(MonsterTest, EachKindsOwnTurnIsHeard)
         enemy.rnd = Random(seedDrawing(50, 4));
         if (auto* runner = dynamic_cast<EnemyFive*>(&enemy))
             runner->goAwayChance = 101;
-        exchange(enemy);
-        if (test.isKilled) {
-            enemy.health = 0.1f;
-            strike(enemy);
-        }
-        pilot.wait(4);
+        playOut(enemy, 1, test.isKilled);
         pilot.afterFrame = {};
         EXPECT_TRUE(isHeard);
     }
