@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 #include "engine/graphics/Clip.h"
+#include "engine/graphics/Painter.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteLibrary.h"
@@ -220,6 +221,39 @@ TEST_F(DrawingTest, AStandInWithoutItsPictureLeavesTheWindowToWaitForThePages)
     EXPECT_FALSE(drawScene(canvas, LackingPages::StandIn));
     EXPECT_EQ(shownAt(20, 20), white);
     EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("stand-ins/missing.jpg")));
+}
+
+/// A sprite snapped to whole pixels has its corner moved to the nearest one, and its size kept, on any canvas; one
+/// not snapped, or turned, lies where it falls.
+TEST_F(DrawingTest, ASnappedSpriteLiesOnAWholePixelAndKeepsItsSize)
+{
+    struct Recorder final : Canvas {
+        PixelSize size() const override { return screen; }
+        void beginFrame(Color, bool) override {}
+        void endFrame() override {}
+        void setClip(PixelRect) override {}
+        void draw(const SharedPicture&, const Quad& quad) override { quads.push_back(quad); }
+        void beginSilhouette(PixelRect) override {}
+        void endSilhouette(Color) override {}
+        std::vector<Quad> quads;
+    };
+    // A scene drawn whole waits for the page.
+    addSprite(Scenes::create("plain"), {10, 10}, {}, "plain");
+    ASSERT_EQ(seenAt(20, 20), white);
+    Recorder recorder;
+    Painter painter(recorder, Affine::placing({0, 640}, 0, {1, -1}), false);
+    const SpriteImage& image = *SpriteLibrary::get().find("test", "plain");
+    const Affine place = Affine::placing({10.3f, 20.7f}, 0, {13.4f, 13.4f});
+    painter.draw(image, place, {}, true);
+    painter.draw(image, place, {});
+    painter.draw(image, place * Affine::placing({}, 10), {}, true);
+    ASSERT_EQ(recorder.quads.size(), 3);
+    const auto& [snapped, fallen, turned] = std::tie(recorder.quads[0], recorder.quads[1], recorder.quads[2]);
+    EXPECT_EQ(snapped.place.origin, (Vec2{std::round(fallen.place.origin.x), std::round(fallen.place.origin.y)}));
+    EXPECT_EQ(snapped.place.xAxis, fallen.place.xAxis);
+    EXPECT_EQ(snapped.place.yAxis, fallen.place.yAxis);
+    EXPECT_NE(fallen.place.origin.x, std::round(fallen.place.origin.x));
+    EXPECT_NE(turned.place.origin.x, std::round(turned.place.origin.x));
 }
 
 } // namespace

@@ -214,5 +214,16 @@ TEST(Figures, EveryBlowLandsWithinASecondOfItsEndAndNoIdleLandsOne)
     }
 }
 
+/// A part marked to be laid at whole pixels says so, whatever else its line holds; the others are laid where they fall.
+TEST(SkeletonFormat, APartMarkedSnapIsLaidAtWholePixels)
+{
+    const auto data = parseSkeleton("doll", "part rain root 0.3 0 =drop s2 a0 snap\npart cloud root 0.3 0 s2\n");
+    const auto snapped
+        = [&](std::string_view bone) { return data.bones[SkeletonData::indexOf(data.bones, bone)].isSnapped; };
+    EXPECT_TRUE(snapped("rain"));
+    EXPECT_FALSE(snapped("cloud"));
+    EXPECT_FLOAT_EQ(data.bones[SkeletonData::indexOf(data.bones, "rain")].rest[SkeletonData::Alpha], 0);
+}
+
 } // namespace
 } // namespace vantor

@@ -82,9 +82,12 @@ bool Painter::canSee(const Rect& bounds) const
     return shows(toPixels.apply(bounds));
 }
 
-void Painter::draw(const SpriteImage& image, const Affine& place, Color tint)
+void Painter::draw(const SpriteImage& image, const Affine& place, Color tint, bool isSnapped)
 {
-    drawPart(image, {{}, image.bounds.size()}, {{}, toPixels * place * covering(image.bounds), tint});
+    Quad quad{{}, toPixels * place * covering(image.bounds), tint};
+    if (isSnapped && quad.isUpright())
+        quad.place.origin = nearestPixel(quad.place.origin);
+    drawPart(image, {{}, image.bounds.size()}, quad);
 }
 
 void Painter::drawPanel(const SpriteImage& image, const Rect& bounds, Color tint, Blend blend)

@@ -22,7 +22,8 @@ public:
     void beginObject(const Affine& worldTransform, float opacity, const std::optional<Rect>& clip = {});
     bool canSee(const Rect& bounds) const;
 
-    void draw(const SpriteImage& image, const Affine& place, Color tint);
+    /// Snapped, an upright image's corner lies on the nearest pixel, and its size stays as it is.
+    void draw(const SpriteImage& image, const Affine& place, Color tint, bool isSnapped = false);
     /// Stretches or frames the image to `bounds`. While it is upright, its edges keep to whole pixels.
     void drawPanel(const SpriteImage& image, const Rect& bounds, Color tint, Blend blend = Blend::Normal);
     /// Only the first `characters` of it.

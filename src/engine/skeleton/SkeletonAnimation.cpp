@@ -296,7 +296,7 @@ void SkeletonAnimation::drawBone(Painter& painter, int bone) const
     if (described.clip != none)
         painter.pushClip(clipRect(described.clip));
     if (image)
-        painter.draw(*image, pose().attachmentPlace(bone), tint);
+        painter.draw(*image, pose().attachmentPlace(bone), tint, described.isSnapped);
     if (const auto& caption = described.caption) {
         const TextStyle style{.size = caption->size, .width = caption->width};
         painter.drawText(SkeletonLibrary::get().translate(caption->key), style, pose().place(bone), tint);

@@ -36,6 +36,9 @@ struct SkeletonData {
         float pivotY = 0;
         std::optional<Caption> caption;
         int clip = none;
+        /// Its drawing is laid at a whole pixel of the screen while it stands upright: for what moves too fast for
+        /// a fraction of a pixel to be seen, which where it is drawn at its page's own scale is then a plain copy.
+        bool isSnapped = false;
     };
 
     struct Clip {

@@ -146,6 +146,10 @@ private:
             bone.pivotX = bone.rest[Data::X];
             bone.pivotY = bone.rest[Data::Y];
         }
+        if (word(0) == "part" && line.head.size() > 5 && line.head.back() == "snap") {
+            bone.isSnapped = true;
+            line.head.pop_back();
+        }
         const Settings settings = setRest(index, 5);
         if (word(0) == "part" && !settings.contains({index, Data::Attachment}))
             bone.rest[Data::Attachment] = static_cast<float>(attachment(bone.name));
