@@ -1,0 +1,74 @@
+#include "core/db/DbManager.h"
+#include "engine/Runtime.h"
+#include "platform/Files.h"
+#include "support/PilotTest.h"
+
+namespace vantor {
+namespace {
+
+/// What the main menu records and puts away as the player starts a game.
+class NewGameRecords : public PilotTest {
+protected:
+    void SetUp() override { pilot.waitForScene("main_menu"); }
+
+    void restartAtMenu()
+    {
+        pilot.restart();
+        pilot.waitForScene("main_menu");
+    }
+
+    /// The last new game that the analytics were told of, as their log keeps it.
+    std::string lastNewGameReported() const
+    {
+        std::string last;
+        const std::string log = readFile(folder.path() / "analytics.log").value_or("");
+        for (size_t start = 0; start < log.size();) {
+            const size_t end = log.find('\n', start);
+            const std::string line = log.substr(start, end - start);
+            if (line.starts_with("new_game_started"))
+                last = line;
+            start = end == std::string::npos ? log.size() : end + 1;
+        }
+        return last;
+    }
+};
+
+// The analytics hear the perks that a new game was started with: both joined by a plus, either alone, or none.
+TEST_F(NewGameRecords, TheAnalyticsHearWhichPerksANewGameTook)
+{
+    for (const char* perk : {"PASSIVE_PERK_1", "ACTIVE_PERK_2"})
+        db().require("perks", "name", perk).saveValue("is_available", true);
+    preferences().setString("analytics_api_key", "key");
+    restartAtMenu();
+
+    struct Case {
+        std::string_view passive, active;
+        std::string reported;
+    };
+    for (const auto& [passive, active, reported] : {
+             Case{"PASSIVE_PERK_1", "ACTIVE_PERK_2", R"(new_game_started {"mode":"PASSIVE_PERK_1+ACTIVE_PERK_2"})"},
+             Case{"", "ACTIVE_PERK_2", R"(new_game_started {"mode":"ACTIVE_PERK_2"})"},
+             Case{"PASSIVE_PERK_1", "", R"(new_game_started {"mode":"PASSIVE_PERK_1"})"},
+             Case{"", "", "new_game_started"},
+         }) {
+        SCOPED_TRACE(reported);
+        pilot.newGame(1, passive, active);
+        restartAtMenu();
+        EXPECT_EQ(lastNewGameReported(), reported);
+    }
+}
+
+// Once a game is on its way, the menu's buttons are put away while the screen fades, so that none is pressed twice.
+TEST_F(NewGameRecords, TheMenusButtonsGoOnceAGameIsOnItsWay)
+{
+    pilot.click("new_game");
+    pilot.click("level_2");
+    ASSERT_TRUE(pilot.isShown("buttons"));
+    pilot.click("mods/start");
+    EXPECT_FALSE(pilot.isShown("buttons"));
+    EXPECT_FALSE(pilot.isShown("submenu"));
+    pilot.waitForScene("cutscenes_showcase");
+}
+
+} // namespace
+} // namespace vantor
