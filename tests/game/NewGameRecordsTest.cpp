@@ -1,4 +1,5 @@
 #include "core/db/DbManager.h"
+#include "core/saves/CutscenesManager.h"
 #include "engine/Runtime.h"
 #include "platform/Files.h"
 #include "support/PilotTest.h"
@@ -68,6 +69,34 @@ TEST_F(NewGameRecords, TheMenusButtonsGoOnceAGameIsOnItsWay)
     EXPECT_FALSE(pilot.isShown("buttons"));
     EXPECT_FALSE(pilot.isShown("submenu"));
     pilot.waitForScene("cutscenes_showcase");
+}
+
+// A new game plays the opening and builds its tower, whatever film the gallery played last, and plans the first ending
+// again, whichever the run before it had earned.
+TEST_F(NewGameRecords, ANewGameOpensAfreshAfterTheGalleryAndPlansTheFirstEnding)
+{
+    pilot.newGame(1);
+    CutscenesManager::getI().unlockCutscene("end_3");
+    CutscenesManager::getI().setCurrentCutscene("end_3");
+    restartAtMenu();
+    pilot.click("cutscenes");
+    pilot.click("list/end_3");
+    pilot.waitForScene("cutscenes_showcase");
+    pilot.wait(1.1f);
+    pilot.key(Key::Space);
+    pilot.waitForScene("main_menu");
+
+    pilot.click("new_game");
+    pilot.click("sure_menu/yes");
+    pilot.click("level_1");
+    pilot.click("mods/start");
+    pilot.waitForScene("cutscenes_showcase");
+    pilot.step();
+    EXPECT_TRUE(pilot.isShown("Showcase/start_1_phone"));
+    pilot.wait(1.1f);
+    pilot.key(Key::Space);
+    pilot.waitForHouse();
+    EXPECT_EQ(CutscenesManager::getI().getCurrentCutscene(), "end_1");
 }
 
 } // namespace
