@@ -1,4 +1,5 @@
 #include "core/db/DbManager.h"
+#include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
 #include "engine/Runtime.h"
 #include "platform/Files.h"
@@ -97,6 +98,24 @@ TEST_F(NewGameRecords, ANewGameOpensAfreshAfterTheGalleryAndPlansTheFirstEnding)
     pilot.key(Key::Space);
     pilot.waitForHouse();
     EXPECT_EQ(CutscenesManager::getI().getCurrentCutscene(), "end_1");
+}
+
+// Once the new tower is whole, the loading screen says that the house is loading.
+TEST_F(NewGameRecords, TheLoadingScreenSaysLoadingOnceTheTowerIsWhole)
+{
+    const std::string loading = localize("Loading") + "...";
+    const auto saysLoading
+        = [&] { return pilot.isShown("loading/texts/progress") && pilot.text("loading/texts/progress") == loading; };
+    pilot.click("new_game");
+    pilot.click("level_2");
+    pilot.click("mods/start");
+    pilot.waitForScene("cutscenes_showcase");
+    pilot.wait(1.1f);
+    pilot.key(Key::Space);
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("loading/texts/progress"); }));
+    EXPECT_NE(pilot.text("loading/texts/progress"), loading) << "the floors are counted first";
+    EXPECT_TRUE(pilot.stepUntil(saysLoading));
+    pilot.waitForHouse();
 }
 
 } // namespace
