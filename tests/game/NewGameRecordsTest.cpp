@@ -1,7 +1,9 @@
+#include "core/boot/SceneNames.h"
 #include "core/db/DbManager.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/CutscenesManager.h"
 #include "engine/Runtime.h"
+#include "engine/scene/Scenes.h"
 #include "platform/Files.h"
 #include "support/PilotTest.h"
 
@@ -17,6 +19,17 @@ protected:
     {
         pilot.restart();
         pilot.waitForScene("main_menu");
+    }
+
+    /// A new game from the menu, whose opening is skipped as soon as it may be.
+    void skipANewGamesOpening()
+    {
+        pilot.click("new_game");
+        pilot.click("level_2");
+        pilot.click("mods/start");
+        pilot.waitForScene("cutscenes_showcase");
+        pilot.wait(1.1f);
+        pilot.key(Key::Space);
     }
 
     /// The last new game that the analytics were told of, as their log keeps it.
@@ -106,16 +119,19 @@ TEST_F(NewGameRecords, TheLoadingScreenSaysLoadingOnceTheTowerIsWhole)
     const std::string loading = localize("Loading") + "...";
     const auto saysLoading
         = [&] { return pilot.isShown("loading/texts/progress") && pilot.text("loading/texts/progress") == loading; };
-    pilot.click("new_game");
-    pilot.click("level_2");
-    pilot.click("mods/start");
-    pilot.waitForScene("cutscenes_showcase");
-    pilot.wait(1.1f);
-    pilot.key(Key::Space);
+    skipANewGamesOpening();
     ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("loading/texts/progress"); }));
     EXPECT_NE(pilot.text("loading/texts/progress"), loading) << "the floors are counted first";
     EXPECT_TRUE(pilot.stepUntil(saysLoading));
     pilot.waitForHouse();
+}
+
+// Read while the tower is built, the house follows the loading screen in the frame that its loader starts.
+TEST_F(NewGameRecords, TheHouseIsReadWhileTheTowerIsBuilt)
+{
+    skipANewGamesOpening();
+    ASSERT_TRUE(pilot.stepUntil([] { return Scenes::currentName() != "cutscenes_showcase"; }));
+    EXPECT_EQ(Scenes::currentName(), SceneNames::house);
 }
 
 } // namespace
