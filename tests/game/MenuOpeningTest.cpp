@@ -1,7 +1,12 @@
+#include "core/db/DbManager.h"
+#include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
+#include "engine/Runtime.h"
 #include "engine/graphics/Sprite.h"
 #include "platform/Device.h"
 #include "support/PilotTest.h"
+
+#include <fstream>
 
 namespace vantor {
 namespace {
@@ -38,6 +43,32 @@ TEST_F(MenuOpening, TheCornerShowsTheVersionAndTheFlagShowsTheLanguageInUse)
     pilot.click("language_menu/close");
     EXPECT_EQ(flag(), "de");
     EXPECT_EQ(SettingsManager::getI().lang(), "de");
+}
+
+// A damaged save is told of when the game starts, and not again each time the menu comes back.
+TEST_F(MenuOpening, ADamagedSaveIsToldOfOncePerStart)
+{
+    pilot.newGame();
+    restartAtMenu();
+    // Nothing is left for the game's end to write over the damage.
+    db().flush();
+    db().finishWriting();
+    pilot.step();
+    const std::string newest = preferences().getString("end_save_name");
+    std::ofstream(folder.path() / "Savegames" / fmt::format("Db{}.xml", newest)) << "<root><cut";
+    restartAtMenu();
+    EXPECT_THAT(pilot.takeProblems(), testing::Each(testing::HasSubstr("is damaged")));
+    const auto isToldWithin
+        = [this](float seconds) { return pilot.stepUntil([this] { return pilot.isShown("notification"); }, seconds); };
+    ASSERT_TRUE(isToldWithin(1));
+    EXPECT_EQ(pilot.text("notification/header"), localize("Save damaged, older loaded"));
+    pilot.click("notification/ok");
+
+    pilot.click("credits");
+    pilot.waitForScene("Credits");
+    pilot.key(Key::Space);
+    pilot.waitForScene("main_menu");
+    EXPECT_FALSE(isToldWithin(1));
 }
 
 } // namespace
