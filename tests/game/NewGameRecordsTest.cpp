@@ -113,15 +113,16 @@ TEST_F(NewGameRecords, ANewGameOpensAfreshAfterTheGalleryAndPlansTheFirstEnding)
     EXPECT_EQ(CutscenesManager::getI().getCurrentCutscene(), "end_1");
 }
 
-// Once the new tower is whole, the loading screen says that the house is loading.
-TEST_F(NewGameRecords, TheLoadingScreenSaysLoadingOnceTheTowerIsWhole)
+// The loading screen counts from the first floor as soon as it shows, and says that the house is loading once the new
+// tower is whole.
+TEST_F(NewGameRecords, TheLoadingScreenCountsFromTheFirstFloorAndThenSaysLoading)
 {
     const std::string loading = localize("Loading") + "...";
     const auto saysLoading
         = [&] { return pilot.isShown("loading/texts/progress") && pilot.text("loading/texts/progress") == loading; };
     skipANewGamesOpening();
     ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("loading/texts/progress"); }));
-    EXPECT_NE(pilot.text("loading/texts/progress"), loading) << "the floors are counted first";
+    EXPECT_EQ(pilot.text("loading/texts/progress"), localize("Random generation") + ": 1%") << "at once";
     EXPECT_TRUE(pilot.stepUntil(saysLoading));
     pilot.waitForHouse();
 }
