@@ -71,5 +71,29 @@ TEST_F(MenuOpening, ADamagedSaveIsToldOfOncePerStart)
     EXPECT_FALSE(isToldWithin(1));
 }
 
+/// The game started at the menu itself, as `--scene` does, with no boot before it.
+class MenuFirst : public PilotTest {
+protected:
+    MenuFirst()
+        : PilotTest("main_menu")
+    {
+    }
+};
+
+// The menu sets aside a save too old to play, even where no boot has looked at it first.
+TEST_F(MenuFirst, ASaveTooOldToPlayIsSetAsideByTheMenu)
+{
+    pilot.waitForScene("main_menu");
+    const std::string version = db().first("system").getDataValue("db_version");
+    db().first("system").saveValue("db_version", "0.02");
+    db().first("character").saveValue("food", 7);
+    pilot.restart();
+    pilot.waitForScene("main_menu");
+    EXPECT_EQ(db().first("system").getDataValue("db_version"), version);
+    EXPECT_NE(db().first("character").getInt("food"), 7);
+    EXPECT_THAT(
+        pilot.takeProblems(), testing::ElementsAre(testing::HasSubstr("older than any that this game can play")));
+}
+
 } // namespace
 } // namespace vantor
