@@ -25,8 +25,8 @@ protected:
     std::string flag() const { return pilot.object("language").require<Sprite>().spriteName(); }
 };
 
-// The corner shows the game's version, and the flag shows the language kept from before, and follows it when another is
-// chosen.
+// The corner shows the game's version, and the flag shows the language kept from before; it follows another chosen,
+// and stays as it was when the flags are shut with their back button.
 TEST_F(MenuOpening, TheCornerShowsTheVersionAndTheFlagShowsTheLanguageInUse)
 {
     ASSERT_FALSE(device::applicationVersion().empty());
@@ -40,7 +40,9 @@ TEST_F(MenuOpening, TheCornerShowsTheVersionAndTheFlagShowsTheLanguageInUse)
     pilot.click("flags/de");
     EXPECT_EQ(flag(), "de");
     pilot.click("language");
+    ASSERT_TRUE(pilot.isShown("language_menu"));
     pilot.click("language_menu/close");
+    EXPECT_FALSE(pilot.isShown("language_menu"));
     EXPECT_EQ(flag(), "de");
     EXPECT_EQ(SettingsManager::getI().lang(), "de");
 }
