@@ -570,6 +570,7 @@ TEST_F(Menus, EachRowOfPerksMarksTheOneChosen)
 
     pilot.click("mods/active/perk_2");
     EXPECT_EQ(pilot.text("mods/description/name_txt"), localize("perk_name: ACTIVE_PERK_2"));
+    EXPECT_EQ(pilot.text("mods/description/description_txt"), localize("perk_desc: ACTIVE_PERK_2"));
     pilot.click("mods/description/yes");
     EXPECT_THAT(chosen("active"), ElementsAre("perk_2"));
     EXPECT_THAT(chosen("passive"), ElementsAre("perk_0"));
