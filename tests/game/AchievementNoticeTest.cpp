@@ -1,6 +1,7 @@
 #include "core/db/DbManager.h"
 #include "core/localization/LanguageManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollArea.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/hero/Character.h"
@@ -112,6 +113,23 @@ TEST_F(AchievementNoticeTest, TheScreenReadsAfreshEachTimeItOpens)
     const GameObject& rows = pilot.object("achievements_menu/list/content");
     EXPECT_EQ(rows.childCount(), 46u);
     EXPECT_EQ(rows.child("achievement_19").child("medal").opacity, 1);
+}
+
+// Each row of the screen names its own achievement and says what earns it, in the player's language.
+TEST_F(AchievementNoticeTest, EachRowNamesItsAchievementAndWhatEarnsIt)
+{
+    LanguageManager::Instance().ChangeLanguage("de");
+    pilot.click("achievements");
+    const GameObject& rows = pilot.object("achievements_menu/list/content");
+    for (const char* key : {"achievement_1", "achievement_46"}) {
+        const GameObject& row = rows.child(key);
+        for (const auto& [label, prefix] :
+            {std::pair{"name", "achievement_name: "}, {"description", "achievement_desc: "}}) {
+            const std::string text = localize(prefix + std::string(key));
+            EXPECT_NE(text, prefix + std::string(key)) << "German has it";
+            EXPECT_EQ(row.child<Label>(label).text, text) << key << " " << label;
+        }
+    }
 }
 
 } // namespace
