@@ -9,6 +9,7 @@
 #include "core/services/PlayerNotices.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -924,6 +925,16 @@ TEST_F(Menus, AFilmIsSkippedByAPressAfterItsFirstSecond)
     EXPECT_FALSE(pilot.isShown("Showcase/end_3_phone"));
     EXPECT_TRUE(Scenes::isLoading() || Scenes::currentName() != "cutscenes_showcase");
     pilot.waitForScene("main_menu");
+}
+
+// The credits roll the game's credits whole, from their first line.
+TEST_F(Menus, TheCreditsRollTheGamesCreditsWhole)
+{
+    pilot.click("credits");
+    pilot.waitForScene("Credits");
+    const std::string credits = Resources::text("credits").value_or("");
+    ASSERT_TRUE(credits.starts_with("Stay as long as you like"));
+    EXPECT_EQ(pilot.text("Credits/inside/text"), credits);
 }
 
 } // namespace
