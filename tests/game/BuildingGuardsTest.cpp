@@ -1,0 +1,61 @@
+#include "core/events/NotificationCenter.h"
+#include "engine/widgets/UiItem.h"
+#include "hotel/building/Lift.h"
+#include "support/BareHouseTest.h"
+
+namespace vantor {
+namespace {
+
+using namespace testing;
+
+class BuildingGuardsTest : public BareHouseTest {
+protected:
+    static Lift& lift(int floor) { return Scenes::require("Level").child<Lift>(floorNameOf(floor) + "/lift"); }
+
+    /// A press that reaches the lift whatever its collider last said, as one does in the frame before its next look.
+    static void pressLift(int floor)
+    {
+        Lift& pressed = lift(floor);
+        pressed.object().require<UiItem>().onDown.raise(pressed.object().require<UiItem>());
+    }
+};
+
+/// A press that reaches a lift is still turned away while he is not standing in its hall: on his way, in a side
+/// room, on another floor, or while its doors already open.
+TEST_F(BuildingGuardsTest, ALiftPressedBeforeItHasLookedAgainOpensOnlyForAHeroStandingInItsHall)
+{
+    const struct {
+        std::string_view what;
+        int floor;
+        std::string_view room;
+        bool isWalking;
+        int pressedTwice;
+        int menus;
+    } cases[] = {
+        {"at rest in the hall", 50, "center", false, 1, 1},
+        {"pressed again while its doors open", 50, "center", false, 2, 1},
+        {"setting out for a side room", 50, "center", true, 1, 0},
+        {"in a side room", 50, "left", false, 1, 0},
+        {"in the hall above", 51, "center", false, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAt(c.floor, c.room);
+        pilot.wait(1);
+        const int& menus = countPosts(Notifications::SHOW_LIFT_MENU);
+        const int menusBefore = menus;
+        if (c.isWalking) {
+            clickRoom(50, "left");
+            ASSERT_TRUE(hero().pathfinder->isMoving);
+        }
+        for (int press = 0; press < c.pressedTwice; ++press)
+            pressLift(50);
+        pilot.wait(1);
+        EXPECT_EQ(menus - menusBefore, c.menus);
+        EXPECT_EQ(lift(50).isOpened, c.menus > 0);
+        EXPECT_EQ(hero().isLockedForMoving(), c.menus > 0);
+    }
+}
+
+} // namespace
+} // namespace vantor
