@@ -460,5 +460,21 @@ TEST_F(WindowTest, TheDisplayShowsEachFramesChanges)
     EXPECT_EQ(onTheDisplay(310, 210), 0xff0000u) << "where the square was";
 }
 
+/// A size of nothing, in either direction, leaves the window where the player put it as well as at his size.
+TEST_F(WindowTest, ASizeOfNothingLeavesTheWindowInItsPlace)
+{
+    SDL_SetWindowSize(openWindow(), 900, 500);
+    SDL_SetWindowPosition(openWindow(), 100, 80);
+    (void)window->poll();
+    const WindowPlacement given{.size = {900, 500}, .position = PixelPoint{100, 80}};
+    ASSERT_EQ(window->placement(), given);
+    for (const PixelSize asked : {PixelSize{0, 600}, PixelSize{700, 0}, PixelSize{-1, 600}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", asked.width, asked.height));
+        device::setResolution(asked, true);
+        (void)window->poll();
+        EXPECT_EQ(window->placement(), given);
+    }
+}
+
 } // namespace
 } // namespace vantor
