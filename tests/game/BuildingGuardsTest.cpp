@@ -1,5 +1,6 @@
 #include "core/events/NotificationCenter.h"
 #include "engine/widgets/UiItem.h"
+#include "hotel/building/AreaClick.h"
 #include "hotel/building/Lift.h"
 #include "support/BareHouseTest.h"
 
@@ -17,6 +18,11 @@ protected:
     {
         Lift& pressed = lift(floor);
         pressed.object().require<UiItem>().onDown.raise(pressed.object().require<UiItem>());
+    }
+
+    static bool standsIn(const GameObject& room)
+    {
+        return (hero().object().position().xy() - room.child("waypoint").position().xy()).length() < 0.1f;
     }
 };
 
@@ -55,6 +61,25 @@ TEST_F(BuildingGuardsTest, ALiftPressedBeforeItHasLookedAgainOpensOnlyForAHeroSt
         EXPECT_EQ(lift(50).isOpened, c.menus > 0);
         EXPECT_EQ(hero().isLockedForMoving(), c.menus > 0);
     }
+}
+
+/// From a monster's hall a click on a room below is refused, but never one on the lobby: that way is always open.
+TEST_F(BuildingGuardsTest, FromAMonstersHallTheRoomsBelowAreBarredButNotTheLobby)
+{
+    putMonster(2, "center", "enemy_1");
+    startAt(3);
+    walkTo(2, "right");
+    ASSERT_TRUE(standsIn(room(2)));
+
+    const int& refusals = countPosts(Notifications::CLICKED_LOCKED_ROOM);
+    walkTo(2, "left");
+    EXPECT_TRUE(hasHeroSaid(monsterStopperPhrase));
+    EXPECT_TRUE(standsIn(room(2)));
+    EXPECT_EQ(refusals, 1);
+
+    walkTo(groundFloorNumber);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(hero().model().floorName(), floorNameOf(groundFloorNumber));
 }
 
 } // namespace
