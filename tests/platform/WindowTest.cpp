@@ -476,5 +476,35 @@ TEST_F(WindowTest, ASizeOfNothingLeavesTheWindowInItsPlace)
     }
 }
 
+/// A maximised window goes to full screen and comes back maximised, and through it all keeps the size and place that
+/// the player gave it under the maximised one.
+TEST_F(WindowTest, AMaximisedWindowComesBackMaximisedFromFullScreen)
+{
+    SDL_SetWindowSize(openWindow(), 900, 500);
+    SDL_SetWindowPosition(openWindow(), 100, 80);
+    (void)window->poll();
+    const auto pollUntil = [this](const std::function<bool()>& isDone) {
+        for (int i = 0; i < 50 && !isDone(); ++i) {
+            SDL_Delay(10);
+            (void)window->poll();
+        }
+        return isDone();
+    };
+    SDL_MaximizeWindow(openWindow());
+    ASSERT_TRUE(pollUntil([this] { return window->placement().isMaximised; }));
+    const WindowPlacement maximised{.size = {900, 500}, .position = PixelPoint{100, 80}, .isMaximised = true};
+    EXPECT_EQ(window->placement(), maximised);
+
+    EXPECT_EQ(keysAfter({keyEvent(SDLK_F11)}), "");
+    ASSERT_TRUE(pollUntil([this] { return isFullScreen(); }));
+    WindowPlacement full = maximised;
+    full.isFullScreen = true;
+    EXPECT_EQ(window->placement(), full);
+
+    EXPECT_EQ(keysAfter({keyEvent(SDLK_F11)}), "");
+    EXPECT_TRUE(pollUntil([this] { return !isFullScreen() && window->placement().isMaximised; }));
+    EXPECT_EQ(window->placement(), maximised);
+}
+
 } // namespace
 } // namespace vantor
