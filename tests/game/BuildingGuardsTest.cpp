@@ -1,8 +1,12 @@
 #include "core/events/NotificationCenter.h"
+#include "engine/time/Time.h"
 #include "engine/widgets/UiItem.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/Lift.h"
+#include "hotel/effects/UI_PC_ClickZone.h"
 #include "support/BareHouseTest.h"
+
+#include <set>
 
 namespace vantor {
 namespace {
@@ -80,6 +84,27 @@ TEST_F(BuildingGuardsTest, FromAMonstersHallTheRoomsBelowAreBarredButNotTheLobby
     walkTo(groundFloorNumber);
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(hero().model().floorName(), floorNameOf(groundFloorNumber));
+}
+
+/// The lift of a monster's hall never shows the pointer's hand once it has looked at him near the monster: while he
+/// still walks, and once he stands ready to fight.
+TEST_F(BuildingGuardsTest, ALiftNeverBeckonsWhileAMonsterIsAtHand)
+{
+    putMonster(49, "center", "enemy_1");
+    startAt(50);
+    const UI_PC_ClickZone& zone = lift(49).object().require<UI_PC_ClickZone>();
+    std::set<std::pair<bool, std::string>> cursors; ///< Whether he walks, and the lift's pointer, while near.
+    float nearFor = 0;
+    pilot.afterFrame = [&] {
+        nearFor = hero().isNearEnemy ? nearFor + Time::delta : 0;
+        if (nearFor > 0.25f) // The lift looks five times a second.
+            cursors.emplace(hero().pathfinder->isMoving, zone.cursorState);
+    };
+    walkTo(49, "right");
+    pilot.wait(2);
+    pilot.afterFrame = {};
+    EXPECT_TRUE(standsIn(room(49)));
+    EXPECT_THAT(cursors, ElementsAre(Pair(false, "arrow"), Pair(true, "arrow")));
 }
 
 } // namespace
