@@ -11,6 +11,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/UiItem.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
 #include "hotel/building/Lift.h"
@@ -1414,6 +1415,32 @@ TEST_F(FightTest, AFrozenPartingBlowHoldsHisFlightOnlyUntilTheExchangeIsGivenUp)
         EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("enemy_1")));
         waitUntilHeroStands();
         EXPECT_EQ(heroPlace(), "floor_60/room_center");
+    }
+}
+
+// A room click that reaches a room while blows are exchanged, or while he flees, is not taken at all: not even the
+// refusal of a room that the monster bars is said.
+TEST_F(FightTest, ARoomClickInAnExchangeOrAFlightIsNotTaken)
+{
+    for (const bool flees : {false, true}) {
+        SCOPED_TRACE(flees ? "fleeing" : "in an exchange");
+        pilot.restart();
+        enter(60, "center", {"enemy_1"});
+        skirmish();
+        if (flees) {
+            clickRoom(61);
+            ASSERT_TRUE(hero().isRunningAway());
+        } else {
+            strike();
+            ASSERT_TRUE(hero().isInExchange());
+        }
+        int refusals = 0;
+        listen(Notifications::CLICKED_LOCKED_ROOM, &hero(), [&refusals] { ++refusals; });
+        UiItem& left = room(60, "left").require<UiItem>();
+        left.onClick.raise(left);
+        EXPECT_EQ(refusals, 0);
+        settle();
+        EXPECT_EQ(heroPlace(), flees ? "floor_61/room_center" : "floor_60/room_center");
     }
 }
 
