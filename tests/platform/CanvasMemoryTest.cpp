@@ -1,6 +1,7 @@
-// The layer kept under a sheet that moves every frame, at the bounds of what it keeps: its first and its last step, a
-// layer of one step, and squares cut short by the screen's edge. Each frame drawn over the last must come out as the
-// same frame drawn whole.
+// What the software canvas keeps of the pictures it drew from one frame to the next: the layer kept under a sheet that
+// moves every frame, at the bounds of what it keeps (its first and its last step, a layer of one step, and squares cut
+// short by the screen's edge), and the spans of a sprite that is mostly clear. Each frame drawn over the last must come
+// out as the same frame drawn whole, also when a picture is made in the place of one gone.
 
 #include "platform/SoftwareCanvas.h"
 
@@ -20,7 +21,7 @@ Picture bandedPicture(std::uint32_t pixel, std::uint32_t band)
     return picture;
 }
 
-TEST(KeptLayerTest, APictureMadeInThePlaceOfAKeptOneIsDrawnAfreshAtEachBoundOfTheLayer)
+TEST(CanvasMemoryTest, APictureMadeInThePlaceOfAKeptOneIsDrawnAfreshAtEachBoundOfTheLayer)
 {
     const struct {
         const char* what;
@@ -80,6 +81,42 @@ TEST(KeptLayerTest, APictureMadeInThePlaceOfAKeptOneIsDrawnAfreshAtEachBoundOfTh
             takenUp += kept.pixelsTakenUp();
         }
         EXPECT_GT(takenUp, 0) << "the layer was taken up";
+    }
+}
+
+/// The spans kept of a mostly clear sprite, such as a sheet of rain, are those of its own picture: one made in the
+/// place of one gone, with its drops elsewhere, has all of them laid.
+TEST(CanvasMemoryTest, TheSpansOfAPictureMadeInThePlaceOfOneGoneAreItsOwn)
+{
+    alignas(Picture) std::byte place[sizeof(Picture)];
+    // Clear but for a column of drops at `column`.
+    const auto makeHere = [&place](int column) {
+        auto* picture = new (place) Picture({40, 30}, 0);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = column; x < column + 3; ++x)
+                picture->at(x, y) = 0xff3060c0;
+        }
+        return SharedPicture(picture, [](const Picture* gone) { gone->~Picture(); });
+    };
+    SharedPicture rain = makeHere(4);
+    SoftwareCanvas kept({96, 64});
+    SoftwareCanvas whole({96, 64});
+    const auto draw = [&](SoftwareCanvas& canvas) {
+        canvas.beginFrame({0.2f, 0.2f, 0.2f}, false);
+        // Scaled, so that it is filtered, as the rain is.
+        canvas.draw(rain, {rain->area(), Affine::placing({10.5f, 6.25f}, 0, {70, 50}), Color{}});
+        canvas.endFrame();
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        if (frame == 2) {
+            rain.reset();
+            rain = makeHere(30);
+        }
+        draw(kept);
+        whole.redrawWhole();
+        draw(whole);
+        EXPECT_TRUE(kept.picture().pixels == whole.picture().pixels);
     }
 }
 
