@@ -615,3 +615,34 @@ TEST_F(TouchLayout, ThePickerNamesTheMonsterAndGivesEachZoneItsOwnBlowAndChance)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The touch summary reads his health, food and the blow of the weapon in hand each time it is opened, not only the
+/// first.
+TEST_F(TouchLayout, TheSummaryReadsHimAfreshEachTimeItOpens)
+{
+    giveItem("knife");
+    loadWithTouchHub();
+    struct Case {
+        float health, food;
+        std::string_view weapon, damage;
+    };
+    for (const Case& c : {Case{37, 21, "hands", "3 - 5"}, Case{64.5f, 9, "knife", "4 - 6"}}) {
+        SCOPED_TRACE(c.weapon);
+        hero().model().setHealth(c.health);
+        hero().model().setFood(c.food);
+        hero().model().setCurrentWeapon(std::string(c.weapon));
+        pilot.click("CharacterInfo/avatar");
+        ASSERT_TRUE(pilot.isShown("Modal/PersInfo"));
+        EXPECT_EQ(pilot.text("PersInfo/health_num_txt"), floatText(c.health));
+        EXPECT_EQ(pilot.text("PersInfo/food_num_txt"), floatText(c.food));
+        EXPECT_EQ(pilot.text("PersInfo/damage_num_txt"), c.damage);
+        pilot.click("PersInfo/close");
+        EXPECT_FALSE(pilot.isShown("Modal/PersInfo"));
+    }
+}
+
+} // namespace
+} // namespace vantor
