@@ -456,3 +456,36 @@ TEST_F(CraftTest, EachCardShowsItsResultsPictureAndNameDimmedWhileOutOfReach)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A click on the recipes' open tab changes nothing: the chosen recipe, what it lays in the slots and how far the list
+/// is scrolled all stay. Another tab drops the choice, empties the slots and starts at the top of its list.
+TEST_F(CraftTest, AClickOnTheOpenRecipeTabKeepsTheChoiceAndAnotherDropsIt)
+{
+    give({"wood", "wood"});
+    choose("weapons", "chair_leg");
+    auto& list = pilot.object("Recipes/ScrollableArea").require<ScrollArea>();
+    list.scrollTo(40);
+    const float scrolled = list.offset();
+    ASSERT_GT(scrolled, 0);
+    const auto expectChosen = [&](bool isChosen, std::string_view after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(pilot.isShown(card("chair_leg") + "/selected"), isChosen);
+        EXPECT_EQ(pilot.isShown("Recipes/item_info"), isChosen);
+        EXPECT_EQ(pilot.isShown("ingredient_1/ingredient_icon"), isChosen);
+        EXPECT_EQ(list.offset(), isChosen ? scrolled : 0);
+    };
+    expectChosen(true, "the recipe chosen");
+    pilot.click("categories/weapons");
+    expectChosen(true, "its own tab again");
+    pilot.click("categories/food");
+    pilot.click("categories/weapons");
+    expectChosen(false, "another tab and back");
+    pilot.click("craft_button");
+    EXPECT_EQ(countInBag("chair_leg"), 0);
+}
+
+} // namespace
+} // namespace vantor
