@@ -289,3 +289,35 @@ TEST_F(HudRules, TheStoredRoomServiceCountIsReadWithinItsRange)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+// The pause menu hides the hand slots of a fight and gives them back on resuming; away from a fight they stay away.
+// The way to the main menu takes its buttons off at once, so that nothing more is pressed while the menu loads.
+TEST_F(HudRules, ThePauseMenuGivesTheHandSlotsBackOnlyToAFight)
+{
+    standBesideAMonster();
+    EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger"));
+    pilot.key(Key::Escape);
+    pilot.click("controls/resume");
+    EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger")) << "no fight";
+
+    meetTheMonster(false);
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("UI/WeaponsChanger/item_1"); }, 5));
+    for (int pause = 0; pause < 2; ++pause) {
+        SCOPED_TRACE(pause);
+        pilot.key(Key::Escape);
+        EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger"));
+        pilot.click("controls/resume");
+        EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger/item_1"));
+    }
+
+    pilot.key(Key::Escape);
+    pilot.click("controls/main_menu");
+    EXPECT_FALSE(pilot.isShown("SystemMenu/controls"));
+    pilot.waitForScene("main_menu");
+}
+
+} // namespace
+} // namespace vantor
