@@ -321,3 +321,27 @@ TEST_F(HudRules, ThePauseMenuGivesTheHandSlotsBackOnlyToAFight)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+// The game draws its own pointer, which stands wherever the player's pointer goes, at home and on the main menu.
+TEST_F(HudRules, TheDrawnPointerFollowsThePlayersPointer)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    for (const char* scene : {"house", "main_menu"}) {
+        if (std::string_view(scene) == "main_menu") {
+            Scenes::load("main_menu");
+            pilot.waitForScene("main_menu");
+        }
+        for (const Vec2 place : {Vec2{120, 80}, Vec2{-300, 210}}) {
+            pilot.move(place);
+            pilot.step();
+            EXPECT_EQ(pilot.object("cursor").position().xy(), place) << scene;
+        }
+    }
+}
+
+} // namespace
+} // namespace vantor
