@@ -5,6 +5,7 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/UiItem.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/hero/Talker.h"
@@ -678,6 +679,37 @@ TEST_F(Interface, TheLiftsPenthouseButtonFollowsTheCardEachTimeThePanelOpens)
         EXPECT_EQ(pilot.isShown("lift_menu/vip/card"), hasCard);
         pilot.click("lift_menu/close");
         EXPECT_FALSE(pilot.isShown("Modal/lift_menu"));
+        pilot.wait(1);
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+// The night's card is written in red for a bad night and in green for a good one, whichever came the night before.
+TEST_F(Interface, TheNightsCardIsRedForABadNightAndGreenForAGoodOne)
+{
+    loadHouse();
+    const struct {
+        std::string_view type;
+        int badPercent;
+        Color color;
+    } nights[]
+        = {{"b", 200, Color::bytes(223, 64, 64)}, {"g", -1, Palette::green}, {"b", 200, Color::bytes(223, 64, 64)}};
+    for (const auto& [type, badPercent, color] : nights) {
+        SCOPED_TRACE(type);
+        db().require("random_generation_vars", "name", "bad_events_percent").saveValue("value", badPercent);
+        hero().model().setFood(80);
+        clickBed();
+        pilot.click("SleepMenu/plus");
+        pilot.click("SleepMenu/sleep");
+        pilot.wait(1.5f);
+        ASSERT_TRUE(pilot.isShown("preload_overlay/sleep/event"));
+        EXPECT_EQ(pilot.object("preload_overlay/sleep/event").require<Label>().color, color);
+        pilot.key(Key::Space);
         pilot.wait(1);
     }
 }
