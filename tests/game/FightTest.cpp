@@ -1419,3 +1419,26 @@ TEST_F(FightTest, AFrozenPartingBlowHoldsHisFlightOnlyUntilTheExchangeIsGivenUp)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A monster's panel writes its health whole while it has four characters or fewer, and cuts a longer one to its first
+/// four, closing up the gap before its most, so that the line keeps to the bar.
+TEST_F(FightTest, AMonstersPanelCutsALongHealthToFourCharacters)
+{
+    enter(60, "left", {"enemy_1"});
+    settle();
+    BaseEnemy& enemy = *opponents().at(0);
+    enemy.baseHealth = 60;
+    const GameObject& text = panels().at(0)->child("health_info/bar/text");
+    for (const auto& [health, shown] :
+        {std::pair{60.f, "60 / 60"}, {7.f, "7 / 60"}, {12.5f, "12.5 / 60"}, {12.25f, "12.2/60"}, {123.5f, "123./60"}}) {
+        enemy.health = health;
+        pilot.step();
+        EXPECT_EQ(text.require<Label>().text, shown) << health;
+    }
+}
+
+} // namespace
+} // namespace vantor
