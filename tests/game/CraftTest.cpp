@@ -489,3 +489,36 @@ TEST_F(CraftTest, AClickOnTheOpenRecipeTabKeepsTheChoiceAndAnotherDropsIt)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Held down, a slot of the bench tells what lies in it, or what is missing there, just above the slot, until it is
+/// let go; an empty slot tells nothing.
+TEST_F(CraftTest, AHeldSlotTellsWhatItHoldsOrLacksUntilItIsLetGo)
+{
+    give({"wood"});
+    choose("weapons", "nail_club");
+    pilot.click("craft_button");
+    ASSERT_TRUE(pilot.isShown("ingredient_2/warning"));
+    ASSERT_FALSE(pilot.isShown("ingredient_4/ingredient_icon"));
+    for (const auto& [number, name] : {std::pair{1, "Wood"}, {2, "Nails"}, {4, ""}}) {
+        SCOPED_TRACE(number);
+        const GameObject& slot = pilot.object(fmt::format("ingredient_{}", number));
+        const std::string info = fmt::format("ingredient_{}/item_info", number);
+        pilot.move(*pilot.reach(slot));
+        pilot.press();
+        pilot.step();
+        EXPECT_EQ(pilot.isShown(info), number != 4);
+        if (number != 4) {
+            EXPECT_EQ(pilot.text(info + "/info_content/name_txt"), name);
+            EXPECT_GE(layout::drawn(pilot.object(info)).min.y, layout::drawn(slot).max.y - layout::slack);
+        }
+        pilot.release();
+        pilot.step();
+        EXPECT_FALSE(pilot.isShown(info));
+    }
+}
+
+} // namespace
+} // namespace vantor
