@@ -522,3 +522,37 @@ TEST_F(CraftTest, AHeldSlotTellsWhatItHoldsOrLacksUntilItIsLetGo)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A refusal names each missing kind of thing once, in the recipe's order, and is gone when the page is turned to
+/// again.
+TEST_F(CraftTest, ARefusalNamesEachMissingKindOnceAndGoesWithThePage)
+{
+    const struct {
+        std::vector<std::string_view> held;
+        std::string_view refusal;
+    } cases[] = {
+        {{}, "Missing: Wood, Nails"},
+        {{"wood"}, "Missing: Nails"},
+        {{"nails"}, "Missing: Wood, Nails"},
+        {{"wood", "nails"}, "Missing: Nails"},
+    };
+    for (const auto& [held, expected] : cases) {
+        SCOPED_TRACE(expected);
+        db().clearTable("character_inventory");
+        for (const std::string_view identity : held)
+            giveItem(identity);
+        choose("weapons", "nail_club");
+        pilot.click("craft_button");
+        EXPECT_EQ(refusal(), expected);
+        openBag("skills");
+        openBag("craft");
+        EXPECT_EQ(refusal(), "") << "after another page";
+        closeBag();
+    }
+}
+
+} // namespace
+} // namespace vantor
