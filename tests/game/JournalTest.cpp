@@ -291,3 +291,29 @@ TEST_F(JournalTest, EachLineNamesItsNoteAndMarksItNewUntilRead)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The journal counts its notes against all 52, and the one that completes them earns the achievement when the
+/// journal is opened; one short earns nothing.
+TEST_F(JournalTest, TheFiftySecondNoteEarnsItsAchievementWhenTheJournalOpens)
+{
+    const std::vector<DbObject> notes = db().fetch("game_items", "storage", "journal");
+    ASSERT_GE(notes.size(), 52u);
+    for (size_t held = 0; held < 51; ++held)
+        hero().model().addJournalItem(notes.at(held).getDataValue("identity"));
+    openBag("journal");
+    EXPECT_EQ(pilot.text("Journal/count"), "51/52");
+    EXPECT_FALSE(isUnlocked(4));
+    closeBag();
+
+    hero().model().addJournalItem(notes.at(51).getDataValue("identity"));
+    EXPECT_FALSE(isUnlocked(4)) << "not before he opens the journal";
+    openBag("journal");
+    EXPECT_EQ(pilot.text("Journal/count"), "52/52");
+    EXPECT_TRUE(isUnlocked(4));
+}
+
+} // namespace
+} // namespace vantor
