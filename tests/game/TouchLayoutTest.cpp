@@ -646,3 +646,41 @@ TEST_F(TouchLayout, TheSummaryReadsHimAfreshEachTimeItOpens)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A slot of the touch bench clicked with nothing chosen gives its thing back to the list; clicked with another thing
+/// chosen, it takes that one and gives the first back. Either click puts the last thing made away.
+TEST_F(TouchLayout, ASlotClickedAgainGivesItsThingBackOrSwapsIt)
+{
+    giveItem("wood", 3);
+    giveItem("nails", 2);
+    giveItem("rag");
+    loadWithTouchHub();
+    pilot.click("CharacterInfo/Bag");
+    putInSlot("wood", 1);
+    putInSlot("nails", 2);
+    putInSlot("nails", 3);
+    pilot.click("CraftButton");
+    ASSERT_EQ(spriteOf("result/icon"), "nail_club");
+    const auto held = [this](int slot) {
+        const std::string path = fmt::format("ingredient_{}", slot);
+        return pilot.isShown(path + "/number") ? std::string() : spriteOf(path + "/ingredient_icon");
+    };
+
+    putInSlot("wood", 1);
+    EXPECT_EQ(spriteOf("result/icon"), "") << "a new thing laid out puts the last made away";
+    EXPECT_FALSE(pilot.isShown("items/wood/counter")) << "one plank of two is laid out";
+    putInSlot("rag", 1);
+    EXPECT_EQ(held(1), "rag");
+    EXPECT_EQ(pilot.text("items/wood/counter/text"), "2") << "the plank is back";
+    EXPECT_FALSE(pilot.isShown("list/items/rag"));
+    ASSERT_FALSE(pilot.isShown("ItemInfo/info_content")) << "the rag is gone from the list, and so is the choice";
+    pilot.click("slots/ingredient_1");
+    EXPECT_EQ(held(1), "");
+    EXPECT_TRUE(pilot.isShown("list/items/rag"));
+}
+
+} // namespace
+} // namespace vantor
