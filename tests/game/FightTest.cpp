@@ -1442,3 +1442,37 @@ TEST_F(FightTest, AMonstersPanelCutsALongHealthToFourCharacters)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The window for choosing where to strike is put away by Escape or by its close button alike: no blow is struck, the
+/// pause menu stays shut and the hand slots come back; it opens again at the next click on the monster.
+TEST_F(FightTest, TheZonesWindowPutAwayStrikesNothingAndOpensAgain)
+{
+    enter(60, "left", {"enemy_1"});
+    toughen();
+    settle();
+    const float health = opponents().at(0)->health;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Escape", [this] { pilot.key(Key::Escape); }},
+        {"the close button", [this] { pilot.click("attack_zones/close_btn"); }},
+    };
+    for (const auto& [way, putAway] : ways) {
+        SCOPED_TRACE(way);
+        pilot.click(*panels().at(0)->find("avatar"));
+        ASSERT_TRUE(isChoosingZone());
+        EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger/item_1"));
+        putAway();
+        pilot.step();
+        EXPECT_FALSE(isChoosingZone());
+        EXPECT_FALSE(pilot.isShown("Modal/SystemMenu"));
+        EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger/item_1"));
+        pilot.wait(1);
+        EXPECT_FALSE(hero().isInExchange());
+        EXPECT_EQ(opponents().at(0)->health, health);
+    }
+}
+
+} // namespace
+} // namespace vantor
