@@ -345,3 +345,28 @@ TEST_F(HudRules, TheDrawnPointerFollowsThePlayersPointer)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+// Beside a monster the pause menu is shorter by the speed switch's share, and stays so however often it opens.
+TEST_F(HudRules, ThePauseMenuBesideAMonsterIsShorterByTheSpeedSwitchEachTime)
+{
+    standBesideAMonster();
+    const auto height = [this] { return pilot.object("Modal/SystemMenu").require<Sprite>().size.y; };
+    pilot.key(Key::Escape);
+    const float full = height();
+    pilot.click("controls/resume");
+
+    meetTheMonster(false);
+    ASSERT_TRUE(hero().isNearEnemy);
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        pilot.key(Key::Escape);
+        EXPECT_FLOAT_EQ(height(), full - 140);
+        pilot.click("controls/resume");
+    }
+}
+
+} // namespace
+} // namespace vantor
