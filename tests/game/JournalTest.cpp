@@ -317,3 +317,25 @@ TEST_F(JournalTest, TheFiftySecondNoteEarnsItsAchievementWhenTheJournalOpens)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A note stored as new in either spelling of the word is marked new, and one stored as read in either is not; the
+/// tab's badge follows.
+TEST_F(JournalTest, ANoteIsNewInEitherSpellingOfTheStoredWord)
+{
+    for (const auto& [stored, isNew] : {std::pair{"True", true}, {"true", true}, {"false", false}, {"False", false}}) {
+        SCOPED_TRACE(stored);
+        db().clearTable("journal");
+        hero().model().addJournalItem("NOTE_1");
+        db().first("journal").saveValue("is_new", stored);
+        openBag("journal");
+        EXPECT_EQ(pilot.isShown("Content/NOTE_1/new"), isNew);
+        EXPECT_EQ(pilot.isShown("new_messages"), isNew);
+        closeBag();
+    }
+}
+
+} // namespace
+} // namespace vantor
