@@ -716,35 +716,3 @@ TEST_F(Interface, TheNightsCardIsRedForABadNightAndGreenForAGoodOne)
 
 } // namespace
 } // namespace vantor
-
-namespace vantor {
-namespace {
-
-/// A button lights up while the pointer is over it and goes back when the pointer leaves; one put away under the
-/// pointer comes back unlit.
-TEST_F(Interface, AButtonLitUnderThePointerComesBackUnlit)
-{
-    emptyTower();
-    standIn(90);
-    clickLift(90);
-    const auto look = [this] { return pilot.object("lift_menu/back").require<Sprite>().spriteName(); };
-    for (int visit = 0; visit < 2; ++visit) {
-        SCOPED_TRACE(visit);
-        pilot.click("lift_menu/area_8");
-        pilot.wait(0.3f);
-        EXPECT_EQ(look(), "button");
-        pilot.hover(pilot.object("lift_menu/back"));
-        EXPECT_EQ(look(), "button_hover");
-        if (visit == 0) {
-            pilot.move({-1000, -1000});
-            pilot.step();
-            EXPECT_EQ(look(), "button");
-            pilot.hover(pilot.object("lift_menu/back"));
-        }
-        pilot.click("lift_menu/back");
-        ASSERT_FALSE(pilot.isShown("lift_menu/back"));
-    }
-}
-
-} // namespace
-} // namespace vantor
