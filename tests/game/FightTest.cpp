@@ -1446,3 +1446,60 @@ TEST_F(FightTest, ARoomClickInAnExchangeOrAFlightIsNotTaken)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A monster's panel writes its health whole while it has four characters or fewer, and cuts a longer one to its first
+/// four, closing up the gap before its most, so that the line keeps to the bar.
+TEST_F(FightTest, AMonstersPanelCutsALongHealthToFourCharacters)
+{
+    enter(60, "left", {"enemy_1"});
+    settle();
+    BaseEnemy& enemy = *opponents().at(0);
+    enemy.baseHealth = 60;
+    const GameObject& text = panels().at(0)->child("health_info/bar/text");
+    for (const auto& [health, shown] :
+        {std::pair{60.f, "60 / 60"}, {7.f, "7 / 60"}, {12.5f, "12.5 / 60"}, {12.25f, "12.2/60"}, {123.5f, "123./60"}}) {
+        enemy.health = health;
+        pilot.step();
+        EXPECT_EQ(text.require<Label>().text, shown) << health;
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The window for choosing where to strike is put away by Escape or by its close button alike: no blow is struck, the
+/// pause menu stays shut and the hand slots come back; it opens again at the next click on the monster.
+TEST_F(FightTest, TheZonesWindowPutAwayStrikesNothingAndOpensAgain)
+{
+    enter(60, "left", {"enemy_1"});
+    toughen();
+    settle();
+    const float health = opponents().at(0)->health;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Escape", [this] { pilot.key(Key::Escape); }},
+        {"the close button", [this] { pilot.click("attack_zones/close_btn"); }},
+    };
+    for (const auto& [way, putAway] : ways) {
+        SCOPED_TRACE(way);
+        pilot.click(*panels().at(0)->find("avatar"));
+        ASSERT_TRUE(isChoosingZone());
+        EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger/item_1"));
+        putAway();
+        pilot.step();
+        EXPECT_FALSE(isChoosingZone());
+        EXPECT_FALSE(pilot.isShown("Modal/SystemMenu"));
+        EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger/item_1"));
+        pilot.wait(1);
+        EXPECT_FALSE(hero().isInExchange());
+        EXPECT_EQ(opponents().at(0)->health, health);
+    }
+}
+
+} // namespace
+} // namespace vantor
