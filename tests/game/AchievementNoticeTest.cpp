@@ -1,6 +1,7 @@
 #include "core/db/DbManager.h"
 #include "core/localization/LanguageManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollArea.h"
 #include "hotel/building/Pathfinder.h"
@@ -130,6 +131,30 @@ TEST_F(AchievementNoticeTest, EachRowNamesItsAchievementAndWhatEarnsIt)
             EXPECT_EQ(row.child<Label>(label).text, text) << key << " " << label;
         }
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+// The achievements' list takes the pointer in front of its rows only in a frame in which it moves; at rest the rows
+// are in front again.
+TEST_F(AchievementNoticeTest, TheListComesForwardOnlyWhileItMoves)
+{
+    pilot.click("achievements");
+    const GameObject& list = pilot.object("achievements_menu/list");
+    const auto depth = [&] { return list.require<BoxCollider>().center.z; };
+    pilot.step(2);
+    EXPECT_EQ(depth(), -1);
+    pilot.move(list.require<BoxCollider>().worldBounds().center());
+    pilot.wheel(-2);
+    pilot.step();
+    ASSERT_GT(list.require<ScrollArea>().offset(), 0);
+    EXPECT_EQ(depth(), -3) << "while it moves";
+    pilot.step(2);
+    EXPECT_EQ(depth(), -1) << "at rest";
 }
 
 } // namespace
