@@ -4,6 +4,7 @@
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
 #include "core/services/AnaliticsManager.h"
+#include "core/services/PlayerNotices.h"
 #include "core/services/SoundManagerExtension.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
@@ -127,6 +128,25 @@ TEST_F(ServicesTest, EachGroupOfSoundsAndThePlaylistFollowTheirLevel)
     post(Notifications::UPDATE_SOUND_MANAGER);
     EXPECT_EQ(Audio::get().groupVolume("tracks"), 0.25f);
     EXPECT_THAT(Audio::get().loudnessOf("gameplay"), testing::Optional(testing::FloatEq(*full / 4)));
+}
+
+/// Notices wait in the order told, each once while it waits, and come back when told after their answer. An empty one
+/// is never queued: it would read as none and hold back all told after it.
+TEST_F(ServicesTest, NoticesWaitInTurnOnceEachAndAnEmptyOneNever)
+{
+    PlayerNotices& notices = PlayerNotices::get();
+    notices.tell("");
+    for (const char* text : {"first", "second", "first"})
+        notices.tell(text);
+    EXPECT_EQ(notices.next(), "first");
+    notices.answered("first");
+    EXPECT_EQ(notices.next(), "second");
+    notices.answered("third");
+    EXPECT_EQ(notices.next(), "second");
+    notices.answered("second");
+    EXPECT_EQ(notices.next(), "");
+    notices.tell("first");
+    EXPECT_EQ(notices.next(), "first");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/db/DbManager.h"
 #include "core/localization/LanguageManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollArea.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/hero/Character.h"
@@ -112,6 +114,47 @@ TEST_F(AchievementNoticeTest, TheScreenReadsAfreshEachTimeItOpens)
     const GameObject& rows = pilot.object("achievements_menu/list/content");
     EXPECT_EQ(rows.childCount(), 46u);
     EXPECT_EQ(rows.child("achievement_19").child("medal").opacity, 1);
+}
+
+// Each row of the screen names its own achievement and says what earns it, in the player's language.
+TEST_F(AchievementNoticeTest, EachRowNamesItsAchievementAndWhatEarnsIt)
+{
+    LanguageManager::Instance().ChangeLanguage("de");
+    pilot.click("achievements");
+    const GameObject& rows = pilot.object("achievements_menu/list/content");
+    for (const char* key : {"achievement_1", "achievement_46"}) {
+        const GameObject& row = rows.child(key);
+        for (const auto& [label, prefix] :
+            {std::pair{"name", "achievement_name: "}, {"description", "achievement_desc: "}}) {
+            const std::string text = localize(prefix + std::string(key));
+            EXPECT_NE(text, prefix + std::string(key)) << "German has it";
+            EXPECT_EQ(row.child<Label>(label).text, text) << key << " " << label;
+        }
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+// The achievements' list takes the pointer in front of its rows only in a frame in which it moves; at rest the rows
+// are in front again.
+TEST_F(AchievementNoticeTest, TheListComesForwardOnlyWhileItMoves)
+{
+    pilot.click("achievements");
+    const GameObject& list = pilot.object("achievements_menu/list");
+    const auto depth = [&] { return list.require<BoxCollider>().center.z; };
+    pilot.step(2);
+    EXPECT_EQ(depth(), -1);
+    pilot.move(list.require<BoxCollider>().worldBounds().center());
+    pilot.wheel(-2);
+    pilot.step();
+    ASSERT_GT(list.require<ScrollArea>().offset(), 0);
+    EXPECT_EQ(depth(), -3) << "while it moves";
+    pilot.step(2);
+    EXPECT_EQ(depth(), -1) << "at rest";
 }
 
 } // namespace

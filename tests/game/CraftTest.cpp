@@ -456,3 +456,103 @@ TEST_F(CraftTest, EachCardShowsItsResultsPictureAndNameDimmedWhileOutOfReach)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A click on the recipes' open tab changes nothing: the chosen recipe, what it lays in the slots and how far the list
+/// is scrolled all stay. Another tab drops the choice, empties the slots and starts at the top of its list.
+TEST_F(CraftTest, AClickOnTheOpenRecipeTabKeepsTheChoiceAndAnotherDropsIt)
+{
+    give({"wood", "wood"});
+    choose("weapons", "chair_leg");
+    auto& list = pilot.object("Recipes/ScrollableArea").require<ScrollArea>();
+    list.scrollTo(40);
+    const float scrolled = list.offset();
+    ASSERT_GT(scrolled, 0);
+    const auto expectChosen = [&](bool isChosen, std::string_view after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(pilot.isShown(card("chair_leg") + "/selected"), isChosen);
+        EXPECT_EQ(pilot.isShown("Recipes/item_info"), isChosen);
+        EXPECT_EQ(pilot.isShown("ingredient_1/ingredient_icon"), isChosen);
+        EXPECT_EQ(list.offset(), isChosen ? scrolled : 0);
+    };
+    expectChosen(true, "the recipe chosen");
+    pilot.click("categories/weapons");
+    expectChosen(true, "its own tab again");
+    pilot.click("categories/food");
+    pilot.click("categories/weapons");
+    expectChosen(false, "another tab and back");
+    pilot.click("craft_button");
+    EXPECT_EQ(countInBag("chair_leg"), 0);
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Held down, a slot of the bench tells what lies in it, or what is missing there, just above the slot, until it is
+/// let go; an empty slot tells nothing.
+TEST_F(CraftTest, AHeldSlotTellsWhatItHoldsOrLacksUntilItIsLetGo)
+{
+    give({"wood"});
+    choose("weapons", "nail_club");
+    pilot.click("craft_button");
+    ASSERT_TRUE(pilot.isShown("ingredient_2/warning"));
+    ASSERT_FALSE(pilot.isShown("ingredient_4/ingredient_icon"));
+    for (const auto& [number, name] : {std::pair{1, "Wood"}, {2, "Nails"}, {4, ""}}) {
+        SCOPED_TRACE(number);
+        const GameObject& slot = pilot.object(fmt::format("ingredient_{}", number));
+        const std::string info = fmt::format("ingredient_{}/item_info", number);
+        pilot.move(*pilot.reach(slot));
+        pilot.press();
+        pilot.step();
+        EXPECT_EQ(pilot.isShown(info), number != 4);
+        if (number != 4) {
+            EXPECT_EQ(pilot.text(info + "/info_content/name_txt"), name);
+            EXPECT_GE(layout::drawn(pilot.object(info)).min.y, layout::drawn(slot).max.y - layout::slack);
+        }
+        pilot.release();
+        pilot.step();
+        EXPECT_FALSE(pilot.isShown(info));
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A refusal names each missing kind of thing once, in the recipe's order, and is gone when the page is turned to
+/// again.
+TEST_F(CraftTest, ARefusalNamesEachMissingKindOnceAndGoesWithThePage)
+{
+    const struct {
+        std::vector<std::string_view> held;
+        std::string_view refusal;
+    } cases[] = {
+        {{}, "Missing: Wood, Nails"},
+        {{"wood"}, "Missing: Nails"},
+        {{"nails"}, "Missing: Wood, Nails"},
+        {{"wood", "nails"}, "Missing: Nails"},
+    };
+    for (const auto& [held, expected] : cases) {
+        SCOPED_TRACE(expected);
+        db().clearTable("character_inventory");
+        for (const std::string_view identity : held)
+            giveItem(identity);
+        choose("weapons", "nail_club");
+        pilot.click("craft_button");
+        EXPECT_EQ(refusal(), expected);
+        openBag("skills");
+        openBag("craft");
+        EXPECT_EQ(refusal(), "") << "after another page";
+        closeBag();
+    }
+}
+
+} // namespace
+} // namespace vantor

@@ -11,6 +11,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/UiItem.h"
 #include "hotel/building/AreaClick.h"
 #include "hotel/building/AreaObjects.h"
 #include "hotel/building/Lift.h"
@@ -1414,6 +1415,89 @@ TEST_F(FightTest, AFrozenPartingBlowHoldsHisFlightOnlyUntilTheExchangeIsGivenUp)
         EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("enemy_1")));
         waitUntilHeroStands();
         EXPECT_EQ(heroPlace(), "floor_60/room_center");
+    }
+}
+
+// A room click that reaches a room while blows are exchanged, or while he flees, is not taken at all: not even the
+// refusal of a room that the monster bars is said.
+TEST_F(FightTest, ARoomClickInAnExchangeOrAFlightIsNotTaken)
+{
+    for (const bool flees : {false, true}) {
+        SCOPED_TRACE(flees ? "fleeing" : "in an exchange");
+        pilot.restart();
+        enter(60, "center", {"enemy_1"});
+        skirmish();
+        if (flees) {
+            clickRoom(61);
+            ASSERT_TRUE(hero().isRunningAway());
+        } else {
+            strike();
+            ASSERT_TRUE(hero().isInExchange());
+        }
+        int refusals = 0;
+        listen(Notifications::CLICKED_LOCKED_ROOM, &hero(), [&refusals] { ++refusals; });
+        UiItem& left = room(60, "left").require<UiItem>();
+        left.onClick.raise(left);
+        EXPECT_EQ(refusals, 0);
+        settle();
+        EXPECT_EQ(heroPlace(), flees ? "floor_61/room_center" : "floor_60/room_center");
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A monster's panel writes its health whole while it has four characters or fewer, and cuts a longer one to its first
+/// four, closing up the gap before its most, so that the line keeps to the bar.
+TEST_F(FightTest, AMonstersPanelCutsALongHealthToFourCharacters)
+{
+    enter(60, "left", {"enemy_1"});
+    settle();
+    BaseEnemy& enemy = *opponents().at(0);
+    enemy.baseHealth = 60;
+    const GameObject& text = panels().at(0)->child("health_info/bar/text");
+    for (const auto& [health, shown] :
+        {std::pair{60.f, "60 / 60"}, {7.f, "7 / 60"}, {12.5f, "12.5 / 60"}, {12.25f, "12.2/60"}, {123.5f, "123./60"}}) {
+        enemy.health = health;
+        pilot.step();
+        EXPECT_EQ(text.require<Label>().text, shown) << health;
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The window for choosing where to strike is put away by Escape or by its close button alike: no blow is struck, the
+/// pause menu stays shut and the hand slots come back; it opens again at the next click on the monster.
+TEST_F(FightTest, TheZonesWindowPutAwayStrikesNothingAndOpensAgain)
+{
+    enter(60, "left", {"enemy_1"});
+    toughen();
+    settle();
+    const float health = opponents().at(0)->health;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Escape", [this] { pilot.key(Key::Escape); }},
+        {"the close button", [this] { pilot.click("attack_zones/close_btn"); }},
+    };
+    for (const auto& [way, putAway] : ways) {
+        SCOPED_TRACE(way);
+        pilot.click(*panels().at(0)->find("avatar"));
+        ASSERT_TRUE(isChoosingZone());
+        EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger/item_1"));
+        putAway();
+        pilot.step();
+        EXPECT_FALSE(isChoosingZone());
+        EXPECT_FALSE(pilot.isShown("Modal/SystemMenu"));
+        EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger/item_1"));
+        pilot.wait(1);
+        EXPECT_FALSE(hero().isInExchange());
+        EXPECT_EQ(opponents().at(0)->health, health);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonLibrary.h"
 #include "support/PilotTest.h"
 
 namespace vantor {
@@ -66,6 +67,24 @@ TEST_F(FilmsTest, AFilmWaitsWithItsSoundWhileTheGameIsAway)
     pilot.step();
     EXPECT_EQ(film.timeScale, 1);
     EXPECT_GT(Audio::get().loudnessOf("end_2").value_or(0), 0);
+}
+
+// A film's captions are drawn in the language of the game, whichever it is.
+TEST_F(FilmsTest, AFilmsCaptionsReadInTheLanguageOfTheGame)
+{
+    for (const char* language : {"de", "en"}) {
+        SCOPED_TRACE(language);
+        const SkeletonAnimation& film = playEnding("end_2", language);
+        const auto& bones = SkeletonLibrary::get().load(film.skeletonName()).bones;
+        const auto bone = std::ranges::find(bones, "caption_1", &SkeletonData::Bone::name);
+        ASSERT_NE(bone, bones.end());
+        ASSERT_TRUE(bone->caption);
+        const std::string& key = bone->caption->key;
+        EXPECT_NE(localize(key), key);
+        EXPECT_EQ(SkeletonLibrary::get().translate(key), localize(key));
+        pilot.restart();
+        pilot.waitForScene("main_menu");
+    }
 }
 
 } // namespace

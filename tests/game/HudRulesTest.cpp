@@ -289,3 +289,84 @@ TEST_F(HudRules, TheStoredRoomServiceCountIsReadWithinItsRange)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+// The pause menu hides the hand slots of a fight and gives them back on resuming; away from a fight they stay away.
+// The way to the main menu takes its buttons off at once, so that nothing more is pressed while the menu loads.
+TEST_F(HudRules, ThePauseMenuGivesTheHandSlotsBackOnlyToAFight)
+{
+    standBesideAMonster();
+    EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger"));
+    pilot.key(Key::Escape);
+    pilot.click("controls/resume");
+    EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger")) << "no fight";
+
+    meetTheMonster(false);
+    ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("UI/WeaponsChanger/item_1"); }, 5));
+    for (int pause = 0; pause < 2; ++pause) {
+        SCOPED_TRACE(pause);
+        pilot.key(Key::Escape);
+        EXPECT_FALSE(pilot.isShown("UI/WeaponsChanger"));
+        pilot.click("controls/resume");
+        EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger/item_1"));
+    }
+
+    pilot.key(Key::Escape);
+    pilot.click("controls/main_menu");
+    EXPECT_FALSE(pilot.isShown("SystemMenu/controls"));
+    pilot.waitForScene("main_menu");
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+// The game draws its own pointer, which stands wherever the player's pointer goes, at home and on the main menu.
+TEST_F(HudRules, TheDrawnPointerFollowsThePlayersPointer)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    for (const char* scene : {"house", "main_menu"}) {
+        if (std::string_view(scene) == "main_menu") {
+            Scenes::load("main_menu");
+            pilot.waitForScene("main_menu");
+        }
+        for (const Vec2 place : {Vec2{120, 80}, Vec2{-300, 210}}) {
+            pilot.move(place);
+            pilot.step();
+            EXPECT_EQ(pilot.object("cursor").position().xy(), place) << scene;
+        }
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+// Beside a monster the pause menu is shorter by the speed switch's share, and stays so however often it opens.
+TEST_F(HudRules, ThePauseMenuBesideAMonsterIsShorterByTheSpeedSwitchEachTime)
+{
+    standBesideAMonster();
+    const auto height = [this] { return pilot.object("Modal/SystemMenu").require<Sprite>().size.y; };
+    pilot.key(Key::Escape);
+    const float full = height();
+    pilot.click("controls/resume");
+
+    meetTheMonster(false);
+    ASSERT_TRUE(hero().isNearEnemy);
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        pilot.key(Key::Escape);
+        EXPECT_FLOAT_EQ(height(), full - 140);
+        pilot.click("controls/resume");
+    }
+}
+
+} // namespace
+} // namespace vantor

@@ -5,12 +5,15 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/UiItem.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/hero/Talker.h"
 #include "hotel/progression/ResolvedReward.h"
 #include "hotel/quests/QuestsManager.h"
 #include "support/HouseTest.h"
 #include "support/Layout.h"
+#include "ui/common/Palette.h"
 #include "ui/hub/GameUI_PC.h"
 
 namespace vantor {
@@ -620,6 +623,95 @@ TEST_F(Interface, EscapeShutsTheLiftsPanelAndLeavesTheHeroFree)
     EXPECT_FALSE(pilot.isShown("lift_menu"));
     EXPECT_FALSE(isModal());
     EXPECT_FALSE(hero().isLockedForMoving());
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The lift's penthouse button shows the card and takes a click only while he holds the card, each time the panel
+/// opens; inside an area it gives way to the way back, and a floor's button that the pointer leaves is lit as it was.
+TEST_F(Interface, TheLiftsPenthouseButtonFollowsTheCardEachTimeThePanelOpens)
+{
+    constexpr Color vipColor = Color::bytes(253, 238, 114);
+    constexpr Color textColor = Color::bytes(72, 72, 72);
+    const auto backOf = [this](std::string_view button) {
+        return pilot.object(fmt::format("lift_menu/{}/back", button)).require<Sprite>().color;
+    };
+    emptyTower();
+    floorRecord(64).saveValue("shield_enabled", false);
+    standIn(90);
+    for (const bool hasCard : {false, true, false}) {
+        SCOPED_TRACE(hasCard ? "with the card" : "without the card");
+        if (hasCard)
+            giveItem("vip_card");
+        else
+            hero().model().removeInventoryItem("vip_card");
+        clickLift(90);
+        ASSERT_TRUE(pilot.isShown("Modal/lift_menu"));
+        EXPECT_TRUE(pilot.isShown("lift_menu/vip"));
+        EXPECT_FALSE(pilot.isShown("lift_menu/back"));
+        EXPECT_EQ(pilot.isShown("lift_menu/vip/card"), hasCard);
+        EXPECT_EQ(pilot.object("lift_menu/vip/crown").require<Sprite>().color, hasCard ? vipColor : textColor);
+        EXPECT_EQ(pilot.object("lift_menu").child<UiItem>("vip").isClickable(), hasCard);
+        EXPECT_EQ(backOf("vip"), hasCard ? vipColor : Palette::red);
+
+        // The pointer over a button and off it again leaves it lit as before.
+        EXPECT_EQ(backOf("area_5"), Palette::red) << "below the floor without power";
+        for (const char* button : {"area_9", "area_8"}) {
+            const Color before = backOf(button);
+            pilot.hover(pilot.object(fmt::format("lift_menu/{}", button)));
+            EXPECT_NE(backOf(button), before) << button;
+            pilot.move({-1000, -1000});
+            pilot.step();
+            EXPECT_EQ(backOf(button), before) << button;
+        }
+
+        pilot.click("lift_menu/area_9");
+        pilot.wait(0.3f);
+        EXPECT_FALSE(pilot.isShown("lift_menu/vip")) << "inside an area";
+        EXPECT_TRUE(pilot.isShown("lift_menu/back"));
+        pilot.click("lift_menu/back");
+        EXPECT_TRUE(pilot.isShown("lift_menu/vip"));
+        EXPECT_FALSE(pilot.isShown("lift_menu/back"));
+        EXPECT_EQ(pilot.isShown("lift_menu/vip/card"), hasCard);
+        pilot.click("lift_menu/close");
+        EXPECT_FALSE(pilot.isShown("Modal/lift_menu"));
+        pilot.wait(1);
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+// The night's card is written in red for a bad night and in green for a good one, whichever came the night before.
+TEST_F(Interface, TheNightsCardIsRedForABadNightAndGreenForAGoodOne)
+{
+    loadHouse();
+    const struct {
+        std::string_view type;
+        int badPercent;
+        Color color;
+    } nights[]
+        = {{"b", 200, Color::bytes(223, 64, 64)}, {"g", -1, Palette::green}, {"b", 200, Color::bytes(223, 64, 64)}};
+    for (const auto& [type, badPercent, color] : nights) {
+        SCOPED_TRACE(type);
+        db().require("random_generation_vars", "name", "bad_events_percent").saveValue("value", badPercent);
+        hero().model().setFood(80);
+        clickBed();
+        pilot.click("SleepMenu/plus");
+        pilot.click("SleepMenu/sleep");
+        pilot.wait(1.5f);
+        ASSERT_TRUE(pilot.isShown("preload_overlay/sleep/event"));
+        EXPECT_EQ(pilot.object("preload_overlay/sleep/event").require<Label>().color, color);
+        pilot.key(Key::Space);
+        pilot.wait(1);
+    }
 }
 
 } // namespace

@@ -651,3 +651,28 @@ TEST_F(InventoryTest, EachTabOpensItsOwnPageAloneAndDimsTheOtherTabs)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+// The bin's icon takes its resting grey once the pointer has left it, and the pointer over it again changes nothing.
+TEST_F(InventoryTest, TheBinGreysOnceThePointerLeavesIt)
+{
+    give({"knife"});
+    openBag();
+    pilot.click("ITEMS/knife");
+    ASSERT_TRUE(pilot.isShown("InventoryList/trash"));
+    const auto tint = [this] { return pilot.object("InventoryList/trash/icon").require<Sprite>().color; };
+    constexpr Color resting = Color::bytes(178, 178, 178, 0.5f);
+    for (int pass = 0; pass < 2; ++pass) {
+        pilot.hover(pilot.object("InventoryList/trash"));
+        EXPECT_EQ(tint(), pass == 0 ? Color{} : resting) << pass;
+        pilot.move({-1000, -1000});
+        pilot.step();
+        EXPECT_EQ(tint(), resting) << pass;
+    }
+    EXPECT_EQ(countInBag("knife"), 1);
+}
+
+} // namespace
+} // namespace vantor

@@ -291,3 +291,51 @@ TEST_F(JournalTest, EachLineNamesItsNoteAndMarksItNewUntilRead)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The journal counts its notes against all 52, and the one that completes them earns the achievement when the
+/// journal is opened; one short earns nothing.
+TEST_F(JournalTest, TheFiftySecondNoteEarnsItsAchievementWhenTheJournalOpens)
+{
+    const std::vector<DbObject> notes = db().fetch("game_items", "storage", "journal");
+    ASSERT_GE(notes.size(), 52u);
+    for (size_t held = 0; held < 51; ++held)
+        hero().model().addJournalItem(notes.at(held).getDataValue("identity"));
+    openBag("journal");
+    EXPECT_EQ(pilot.text("Journal/count"), "51/52");
+    EXPECT_FALSE(isUnlocked(4));
+    closeBag();
+
+    hero().model().addJournalItem(notes.at(51).getDataValue("identity"));
+    EXPECT_FALSE(isUnlocked(4)) << "not before he opens the journal";
+    openBag("journal");
+    EXPECT_EQ(pilot.text("Journal/count"), "52/52");
+    EXPECT_TRUE(isUnlocked(4));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A note stored as new in either spelling of the word is marked new, and one stored as read in either is not; the
+/// tab's badge follows.
+TEST_F(JournalTest, ANoteIsNewInEitherSpellingOfTheStoredWord)
+{
+    for (const auto& [stored, isNew] : {std::pair{"True", true}, {"true", true}, {"false", false}, {"False", false}}) {
+        SCOPED_TRACE(stored);
+        db().clearTable("journal");
+        hero().model().addJournalItem("NOTE_1");
+        db().first("journal").saveValue("is_new", stored);
+        openBag("journal");
+        EXPECT_EQ(pilot.isShown("Content/NOTE_1/new"), isNew);
+        EXPECT_EQ(pilot.isShown("new_messages"), isNew);
+        closeBag();
+    }
+}
+
+} // namespace
+} // namespace vantor

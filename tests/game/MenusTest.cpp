@@ -9,6 +9,7 @@
 #include "core/services/PlayerNotices.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -570,6 +571,7 @@ TEST_F(Menus, EachRowOfPerksMarksTheOneChosen)
 
     pilot.click("mods/active/perk_2");
     EXPECT_EQ(pilot.text("mods/description/name_txt"), localize("perk_name: ACTIVE_PERK_2"));
+    EXPECT_EQ(pilot.text("mods/description/description_txt"), localize("perk_desc: ACTIVE_PERK_2"));
     pilot.click("mods/description/yes");
     EXPECT_THAT(chosen("active"), ElementsAre("perk_2"));
     EXPECT_THAT(chosen("passive"), ElementsAre("perk_0"));
@@ -923,6 +925,16 @@ TEST_F(Menus, AFilmIsSkippedByAPressAfterItsFirstSecond)
     EXPECT_FALSE(pilot.isShown("Showcase/end_3_phone"));
     EXPECT_TRUE(Scenes::isLoading() || Scenes::currentName() != "cutscenes_showcase");
     pilot.waitForScene("main_menu");
+}
+
+// The credits roll the game's credits whole, from their first line.
+TEST_F(Menus, TheCreditsRollTheGamesCreditsWhole)
+{
+    pilot.click("credits");
+    pilot.waitForScene("Credits");
+    const std::string credits = Resources::text("credits").value_or("");
+    ASSERT_TRUE(credits.starts_with("Stay as long as you like"));
+    EXPECT_EQ(pilot.text("Credits/inside/text"), credits);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/Numbers.h"
+#include "core/db/DbManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/input/BoxCollider.h"
@@ -554,7 +555,7 @@ TEST_F(RulesEditor, EachPaletteCellShowsItsPictureWithinItsSlot)
     EXPECT_EQ(layout::drawn(*cells[0]).center().y, layout::drawn(*cells[columns - 1]).center().y);
 }
 
-/// A new point stands on the top edge of its thing, across its middle, each next one a step further along; the
+/// A new point stands on the top edge of its thing, across its middle, each next one 14 units further along; the
 /// inspector reads out where the chosen point and its thing stand.
 TEST_F(RulesEditor, ANewPointStandsOnItsThingAndItsPlaceIsReadOut)
 {
@@ -563,18 +564,12 @@ TEST_F(RulesEditor, ANewPointStandsOnItsThingAndItsPlaceIsReadOut)
     const Vec3 main = pilot.object("main_point/var").localPosition;
     EXPECT_EQ(pilot.text("inspector/place"), fmt::format("var {:g}, {:g}", main.x, main.y));
     const Rect sofa = pilot.object("main_point/var").require<Sprite>().bounds();
-    float lastX = 0;
     for (const int number : {1, 2, 3}) {
         pilot.click("main_point/var");
         pilot.click("inspector/add_point");
         const Vec3 place = pilot.object(fmt::format("point_{}", number)).localPosition;
         EXPECT_EQ(place.y, std::round(sofa.max.y)) << number;
-        if (number == 1) {
-            EXPECT_EQ(place.x, std::round(sofa.center().x));
-        } else {
-            EXPECT_GT(place.x, lastX) << number;
-        }
-        lastX = place.x;
+        EXPECT_EQ(place.x, std::round(sofa.center().x + 14.f * static_cast<float>(number - 1))) << number;
     }
     pilot.click("cells/chair");
     drag("point_3/var", {5, 4});
@@ -766,6 +761,41 @@ TEST_F(RulesEditor, ABrokenSharedListIsRefusedAsARoomsListIs)
         EXPECT_THAT(pilot.text("no_rules/reason"), HasSubstr(fmt::format("is malformed: {}", fault)));
         EXPECT_FALSE(pilot.isShown("Editor/save"));
         EXPECT_EQ(file(), rules);
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The preview builds its hall on a floor below the top, where a locked door may stand, and never with a monster;
+/// its door follows the tower's share of locked doors.
+TEST_F(RulesEditor, ThePreviewsHallStandsBelowTheTopAndMayBeLocked)
+{
+    const auto shownNames = [this] {
+        std::vector<std::string> names;
+        for (const GameObject* thing : pilot.object("Preview/room/objects").children())
+            names.push_back(thing->name());
+        return names;
+    };
+    for (const auto& [percent, isLocked] : {std::pair{101, true}, {0, false}}) {
+        open(smallRules);
+        db().require("random_generation_vars", "name", "locked_doors_percent").saveValue("value", percent);
+        pilot.click("tabs/center");
+        for (int preview = 0; preview < 3; ++preview) {
+            pilot.key(Key::Space);
+            const std::vector<std::string> names = shownNames();
+            SCOPED_TRACE(fmt::format("{}% locked, preview {}: {}", percent, preview, fmt::join(names, " ")));
+            ASSERT_FALSE(names.empty());
+            EXPECT_THAT(names.front(), testing::AnyOf("chair", "palm"));
+            EXPECT_EQ(
+                std::ranges::count_if(names, [](const std::string& name) { return name.starts_with("door_locker"); }),
+                isLocked ? 1 : 0);
+            EXPECT_EQ(
+                std::ranges::count_if(names, [](const std::string& name) { return name.starts_with("enemy"); }), 0);
+        }
     }
 }
 

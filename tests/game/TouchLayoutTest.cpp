@@ -615,3 +615,72 @@ TEST_F(TouchLayout, ThePickerNamesTheMonsterAndGivesEachZoneItsOwnBlowAndChance)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The touch summary reads his health, food and the blow of the weapon in hand each time it is opened, not only the
+/// first.
+TEST_F(TouchLayout, TheSummaryReadsHimAfreshEachTimeItOpens)
+{
+    giveItem("knife");
+    loadWithTouchHub();
+    struct Case {
+        float health, food;
+        std::string_view weapon, damage;
+    };
+    for (const Case& c : {Case{37, 21, "hands", "3 - 5"}, Case{64.5f, 9, "knife", "4 - 6"}}) {
+        SCOPED_TRACE(c.weapon);
+        hero().model().setHealth(c.health);
+        hero().model().setFood(c.food);
+        hero().model().setCurrentWeapon(std::string(c.weapon));
+        pilot.click("CharacterInfo/avatar");
+        ASSERT_TRUE(pilot.isShown("Modal/PersInfo"));
+        EXPECT_EQ(pilot.text("PersInfo/health_num_txt"), floatText(c.health));
+        EXPECT_EQ(pilot.text("PersInfo/food_num_txt"), floatText(c.food));
+        EXPECT_EQ(pilot.text("PersInfo/damage_num_txt"), c.damage);
+        pilot.click("PersInfo/close");
+        EXPECT_FALSE(pilot.isShown("Modal/PersInfo"));
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// A slot of the touch bench clicked with nothing chosen gives its thing back to the list; clicked with another thing
+/// chosen, it takes that one and gives the first back. Either click puts the last thing made away.
+TEST_F(TouchLayout, ASlotClickedAgainGivesItsThingBackOrSwapsIt)
+{
+    giveItem("wood", 3);
+    giveItem("nails", 2);
+    giveItem("rag");
+    loadWithTouchHub();
+    pilot.click("CharacterInfo/Bag");
+    putInSlot("wood", 1);
+    putInSlot("nails", 2);
+    putInSlot("nails", 3);
+    pilot.click("CraftButton");
+    ASSERT_EQ(spriteOf("result/icon"), "nail_club");
+    const auto held = [this](int slot) {
+        const std::string path = fmt::format("ingredient_{}", slot);
+        return pilot.isShown(path + "/number") ? std::string() : spriteOf(path + "/ingredient_icon");
+    };
+
+    putInSlot("wood", 1);
+    EXPECT_EQ(spriteOf("result/icon"), "") << "a new thing laid out puts the last made away";
+    EXPECT_FALSE(pilot.isShown("items/wood/counter")) << "one plank of two is laid out";
+    putInSlot("rag", 1);
+    EXPECT_EQ(held(1), "rag");
+    EXPECT_EQ(pilot.text("items/wood/counter/text"), "2") << "the plank is back";
+    EXPECT_FALSE(pilot.isShown("list/items/rag"));
+    ASSERT_FALSE(pilot.isShown("ItemInfo/info_content")) << "the rag is gone from the list, and so is the choice";
+    pilot.click("slots/ingredient_1");
+    EXPECT_EQ(held(1), "");
+    EXPECT_TRUE(pilot.isShown("list/items/rag"));
+}
+
+} // namespace
+} // namespace vantor

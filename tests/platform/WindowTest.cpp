@@ -460,5 +460,51 @@ TEST_F(WindowTest, TheDisplayShowsEachFramesChanges)
     EXPECT_EQ(onTheDisplay(310, 210), 0xff0000u) << "where the square was";
 }
 
+/// A size of nothing, in either direction, leaves the window where the player put it as well as at his size.
+TEST_F(WindowTest, ASizeOfNothingLeavesTheWindowInItsPlace)
+{
+    SDL_SetWindowSize(openWindow(), 900, 500);
+    SDL_SetWindowPosition(openWindow(), 100, 80);
+    (void)window->poll();
+    const WindowPlacement given{.size = {900, 500}, .position = PixelPoint{100, 80}};
+    ASSERT_EQ(window->placement(), given);
+    for (const PixelSize asked : {PixelSize{0, 600}, PixelSize{700, 0}, PixelSize{-1, 600}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", asked.width, asked.height));
+        device::setResolution(asked, true);
+        (void)window->poll();
+        EXPECT_EQ(window->placement(), given);
+    }
+}
+
+/// A maximised window goes to full screen and comes back maximised, and through it all keeps the size and place that
+/// the player gave it under the maximised one.
+TEST_F(WindowTest, AMaximisedWindowComesBackMaximisedFromFullScreen)
+{
+    SDL_SetWindowSize(openWindow(), 900, 500);
+    SDL_SetWindowPosition(openWindow(), 100, 80);
+    (void)window->poll();
+    const auto pollUntil = [this](const std::function<bool()>& isDone) {
+        for (int i = 0; i < 50 && !isDone(); ++i) {
+            SDL_Delay(10);
+            (void)window->poll();
+        }
+        return isDone();
+    };
+    SDL_MaximizeWindow(openWindow());
+    ASSERT_TRUE(pollUntil([this] { return window->placement().isMaximised; }));
+    const WindowPlacement maximised{.size = {900, 500}, .position = PixelPoint{100, 80}, .isMaximised = true};
+    EXPECT_EQ(window->placement(), maximised);
+
+    EXPECT_EQ(keysAfter({keyEvent(SDLK_F11)}), "");
+    ASSERT_TRUE(pollUntil([this] { return isFullScreen(); }));
+    WindowPlacement full = maximised;
+    full.isFullScreen = true;
+    EXPECT_EQ(window->placement(), full);
+
+    EXPECT_EQ(keysAfter({keyEvent(SDLK_F11)}), "");
+    EXPECT_TRUE(pollUntil([this] { return !isFullScreen() && window->placement().isMaximised; }));
+    EXPECT_EQ(window->placement(), maximised);
+}
+
 } // namespace
 } // namespace vantor
