@@ -73,7 +73,17 @@ INSTANTIATE_TEST_SUITE_P(Places, WindowStartTest,
         StartCase{"too wide for the screen that shows it", {wide, second}, at({1600, 900}, 2000, 100),
             {.size = firstWindowSize(second)}, 1},
         StartCase{"on a screen that is gone", {wide}, at(small, 2000, 100), {.size = small}},
-        StartCase{"no screens known", {}, at({5000, 3000}, -9000, 0), at({5000, 3000}, -9000, 0)}));
+        StartCase{"no screens known", {}, at({5000, 3000}, -9000, 0), at({5000, 3000}, -9000, 0)},
+        // The screen that shows the most of the bar is chosen however little it shows, and the first on a tie.
+        StartCase{"a single pixel on the second screen", {wide, second}, at(small, 3199, -23), {.size = small}, 1},
+        StartCase{"a single pixel on the first screen", {second, wide}, at(small, -999, 1079), {.size = small}, 1},
+        StartCase{"halves alike on both screens", {wide, second}, at(small, 1420, 100), at(small, 1420, 100)},
+        StartCase{"halves alike, the other way round", {second, wide}, at(small, 1420, 100), at(small, 1420, 100)},
+        StartCase{"half on the second screen, and none on the first", {wide, second}, at(small, 2700, 100),
+            at(small, 2700, 100), 1},
+        StartCase{
+            "a pixel less than half on the second screen", {wide, second}, at(small, 2701, 100), {.size = small}, 1},
+        StartCase{"the bar wholly off every screen", {wide, second}, at(small, 3200, 100), {.size = small}}));
 
 TEST(WindowStart, AFirstWindowTakesMostOfTheScreenAtTheStagesShape)
 {
