@@ -96,3 +96,38 @@ TEST_F(RoomWakeTest, ARunnerThatFleesWakesTheThingsOfTheRoomItLeft)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// The things of a room with a live monster sleep unmarked, and the monster's death wakes each of them: the phone,
+/// which also rings, as the rest.
+TEST_F(RoomWakeTest, EachThingIsMarkedOnlyOnceTheRoomsMonsterIsDead)
+{
+    emptyTower();
+    putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
+    const std::vector<std::string> things{"qh_phone", "tv", "nightstand"};
+    float x = 40;
+    for (const std::string& thing : things)
+        putObject(60, "left", thing, x += 60, 60);
+    placeHero(60);
+    toughHero();
+    SettingsManager::getI().setMarkers(true);
+    loadHouse();
+    walkTo(60, "left");
+    const GameObject& items = room(60, "left").child("items");
+    const auto isMarked
+        = [&](const std::string& thing) { return pilot.isShown(items.child(thing).path() + "/action_icon"); };
+    pilot.wait(1);
+    for (const std::string& thing : things)
+        EXPECT_FALSE(isMarked(thing)) << thing << " while the monster lives";
+    EXPECT_FALSE(items.child("qh_phone/anim").isActive());
+
+    killInFight(room(60, "left").child<BaseEnemy>("enemies/enemy_1"));
+    for (const std::string& thing : things)
+        EXPECT_TRUE(isMarked(thing)) << thing << " once it is dead";
+    EXPECT_TRUE(items.child("qh_phone/anim").isActive());
+}
+
+} // namespace
+} // namespace vantor
