@@ -598,3 +598,62 @@ TEST_F(RoomRulesTest, AnyBackgroundIsOneOfTheTwentySixFromTheFirstToTheLast)
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Among spent unique things a room's main thing is drawn up to a thousand times, and then the first sound one in the
+/// rules is taken: a draw that finds one on the thousandth roll stands, and one that would find it a roll later is
+/// never made.
+TEST_F(RoomRulesTest, AMainThingIsDrawnAThousandTimesBeforeTheFirstSoundOneIsTaken)
+{
+    constexpr int spent = 3000;
+    std::string candidates = R"(<var name="writing_desk" x="0" y="0" bg="bg1" is_unique="False" use_indpndnt="False"/>
+        <var name="tv" x="0" y="0" bg="bg1" is_unique="False" use_indpndnt="False"/>)";
+    for (int i = 0; i < spent; ++i)
+        candidates += R"(<var name="piano" x="0" y="0" bg="bg1" is_unique="True" use_indpndnt="False"/>)";
+    const std::string point = R"(<main_point x="10" y="1" can_empty="False">)" + candidates + "</main_point>";
+    useRules(fmt::format("<data><left>{0}</left><right>{0}</right><center>{0}</center><indpndnt/></data>", point));
+
+    constexpr int count = spent + 2;
+    constexpr int mostRolls = 1000;
+    // Each in a room of its own kind, since no kind holds the same thing twice running.
+    for (const auto& [mode, tvRoll, wanted] :
+        {std::tuple{leftRoomMode, mostRolls, "tv"}, {rightRoomMode, mostRolls + 1, "writing_desk"}}) {
+        SCOPED_TRACE(tvRoll);
+        RandomRoomGenerator& generator = RandomRoomGenerator::getI();
+        generator.rnd = Random(seedWhere([&](Random& dice) {
+            for (int roll = 1; roll < tvRoll; ++roll) {
+                if (dice.next(count) < 2)
+                    return false;
+            }
+            return dice.next(count) == 1;
+        }));
+        uniques = {"piano"};
+        EXPECT_EQ(generator.generateRoom(mode, {}, uniques, 50).objects.at(0).name, wanted);
+    }
+}
+
+/// A side room's background is drawn again while it is the one that the last such room had.
+TEST_F(RoomRulesTest, AnyBackgroundIsDrawnAgainWhileItIsTheLastOne)
+{
+    useRules(fmt::format("<data><left>{0}</left><right>{0}</right><center>{0}</center><indpndnt/></data>",
+        R"(<main_point x="10" y="1" can_empty="False">
+            <var name="tv" x="0" y="0" bg="any" is_unique="False" use_indpndnt="False"/>
+            <var name="sofa" x="0" y="0" bg="any" is_unique="False" use_indpndnt="False"/></main_point>)"));
+    RandomRoomGenerator& generator = RandomRoomGenerator::getI();
+    int again = 0;
+    generator.rnd = Random(seedWhere([&](Random& dice) {
+        const bool isTv = dice.next(2) == 0;
+        const int first = dice.next(1, 27);
+        const bool isSofa = isTv && dice.next(2) == 1;
+        again = isSofa && dice.next(1, 27) == first ? dice.next(1, 27) : first;
+        return again != first;
+    }));
+    EXPECT_EQ(generator.generateRoom(leftRoomMode, {}, uniques, 50).objects.at(0).name, "tv");
+    const std::string last = generator.generateRoom(leftRoomMode, {}, uniques, 50).bg;
+    EXPECT_EQ(last, fmt::format("bg{}", again));
+}
+
+} // namespace
+} // namespace vantor
