@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/UiItem.h"
@@ -552,6 +553,38 @@ TEST_F(CraftTest, ARefusalNamesEachMissingKindOnceAndGoesWithThePage)
         EXPECT_EQ(refusal(), "") << "after another page";
         closeBag();
     }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+// A refusal is said in the place of the penthouse's sign, and the next recipe brings the sign back. Each press is
+// heard as what came of it.
+TEST_F(CraftTest, ARefusalTakesThePlaceOfThePenthousesSign)
+{
+    const auto heard = [](const char* sound) { return Audio::get().loudnessOf(sound).has_value(); };
+    give({"flour"});
+    hero().model().setFloorName("floor_99");
+    choose("food", "bread");
+    EXPECT_TRUE(pilot.isShown("Craft/need_home"));
+    pilot.click("craft_button");
+    EXPECT_EQ(refusal(), "Missing: Water");
+    EXPECT_FALSE(pilot.isShown("Craft/need_home"));
+    EXPECT_TRUE(heard("craft_fail"));
+    EXPECT_FALSE(heard("craft_succesful"));
+
+    give({"water"});
+    hero().model().setFloorName("Home");
+    choose("food", "bread");
+    EXPECT_EQ(refusal(), "");
+    EXPECT_TRUE(pilot.isShown("Craft/need_home"));
+    pilot.wait(1);
+    pilot.click("craft_button");
+    EXPECT_EQ(countInBag("bread"), 1);
+    EXPECT_TRUE(heard("craft_succesful"));
 }
 
 } // namespace

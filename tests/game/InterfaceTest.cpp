@@ -228,7 +228,9 @@ TEST_F(Interface, ThePhoneGivesTheScreenBackToTheWindowUnderIt)
     EXPECT_FALSE(pilot.reach(room(90, "left"))) << "the house lies in the shade";
     EXPECT_FALSE(pilot.isShown("Modal/cover"));
     QuestsManager::getI().tempSms = {"Odile", "Are you there?"};
+    EXPECT_FALSE(Audio::get().loudnessOf("sms"));
     post(Notifications::SHOW_QUEST_PHONE);
+    EXPECT_TRUE(Audio::get().loudnessOf("sms")) << "a message is heard as it comes";
     EXPECT_TRUE(pilot.isShown("Modal/cover"));
     EXPECT_GT(pilot.object("Modal/cover").position().z, pilot.object("Modal/phone").position().z) << "under the phone";
     EXPECT_TRUE(pilot.reach(pilot.object("phone/new_message/open")));

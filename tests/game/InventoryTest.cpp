@@ -4,6 +4,7 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -192,6 +193,7 @@ TEST_F(InventoryTest, WeaponsGoIntoSlotsAndTheBinLeavesAMaterial)
     EXPECT_EQ(hands(), "mop|knife|knife");
     pilot.click("ITEMS/knife");
     pilot.click("InventoryList/trash");
+    EXPECT_TRUE(Audio::get().loudnessOf("trash").has_value());
     EXPECT_EQ(hands(), "mop|hands|mop");
     EXPECT_EQ(countInBag("knife"), 0);
     EXPECT_EQ(db().count("character_inventory"), 3);

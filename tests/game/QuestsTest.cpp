@@ -169,6 +169,7 @@ TEST_F(QuestsTest, TheFallenManCannotBeLeftUnsearched)
     const Vec3 sitting = man.localPosition;
     pilot.click("dead_man/sitting");
     EXPECT_TRUE(isUnlocked(28));
+    EXPECT_TRUE(Audio::get().loudnessOf("dead_man_falls").has_value()) << "he is heard to fall";
     pilot.key(Key::Escape);
     pilot.click("dead_man/fallen");
     collect();
