@@ -352,12 +352,6 @@ TEST_F(CraftTest, TheRecipesShowTheBagAsItIsNow)
     EXPECT_TRUE(isGreyed("chair_leg")) << "none is left";
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A weapon card's pop-up names the skills that the weapon needs behind their heading, in red while he lacks them,
 /// and names none for a weapon that needs none.
 TEST_F(CraftTest, AWeaponCardsPopUpNamesTheSkillsItNeeds)
@@ -388,12 +382,6 @@ TEST_F(CraftTest, AWeaponCardsPopUpNamesTheSkillsItNeeds)
         closeBag();
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// Each slot shows the picture and name of what the chosen recipe lays in it, the name in red once it is found
 /// missing; choosing another recipe shows that one's own, and clears the slots it leaves empty.
@@ -429,12 +417,6 @@ TEST_F(CraftTest, EachSlotShowsWhatTheChosenRecipeLaysInIt)
     expectSlots({{"wood", "Wood", false}, {"wood", "Wood", true}});
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Each recipe's card shows its result's picture and name, both dimmed while the bag lacks what it takes.
 TEST_F(CraftTest, EachCardShowsItsResultsPictureAndNameDimmedWhileOutOfReach)
 {
@@ -454,12 +436,6 @@ TEST_F(CraftTest, EachCardShowsItsResultsPictureAndNameDimmedWhileOutOfReach)
         EXPECT_EQ(shown.child<Label>("caption").color.a, c.isInReach ? 1 : 0.5f);
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A click on the recipes' open tab changes nothing: the chosen recipe, what it lays in the slots and how far the list
 /// is scrolled all stay. Another tab drops the choice, empties the slots and starts at the top of its list.
@@ -488,12 +464,6 @@ TEST_F(CraftTest, AClickOnTheOpenRecipeTabKeepsTheChoiceAndAnotherDropsIt)
     EXPECT_EQ(countInBag("chair_leg"), 0);
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Held down, a slot of the bench tells what lies in it, or what is missing there, just above the slot, until it is
 /// let go; an empty slot tells nothing.
 TEST_F(CraftTest, AHeldSlotTellsWhatItHoldsOrLacksUntilItIsLetGo)
@@ -520,12 +490,6 @@ TEST_F(CraftTest, AHeldSlotTellsWhatItHoldsOrLacksUntilItIsLetGo)
         EXPECT_FALSE(pilot.isShown(info));
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A refusal names each missing kind of thing once, in the recipe's order, and is gone when the page is turned to
 /// again.
@@ -554,12 +518,6 @@ TEST_F(CraftTest, ARefusalNamesEachMissingKindOnceAndGoesWithThePage)
         closeBag();
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 // A refusal is said in the place of the penthouse's sign, and the next recipe brings the sign back. Each press is
 // heard as what came of it.

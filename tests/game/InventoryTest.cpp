@@ -506,12 +506,6 @@ TEST_F(InventoryTest, AHandSlotMarksAWeaponsBonusOrItsLack)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 TEST_F(InventoryTest, ATabLightsUpUnderThePointerAndGoesBackToItsOwnColourAfter)
 {
     openBag();
@@ -552,12 +546,6 @@ TEST_F(InventoryTest, TheDetailsGoBackToTheHintWhenTheBagIsLaidOutAnew)
     EXPECT_FALSE(isHintShown()) << "one click chooses it again, and does not put it to use";
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The skills page reads his level, his experience against the next level's, and his points, lit while he has any
 /// to spend; without the whole photograph he is only the guest.
 TEST_F(InventoryTest, TheSkillsPageReadsHisLevelExperienceAndPoints)
@@ -591,12 +579,6 @@ TEST_F(InventoryTest, TheSkillsPageReadsHisLevelExperienceAndPoints)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The bag's cells are used again for whatever the bag holds next: once a thing has gone, each cell shows the picture
 /// and count of the thing it stands for now, and none keeps the one before.
 TEST_F(InventoryTest, EachCellShowsItsOwnThingAfterTheBagChanges)
@@ -624,12 +606,6 @@ TEST_F(InventoryTest, EachCellShowsItsOwnThingAfterTheBagChanges)
     EXPECT_THAT(cells(), testing::ElementsAre("f1_apple:f1_apple", "rag:rag", "wood:wood"));
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Each tab shows its own page alone, and is the one tab lit while its page is open, the others' icons dimmed.
 TEST_F(InventoryTest, EachTabOpensItsOwnPageAloneAndDimsTheOtherTabs)
 {
@@ -650,12 +626,6 @@ TEST_F(InventoryTest, EachTabOpensItsOwnPageAloneAndDimsTheOtherTabs)
         expectOpen(tab);
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 // The bin's icon takes its resting grey once the pointer has left it, and the pointer over it again changes nothing.
 TEST_F(InventoryTest, TheBinGreysOnceThePointerLeavesIt)

@@ -546,12 +546,6 @@ INSTANTIATE_TEST_SUITE_P(Every, WholeQuestTest,
         "special_change_man", "special_dead_man", "special_pc_dialog", "special_last_pc", "special_windows95"),
     [](const auto& test) { return test.param; });
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 TEST_F(QuestsTest, AThingWhoseQuestIsDoneLosesItsMarkerAndOpensNothingMore)
 {
     putObject(startFloor, "left", "dead_man");
@@ -617,12 +611,6 @@ TEST_F(QuestsTest, ALineLeftUnsentIsGoneWhenTheComputerIsOpenedAgain)
     ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("console/input"); }));
     EXPECT_EQ(pilot.object("console/input").require<TextInput>().text, "");
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// The trader's offer shows what he asks and what he gives, each by its own picture and name.
 TEST_F(QuestsTest, TheTradersOfferShowsThePriceAndTheWareEachByItsOwnPictureAndName)
