@@ -113,12 +113,6 @@ TEST_F(CatalogsTest, WhatTheHeroHoldsIsDrawnAgainAHundredTimesAtMost)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A draw from weights that are not there, or from a table of none, is the game data's fault, told as such rather
 /// than read past the end.
 TEST_F(CatalogsTest, ADrawWithNoWeightsIsAFaultOfTheData)

@@ -152,12 +152,6 @@ TEST_F(SavesManagerTest, APauseLeavesTheSaveWholeAndNamedAtOnce)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A second frame driver destroys itself at once, and the first goes on handing the saves manager its frames: the
 /// autosave still comes after three minutes of play.
 TEST_F(SavesManagerTest, ASecondFrameDriverGoesAndTheFirstKeepsTheAutosaveComing)

@@ -133,12 +133,6 @@ TEST_F(AchievementNoticeTest, EachRowNamesItsAchievementAndWhatEarnsIt)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 // The achievements' list takes the pointer in front of its rows only in a frame in which it moves; at rest the rows
 // are in front again.
 TEST_F(AchievementNoticeTest, TheListComesForwardOnlyWhileItMoves)

@@ -221,12 +221,6 @@ TEST_P(BagLayout, TheTabsNamesStandLargerThanTheSmallPrint)
 
 INSTANTIATE_TEST_SUITE_P(Windows, BagLayout, testing::ValuesIn(layout::windowShapes), layout::shapeName);
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Beside the hand slots, the hint says how a weapon gets into one: it stands as far in as the list's well above it,
 /// clear of the slots, and a tall window grows it past the bag's small print.
 TEST_P(BagLayout, TheHandSlotsHintIsReadableBetweenTheWellsEdgeAndTheSlots)
@@ -244,12 +238,6 @@ TEST_P(BagLayout, TheHandSlotsHintIsReadableBetweenTheWellsEdgeAndTheSlots)
     else
         EXPECT_GE(pixelsHigh(hint), leastTextPixels);
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// Until a skill is pointed at, the skills' well holds its hint in its middle, as the inventory's details well does;
 /// a skill's description takes its place while the pointer rests on the skill, and gives it back after.
@@ -279,12 +267,6 @@ TEST_P(BagLayout, TheSkillsWellHoldsItsHintInItsMiddleUntilASkillIsPointedAt)
         expectAtRest();
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// The things in the bag are large enough to know at a glance: where the bag stands upright, and so narrow, in a tall
 /// window, its rows run across the whole of their well.

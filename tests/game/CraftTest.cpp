@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/UiItem.h"
@@ -351,12 +352,6 @@ TEST_F(CraftTest, TheRecipesShowTheBagAsItIsNow)
     EXPECT_TRUE(isGreyed("chair_leg")) << "none is left";
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A weapon card's pop-up names the skills that the weapon needs behind their heading, in red while he lacks them,
 /// and names none for a weapon that needs none.
 TEST_F(CraftTest, AWeaponCardsPopUpNamesTheSkillsItNeeds)
@@ -387,12 +382,6 @@ TEST_F(CraftTest, AWeaponCardsPopUpNamesTheSkillsItNeeds)
         closeBag();
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// Each slot shows the picture and name of what the chosen recipe lays in it, the name in red once it is found
 /// missing; choosing another recipe shows that one's own, and clears the slots it leaves empty.
@@ -428,12 +417,6 @@ TEST_F(CraftTest, EachSlotShowsWhatTheChosenRecipeLaysInIt)
     expectSlots({{"wood", "Wood", false}, {"wood", "Wood", true}});
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Each recipe's card shows its result's picture and name, both dimmed while the bag lacks what it takes.
 TEST_F(CraftTest, EachCardShowsItsResultsPictureAndNameDimmedWhileOutOfReach)
 {
@@ -453,12 +436,6 @@ TEST_F(CraftTest, EachCardShowsItsResultsPictureAndNameDimmedWhileOutOfReach)
         EXPECT_EQ(shown.child<Label>("caption").color.a, c.isInReach ? 1 : 0.5f);
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A click on the recipes' open tab changes nothing: the chosen recipe, what it lays in the slots and how far the list
 /// is scrolled all stay. Another tab drops the choice, empties the slots and starts at the top of its list.
@@ -487,12 +464,6 @@ TEST_F(CraftTest, AClickOnTheOpenRecipeTabKeepsTheChoiceAndAnotherDropsIt)
     EXPECT_EQ(countInBag("chair_leg"), 0);
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Held down, a slot of the bench tells what lies in it, or what is missing there, just above the slot, until it is
 /// let go; an empty slot tells nothing.
 TEST_F(CraftTest, AHeldSlotTellsWhatItHoldsOrLacksUntilItIsLetGo)
@@ -520,12 +491,6 @@ TEST_F(CraftTest, AHeldSlotTellsWhatItHoldsOrLacksUntilItIsLetGo)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A refusal names each missing kind of thing once, in the recipe's order, and is gone when the page is turned to
 /// again.
 TEST_F(CraftTest, ARefusalNamesEachMissingKindOnceAndGoesWithThePage)
@@ -552,6 +517,32 @@ TEST_F(CraftTest, ARefusalNamesEachMissingKindOnceAndGoesWithThePage)
         EXPECT_EQ(refusal(), "") << "after another page";
         closeBag();
     }
+}
+
+// A refusal is said in the place of the penthouse's sign, and the next recipe brings the sign back. Each press is
+// heard as what came of it.
+TEST_F(CraftTest, ARefusalTakesThePlaceOfThePenthousesSign)
+{
+    const auto heard = [](const char* sound) { return Audio::get().loudnessOf(sound).has_value(); };
+    give({"flour"});
+    hero().model().setFloorName("floor_99");
+    choose("food", "bread");
+    EXPECT_TRUE(pilot.isShown("Craft/need_home"));
+    pilot.click("craft_button");
+    EXPECT_EQ(refusal(), "Missing: Water");
+    EXPECT_FALSE(pilot.isShown("Craft/need_home"));
+    EXPECT_TRUE(heard("craft_fail"));
+    EXPECT_FALSE(heard("craft_succesful"));
+
+    give({"water"});
+    hero().model().setFloorName("Home");
+    choose("food", "bread");
+    EXPECT_EQ(refusal(), "");
+    EXPECT_TRUE(pilot.isShown("Craft/need_home"));
+    pilot.wait(1);
+    pilot.click("craft_button");
+    EXPECT_EQ(countInBag("bread"), 1);
+    EXPECT_TRUE(heard("craft_succesful"));
 }
 
 } // namespace

@@ -231,12 +231,6 @@ TEST_P(FightLayout, TheRoomOfTheFightStandsInTheWindowClearOfThePanels)
 
 INSTANTIATE_TEST_SUITE_P(Windows, FightLayout, testing::ValuesIn(layout::windowShapes), layout::shapeName);
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Above the roof of the penthouse a tall window sees far more of the night than the stage does: it is the sky's own
 /// art there, not a bare fill.
 TEST_P(FightLayout, TheNightAboveTheRoofIsTheSkysOwnArtToTheTopOfTheWindow)
@@ -248,12 +242,6 @@ TEST_P(FightLayout, TheNightAboveTheRoofIsTheSkysOwnArtToTheTopOfTheWindow)
     const Rect view = View::get().visible();
     EXPECT_TRUE(layout::liesWithin(view, art));
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// What a tall window shows below the hero's floor is the fog of rooms that nobody has entered: it deepens a floor at
 /// a time into the dark he has yet to go down into, and never so far that the rooms are lost. The floor under his
@@ -275,12 +263,6 @@ TEST_P(FightLayout, TheFogBelowTheHerosFloorDeepensAFloorAtATime)
             EXPECT_NEAR(lightOf(floor - 2 - depth, word), below[depth], 0.001f) << floor - 2 - depth;
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// In a fight the fog in sight sinks back, above, beside and below the room of the fight, so that the window's fog
 /// reads as the dark around it and not as empty space; it is no darker anywhere than below a hero at ease.
@@ -317,12 +299,6 @@ TEST_P(FightLayout, TheFogAroundAFightSinksBack)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The sleep window's hint, its smallest print, stays readable in a narrow, tall window, which holds the interface
 /// along the edges back, and the window stays under the hero's bars.
 TEST_P(FightLayout, TheSleepWindowsHintIsReadableUnderTheHerosBars)
@@ -338,12 +314,6 @@ TEST_P(FightLayout, TheSleepWindowsHintIsReadableUnderTheHerosBars)
     EXPECT_TRUE(layout::isInView(window));
     EXPECT_TRUE(layout::keepApart(drawn(window.child("back")), drawn(pilot.object("UI/CharacterInfo/plate"))));
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A window taller than wide has room below the panels along its top for a window for choosing where to strike that
 /// is nearly as wide as itself: the window leaves the middle for it.
@@ -378,12 +348,6 @@ TEST_P(FightLayout, TheHandSlotsComeBackWhenAWindowThatOpenedOnTheWayIntoTheFigh
     EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger/item_1"));
     EXPECT_TRUE(pilot.isShown("UI/WeaponsChanger/item_2"));
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// The windows that stand alone in the middle, such as the lift's panel, the hero's summary and the pause menu, go on
 /// growing with the height of a narrow, tall window where the gauges along its edges have to stop, so that their print
@@ -424,12 +388,6 @@ TEST_P(FightLayout, TheWindowsInTheMiddleReadInANarrowTallWindow)
     EXPECT_GE(pixels(pause.child("controls/resume/text")), leastButtonPixels);
     EXPECT_TRUE(layout::isInView(pause));
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A narrow, tall window shows the stage at a small scale, so the gauges, the monsters' panels and the hand slots along
 /// its edges grow as far as its width leaves them room for: the names on them read no smaller than in a 4:3 window

@@ -1385,12 +1385,6 @@ TEST_F(FightTest, TheCounterweightsButtonShowsItRechargingOnceItIsSpent)
     EXPECT_EQ(pilot.text("UI/corner/active/text"), "150");
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A parting blow whose animation never ends holds his flight only until the exchange is given up, whether it froze
 /// before its blow landed or after: then he runs.
 TEST_F(FightTest, AFrozenPartingBlowHoldsHisFlightOnlyUntilTheExchangeIsGivenUp)
@@ -1444,12 +1438,6 @@ TEST_F(FightTest, ARoomClickInAnExchangeOrAFlightIsNotTaken)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A monster's panel writes its health whole while it has four characters or fewer, and cuts a longer one to its first
 /// four, closing up the gap before its most, so that the line keeps to the bar.
 TEST_F(FightTest, AMonstersPanelCutsALongHealthToFourCharacters)
@@ -1466,12 +1454,6 @@ TEST_F(FightTest, AMonstersPanelCutsALongHealthToFourCharacters)
         EXPECT_EQ(text.require<Label>().text, shown) << health;
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// The window for choosing where to strike is put away by Escape or by its close button alike: no blow is struck, the
 /// pause menu stays shut and the hand slots come back; it opens again at the next click on the monster.

@@ -287,12 +287,6 @@ TEST_F(HudRules, TheStoredRoomServiceCountIsReadWithinItsRange)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 // The pause menu hides the hand slots of a fight and gives them back on resuming; away from a fight they stay away.
 // The way to the main menu takes its buttons off at once, so that nothing more is pressed while the menu loads.
 TEST_F(HudRules, ThePauseMenuGivesTheHandSlotsBackOnlyToAFight)
@@ -319,12 +313,6 @@ TEST_F(HudRules, ThePauseMenuGivesTheHandSlotsBackOnlyToAFight)
     pilot.waitForScene("main_menu");
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 // The game draws its own pointer, which stands wherever the player's pointer goes, at home and on the main menu.
 TEST_F(HudRules, TheDrawnPointerFollowsThePlayersPointer)
 {
@@ -342,12 +330,6 @@ TEST_F(HudRules, TheDrawnPointerFollowsThePlayersPointer)
         }
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 // Beside a monster the pause menu is shorter by the speed switch's share, and stays so however often it opens.
 TEST_F(HudRules, ThePauseMenuBesideAMonsterIsShorterByTheSpeedSwitchEachTime)

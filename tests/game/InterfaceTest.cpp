@@ -228,7 +228,9 @@ TEST_F(Interface, ThePhoneGivesTheScreenBackToTheWindowUnderIt)
     EXPECT_FALSE(pilot.reach(room(90, "left"))) << "the house lies in the shade";
     EXPECT_FALSE(pilot.isShown("Modal/cover"));
     QuestsManager::getI().tempSms = {"Odile", "Are you there?"};
+    EXPECT_FALSE(Audio::get().loudnessOf("sms"));
     post(Notifications::SHOW_QUEST_PHONE);
+    EXPECT_TRUE(Audio::get().loudnessOf("sms")) << "a message is heard as it comes";
     EXPECT_TRUE(pilot.isShown("Modal/cover"));
     EXPECT_GT(pilot.object("Modal/cover").position().z, pilot.object("Modal/phone").position().z) << "under the phone";
     EXPECT_TRUE(pilot.reach(pilot.object("phone/new_message/open")));
@@ -358,12 +360,6 @@ TEST_F(Interface, TheLiftMarksWhereHeIsAndWhereHeCameFrom)
     clickLift(99);
     expectMarks("area_9", ""); // A ride from the penthouse leaves no mark.
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// He goes through no door: the lift takes him.
 TEST_F(Interface, ARideFromHomeShutsItsDoorWithoutASound)
@@ -567,12 +563,6 @@ TEST_F(Interface, TheCraftTutorialComesOnceWhileTheTutorialIsOnAndNotAfterAResta
     EXPECT_EQ(opens(), "bag") << "after a restart";
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The lift's panel names its ten groups of floors from the lobby up, and within a group its own floors, with no
 /// button for a floor below the lobby; the way back shows only within a group, the way home only outside one.
 TEST_F(Interface, TheLiftsPanelNamesItsGroupsAndTheirFloors)
@@ -606,12 +596,6 @@ TEST_F(Interface, TheLiftsPanelNamesItsGroupsAndTheirFloors)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Escape shuts the lift's panel as it shuts the other windows that take it, and the hero is free again.
 TEST_F(Interface, EscapeShutsTheLiftsPanelAndLeavesTheHeroFree)
 {
@@ -624,12 +608,6 @@ TEST_F(Interface, EscapeShutsTheLiftsPanelAndLeavesTheHeroFree)
     EXPECT_FALSE(isModal());
     EXPECT_FALSE(hero().isLockedForMoving());
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// The lift's penthouse button shows the card and takes a click only while he holds the card, each time the panel
 /// opens; inside an area it gives way to the way back, and a floor's button that the pointer leaves is lit as it was.
@@ -682,12 +660,6 @@ TEST_F(Interface, TheLiftsPenthouseButtonFollowsTheCardEachTimeThePanelOpens)
         pilot.wait(1);
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 // The night's card is written in red for a bad night and in green for a good one, whichever came the night before.
 TEST_F(Interface, TheNightsCardIsRedForABadNightAndGreenForAGoodOne)

@@ -4,6 +4,7 @@
 #include "core/saves/CutscenesManager.h"
 #include "core/saves/SettingsManager.h"
 #include "core/services/AchievementsManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -192,6 +193,7 @@ TEST_F(InventoryTest, WeaponsGoIntoSlotsAndTheBinLeavesAMaterial)
     EXPECT_EQ(hands(), "mop|knife|knife");
     pilot.click("ITEMS/knife");
     pilot.click("InventoryList/trash");
+    EXPECT_TRUE(Audio::get().loudnessOf("trash").has_value());
     EXPECT_EQ(hands(), "mop|hands|mop");
     EXPECT_EQ(countInBag("knife"), 0);
     EXPECT_EQ(db().count("character_inventory"), 3);
@@ -504,12 +506,6 @@ TEST_F(InventoryTest, AHandSlotMarksAWeaponsBonusOrItsLack)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 TEST_F(InventoryTest, ATabLightsUpUnderThePointerAndGoesBackToItsOwnColourAfter)
 {
     openBag();
@@ -550,12 +546,6 @@ TEST_F(InventoryTest, TheDetailsGoBackToTheHintWhenTheBagIsLaidOutAnew)
     EXPECT_FALSE(isHintShown()) << "one click chooses it again, and does not put it to use";
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The skills page reads his level, his experience against the next level's, and his points, lit while he has any
 /// to spend; without the whole photograph he is only the guest.
 TEST_F(InventoryTest, TheSkillsPageReadsHisLevelExperienceAndPoints)
@@ -589,12 +579,6 @@ TEST_F(InventoryTest, TheSkillsPageReadsHisLevelExperienceAndPoints)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The bag's cells are used again for whatever the bag holds next: once a thing has gone, each cell shows the picture
 /// and count of the thing it stands for now, and none keeps the one before.
 TEST_F(InventoryTest, EachCellShowsItsOwnThingAfterTheBagChanges)
@@ -622,12 +606,6 @@ TEST_F(InventoryTest, EachCellShowsItsOwnThingAfterTheBagChanges)
     EXPECT_THAT(cells(), testing::ElementsAre("f1_apple:f1_apple", "rag:rag", "wood:wood"));
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Each tab shows its own page alone, and is the one tab lit while its page is open, the others' icons dimmed.
 TEST_F(InventoryTest, EachTabOpensItsOwnPageAloneAndDimsTheOtherTabs)
 {
@@ -648,12 +626,6 @@ TEST_F(InventoryTest, EachTabOpensItsOwnPageAloneAndDimsTheOtherTabs)
         expectOpen(tab);
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 // The bin's icon takes its resting grey once the pointer has left it, and the pointer over it again changes nothing.
 TEST_F(InventoryTest, TheBinGreysOnceThePointerLeavesIt)

@@ -259,12 +259,6 @@ TEST_F(JournalTest, TheListScrollsOnlyPastFiveNotesByALineForEachMore)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Each line of the journal names its own note and marks it new until that note is read, whichever the other lines
 /// hold; the tab's badge stays while any is still unread.
 TEST_F(JournalTest, EachLineNamesItsNoteAndMarksItNewUntilRead)
@@ -289,12 +283,6 @@ TEST_F(JournalTest, EachLineNamesItsNoteAndMarksItNewUntilRead)
     EXPECT_THAT(lines(), testing::ElementsAre("The protocol", "Welcome (new)"));
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The journal counts its notes against all 52, and the one that completes them earns the achievement when the
 /// journal is opened; one short earns nothing.
 TEST_F(JournalTest, TheFiftySecondNoteEarnsItsAchievementWhenTheJournalOpens)
@@ -314,12 +302,6 @@ TEST_F(JournalTest, TheFiftySecondNoteEarnsItsAchievementWhenTheJournalOpens)
     EXPECT_EQ(pilot.text("Journal/count"), "52/52");
     EXPECT_TRUE(isUnlocked(4));
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A note stored as new in either spelling of the word is marked new, and one stored as read in either is not; the
 /// tab's badge follows.

@@ -234,12 +234,6 @@ TEST_F(LooksTest, WallShadowsAreCastOnlyWhileAMonsterLivesInHisRoom)
     EXPECT_FALSE(casts(enemy));
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The shadows loom: his and the monster's grow from three quarters to full size in 29 frames as he comes in, and his
 /// sinks back over as many once the monster is dead, and then goes.
 TEST_F(LooksTest, TheShadowsGrowAndSinkOverTwentyNineFrames)

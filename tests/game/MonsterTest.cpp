@@ -875,12 +875,6 @@ TEST_F(MonsterTest, AFlightTowardsALockedDoorLeavesHimWhereHeWasFightingOnOnlyIf
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Each kind's own turn of a fight is heard: the runner's flight, the swallower's birth and the eighth kind's
 /// entrance.
 TEST_F(MonsterTest, EachKindsOwnTurnIsHeard)
@@ -909,12 +903,6 @@ TEST_F(MonsterTest, EachKindsOwnTurnIsHeard)
         EXPECT_TRUE(isHeard);
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A runner in flight covers 560 units a second, frame after frame; only the frames that end at a turn or at its
 /// refuge fall short.

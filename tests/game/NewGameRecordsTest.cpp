@@ -4,8 +4,11 @@
 #include "core/saves/CutscenesManager.h"
 #include "engine/Runtime.h"
 #include "engine/scene/Scenes.h"
+#include "hotel/building/Places.h"
 #include "platform/Files.h"
 #include "support/PilotTest.h"
+
+#include <algorithm>
 
 namespace vantor {
 namespace {
@@ -123,7 +126,19 @@ TEST_F(NewGameRecords, TheLoadingScreenCountsFromTheFirstFloorAndThenSaysLoading
     skipANewGamesOpening();
     ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("loading/texts/progress"); }));
     EXPECT_EQ(pilot.text("loading/texts/progress"), localize("Random generation") + ": 1%") << "at once";
-    EXPECT_TRUE(pilot.stepUntil(saysLoading));
+    // Then up by one with each floor written, to the last.
+    std::vector<int> counts;
+    EXPECT_TRUE(pilot.stepUntil([&] {
+        const std::string text = pilot.text("loading/texts/progress");
+        const std::string head = localize("Random generation") + ": ";
+        if (text.starts_with(head))
+            counts.push_back(std::stoi(text.substr(head.size())));
+        return saysLoading();
+    }));
+    ASSERT_FALSE(counts.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(counts));
+    EXPECT_EQ(counts.back(), topFloorNumber - 1);
+    EXPECT_GE(std::ranges::count_if(counts, [](int count) { return count > 1; }), topFloorNumber / 2);
     pilot.waitForHouse();
 }
 

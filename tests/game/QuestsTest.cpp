@@ -169,6 +169,7 @@ TEST_F(QuestsTest, TheFallenManCannotBeLeftUnsearched)
     const Vec3 sitting = man.localPosition;
     pilot.click("dead_man/sitting");
     EXPECT_TRUE(isUnlocked(28));
+    EXPECT_TRUE(Audio::get().loudnessOf("dead_man_falls").has_value()) << "he is heard to fall";
     pilot.key(Key::Escape);
     pilot.click("dead_man/fallen");
     collect();
@@ -545,12 +546,6 @@ INSTANTIATE_TEST_SUITE_P(Every, WholeQuestTest,
         "special_change_man", "special_dead_man", "special_pc_dialog", "special_last_pc", "special_windows95"),
     [](const auto& test) { return test.param; });
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 TEST_F(QuestsTest, AThingWhoseQuestIsDoneLosesItsMarkerAndOpensNothingMore)
 {
     putObject(startFloor, "left", "dead_man");
@@ -616,12 +611,6 @@ TEST_F(QuestsTest, ALineLeftUnsentIsGoneWhenTheComputerIsOpenedAgain)
     ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("console/input"); }));
     EXPECT_EQ(pilot.object("console/input").require<TextInput>().text, "");
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// The trader's offer shows what he asks and what he gives, each by its own picture and name.
 TEST_F(QuestsTest, TheTradersOfferShowsThePriceAndTheWareEachByItsOwnPictureAndName)

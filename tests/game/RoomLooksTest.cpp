@@ -58,12 +58,6 @@ TEST_F(RoomLooksTest, OnlyTheMonstersOfHisRoomStandInFrontOfItsDarkness)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Each part of the home is drawn at the level that the store gives it, the vase by its rose.
 TEST_F(RoomLooksTest, TheHomeShowsEachOfItsPartsAtItsOwnLevel)
 {
@@ -79,12 +73,6 @@ TEST_F(RoomLooksTest, TheHomeShowsEachOfItsPartsAtItsOwnLevel)
     EXPECT_EQ(look("decor/kitchen"), "kitchen_4");
     EXPECT_EQ(look("decor/vase"), "vase_3");
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// An upgrade shows in the home at once, whether it is made at the workbench or given by the perk.
 TEST_F(RoomLooksTest, AnUpgradeShowsInTheHomeAtOnce)

@@ -317,12 +317,6 @@ TEST_F(RoomObjectsTest, EveryThingIsMarkedOnlyWhileHeIsInItsRoom)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A paper is gone from the tower as it is built once the journal holds more than fifty records, in a room that he
 /// has not come to as well.
 TEST_F(RoomObjectsTest, APaperIsGoneFromAFarRoomAsSoonAsTheTowerStandsWithAFullJournal)
@@ -339,12 +333,6 @@ TEST_F(RoomObjectsTest, APaperIsGoneFromAFarRoomAsSoonAsTheTowerStandsWithAFullJ
     EXPECT_EQ(db().count("room_objects"), 1u) << "the television keeps its record";
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The perks that a run has earned are granted when it ends at the front door, and kept for the runs after it.
 TEST_F(RoomObjectsTest, TheFrontDoorGrantsThePerksThatTheRunEarned)
 {
@@ -359,12 +347,6 @@ TEST_F(RoomObjectsTest, TheFrontDoorGrantsThePerksThatTheRunEarned)
     EXPECT_TRUE(granted.getBool("is_available"));
     EXPECT_FALSE(granted.getBool("is_new"));
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// The bird is heard at the window as it lands, and not before.
 TEST_F(RoomObjectsTest, TheBirdIsHeardAsItLands)

@@ -74,12 +74,6 @@ TEST_F(RoomWakeTest, ARunnerKilledInItsRefugeLeavesTheRoomItFledAsleep)
     EXPECT_EQ(db().require("room_objects", "name", "enemy_5").getInt("floor_index"), 57);
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A runner that flees the room that the hero stands in, the last monster there, wakes its things behind it: they can
 /// be searched at once, with no need to leave and come back.
 TEST_F(RoomWakeTest, ARunnerThatFleesWakesTheThingsOfTheRoomItLeft)

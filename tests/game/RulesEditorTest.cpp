@@ -717,12 +717,6 @@ TEST_F(RulesEditor, ThePreviewStandsTheMainThingWhereTheRulesPutIt)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Only the main thing of the preview is tinted; what stands on it keeps its own colours, and each press of Space
 /// shows the new room alone.
 TEST_F(RulesEditor, ThePreviewTintsOnlyTheMainThing)
@@ -763,12 +757,6 @@ TEST_F(RulesEditor, ABrokenSharedListIsRefusedAsARoomsListIs)
         EXPECT_EQ(file(), rules);
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// The preview builds its hall on a floor below the top, where a locked door may stand, and never with a monster;
 /// its door follows the tower's share of locked doors.

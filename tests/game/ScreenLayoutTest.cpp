@@ -261,12 +261,6 @@ TEST_P(ScreenLayout, EachCutscenesStripFillsTheWindowAlongItsLongerSide)
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, testing::ValuesIn(windowShapes), nameOf);
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A window taller than wide, whose width the death screen's picture already spans, grows the title and all under it
 /// into the height that is left, so that the new perks' names are read as easily as the advice.
 TEST_P(ScreenLayout, TheDeathScreenGrowsItsPerksAndAdviceIntoATallWindow)
@@ -297,12 +291,6 @@ TEST_P(ScreenLayout, TheDeathScreenGrowsItsPerksAndAdviceIntoATallWindow)
     EXPECT_TRUE(layout::keepApart(advice, pilot.object("DeathMenu/main_menu")));
     EXPECT_TRUE(layout::keepApart(drawn(pilot.object("DeathMenu/floor")), drawn(pilot.object("DeathMenu/new_perks"))));
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// The menu's windows go on growing with a narrow, tall window's height, so that their buttons read no smaller there
 /// than in a 4:3 window.

@@ -252,12 +252,6 @@ TEST_F(StrangeSave, TheWarningForANumberOutOfRangeTellsTheRange)
             "The save holds \"80.5\" for character.food, which must be from 0 to 80; it is now 80"));
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 TEST_F(StrangeSave, EachListLosesOnlyWhatTheGameDoesNotKnowAndAnEmptySlotStaysEmptyWithoutAWord)
 {
     const auto add = [](std::string_view table, std::string_view field, std::string_view name) {
@@ -293,12 +287,6 @@ TEST_F(StrangeSave, EachListLosesOnlyWhatTheGameDoesNotKnowAndAnEmptySlotStaysEm
     EXPECT_EQ(settings.getDataValue("active_perk"), "");
     EXPECT_EQ(settings.getDataValue("passive_perk"), Perks::slowHunger);
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// Every list and slot of the save that names something the game lacks loses just that, with a warning naming it;
 /// what the game knows stays as it was.

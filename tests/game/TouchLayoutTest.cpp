@@ -404,12 +404,6 @@ TEST_F(TouchLayout, TheTouchBagListsItsThingsFiveToARowAndKeepsTheChosenOne)
     EXPECT_THAT(lit(), ElementsAre("Passive_tap", "Passive_tap", "Active_tap", "Passive_tap"));
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A thing whose quest is done has nothing more to offer, and its icon goes at once, though he stays in its room.
 TEST_F(TouchLayout, AQuestThingsIconGoesOnceItsQuestIsDone)
 {
@@ -455,12 +449,6 @@ TEST_F(TouchLayout, ARunnersIconGoesAsItRunsOff)
     EXPECT_EQ(pilot.object("UI/Icons").childCount(), 0u) << "once it has gone";
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The picker put away unchosen and opened again once the eighth monster is wounded shows the wounded layout alone:
 /// the whole one it showed before does not stay behind it.
 TEST_F(TouchLayout, ThePickerOpenedAgainShowsOnlyTheMonstersLayoutOfNow)
@@ -476,12 +464,6 @@ TEST_F(TouchLayout, ThePickerOpenedAgainShowsOnlyTheMonstersLayoutOfNow)
     EXPECT_TRUE(pilot.isShown("figures/enemy_8_2"));
     EXPECT_FALSE(pilot.isShown("figures/enemy_8_1"));
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// The boss's door keeps its icon only until it is used: the click that takes him in puts it away at once, not when
 /// he leaves the cellar.
@@ -500,12 +482,6 @@ TEST_F(TouchLayout, TheBossDoorsIconGoesWithTheClickThatTakesHimIn)
     EXPECT_FALSE(hasIcon());
     EXPECT_EQ(hero().model().floorName(), "floor_-3") << "still in the cellar";
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// Each icon in the row shows its own thing's picture, and a walk to another room and back shows that room's own.
 TEST_F(TouchLayout, EachIconShowsThePictureOfItsOwnThing)
@@ -613,12 +589,6 @@ TEST_F(TouchLayout, ThePickerNamesTheMonsterAndGivesEachZoneItsOwnBlowAndChance)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The touch summary reads his health, food and the blow of the weapon in hand each time it is opened, not only the
 /// first.
 TEST_F(TouchLayout, TheSummaryReadsHimAfreshEachTimeItOpens)
@@ -643,12 +613,6 @@ TEST_F(TouchLayout, TheSummaryReadsHimAfreshEachTimeItOpens)
         EXPECT_FALSE(pilot.isShown("Modal/PersInfo"));
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A slot of the touch bench clicked with nothing chosen gives its thing back to the list; clicked with another thing
 /// chosen, it takes that one and gives the first back. Either click puts the last thing made away.

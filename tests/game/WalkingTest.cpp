@@ -462,12 +462,6 @@ TEST_F(WalkingTest, EachLessonIsAskedForOnlyWhileTheTutorialIsOnAndItIsUnseen)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// His shadow is held to the walls of the room that he stands in, and to none while he walks: each walk frees it as
 /// he sets out, and each arrival holds it to the walls of the room that he came to.
 TEST_F(WalkingTest, HisShadowKeepsToTheWallsOfHisRoomAndToNoneOnTheWay)
@@ -491,12 +485,6 @@ TEST_F(WalkingTest, HisShadowKeepsToTheWallsOfHisRoomAndToNoneOnTheWay)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Walking out of a monster's room before any blow, he leaves the fight behind as he sets out: the house's music
 /// comes back and the fog in sight lifts on his way, not once he has arrived.
 TEST_F(WalkingTest, LeavingAMonstersRoomUnfoughtBringsBackTheMusicAndTheLightAsHeSetsOut)
@@ -517,12 +505,6 @@ TEST_F(WalkingTest, LeavingAMonstersRoomUnfoughtBringsBackTheMusicAndTheLightAsH
     waitUntilHeroStands();
     EXPECT_FLOAT_EQ(lightAbove(), 1);
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// Coming into a side room, its door opens before him and shuts, and is heard shutting, once he stands inside.
 TEST_F(WalkingTest, ASideRoomsDoorOpensAsHeComesInAndShutsOnceHeStands)
@@ -549,12 +531,6 @@ TEST_F(WalkingTest, AStoredHeroWakesWhereHisRoomsStandingPointIs)
         EXPECT_TRUE(standsIn(room(60, woken)));
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// The hint to the hall steps aside too in a monster's room, where the monster's panels stand.
 TEST_F(WalkingTest, TheHintToTheHallStepsAsideInAMonstersRoom)

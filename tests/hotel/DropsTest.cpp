@@ -111,12 +111,6 @@ TEST_F(DropsTest, ATapeUnlocksTheNextRecordingAndPlaysIt)
     EXPECT_EQ(db().count("character_inventory"), 0u);
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 TEST_F(DropsTest, NothingAskedForOrAnObjectWhoseDropIsOffGivesNothingAndDrawsNoRemark)
 {
     for (const auto& [list, drop] : {std::pair<std::string_view, std::string_view>{"", ""}, {"empty", "wood"},
@@ -134,12 +128,6 @@ TEST_F(DropsTest, NothingAskedForOrAnObjectWhoseDropIsOffGivesNothingAndDrawsNoR
     source->getDrop("wood");
     EXPECT_EQ(db().count("character_inventory"), 1u);
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 using testing::ElementsAre;
 
@@ -215,12 +203,6 @@ TEST_F(DropsTest, TheFindsOfOneSearchComeInTurnAndTheirNamesMoveDownAsEachGoes)
     EXPECT_THAT(namesBesideTheBag(), testing::IsEmpty());
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A container that holds its own find and may hold more says nothing of an empty search when only the more is
 /// missing; with nothing at all, the hero says that it was empty.
 TEST_F(DropsTest, AContainersOwnFindIsNoEmptySearchWhenNothingMoreComes)
@@ -245,12 +227,6 @@ TEST_F(DropsTest, AContainersOwnFindIsNoEmptySearchWhenNothingMoreComes)
         EXPECT_EQ(countInBag("coin"), coins);
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A reward's picture rises from the hero seven tenths of a second after it is given, and is named beside the bag by
 /// its own name, as a find is.

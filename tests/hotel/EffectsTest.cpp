@@ -140,12 +140,6 @@ TEST_F(EffectsTest, AnAnimationAskedForAgainGoesOnUnlessHardAndAnUnknownOneChang
     EXPECT_THAT(pilot.takeProblems(), testing::Each(HasSubstr("no_such_dance")));
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 using DeathSceneTest = HouseTest;
 
 TEST_F(DeathSceneTest, TheGlowOfTheDoorwayGoesOutAndComesBackEachTimeToAnotherBrightness)
@@ -172,12 +166,6 @@ TEST_F(DeathSceneTest, TheGlowOfTheDoorwayGoesOutAndComesBackEachTimeToAnotherBr
     EXPECT_GE(darkSpells, 4);
     EXPECT_GE(peaks.size(), 4u);
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// Each brightness of a steady pulse over its first 130 frames, with the frames that it lasts.
 std::vector<std::pair<float, int>> spellsOfAPulse(Pilot& pilot, std::string_view holds)
@@ -222,12 +210,6 @@ TEST_F(EffectsTest, APulseWithNoTimeOnZeroComesBackAtOnce)
 {
     expectPulseDarkFor(spellsOfAPulse(pilot, R"(delayOnOne="0.25")"), 2);
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// The marker over a thing is first looked at 0.6 s after the thing wakes and then every 0.2 s, and tells by its
 /// picture what a click would do: a marker of the thing's own before an attack, an attack (in red) before a look.
@@ -275,12 +257,6 @@ TEST_F(EffectsTest, AMarkerComesAtItsTimeAndShowsWhatAClickWouldDo)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A monster dresses in any of its liveries but never in the default skin, which holds no pictures of its own.
 TEST_F(EffectsTest, ARandomSkinIsAnyButTheDefault)
 {
@@ -297,12 +273,6 @@ TEST_F(EffectsTest, ARandomSkinIsAnyButTheDefault)
     }
     EXPECT_THAT(worn, ElementsAre("day", "lift", "night"));
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A look that answers the pointer is tinted and grown while the pointer is over it, and is itself again once the
 /// pointer leaves or the look is hidden meanwhile.
@@ -333,12 +303,6 @@ TEST_F(EffectsTest, AHoveredLookIsTintedAndGrownUntilThePointerLeavesOrItIsHidde
     pilot.hover(Scenes::require("away"));
     EXPECT_EQ(look(), "0.80 own");
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A thing pinned to an anchor of the view stands on it from its first frame; one that follows it stays on it as the
 /// window changes, and one that does not stays where it stood. An anchor beyond the nine is a mistake in the scene.
@@ -374,12 +338,6 @@ TEST_F(EffectsTest, APinnedThingStandsOnItsAnchorAndFollowsItOnlyIfAsked)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The hero's shadow on the wall leans towards the middle of the stage by 7% of his distance from it, wherever he
 /// goes; a figure whose shadow does not follow it, as a monster's, leaves its shadow where the figure cast it.
 TEST_F(EffectsTest, HisShadowLeansTowardsTheMiddleAndAShadowThatDoesNotFollowStaysPut)
@@ -402,12 +360,6 @@ TEST_F(EffectsTest, HisShadowLeansTowardsTheMiddleAndAShadowThatDoesNotFollowSta
     pilot.step();
     EXPECT_EQ(monster.child("shadow").position().xy(), (Vec2{926, 53}));
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A notice of a lost thing stands 40 units above a blow's figure over the same head, and both stand higher over a
 /// figure taller than the hero, by what it has over his 115.

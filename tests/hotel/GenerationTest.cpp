@@ -400,12 +400,6 @@ TEST_F(RoomRulesTest, ALiftBreaksOnADrawBelowHalfAndAShieldOnAnyButTheHighest)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 constexpr int highestPhone = 14;
 
 /// Rooms that may stay bare, so that a room whose first draw leaves it so draws only for what comes after.
@@ -490,12 +484,6 @@ TEST_F(RoomExtrasTest, TheFirstFiveRoomsWithoutAMonsterAndTheSixtyAfterEachPhone
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 TEST_F(RoomRulesTest, RulesAreAcceptedUpToEachOfTheirBoundsAndSetAsideJustBeyond)
 {
     const std::string longName(45, 'w');
@@ -573,12 +561,6 @@ TEST_F(RoomRulesTest, AUniqueThingComesOnlyOnTheRollsSetAsideForUniques)
             FieldsAre("piano", std::to_string(10 + draws[rolls - 1]), "1"));
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A side room whose main thing takes any background draws each of the 26, from the first to the last, and none else.
 TEST_F(RoomRulesTest, AnyBackgroundIsOneOfTheTwentySixFromTheFirstToTheLast)

@@ -345,12 +345,6 @@ TEST_F(HeroTest, HisWeaponIsHeardAsItIsDrawnAndPutAwayByItsKind)
     EXPECT_THAT(heard, ElementsAre("hero_cold_pick", "hero_cold_hide", "hero_hands_pick"));
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 TEST_F(HeroTest, AnOfferHoldsThreeDifferentRewardsAndLeavesOutWhatCannotBeGiven)
 {
     const auto offer = [](std::string_view rewards, Random& rnd) {
@@ -416,12 +410,6 @@ TEST_F(HeroTest, HeReelsFromABlowInThePoseOfTheWeaponInHisHand)
         EXPECT_THAT(watch(), testing::ElementsAreArray(poses));
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// An item offered is shown by its own name and picture, and lands where it is kept: a note in the journal.
 TEST_F(HeroTest, AnItemRewardShowsItsNameAndIconAndGoesWhereItIsKept)

@@ -223,12 +223,6 @@ TEST_F(LootRulesTest, TheLastPieceOfThePhotoTeachesItsRecipe)
     EXPECT_TRUE(isKnownAfterSearching());
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 TEST_F(LootRulesTest, AFindIsDrawnAgainBelowAChanceThatGrowsWithItsPlaceInTheLastFive)
 {
     // The knife is found after the razor has been found `place` times, and then drawn again.
@@ -276,12 +270,6 @@ TEST_F(LootRulesTest, AFindIsDrawnAgainBelowAChanceThatGrowsWithItsPlaceInTheLas
         }
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 TEST_F(LootRulesTest, AKindFoundGivesUpItsChanceToBeSharedOutAmongAllByTheirFactors)
 {

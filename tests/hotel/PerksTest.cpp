@@ -235,12 +235,6 @@ TEST_F(PerksTest, UnlocksCountOnlyWhenTheRunEnds)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 TEST_F(PerksTest, ATeleportInTheMiddleOfAWalkLeavesTheHeroStandingAtItsEnd)
 {
     placeHero(60);
@@ -257,12 +251,6 @@ TEST_F(PerksTest, ATeleportInTheMiddleOfAWalkLeavesTheHeroStandingAtItsEnd)
     EXPECT_EQ(hero().state(), Character::ActionState::idle);
     EXPECT_EQ(hero().currentState, "idle");
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 TEST_F(PerksTest, TheMagicBoxHoldsOneOfSevenSurprisesInPortionsOfTwentyFive)
 {
@@ -305,12 +293,6 @@ TEST_F(PerksTest, TheMagicBoxHoldsOneOfSevenSurprisesInPortionsOfTwentyFive)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 TEST_F(PerksTest, AComfortableHomeHasTheBestBedAndDoorFromTheStartAndKeepsThem)
 {
     const auto levels = [] {
@@ -329,12 +311,6 @@ TEST_F(PerksTest, AComfortableHomeHasTheBestBedAndDoorFromTheStartAndKeepsThem)
     quitAndContinue();
     EXPECT_EQ(levels(), "3 3 1 1");
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 TEST_F(PerksTest, AWeaponLostFromALeakyBagLeavesEitherHandEmptyAndTheOtherHandBareIfItHeldNothing)
 {
@@ -407,12 +383,6 @@ TEST_F(PerksTest, TheDeepestFloorReachedIsKeptOverASaveAndALoad)
     EXPECT_EQ(hero().model().maxHealth(), 65);
     EXPECT_EQ(db().require("perks", "name", Perks::depthHealth).getInt("state"), 89);
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A leaky bag that loses one of two of his weapon leaves the other in his hand; the last one goes from it.
 TEST_F(PerksTest, AWeaponLeakedWhileTheBagHoldsAnotherStaysInHisHand)

@@ -136,12 +136,6 @@ TEST_F(QuestEngineTest, EveryHuntKeepsItsMonsterInARoomOfItsOwn)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Plays the only quest kept from its first message to its end, going wherever it sends the hero and killing what
 /// it puts there. Returns what went wrong, if anything did.
 std::string playThrough()
@@ -208,12 +202,6 @@ TEST_F(QuestEngineTest, EachQuestRunsThroughItsStepsAndPaysOnItsEnd)
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The fallen man's pockets hold one of five things, each on its own draw; the note is one he has not read yet.
 TEST_F(QuestEngineTest, TheDeadMansPocketHoldsTheThingOfItsDraw)
 {
@@ -239,12 +227,6 @@ TEST_F(QuestEngineTest, TheDeadMansPocketHoldsTheThingOfItsDraw)
         EXPECT_EQ(quests().deadMansPocket(), pockets[static_cast<size_t>(draw)]) << draw;
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A message sends him to the side room of its draws, four to eight floors down; where another running quest holds
 /// that room, to the other side, then a floor further, round to the nearest again; where all ten are held, to the
@@ -295,12 +277,6 @@ TEST_F(QuestEngineTest, AMessageSendsHimToTheRoomDrawnOrTheNextThatNoOtherQuestH
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Four to eight floors down while the room that that leaves is above the first two floors, and up otherwise; from
 /// the home or the basement as from the nearest floor of the tower.
 TEST_F(QuestEngineTest, AMessageSendsHimDownWhileThatStaysAboveTheFirstTwoFloorsAndUpOtherwise)
@@ -332,12 +308,6 @@ TEST_F(QuestEngineTest, AMessageSendsHimDownWhileThatStaysAboveTheFirstTwoFloors
         EXPECT_EQ(db().require("quests", "name", "quest_8").getDataValue("a2"), sent);
     }
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// A hunt's monster takes the place of any that stood in its room, in the tower and in the store, so that a Continue
 /// finds the quest's alone there.

@@ -28,12 +28,6 @@ TEST_F(RaisedTowerTest, EachFloorShowsItsNumberAndItsSideRoomsTheWallpaperThatTh
         EXPECT_EQ(room(floor).parent()->child<Label>("hall_floor_number").text, std::to_string(floor));
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A floor without power carries the sign of it, with its own number; one with power, and the lobby, none.
 TEST_F(RaisedTowerTest, AFloorWithoutPowerShowsItsOwnNumberOnItsSign)
 {
@@ -50,12 +44,6 @@ TEST_F(RaisedTowerTest, AFloorWithoutPowerShowsItsOwnNumberOnItsSign)
     EXPECT_EQ(sign(46), "");
     EXPECT_FALSE(Scenes::require("Level").child(floorNameOf(groundFloorNumber)).find("no_electricity"));
 }
-
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 /// The tower rises behind its curtain no more than twelve floors a frame, so that no frame stalls, and stands whole
 /// in the ninth frame of its rising.

@@ -146,12 +146,6 @@ TEST_F(SleepEventsTest, AStrongDoorKeepsBadNightsRareAndNoEventComesTwiceRunning
     EXPECT_NEAR(badNights, 50, 20);
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 TEST_F(SleepEventsTest, EachNightGivesItsOwnExperienceAndEachThiefTakesHisOwnKindFirst)
 {
     SavesManager::getI().difficultyLevelChanged("2"); // which takes experience as it comes

@@ -60,12 +60,6 @@ TEST(Processors, AControlGroupsQuotaIsRoundedUpAndTheTightestOfItsAncestorsHolds
         EXPECT_EQ(processorsGranted(ownGroups, groups), wanted) << ownGroups;
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A quota is read at each end of its range: none at zero or below, one processor for the least time, the largest
 /// count for the most, and a period of zero or less is no limit rather than a division by it.
 TEST(Processors, AQuotaCountsFromItsLeastToItsLargestAndNothingBeyondEitherEnd)

@@ -756,12 +756,6 @@ TEST(SoftwareCanvasTest, LooksAtASpritesSpansFromItsSecondFrameOnAndOnce)
     EXPECT_EQ(looked, (std::vector<std::int64_t>{0, 40, 40}));
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A part that reads only whole source pixels lying within the source is copied rather than filtered: the same pixels
 /// as pixman's, plain, moved, faded and added, up to the source's last row and column; one a step from a copy is not
 /// copied.
