@@ -88,12 +88,6 @@ TEST_F(RoomWakeTest, ARunnerThatFleesWakesTheThingsOfTheRoomItLeft)
     EXPECT_EQ(db().require("room_objects", "name", "nightstand").getDataValue("state"), "used");
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// The things of a room with a live monster sleep unmarked, and the monster's death wakes each of them: the phone,
 /// which also rings, as the rest.
 TEST_F(RoomWakeTest, EachThingIsMarkedOnlyOnceTheRoomsMonsterIsDead)

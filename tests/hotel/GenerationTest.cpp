@@ -578,12 +578,6 @@ TEST_F(RoomRulesTest, AnyBackgroundIsOneOfTheTwentySixFromTheFirstToTheLast)
     EXPECT_EQ(drawn, all);
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// Among spent unique things a room's main thing is drawn up to a thousand times, and then the first sound one in the
 /// rules is taken: a draw that finds one on the thousandth roll stands, and one that would find it a roll later is
 /// never made.
