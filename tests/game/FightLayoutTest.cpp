@@ -409,5 +409,23 @@ TEST_P(FightLayout, TheNamesAlongTheEdgesReadInANarrowTallWindow)
     EXPECT_TRUE(layout::isInView(pilot.object("UI/WeaponsChanger")));
 }
 
+/// Nobody turns a monitor: on the desktop the phone stands upright in a wide window as in a narrow one, its message
+/// running across the window and the handset taller than it is wide.
+TEST_P(FightLayout, ThePhoneStandsUprightOnTheDesktopWhateverTheWindowsShape)
+{
+    placeHero(homeFloorNumber);
+    loadHouse();
+    QuestsManager::getI().tempSms = {"Odile", "Are you there?"};
+    post(Notifications::SHOW_QUEST_PHONE);
+    pilot.step(2);
+    ASSERT_TRUE(pilot.isShown("phone/new_message/open"));
+    const GameObject& phone = pilot.object("Modal/phone");
+    const Affine place = phone.worldTransform();
+    EXPECT_GT(place.xAxis.x, 0);
+    EXPECT_EQ(place.xAxis.y, 0);
+    const Rect handset = drawn(phone);
+    EXPECT_GT(handset.size().y, handset.size().x) << layout::show(handset);
+}
+
 } // namespace
 } // namespace vantor

@@ -653,5 +653,22 @@ TEST_F(QuestsTest, APhoneIsNotAnsweredWhileAMonsterOfItsRoomLives)
     EXPECT_TRUE(pilot.isShown("Modal/phone"));
 }
 
+/// The console starts typing with the first letter shown at once, shows the whole of each question and its choices
+/// before it takes an answer, and ends with all of its closing line but the last character.
+TEST_F(QuestsTest, TheConsoleShowsItsFirstLetterAtOnceAndStopsOneShortOfTheEnd)
+{
+    startAt("pc_dialog");
+    pilot.click("pc_dialog/document");
+    const auto& text = pilot.object("console/page/text").require<Label>();
+    EXPECT_EQ(text.visibleCharacters, 1);
+    for (const std::string line : {"1", "1", "1"}) {
+        ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("console/input"); }));
+        EXPECT_EQ(text.visibleCharacters, text.characterCount()) << "before answering " << line;
+        enter(line);
+    }
+    ASSERT_TRUE(pilot.stepUntil([this] { return console().ends_with("PRESS ANY KEY."); }));
+    EXPECT_EQ(text.visibleCharacters, text.characterCount() - 1);
+}
+
 } // namespace
 } // namespace vantor

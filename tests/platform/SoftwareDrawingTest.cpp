@@ -783,5 +783,44 @@ TEST(UprightBlitTest, LaysAWholePixelCopyAsPixmanDoes)
     }
 }
 
+/// A frame drawn over the last in strips of rows, where what changed is a tall block and, beside it and lower, a small
+/// one, comes out as the frame drawn whole, whatever lies behind both: a tinted or silhouetted sprite, whose parts are
+/// the changed blocks as they are, or a plain or turned one, whose parts come row by row.
+TEST(SoftwareCanvasTest, DrawsWhatLiesBehindATallChangeInEveryStrip)
+{
+    std::mt19937 random(5);
+    const PixelSize screen{480, 320};
+    const SharedPicture picture = std::make_shared<const Picture>(randomPicture({48, 40}, random));
+    const Quad cover{{2, 3, 40, 30}, Affine::placing({0, 0}, 0, {480, 320})};
+    Quad tinted = cover;
+    tinted.tint = {0.5f, 1, 0.25f, 1};
+    const Quad turned{{2, 3, 40, 30}, Affine::placing({-40, -60}, 10, {560, 440})};
+    const std::pair<const char*, Quad> behind[]
+        = {{"tinted", tinted}, {"silhouetted", cover}, {"plain", cover}, {"turned", turned}};
+    for (const auto& [name, back] : behind) {
+        SCOPED_TRACE(name);
+        SoftwareCanvas kept(screen, 2);
+        SoftwareCanvas whole(screen, 2);
+        for (const float alpha : {1.f, 0.5f, 0.25f}) {
+            // More than a few pixels change, so that the frame is drawn a strip at a time.
+            const Quad tall{{2, 3, 40, 30}, Affine::placing({0, 0}, 0, {224, 320}), Color{}.withAlpha(alpha)};
+            const Quad small{{2, 3, 40, 30}, Affine::placing({400, 100}, 0, {32, 16}), Color{}.withAlpha(alpha)};
+            whole.redrawWhole();
+            for (SoftwareCanvas* canvas : {&kept, &whole}) {
+                canvas->beginFrame({0.2f, 0.3f, 0.4f}, false);
+                if (std::string_view(name) == "silhouetted")
+                    canvas->beginSilhouette({0, 0, screen.width, screen.height});
+                canvas->draw(picture, back);
+                if (std::string_view(name) == "silhouetted")
+                    canvas->endSilhouette({0.9f, 0.1f, 0.1f});
+                canvas->draw(picture, tall);
+                canvas->draw(picture, small);
+                canvas->endFrame();
+            }
+            ASSERT_TRUE(kept.picture().pixels == whole.picture().pixels) << "faded to " << alpha;
+        }
+    }
+}
+
 } // namespace
 } // namespace vantor
