@@ -497,7 +497,10 @@ TEST_F(Menus, TheCreditsRestASecondRollSteadilyAndRestASecondAgain)
     EXPECT_FLOAT_EQ(height(), start) << "the first second is still";
     pilot.wait(0.7f);
     EXPECT_NEAR(height() - start, 50, 10);
-    pilot.wait(3);
+    const float rolling = height();
+    pilot.wait(1);
+    EXPECT_NEAR(height() - rolling, 100, 0.5f) << "a hundred units a second";
+    pilot.wait(2);
     EXPECT_TRUE(pilot.isShown("Credits/inside")) << "the roll goes on while there is text";
     EXPECT_NEAR(height() - start, 350, 10);
 

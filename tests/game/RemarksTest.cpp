@@ -1,6 +1,7 @@
 #include "core/events/NotificationCenter.h"
 #include "core/localization/LanguageManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/text/Label.h"
 #include "hotel/hero/DemoTalkingAssistant.h"
 #include "hotel/hero/Talker.h"
 #include "hotel/loot/DropGeneragor.h"
@@ -165,6 +166,28 @@ TEST_F(RemarksTest, WhatHeSaysOfASearchStaysForFourSeconds)
     searched.getDrop("NOTE_1"); // Read already: nothing is found.
     EXPECT_THAT(
         said, ElementsAreArray({line(fmt::format("LOOT_PHRASE_{}", dice.next(5) + 1), 4), line("EMPTY_PHRASE", 4)}));
+}
+
+/// What he says is typed a letter a frame from its first; a line said while the last is still being typed starts
+/// again from its own first letter, at the same pace.
+TEST_F(RemarksTest, HisWordsAreTypedALetterAFrameAndANewLineStartsAfresh)
+{
+    const auto shown
+        = [this] { return pilot.object("UI/speech/graphix/bubble/text").require<Label>().visibleCharacters; };
+    hero().talker->talk("KEY_PHRASE", 3);
+    pilot.step();
+    ASSERT_GT(pilot.object("UI/speech/graphix/bubble/text").require<Label>().characterCount(), 12);
+    const int first = shown();
+    EXPECT_LE(first, 2);
+    pilot.step(4);
+    EXPECT_EQ(shown(), first + 4);
+
+    hero().talker->talk("COINS_PHRASE", 3);
+    pilot.step();
+    const int again = shown();
+    EXPECT_LE(again, 2) << "the new line starts from its first letter";
+    pilot.step(4);
+    EXPECT_EQ(shown(), again + 4) << "and is typed by one routine alone";
 }
 
 } // namespace
