@@ -1,0 +1,77 @@
+#include "core/events/NotificationCenter.h"
+#include "core/saves/CutscenesManager.h"
+#include "engine/graphics/Sprite.h"
+#include "hotel/building/AreaClick.h"
+#include "hotel/building/Lift.h"
+#include "support/BareHouseTest.h"
+
+namespace vantor {
+namespace {
+
+/// A tall, narrow window, as on a screen turned upright: it shows seven floors below the hero, as far as a monster's
+/// bar reaches.
+constexpr PixelSize uprightWindow{568, 2500};
+
+class RoomBarsTest : public BareHouseTest {
+protected:
+    RoomBarsTest()
+        : BareHouseTest(1, uprightWindow)
+    {
+    }
+
+    static bool standsIn(const GameObject& room)
+    {
+        return (hero().object().position().xy() - room.child("waypoint").position().xy()).length() < 0.1f;
+    }
+
+    /// Clicks the room at once, whether or not the hero takes clicks just now, and says whether it was refused.
+    bool isRefused(int floor, std::string_view word = "center")
+    {
+        const int& refusals = countPosts(Notifications::CLICKED_LOCKED_ROOM);
+        const int before = refusals;
+        pilot.click(room(floor, word));
+        return refusals > before && hasHeroSaid(monsterStopperPhrase);
+    }
+};
+
+/// Standing in a monster's hall he may not go down past it: its own side rooms and the six floors below are barred,
+/// the seventh is free. Near the lobby the bar stops at the ground floor and the cellar below it stays open.
+TEST_F(RoomBarsTest, FromAMonstersHallTheBarEndsSixFloorsDownOrAtTheGroundFloor)
+{
+    const struct {
+        int monsterFloor;
+        std::vector<std::pair<int, std::string_view>> barred;
+        std::pair<int, std::string_view> free;
+    } cases[] = {
+        {50, {{50, "left"}, {50, "right"}, {44, "center"}, {44, "left"}}, {43, "center"}},
+        {3, {{3, "left"}, {2, "center"}}, {-2, "center"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monsterFloor);
+        if (&c != cases)
+            pilot.restart(); // On the tower that the case before left.
+        emptyTower();
+        CutscenesManager::getI().unlockCutscene("end_3");
+        putMonster(c.monsterFloor, "center", "enemy_1");
+        startAt(c.monsterFloor + 1);
+        walkTo(c.monsterFloor, "right");
+        ASSERT_TRUE(standsIn(room(c.monsterFloor)));
+
+        for (const auto& [floor, word] : c.barred) {
+            SCOPED_TRACE(fmt::format("{} {}", floor, word));
+            pilot.stepUntil([] { return !hero().isMovingDelayNow; });
+            EXPECT_TRUE(isRefused(floor, word));
+            waitUntilHeroStands();
+            EXPECT_TRUE(standsIn(room(c.monsterFloor)));
+        }
+        const auto [floor, word] = c.free;
+        SCOPED_TRACE(fmt::format("{} {}", floor, word));
+        pilot.stepUntil([] { return !hero().isMovingDelayNow; });
+        EXPECT_FALSE(isRefused(floor, word));
+        waitUntilHeroStands();
+        EXPECT_TRUE(standsIn(room(floor, word)));
+    }
+}
+
+} // namespace
+} // namespace vantor
