@@ -73,5 +73,45 @@ TEST_F(RoomBarsTest, FromAMonstersHallTheBarEndsSixFloorsDownOrAtTheGroundFloor)
     }
 }
 
+/// A click on a monster's hall bars the floors below it at once, before he gets there: a second click, on the lowest
+/// of them, while he sets out from the floor above, is refused, and he goes on to the monster.
+TEST_F(RoomBarsTest, AClickOnAMonstersHallBarsTheFloorsBelowItAtOnce)
+{
+    putMonster(50, "center", "enemy_1");
+    startAt(51);
+    clickRoom(50);
+    ASSERT_TRUE(hero().pathfinder->isMoving);
+    ASSERT_EQ(heroPlace(), "floor_51/room_center");
+
+    EXPECT_TRUE(isRefused(44));
+    waitUntilHeroStands();
+    EXPECT_TRUE(standsIn(room(50)));
+}
+
+/// A lock looks shut while a try without its key fails, and open from the moment the key turns; the door follows,
+/// and the open lock takes no more keys.
+TEST_F(RoomBarsTest, ALockLooksOpenFromTheMomentItsKeyTurns)
+{
+    const std::string lock = "door_locker_2_left";
+    putObject(49, "center", lock, 0);
+    startAt(49);
+    GameObject& locker = room(49).child("items/" + lock);
+    const auto& door = room(49, "left").require<AreaClick>();
+
+    pilot.click(locker);
+    EXPECT_EQ(locker.require<Sprite>().spriteName(), lock);
+    EXPECT_EQ(storedState(lock), "not_used");
+    EXPECT_TRUE(door.isLocked);
+
+    giveItem("door_locker_2_item", 2);
+    pilot.click(locker);
+    EXPECT_EQ(locker.require<Sprite>().spriteName(), lock + "_used");
+    EXPECT_EQ(storedState(lock), "used");
+    EXPECT_FALSE(door.isLocked);
+
+    pilot.click(locker);
+    EXPECT_EQ(countInBag("door_locker_2_item"), 1) << "an open lock takes no second key";
+}
+
 } // namespace
 } // namespace vantor
