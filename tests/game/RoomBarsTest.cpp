@@ -2,7 +2,6 @@
 #include "core/saves/CutscenesManager.h"
 #include "engine/graphics/Sprite.h"
 #include "hotel/building/AreaClick.h"
-#include "hotel/building/Lift.h"
 #include "support/BareHouseTest.h"
 
 namespace vantor {
@@ -24,14 +23,20 @@ protected:
         return (hero().object().position().xy() - room.child("waypoint").position().xy()).length() < 0.1f;
     }
 
-    /// Clicks the room at once, whether or not the hero takes clicks just now, and says whether it was refused.
+    /// Counts the refusals in the house loaded last.
+    void watchRefusals() { refusals = &countPosts(Notifications::CLICKED_LOCKED_ROOM); }
+
+    /// Clicks the room at once, whether or not the hero takes clicks just now, and says whether the monster's bar
+    /// refused it.
     bool isRefused(int floor, std::string_view word = "center")
     {
-        const int& refusals = countPosts(Notifications::CLICKED_LOCKED_ROOM);
-        const int before = refusals;
+        const int before = *refusals;
         pilot.click(room(floor, word));
-        return refusals > before && hasHeroSaid(monsterStopperPhrase);
+        return *refusals > before && hasHeroSaid(monsterStopperPhrase);
     }
+
+private:
+    const int* refusals = nullptr;
 };
 
 /// Standing in a monster's hall he may not go down past it: its own side rooms and the six floors below are barred,
@@ -54,6 +59,7 @@ TEST_F(RoomBarsTest, FromAMonstersHallTheBarEndsSixFloorsDownOrAtTheGroundFloor)
         CutscenesManager::getI().unlockCutscene("end_3");
         putMonster(c.monsterFloor, "center", "enemy_1");
         startAt(c.monsterFloor + 1);
+        watchRefusals();
         walkTo(c.monsterFloor, "right");
         ASSERT_TRUE(standsIn(room(c.monsterFloor)));
 
@@ -79,6 +85,7 @@ TEST_F(RoomBarsTest, AClickOnAMonstersHallBarsTheFloorsBelowItAtOnce)
 {
     putMonster(50, "center", "enemy_1");
     startAt(51);
+    watchRefusals();
     clickRoom(50);
     ASSERT_TRUE(hero().pathfinder->isMoving);
     ASSERT_EQ(heroPlace(), "floor_51/room_center");
