@@ -10,6 +10,8 @@ namespace vantor {
 /// A tower of bare rooms, for a test to put just the thing that it is about in.
 class BareHouseTest : public HouseTest {
 protected:
+    using HouseTest::HouseTest;
+
     void SetUp() override
     {
         HouseTest::SetUp();
