@@ -1,6 +1,7 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "hotel/building/AreaObjects.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/building/RoomObject.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
@@ -277,6 +278,34 @@ TEST_F(LooksTest, TheShadowsGrowAndSinkOverTwentyNineFrames)
     int sinking = 1;
     ASSERT_TRUE(pilot.stepUntil([&] { return !his.isActive() || (++sinking, false); }, 2));
     EXPECT_EQ(sinking, 29);
+}
+
+/// A monster met while his shadow sinks grows it again, from three quarters, to full size in 29 frames, and it stays
+/// cast on the wall: the grow takes the fade's place. The rooms' notices are posted here as a walk would: an empty
+/// room's, and then his own.
+TEST_F(LooksTest, AMonsterMetWhileHisShadowSinksGrowsItAgain)
+{
+    putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
+    startAt(60);
+    walkTo(60, "left");
+    pilot.wait(1);
+    const GameObject& his = hero().animationGraphix->connectedAnimation->object();
+    ASSERT_TRUE(his.isActive());
+    ASSERT_GE(his.localScale.y, 1);
+    for (const int sinking : {1, 12}) {
+        SCOPED_TRACE(sinking);
+        post(Notifications::NO_ENEMY_IN_ROOM, &room(60, "center").require<AreaObjects>());
+        pilot.step(sinking);
+        ASSERT_LT(his.localScale.y, 1);
+        post(Notifications::ENEMY_IN_ROOM, &room(60, "left").require<AreaObjects>());
+        int growing = 1;
+        ASSERT_TRUE(pilot.stepUntil([&] { return !his.isActive() || his.localScale.y >= 1 || (++growing, false); }, 2));
+        EXPECT_TRUE(his.isActive());
+        EXPECT_EQ(growing, 29);
+        pilot.wait(1);
+        EXPECT_TRUE(his.isActive());
+        EXPECT_GE(his.localScale.y, 1);
+    }
 }
 
 } // namespace
