@@ -10,6 +10,7 @@
 #include "support/BareHouseTest.h"
 #include "support/Strike.h"
 
+#include <functional>
 #include <map>
 
 namespace vantor {
@@ -306,6 +307,41 @@ TEST_F(LooksTest, AMonsterMetWhileHisShadowSinksGrowsItAgain)
         EXPECT_TRUE(his.isActive());
         EXPECT_GE(his.localScale.y, 1);
     }
+}
+
+/// The monster's shadow looms from three quarters to full size in 29 frames each time its room wakes, however often
+/// the room is shown and whatever sleep came between.
+TEST_F(LooksTest, AMonstersShadowLoomsAtOnePaceEachTimeItsRoomWakes)
+{
+    putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
+    startAt(60);
+    BaseEnemy& enemy = monster(60, "left", "enemy_1");
+    const GameObject& its = enemy.object().child<BaseSkeletonAnimation>("main").connectedAnimation->object();
+    const auto framesUntil = [&](const std::function<bool()>& isDone) {
+        int frames = 0;
+        EXPECT_TRUE(pilot.stepUntil([&] { return isDone() || (++frames, false); }, 3));
+        return frames + 1;
+    };
+    const auto grown = [&] { return !its.isActive() || its.localScale.y >= 1; };
+
+    // Shown twice, a frame apart: it looms once, from the second showing.
+    enemy.sleep(true);
+    enemy.sleep(false);
+    pilot.step();
+    enemy.sleep(false);
+    EXPECT_EQ(framesUntil(grown), 29);
+
+    // Put to sleep in the middle of its looming, and woken long after: it looms again from three quarters.
+    enemy.sleep(true);
+    enemy.sleep(false);
+    pilot.step(5);
+    enemy.sleep(true);
+    pilot.step(40);
+    EXPECT_FALSE(its.isActive());
+    enemy.sleep(false);
+    EXPECT_NEAR(its.localScale.y, 0.75f * 1.01f, 0.0001f);
+    EXPECT_EQ(framesUntil(grown), 29);
+    EXPECT_TRUE(its.isActive());
 }
 
 } // namespace
