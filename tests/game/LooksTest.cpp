@@ -344,5 +344,27 @@ TEST_F(LooksTest, AMonstersShadowLoomsAtOnePaceEachTimeItsRoomWakes)
     EXPECT_TRUE(its.isActive());
 }
 
+/// A monster that falls while its shadow still looms takes the shadow with it over 29 frames, as any other: the fall
+/// ends the looming. Its room is put to sleep and woken again just before the blow, so that the looming begins anew.
+TEST_F(LooksTest, AMonsterThatFallsWhileItsShadowLoomsTakesItOverTwentyNineFrames)
+{
+    putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
+    everyBlowOfHisLands();
+    startAt(60);
+    BaseEnemy& enemy = monster(60, "left", "enemy_1");
+    const BaseSkeletonAnimation& figure = enemy.object().child<BaseSkeletonAnimation>("main");
+    walkTo(60, "left");
+    pilot.wait(1);
+    enemy.health = 0.1f;
+    enemy.sleep(true);
+    enemy.sleep(false);
+    strikeOnce(pilot, enemy);
+    ASSERT_TRUE(pilot.stepUntil([&] { return enemy.isDead(); }, 5));
+    ASSERT_LT(figure.connectedAnimation->object().localScale.y, 1);
+    int sinking = 0;
+    ASSERT_TRUE(pilot.stepUntil([&] { return !figure.connectedAnimation || (++sinking, false); }, 5));
+    EXPECT_EQ(sinking, 29);
+}
+
 } // namespace
 } // namespace vantor
