@@ -1,6 +1,7 @@
 #include "core/saves/SettingsManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "hotel/building/AreaObjects.h"
 #include "hotel/building/Pathfinder.h"
 #include "hotel/building/RoomObject.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
@@ -9,6 +10,7 @@
 #include "support/BareHouseTest.h"
 #include "support/Strike.h"
 
+#include <functional>
 #include <map>
 
 namespace vantor {
@@ -276,6 +278,91 @@ TEST_F(LooksTest, TheShadowsGrowAndSinkOverTwentyNineFrames)
     ASSERT_TRUE(pilot.stepUntil([&] { return his.localScale.y < 1; }, 5));
     int sinking = 1;
     ASSERT_TRUE(pilot.stepUntil([&] { return !his.isActive() || (++sinking, false); }, 2));
+    EXPECT_EQ(sinking, 29);
+}
+
+/// A monster met while his shadow sinks grows it again, from three quarters, to full size in 29 frames, and it stays
+/// cast on the wall: the grow takes the fade's place. The rooms' notices are posted here as a walk would: an empty
+/// room's, and then his own.
+TEST_F(LooksTest, AMonsterMetWhileHisShadowSinksGrowsItAgain)
+{
+    putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
+    startAt(60);
+    walkTo(60, "left");
+    pilot.wait(1);
+    const GameObject& his = hero().animationGraphix->connectedAnimation->object();
+    ASSERT_TRUE(his.isActive());
+    ASSERT_GE(his.localScale.y, 1);
+    for (const int sinking : {1, 12}) {
+        SCOPED_TRACE(sinking);
+        post(Notifications::NO_ENEMY_IN_ROOM, &room(60, "center").require<AreaObjects>());
+        pilot.step(sinking);
+        ASSERT_LT(his.localScale.y, 1);
+        post(Notifications::ENEMY_IN_ROOM, &room(60, "left").require<AreaObjects>());
+        int growing = 1;
+        ASSERT_TRUE(pilot.stepUntil([&] { return !his.isActive() || his.localScale.y >= 1 || (++growing, false); }, 2));
+        EXPECT_TRUE(his.isActive());
+        EXPECT_EQ(growing, 29);
+        pilot.wait(1);
+        EXPECT_TRUE(his.isActive());
+        EXPECT_GE(his.localScale.y, 1);
+    }
+}
+
+/// The monster's shadow looms from three quarters to full size in 29 frames each time its room wakes, however often
+/// the room is shown and whatever sleep came between.
+TEST_F(LooksTest, AMonstersShadowLoomsAtOnePaceEachTimeItsRoomWakes)
+{
+    putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
+    startAt(60);
+    BaseEnemy& enemy = monster(60, "left", "enemy_1");
+    const GameObject& its = enemy.object().child<BaseSkeletonAnimation>("main").connectedAnimation->object();
+    const auto framesUntil = [&](const std::function<bool()>& isDone) {
+        int frames = 0;
+        EXPECT_TRUE(pilot.stepUntil([&] { return isDone() || (++frames, false); }, 3));
+        return frames + 1;
+    };
+    const auto grown = [&] { return !its.isActive() || its.localScale.y >= 1; };
+
+    // Shown twice, a frame apart: it looms once, from the second showing.
+    enemy.sleep(true);
+    enemy.sleep(false);
+    pilot.step();
+    enemy.sleep(false);
+    EXPECT_EQ(framesUntil(grown), 29);
+
+    // Put to sleep in the middle of its looming, and woken long after: it looms again from three quarters.
+    enemy.sleep(true);
+    enemy.sleep(false);
+    pilot.step(5);
+    enemy.sleep(true);
+    pilot.step(40);
+    EXPECT_FALSE(its.isActive());
+    enemy.sleep(false);
+    EXPECT_NEAR(its.localScale.y, 0.75f * 1.01f, 0.0001f);
+    EXPECT_EQ(framesUntil(grown), 29);
+    EXPECT_TRUE(its.isActive());
+}
+
+/// A monster that falls while its shadow still looms takes the shadow with it over 29 frames, as any other: the fall
+/// ends the looming. Its room is put to sleep and woken again just before the blow, so that the looming begins anew.
+TEST_F(LooksTest, AMonsterThatFallsWhileItsShadowLoomsTakesItOverTwentyNineFrames)
+{
+    putMonster(60, "left", "enemy_1").saveValue("state", EnemyState::live);
+    everyBlowOfHisLands();
+    startAt(60);
+    BaseEnemy& enemy = monster(60, "left", "enemy_1");
+    const BaseSkeletonAnimation& figure = enemy.object().child<BaseSkeletonAnimation>("main");
+    walkTo(60, "left");
+    pilot.wait(1);
+    enemy.health = 0.1f;
+    enemy.sleep(true);
+    enemy.sleep(false);
+    strikeOnce(pilot, enemy);
+    ASSERT_TRUE(pilot.stepUntil([&] { return enemy.isDead(); }, 5));
+    ASSERT_LT(figure.connectedAnimation->object().localScale.y, 1);
+    int sinking = 0;
+    ASSERT_TRUE(pilot.stepUntil([&] { return !figure.connectedAnimation || (++sinking, false); }, 5));
     EXPECT_EQ(sinking, 29);
 }
 

@@ -14,6 +14,9 @@
 #include "support/Dice.h"
 #include "support/PilotTest.h"
 
+#include <cmath>
+#include <set>
+
 namespace vantor {
 namespace {
 
@@ -453,6 +456,92 @@ TEST_F(HeroTest, AnItemAddedAgainCountsUpInItsPlaceEvenAtTheFront)
     for (const char* item : {"knife", "water", "water", "knife"})
         body().addInventoryItem(item);
     EXPECT_THAT(storedBag(), ElementsAre("2 water", "2 knife"));
+}
+
+/// What the player sees and hears of a change of weapon as a fight begins or goes on: from empty hands he only draws,
+/// from a drawn weapon he first puts it away, and a second change during the putting away does not begin it again
+/// but draws the last choice once the first weapon is away.
+TEST_F(HeroTest, AChangeOfWeaponPutsAwayOnlyWhatIsDrawnAndOnlyOnce)
+{
+    struct Change {
+        const char* name;
+        std::vector<const char*> choices; ///< Each made three frames after the one before.
+        std::vector<std::string> seen;
+        std::vector<std::string> heard;
+    };
+    // The first begins with empty hands, out of a fight; each later one with the knife drawn.
+    const std::vector<Change> changes{
+        {"from empty hands", {"knife"}, {"cold_small_pick knife", "cold_small_idle knife"}, {"hero_cold_pick"}},
+        {"from a drawn weapon", {"hands"}, {"cold_small_hide knife", "hands_pick ", "hands_idle "},
+            {"hero_cold_hide", "hero_hands_pick"}},
+        {"twice while the first is put away", {"hands", "nail_gun"},
+            {"cold_small_hide knife", "pistol_pick nail_gun", "pistol_idle nail_gun"},
+            {"hero_cold_hide", "hero_pistol_pick"}},
+    };
+    const SkeletonAnimation& figure = hero().animationGraphix->getSkeletonAnimation();
+    ASSERT_FALSE(hero().weaponsControl->isWithWeaponNow);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        if (hero().isNearEnemy) {
+            hero().changeWeapon("knife");
+            pilot.wait(2);
+        }
+        std::vector<std::string> seen;
+        std::vector<std::string> heard;
+        std::set<std::string> playing;
+        pilot.afterFrame = [&] {
+            seen.push_back(figure.animationName() + " " + Path(figure.attachment("weapon")).filename().string());
+            std::set<std::string> now;
+            for (const char* kind : {"hands", "cold", "pistol"}) {
+                for (const char* motion : {"pick", "hide"}) {
+                    const std::string sound = fmt::format("hero_{}_{}", kind, motion);
+                    if (Audio::get().loudnessOf(sound))
+                        now.insert(sound);
+                }
+            }
+            std::ranges::set_difference(now, playing, std::back_inserter(heard));
+            playing = std::move(now);
+        };
+        for (const char* weapon : change.choices) {
+            hero().changeWeapon(weapon);
+            if (!hero().isNearEnemy)
+                hero().showWeapon();
+            pilot.step(3);
+        }
+        pilot.wait(2);
+        pilot.afterFrame = {};
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        EXPECT_EQ(seen, change.seen);
+        EXPECT_EQ(heard, change.heard);
+        EXPECT_TRUE(hero().weaponsControl->isInHand());
+        EXPECT_TRUE(hero().isReadyForAttack);
+    }
+}
+
+/// His shadow sinks by a hundredth a frame to three quarters of its size, and then goes, however often the monsters
+/// leave his room: a second fade that begins during the first takes its place, from the size that it has reached.
+/// Each fade takes its first step as it begins.
+TEST_F(HeroTest, TwoFadesOfHisShadowSinkItAsOne)
+{
+    GameObject& shadow = hero().animationGraphix->connectedAnimation->object();
+    for (const int second : {1, 10, 20}) {
+        SCOPED_TRACE(second);
+        shadow.setActive(true);
+        shadow.localScale = {1, 1};
+        std::vector<float> scales;
+        for (int frame = 0; frame < 40 && shadow.isActive(); ++frame) {
+            if (frame == 0 || frame == second)
+                post(Notifications::NO_ENEMY_IN_ROOM);
+            pilot.step();
+            scales.push_back(shadow.localScale.y);
+        }
+        EXPECT_FALSE(shadow.isActive());
+        ASSERT_EQ(scales.size(), 27u);
+        for (int frame = 0; frame < 27; ++frame) {
+            const int steps = frame + 2 + (frame >= second ? 1 : 0);
+            EXPECT_NEAR(scales[frame], std::pow(0.99f, steps), 0.0001f) << frame;
+        }
+    }
 }
 
 } // namespace
