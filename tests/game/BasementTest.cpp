@@ -4,6 +4,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "hotel/boss/Boss.h"
 #include "hotel/building/LevelViewer.h"
+#include "hotel/building/WayPoint.h"
 #include "hotel/effects/BaseSkeletonAnimation.h"
 #include "hotel/objects/DoctorWearContainer.h"
 #include "support/HouseTest.h"
@@ -333,6 +334,28 @@ TEST_F(BasementTest, TheTowerSlidesToTheBossAndBeyondHimAndStopsThere)
 
     quitAndContinue();
     EXPECT_EQ(levelX(), LevelViewer::levelXBeyondBoss);
+}
+
+/// The way down goes from floor to floor where the floors meet, never up or down between them: each of its joins is
+/// level, so a floor that stood a unit off would leave the hero a step to take out of nothing.
+TEST_F(BasementTest, TheFloorsOfTheWayDownMeetLevelAtEachJoin)
+{
+    startBelow(groundFloorNumber);
+    int joins = 0;
+    for (const int number : {groundFloorNumber, -2, -3, -4, -5, -6, -7}) {
+        for (const GameObject* point : Scenes::require("Level").child(floorNameOf(number)).children()) {
+            const auto* waypoint = point->get<WayPoint>();
+            if (!waypoint)
+                continue;
+            for (const Ref<GameObject>& next : waypoint->connectedPoints) {
+                if (!next || WayPoint::waypointFloorNumber(*next) == number)
+                    continue;
+                ++joins;
+                EXPECT_EQ(point->position().y, next->position().y) << point->path() << " to " << next->path();
+            }
+        }
+    }
+    EXPECT_EQ(joins, 12) << "the basement's eleven and the lobby's way up";
 }
 
 } // namespace
