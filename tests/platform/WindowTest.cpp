@@ -550,9 +550,9 @@ TEST_F(WindowTest, AWindowGivenBackElsewhereFromFullScreenIsPutBackOnceAtItsOwnS
         EXPECT_EQ(position(), elsewhere) << "another size, poll " << poll;
         (void)window->poll();
     }
+    EXPECT_EQ(window->placement().position, (PixelPoint{100, 80})) << "the player's place is still the one kept";
     SDL_SetWindowSize(openWindow(), 900, 500);
     SDL_SetWindowPosition(openWindow(), 100, 80);
-    SDL_Delay(2100); // Until the desktop's time to give the window back is over.
     (void)window->poll();
 
     leaveFullScreenTo({900, 500});
