@@ -54,5 +54,25 @@ TEST(GpuCanvasChoice, OpenGLIsNotTriedOnlyWhenThePlayerAsksForSoftware)
         EXPECT_EQ(openingWith(software), wanted) << software.value_or("unset");
 }
 
+/// A renderer asked for by name that cannot blend our premultiplied pictures, as SDL's own software one cannot, would
+/// draw every translucent sprite wrong: the canvas turns it down, and the window draws in software as without a card.
+TEST(GpuCanvasChoice, ARendererThatCannotBlendPremultipliedPicturesIsTurnedDown)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_Window* window
+            = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_CreateWindow("Vantor", 0, 0, 64, 64, SDL_WINDOW_HIDDEN) : nullptr;
+        if (!window)
+            _exit(noWindow);
+        _exit(GpuCanvas::open(window) ? tried : notTried);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), notTried) << "tried is a canvas made, noWindow no window";
+}
+
 } // namespace
 } // namespace vantor

@@ -506,5 +506,63 @@ TEST_F(WindowTest, AMaximisedWindowComesBackMaximisedFromFullScreen)
     EXPECT_EQ(window->placement(), maximised);
 }
 
+/// A desktop that gives the window back from full screen at its size but elsewhere, as some do by a frame's width, sees
+/// it put back once: not again if it insists, and not while the size is still another.
+TEST_F(WindowTest, AWindowGivenBackElsewhereFromFullScreenIsPutBackOnceAtItsOwnSize)
+{
+    SDL_SetWindowSize(openWindow(), 900, 500);
+    SDL_SetWindowPosition(openWindow(), 100, 80);
+    (void)window->poll();
+    const auto position = [] {
+        PixelPoint at;
+        SDL_GetWindowPosition(openWindow(), &at.x, &at.y);
+        return at;
+    };
+    // The desktop's part: as the window leaves full screen, it puts it elsewhere at this size.
+    struct GivenBack {
+        PixelSize size;
+        PixelPoint place;
+        bool isDone;
+    } desktop{};
+    const SDL_EventFilter giveBack = [](void* data, SDL_Event* event) {
+        auto& back = *static_cast<GivenBack*>(data);
+        if (event->type != SDL_WINDOWEVENT || back.isDone || (SDL_GetWindowFlags(openWindow()) & SDL_WINDOW_FULLSCREEN))
+            return 0;
+        back.isDone = true;
+        SDL_SetWindowSize(openWindow(), back.size.width, back.size.height);
+        SDL_SetWindowPosition(openWindow(), back.place.x, back.place.y);
+        return 0;
+    };
+    const PixelPoint elsewhere{106, 104};
+    const auto leaveFullScreenTo = [&](PixelSize size) {
+        EXPECT_EQ(keysAfter({keyEvent(SDLK_F11)}), "");
+        ASSERT_TRUE(isFullScreen());
+        desktop = {size, elsewhere, false};
+        SDL_AddEventWatch(giveBack, &desktop);
+        EXPECT_EQ(keysAfter({keyEvent(SDLK_F11)}), "");
+        SDL_DelEventWatch(giveBack, &desktop);
+        ASSERT_TRUE(desktop.isDone);
+        ASSERT_FALSE(isFullScreen());
+    };
+
+    leaveFullScreenTo({904, 500});
+    for (int poll = 0; poll < 3; ++poll) {
+        EXPECT_EQ(position(), elsewhere) << "another size, poll " << poll;
+        (void)window->poll();
+    }
+    EXPECT_EQ(window->placement().position, (PixelPoint{100, 80})) << "the player's place is still the one kept";
+    SDL_SetWindowSize(openWindow(), 900, 500);
+    SDL_SetWindowPosition(openWindow(), 100, 80);
+    (void)window->poll();
+
+    leaveFullScreenTo({900, 500});
+    EXPECT_EQ(position(), (PixelPoint{100, 80})) << "put back";
+    SDL_SetWindowPosition(openWindow(), elsewhere.x, elsewhere.y);
+    for (int poll = 0; poll < 3; ++poll) {
+        (void)window->poll();
+        EXPECT_EQ(position(), elsewhere) << "the desktop insists, poll " << poll;
+    }
+}
+
 } // namespace
 } // namespace vantor
