@@ -346,6 +346,28 @@ SoftwareCanvas::KnownSquares* SoftwareCanvas::knownSquaresOf(const Draw& draw, s
     return &nextKnownSquares.emplace(mark, std::move(known)).first->second;
 }
 
+/// The same draw's blit of the last frame, or a new one; only for a frame drawn over the last, so that one drawn whole
+/// works out everything afresh.
+std::shared_ptr<UprightBlit> SoftwareCanvas::blitOf(
+    const Draw& draw, size_t index, const UprightMap& map, const Spans* spans)
+{
+    const auto make = [&] {
+        return std::make_shared<UprightBlit>(
+            *draw.picture, draw.quad.source, draw.area, map, alphaOf(draw.quad), draw.quad.blend, spans);
+    };
+    if (!isMarked || !isLayered)
+        return make();
+    const std::uint64_t mark = stepMarks[index];
+    if (auto same = nextKeptBlits.find(mark); same != nextKeptBlits.end() && same->second.spans == spans)
+        return same->second.blit;
+    // A picture made at the address of one gone has the same marks, but other pixels; and a sprite's spans may be
+    // found sparse or not as more of its rows are looked at.
+    if (auto before = keptBlits.extract(mark);
+        before && before.mapped().picture.lock() == draw.picture && before.mapped().spans == spans)
+        return nextKeptBlits.insert_or_assign(mark, std::move(before.mapped())).first->second.blit;
+    return nextKeptBlits.insert_or_assign(mark, KeptBlit{draw.picture, spans, make()}).first->second.blit;
+}
+
 Coverage::Kind& SoftwareCanvas::KnownSquares::at(PixelRect area, PixelRect part)
 {
     const int column = part.x / tileSide - area.x / tileSide;
@@ -360,6 +382,7 @@ void SoftwareCanvas::plan()
     const int rows = (frame.size.height + tileSide - 1) / tileSide;
     std::vector<bool> hidden(static_cast<size_t>(columns) * rows, false);
     nextKnownSquares.clear();
+    nextKeptBlits.clear();
     planned = 0;
     for (size_t index = steps.size(); index-- > 0;) {
         auto* draw = std::get_if<Draw>(&steps[index]);
@@ -372,6 +395,7 @@ void SoftwareCanvas::plan()
     // Those of draws that drew nothing again are forgotten with the rest.
     if (isMarked)
         std::swap(knownSquares, nextKnownSquares);
+    std::swap(keptBlits, nextKeptBlits);
 }
 
 /// The parts of the draw's area to fill: the squares of the frame that it shows something in and that nothing in front
@@ -435,9 +459,8 @@ void SoftwareCanvas::planParts(Draw& draw, size_t index, std::vector<bool>& hidd
     });
     if (draw.parts.empty())
         return;
-    auto blit = std::make_shared<UprightBlit>(
-        *draw.picture, from, area, map, alphaOf(draw.quad), draw.quad.blend, spans->isSparse() ? spans : nullptr);
-    // The parts come a row of squares at a time.
+    const std::shared_ptr<UprightBlit> blit = blitOf(draw, index, map, spans->isSparse() ? spans : nullptr);
+    // The parts come a row of squares at a time; the rows that a blit kept has worked out already are passed over.
     std::optional<int> rowsDone;
     for (const PixelRect& part : draw.parts) {
         if (rowsDone != part.y)

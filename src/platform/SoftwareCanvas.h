@@ -84,6 +84,14 @@ private:
         Coverage::Kind& at(PixelRect area, PixelRect part);
     };
 
+    /// A draw's blit, kept while it is drawn the same: the columns of each row that read a still sprite's spans, such
+    /// as the title over the rain, are then worked out once, rather than in every frame.
+    struct KeptBlit {
+        std::weak_ptr<const Picture> picture;
+        const Spans* spans = nullptr; ///< Those that it was made with.
+        std::shared_ptr<UprightBlit> blit;
+    };
+
     struct Draw {
         SharedPicture picture;
         Quad quad;
@@ -135,6 +143,7 @@ private:
     void planParts(Draw& draw, size_t index, std::vector<bool>& hidden);
     void planTurnedParts(Draw& draw, size_t index, const std::vector<bool>& hidden);
     KnownSquares* knownSquaresOf(const Draw& draw, size_t index);
+    std::shared_ptr<UprightBlit> blitOf(const Draw& draw, size_t index, const UprightMap& map, const Spans* spans);
     template <typename Shows>
     void planSquares(Draw& draw, const std::vector<bool>& hidden, const Shows& shows) const;
     Coverage& coverageOf(const SharedPicture& picture);
@@ -167,6 +176,8 @@ private:
     std::unordered_map<std::uint64_t, KeptFiltered> keptFiltered; ///< By the mark of the step.
     std::unordered_map<std::uint64_t, KnownSquares> knownSquares; ///< By the mark of the step, from the last frame.
     std::unordered_map<std::uint64_t, KnownSquares> nextKnownSquares; ///< Those asked for in this frame.
+    std::unordered_map<std::uint64_t, KeptBlit> keptBlits; ///< By the mark of the step, from the last frame.
+    std::unordered_map<std::uint64_t, KeptBlit> nextKeptBlits; ///< Those made or kept in this frame.
     std::unique_ptr<BandWorkers> workers;
     Damage damage;
     bool isKept = false; ///< The frame holds the last frame's pixels, whose marks the damage has.

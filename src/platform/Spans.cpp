@@ -43,4 +43,41 @@ void Spans::look(const Picture& picture, int first, int last)
     }
 }
 
+std::span<const Spans::Span> Spans::ofEither(int near, int far) const
+{
+    if (near > far)
+        std::swap(near, far);
+    if (near == far)
+        return rows[near];
+    const auto merge = [&](std::vector<Span>& into) {
+        const std::vector<Span>& one = rows[near];
+        const std::vector<Span>& other = rows[far];
+        auto a = one.begin();
+        auto b = other.begin();
+        const size_t start = into.size();
+        while (a != one.end() || b != other.end()) {
+            const bool isOne = b == other.end() || (a != one.end() && a->first <= b->first);
+            const Span next = isOne ? *a++ : *b++;
+            if (into.size() > start && next.first <= into.back().last + 1)
+                into.back().last = std::max(into.back().last, next.last);
+            else
+                into.push_back(next);
+        }
+    };
+    if (far != near + 1) {
+        eitherOfTwo.clear();
+        merge(eitherOfTwo);
+        return eitherOfTwo;
+    }
+    if (eitherOf.empty())
+        eitherOf.assign(rows.size(), {-1, -1});
+    auto& [begin, end] = eitherOf[static_cast<size_t>(near)];
+    if (begin < 0) {
+        begin = static_cast<std::int32_t>(eitherSpans.size());
+        merge(eitherSpans);
+        end = static_cast<std::int32_t>(eitherSpans.size());
+    }
+    return std::span<const Span>(eitherSpans).subspan(static_cast<size_t>(begin), static_cast<size_t>(end - begin));
+}
+
 } // namespace vantor

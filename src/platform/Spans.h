@@ -3,6 +3,7 @@
 #include "platform/Picture.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace vantor {
@@ -29,6 +30,10 @@ public:
     void look(const Picture& picture, int first, int last);
     /// The spans of a row of the part, in order, or null for a row not looked at.
     const std::vector<Span>* of(int row) const { return !isLooked.empty() && isLooked[row] ? &rows[row] : nullptr; }
+    /// The spans that either of two rows looked at holds, in order, run together where they meet or overlap: what a
+    /// row filtered between them reads. Those of each row and the one below it are kept, side by side in memory, as a
+    /// sheet of rain asks for them again in every frame; worked out while a frame is planned, as `look` is.
+    std::span<const Span> ofEither(int near, int far) const;
     const PixelRect& part() const { return area; }
     /// Whether the rows looked at are mostly clear, so that filtering only their spans is worth working them out.
     bool isSparse() const { return 2 * spanned < looked * area.width; }
@@ -40,6 +45,9 @@ private:
     std::vector<std::uint8_t> isLooked;
     std::int64_t looked = 0; ///< Rows.
     std::int64_t spanned = 0; ///< Columns of their spans, all told.
+    mutable std::vector<Span> eitherSpans; ///< Of rows side by side, as they were asked for.
+    mutable std::vector<std::pair<std::int32_t, std::int32_t>> eitherOf; ///< By the upper row: where, or {-1, -1}.
+    mutable std::vector<Span> eitherOfTwo; ///< Of two rows that are not side by side, the last asked for.
 };
 
 } // namespace vantor

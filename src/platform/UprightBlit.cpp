@@ -188,37 +188,6 @@ std::pair<int, int> read(std::int32_t scale, std::int32_t offset, int first, int
     return {std::min({from.near, to.near, from.far, to.far}), std::max({from.near, to.near, from.far, to.far})};
 }
 
-/// Calls `each` with the spans that either of two rows holds from column `left` to `right`, run together where they
-/// meet, in order.
-template <typename Each>
-void forEachOfEither(
-    const std::vector<Spans::Span>& one, const std::vector<Spans::Span>& other, int left, int right, const Each& each)
-{
-    const auto from = [left](const std::vector<Spans::Span>& spans) {
-        return std::ranges::lower_bound(spans, left, {}, &Spans::Span::last);
-    };
-    auto a = from(one);
-    auto b = from(other);
-    std::optional<Spans::Span> open;
-    for (;;) {
-        const bool isOneLeft = a != one.end() && a->first <= right;
-        const bool isOtherLeft = b != other.end() && b->first <= right;
-        if (!isOneLeft && !isOtherLeft)
-            break;
-        const bool isOne = !isOtherLeft || (isOneLeft && a->first <= b->first);
-        const Spans::Span next = isOne ? *a++ : *b++;
-        if (open && next.first <= open->last + 1) {
-            open->last = std::max(open->last, next.last);
-            continue;
-        }
-        if (open)
-            each(*open);
-        open = next;
-    }
-    if (open)
-        each(*open);
-}
-
 } // namespace
 
 FixedAffine FixedAffine::of(const Quad& quad, PixelRect area)
@@ -306,20 +275,18 @@ void UprightBlit::readRows(int first, int last)
             rowReaches[y] = rowReaches[y - 1];
             continue;
         }
-        const auto* nearSpans = spans->of(rows.near);
-        const auto* farSpans = spans->of(rows.far);
-        if (!nearSpans || !farSpans)
+        if (!spans->of(rows.near) || !spans->of(rows.far))
             continue;
         begin = static_cast<std::int32_t>(reaches.size());
-        forEachOfEither(*nearSpans, *farSpans, 0, from.width - 1, [&](Spans::Span read) {
+        for (const Spans::Span read : spans->ofEither(rows.near, rows.far)) {
             const Reach reach{firstReading[read.first], firstReading[read.last + 2]};
             if (reach.first >= reach.last)
-                return;
+                continue;
             if (static_cast<std::int32_t>(reaches.size()) > begin && reach.first - reaches.back().last < shortestGap)
                 reaches.back().last = reach.last;
             else
                 reaches.push_back(reach);
-        });
+        }
         end = static_cast<std::int32_t>(reaches.size());
     }
 }

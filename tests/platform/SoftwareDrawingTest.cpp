@@ -822,5 +822,52 @@ TEST(SoftwareCanvasTest, DrawsWhatLiesBehindATallChangeInEveryStrip)
     }
 }
 
+/// A still sparse sprite over a sheet that moves, as the title over the rain, is laid again every frame by the blit
+/// that it was laid with before: the same pixels as the frame drawn whole, as more of its rows come out from behind
+/// what hid them, and once another picture is made in the place of its own.
+TEST(SoftwareCanvasTest, LaysAStillSparseSpriteAgainToTheSamePixels)
+{
+    std::mt19937 random(31);
+    const PixelSize screen{320, 240};
+    alignas(Picture) std::byte place[sizeof(Picture)];
+    const auto makeHere = [&] {
+        return SharedPicture(
+            new (place) Picture(streakedPicture({48, 40}, random)), [](const Picture* gone) { gone->~Picture(); });
+    };
+    const auto sky = std::make_shared<const Picture>(randomPicture({48, 40}, random));
+    const auto rain = std::make_shared<const Picture>(randomPicture({48, 40}, random));
+    const auto plate = std::make_shared<const Picture>(PixelSize{16, 16}, 0xff203040);
+    SharedPicture title = makeHere();
+    const Quad behind{{2, 3, 40, 30}, Affine::placing({0, 0}, 0, {320, 240})};
+    Quad sheet{{0, 0, 48, 40}, Affine::placing({-10, -10}, 0, {360, 280}), Color{}.withAlpha(0.6f)};
+    const Quad still{{0, 0, 48, 40}, Affine::placing({20.4f, 30.7f}, 0, {250, 170})};
+    float plateTop = 40;
+
+    SoftwareCanvas kept(screen);
+    SoftwareCanvas whole(screen);
+    const auto draw = [&](SoftwareCanvas& canvas) {
+        canvas.beginFrame({0.2f, 0.3f, 0.4f}, false);
+        canvas.draw(sky, behind);
+        canvas.draw(rain, sheet);
+        canvas.draw(title, still);
+        canvas.draw(plate, {plate->area(), Affine::placing({0, plateTop}, 0, {320, 96})});
+        canvas.endFrame();
+    };
+    for (int frame = 0; frame < 16; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        if (frame == 6)
+            plateTop = 200;
+        if (frame == 10) {
+            title.reset();
+            title = makeHere();
+        }
+        sheet.place.origin = sheet.place.origin + Vec2{0.37f, 0.71f};
+        draw(kept);
+        whole.redrawWhole();
+        draw(whole);
+        ASSERT_TRUE(kept.picture().pixels == whole.picture().pixels);
+    }
+}
+
 } // namespace
 } // namespace vantor
