@@ -787,5 +787,32 @@ TEST_F(RulesEditor, ThePreviewsHallStandsBelowTheTopAndMayBeLocked)
     }
 }
 
+/// A var removed from a point keeps, in any listing that still holds it, the edits made to it before the removal: the
+/// file holds what the editor showed.
+TEST_F(RulesEditor, AVarRemovedAfterAnEditKeepsThatEditWhereAnotherListingStillHoldsIt)
+{
+    const std::string sofa = R"(<var name="sofa" x="100" y="0" bg="bg12" is_unique="False" use_indpndnt="False")";
+    const auto thing = [](std::string_view name) {
+        return fmt::format(R"(<var name="{}" x="0" y="0" use_indpndnt="False"/>)", name);
+    };
+    // The two listings of the sofa differ: the second holds the chair twice.
+    std::string rules = smallRules;
+    for (const std::string& things : {thing("chair") + thing("palm"), thing("chair") + thing("chair")}) {
+        const size_t at = rules.find(sofa + "/>");
+        rules.replace(at, sofa.size() + 2,
+            fmt::format(R"({}><point name="top" x="0" y="10" can_empty="False">{}</point></var>)", sofa, things));
+    }
+    open(rules);
+    pilot.click("top/marker");
+    ASSERT_EQ(spriteOf("top/var"), "chair");
+    pilot.click("inspector/use_shared");
+    pilot.click("inspector/remove_var");
+    EXPECT_EQ(spriteOf("top/var"), "palm");
+    EXPECT_EQ(countInFile("//var[@name='sofa']/point/var[@name='chair']"), 1u);
+    EXPECT_EQ(countInFile("//var[@name='sofa'][2]/point/var[@name='chair'][@use_indpndnt='True']"), 1u);
+    EXPECT_EQ(countInFile("//var[@name='sofa']/point/var[@name='palm']"), 2u);
+    EXPECT_THAT(pilot.text("Editor/status"), HasSubstr("Saved."));
+}
+
 } // namespace
 } // namespace vantor

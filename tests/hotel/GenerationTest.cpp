@@ -631,5 +631,50 @@ TEST_F(RoomRulesTest, AnyBackgroundIsDrawnAgainWhileItIsTheLastOne)
     EXPECT_EQ(last, fmt::format("bg{}", again));
 }
 
+/// Shared lists that each hold the next several times over are measured once each: a small file of them is checked at
+/// once, where measuring each use again would take longer than anyone waits, and its verdict is that of any file.
+TEST_F(RoomRulesTest, SharedListsUsedManyTimesOverAreMeasuredOnceEach)
+{
+    const std::vector<std::string> names{"crate", "safe", "wardrobe", "suitcase", "dresser", "radiator", "chair",
+        "barrel", "dustbin", "palm", "armchair", "sideboard", "mop_bucket", "laundry_hamper", "steamer_trunk",
+        "filing_cabinet"};
+    // Each list but the last holds eight uses of the next: 8^15 walks down, 16 things up.
+    const auto chain = [&names](std::string_view last) {
+        std::string shared;
+        for (size_t list = 0; list + 1 < names.size(); ++list) {
+            std::string uses;
+            for (int use = 0; use < 8; ++use)
+                uses += fmt::format(R"(<var name="{}" x="0" y="1" use_indpndnt="True"/>)", names[list + 1]);
+            shared += fmt::format(R"(<var name="{}"><point name="top" x="0" y="1" can_empty="False">{}</point></var>)",
+                names[list], uses);
+        }
+        return shared + fmt::format(R"(<var name="{}">{}</var>)", names.back(), last);
+    };
+    std::string crowd;
+    for (size_t thing = names.size() + 1; thing < RoomRulesCheck::mostObjectsInRoom; ++thing)
+        crowd
+            += R"(<point name="p" x="0" y="0" can_empty="False"><var name="tv" x="0" y="0" use_indpndnt="False"/></point>)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        // Up to exactly the most that a room may hold, with the writing desk, then one more.
+        {crowd, ""},
+        {crowd + pointWith("tv"), "more than 200"},
+        {pointWith(names.front()), "holds itself"},
+    };
+    for (const auto& [last, fault] : cases) {
+        SCOPED_TRACE(fault);
+        useRules(rulesWith(pointWith(names.front()), chain(last)));
+        if (fault.empty()) {
+            EXPECT_THAT(pilot.takeProblems(), IsEmpty());
+            EXPECT_EQ(leftRoomAround("writing_desk").objects.size(),
+                last.empty() ? names.size() + 1 : RoomRulesCheck::mostObjectsInRoom);
+        } else {
+            leftRoom();
+            EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr(fault)));
+            PlayerNotices::get().next();
+        }
+    }
+}
+
 } // namespace
 } // namespace vantor
