@@ -686,5 +686,40 @@ TEST_F(Interface, TheNightsCardIsRedForABadNightAndGreenForAGoodOne)
     }
 }
 
+/// Each open window stands once in the stack: one opened again while it is open comes to the top and no cover dims the
+/// screen under a lone window; Escape shuts the top one and gives the keyboard and the screen back to the one beneath,
+/// and the hero is free once the last has gone.
+TEST_F(Interface, AWindowOpenedAgainStandsOnceAmongTheOpenWindows)
+{
+    loadHouse();
+    QuestsManager::getI().tempSms = {"Odile", "Are you there?"};
+    post(Notifications::SHOW_QUEST_PHONE);
+    post(Notifications::SHOW_QUEST_PHONE);
+    EXPECT_TRUE(pilot.isShown("Modal/phone"));
+    EXPECT_FALSE(pilot.isShown("Modal/cover")) << "a lone window, though it came twice";
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(pilot.isShown("Modal/phone"));
+    EXPECT_FALSE(isModal());
+
+    const auto z
+        = [this](std::string_view window) { return pilot.object(fmt::format("Modal/{}", window)).position().z; };
+    clickBed();
+    post(Notifications::SHOW_QUEST_PHONE);
+    post(Notifications::UI_SHOW_SLEEPING_MANAGER);
+    ASSERT_TRUE(pilot.isShown("Modal/cover"));
+    EXPECT_LT(z("SleepMenu"), z("cover")) << "the bed's window, opened again, lies over the cover";
+    EXPECT_LT(z("cover"), z("phone")) << "and the phone under it";
+
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(pilot.isShown("Modal/SleepMenu"));
+    EXPECT_TRUE(pilot.isShown("Modal/phone"));
+    EXPECT_FALSE(pilot.isShown("Modal/cover"));
+    EXPECT_TRUE(isModal());
+    pilot.key(Key::Escape);
+    EXPECT_FALSE(pilot.isShown("Modal/phone"));
+    EXPECT_FALSE(isModal());
+    EXPECT_FALSE(hero().isLockedForMoving());
+}
+
 } // namespace
 } // namespace vantor
