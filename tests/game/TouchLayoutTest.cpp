@@ -9,6 +9,7 @@
 #include "hotel/fight/FightRules.h"
 #include "hotel/fight/FightingManager.h"
 #include "hotel/hero/WeaponsControl.h"
+#include "hotel/objects/InteractiveElectricityShield.h"
 #include "hotel/quests/QuestResult.h"
 #include "support/Dice.h"
 #include "support/FightProbe.h"
@@ -644,6 +645,25 @@ TEST_F(TouchLayout, ASlotClickedAgainGivesItsThingBackOrSwapsIt)
     pilot.click("slots/ingredient_1");
     EXPECT_EQ(held(1), "");
     EXPECT_TRUE(pilot.isShown("list/items/rag"));
+}
+
+/// A fuse box mended has nothing more to offer: its icon goes at once, though he stays beside it.
+TEST_F(TouchLayout, AMendedFuseBoxsIconGoesThoughHeStaysBesideIt)
+{
+    putObject(99, "center", "electricity_shield", 125, 25);
+    for (int floor = 99; floor > 94; --floor)
+        floorRecord(floor).saveValue("shield_enabled", false);
+    placeHero(99, "left");
+    loadWithTouchHub();
+    walkTo(99);
+    pilot.wait(0.5f);
+    const auto hasIcon = [this] { return pilot.object("UI/Icons").find("electricity_shield") != nullptr; };
+    ASSERT_TRUE(hasIcon());
+
+    room(99).child<InteractiveElectricityShield>("items/electricity_shield").repair("");
+    pilot.step();
+    EXPECT_EQ(db().require("room_objects", "name", "electricity_shield").getDataValue("state"), "used");
+    EXPECT_FALSE(hasIcon());
 }
 
 } // namespace
