@@ -940,5 +940,34 @@ TEST_F(Menus, TheCreditsRollTheGamesCreditsWhole)
     EXPECT_EQ(pilot.text("Credits/inside/text"), credits);
 }
 
+// Each row offers "none" and then every perk of its kind, in the order of the table, up to its last, and nothing more;
+// the last one of each, unlocked, is read about and taken as the others are.
+TEST_F(Menus, EachRowOfPerksOffersNoneAndEveryPerkOfItsKindToTheLast)
+{
+    for (DbObject& perk : db().fetch("perks"))
+        perk.saveValue("is_available", true);
+    pilot.click("new_game");
+    pilot.click("level_2");
+    for (const std::string row : {"active", "passive"}) {
+        const std::vector<DbObject> perks = db().fetch("perks", "type", row);
+        ASSERT_GE(perks.size(), 2u) << row;
+        std::vector<std::string> slots;
+        for (const GameObject* slot : pilot.object("mods/" + row).children())
+            slots.push_back(slot->name());
+        std::vector<std::string> expected{"perk_0"};
+        for (size_t place = 1; place <= perks.size(); ++place)
+            expected.push_back(fmt::format("perk_{}", place));
+        EXPECT_EQ(slots, expected) << row;
+
+        pilot.click(fmt::format("mods/{}/perk_{}", row, perks.size()));
+        EXPECT_EQ(pilot.text("mods/description/name_txt"), localize("perk_name: " + perks.back().getDataValue("name")))
+            << row;
+        pilot.click("mods/description/yes");
+    }
+    pilot.click("mods/start");
+    EXPECT_EQ(setting("active_perk"), db().fetch("perks", "type", "active").back().getDataValue("name"));
+    EXPECT_EQ(setting("passive_perk"), db().fetch("perks", "type", "passive").back().getDataValue("name"));
+}
+
 } // namespace
 } // namespace vantor
