@@ -646,5 +646,31 @@ TEST_F(InventoryTest, TheBinGreysOnceThePointerLeavesIt)
     EXPECT_EQ(countInBag("knife"), 1);
 }
 
+/// The gauges beside the bag read what he has as soon as the bag opens, and again after each thing that he eats or
+/// takes from it there, the poison mark going with the antidote.
+TEST_F(InventoryTest, TheGaugesBesideTheBagFollowWhatHeUsesFromIt)
+{
+    give({"water", "small_med", "antidote"});
+    hero().model().setFood(40);
+    hero().model().setHealth(40);
+    hero().model().setIsPoison(true);
+    openBag();
+    struct Step {
+        std::string_view used;
+        std::string food, health;
+        bool isPoisoned;
+    };
+    for (const auto& [used, food, health, isPoisoned] :
+        {Step{"", "40 / 100", "40 / 100", true}, Step{"water", "45 / 100", "40 / 100", true},
+            Step{"small_med", "45 / 100", "65 / 100", true}, Step{"antidote", "45 / 100", "75 / 100", false}}) {
+        SCOPED_TRACE(used.empty() ? "the bag opened" : used);
+        if (!used.empty())
+            doubleClick(fmt::format("ITEMS/{}", used));
+        EXPECT_EQ(pilot.text("CharacterInfo/food/bar/text"), food);
+        EXPECT_EQ(pilot.text("CharacterInfo/health/bar/text"), health);
+        EXPECT_EQ(pilot.isShown("CharacterInfo/poison"), isPoisoned);
+    }
+}
+
 } // namespace
 } // namespace vantor

@@ -670,5 +670,38 @@ TEST_F(QuestsTest, TheConsoleShowsItsFirstLetterAtOnceAndStopsOneShortOfTheEnd)
     EXPECT_EQ(text.visibleCharacters, text.characterCount() - 1);
 }
 
+/// A computer looked at again starts from its loading screen with nothing of the last visit on it, whether that visit
+/// ended on the desktop or in the console: no page, no line to type in and no document, which comes back only with the
+/// desktop.
+TEST_F(QuestsTest, AComputerOpenedAgainShowsNoneOfItsLastVisit)
+{
+    for (const std::string thing : {"pc_dialog", "last_pc"}) {
+        SCOPED_TRACE(thing);
+        putObject(startFloor, "left", thing);
+        loadHouse();
+        const auto closeAndOpenAgain = [&](const std::string& left) {
+            SCOPED_TRACE("left " + left);
+            pilot.click(thing + "/close");
+            pilot.click(fmt::format("{}/items/{}", heroPlace(), thing));
+            pilot.step();
+            ASSERT_TRUE(pilot.isShown("Modal/" + thing));
+            for (const std::string part : {"console", "console/input", "console/enter", "document"})
+                EXPECT_FALSE(pilot.isShown(thing + "/" + part)) << "while loading: " << part;
+            pilot.wait(1.2f);
+            EXPECT_TRUE(pilot.isShown(thing + "/document"));
+            for (const std::string part : {"console", "console/input", "console/enter"})
+                EXPECT_FALSE(pilot.isShown(thing + "/" + part)) << "on the desktop: " << part;
+        };
+        open(thing);
+        ASSERT_TRUE(pilot.isShown(thing + "/document"));
+        closeAndOpenAgain("on the desktop");
+
+        pilot.click(thing + "/document");
+        ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("console/input"); }));
+        closeAndOpenAgain("in the console");
+        pilot.click(thing + "/close");
+    }
+}
+
 } // namespace
 } // namespace vantor
