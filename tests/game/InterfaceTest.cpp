@@ -721,5 +721,17 @@ TEST_F(Interface, AWindowOpenedAgainStandsOnceAmongTheOpenWindows)
     EXPECT_FALSE(hero().isLockedForMoving());
 }
 
+// The table at home is his workbench: a click on it opens his bag, which holds the recipes, and the bed beside it its
+// own window.
+TEST_F(Interface, TheHomesTableOpensHisBag)
+{
+    loadHouse();
+    ASSERT_FALSE(pilot.isShown("Modal/Inventory"));
+    pilot.click("Home/items/table");
+    pilot.step();
+    EXPECT_TRUE(pilot.isShown("Modal/Inventory"));
+    EXPECT_TRUE(isModal());
+}
+
 } // namespace
 } // namespace vantor
