@@ -174,6 +174,8 @@ TEST_F(TouchLayout, CraftingTakesExactlyWhatLiesInTheSlots)
     EXPECT_EQ(countInBag("nail_club"), 1);
     EXPECT_EQ(countInBag("nails"), 0);
     EXPECT_EQ(pilot.text("items/wood/counter/text"), "2");
+    EXPECT_TRUE(pilot.isShown("list/items/nail_club")) << "what he made lies in his bag at once";
+    EXPECT_FALSE(pilot.isShown("list/items/nails")) << "and what it took is gone from it";
 }
 
 TEST_F(TouchLayout, ABladeMadeIntoAnotherLeavesHisHandEmpty)
