@@ -3,6 +3,7 @@
 #include "platform/Sdl.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstring>
 #include <fmt/format.h>
 #include <malloc.h>
@@ -69,10 +70,67 @@ PixelRect PixelRect::intersection(PixelRect other) const
         std::min(y + height, other.y + other.height) - top};
 }
 
+Pixels Pixels::lent(std::span<std::uint32_t> memory)
+{
+    Pixels pixels;
+    pixels.view = memory;
+    return pixels;
+}
+
+Pixels::Pixels(Pixels&& other) noexcept
+    : view(other.view)
+{
+    if (!other.isLent()) {
+        own = std::move(other.own);
+        view = own;
+    }
+    other.own.clear();
+    other.view = {};
+}
+
+Pixels& Pixels::operator=(const Pixels& other)
+{
+    if (this != &other) {
+        own.assign(other.begin(), other.end());
+        view = own;
+    }
+    return *this;
+}
+
+Pixels& Pixels::operator=(Pixels&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    if (other.isLent()) {
+        own.clear();
+        own.shrink_to_fit();
+        view = other.view;
+    } else {
+        own = std::move(other.own);
+        view = own;
+    }
+    other.own.clear();
+    other.view = {};
+    return *this;
+}
+
+bool Pixels::operator==(const Pixels& other) const
+{
+    return std::ranges::equal(view, other.view);
+}
+
 Picture::Picture(PixelSize size, std::uint32_t fill)
     : size(size)
     , pixels(static_cast<size_t>(size.width) * size.height, fill)
 {
+}
+
+Picture Picture::lent(PixelSize size, std::uint32_t* memory)
+{
+    Picture picture(PixelSize{});
+    picture.size = size;
+    picture.pixels = Pixels::lent({memory, static_cast<size_t>(size.width) * size.height});
+    return picture;
 }
 
 Picture Picture::load(const Path& file)

@@ -147,6 +147,26 @@ void SoftwareCanvas::resize(PixelSize size)
         *this = SoftwareCanvas(size, workers->bands());
 }
 
+void SoftwareCanvas::drawIn(PixelSize size, std::uint32_t* memory)
+{
+    resize(size);
+    Picture lent = Picture::lent(size, memory);
+    std::ranges::copy(frame.pixels, lent.pixels.begin());
+    frame = std::move(lent);
+}
+
+void SoftwareCanvas::keepOwnPixels()
+{
+    if (frame.pixels.isLent())
+        frame = Picture(frame);
+}
+
+void SoftwareCanvas::forgetPixels()
+{
+    frame = Picture(frame.size);
+    isKept = false;
+}
+
 void SoftwareCanvas::beginFrame(Color background, bool isGrayscale)
 {
     clip = frame.area();

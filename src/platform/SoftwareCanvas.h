@@ -37,6 +37,17 @@ public:
     /// The frame, with all that was drawn so far.
     const Picture& picture();
     void resize(PixelSize size);
+    /// From now on the frame lies in `memory`, of `size.width` pixels a row and no gap between rows: a window's own
+    /// pixels, so that showing it copies nothing. At the frame's size, the frame is copied there and goes on as it
+    /// was; at another, the canvas starts anew, as `resize` does.
+    void drawIn(PixelSize size, std::uint32_t* memory);
+    /// Whether the frame lies in `memory`, lent by `drawIn`.
+    bool drawsIn(const void* memory) const { return frame.pixels.isLent() && frame.pixels.data() == memory; }
+    bool isLent() const { return frame.pixels.isLent(); }
+    /// The memory lent is about to go, while it still holds the frame: the frame goes on in memory of its own.
+    void keepOwnPixels();
+    /// The memory lent has gone, and the frame with it: the next frame is drawn whole, in memory of its own.
+    void forgetPixels();
     /// The next frame is drawn whole, as if nothing were kept, nor any layer.
     void redrawWhole()
     {

@@ -80,6 +80,15 @@ void noteWindowEvent(const SDL_WindowEvent& event, WindowEvents& events)
         events.isMinimised = false;
 }
 
+/// Whether the software canvas can draw straight into the surface's pixels, as they are laid out as its own: 32 bits a
+/// pixel with the colour in the same bytes, and rows with no gap, as an X server of depth 24 gives.
+bool isDrawnInPlace(const SDL_Surface& surface)
+{
+    constexpr int bytesPerPixel = 4;
+    return surface.format->format == SDL_PIXELFORMAT_XRGB8888 && surface.pitch == surface.w * bytesPerPixel
+        && !SDL_MUSTLOCK(&surface);
+}
+
 } // namespace
 
 struct Window::Parts {
@@ -89,12 +98,16 @@ struct Window::Parts {
     void noteNormalPlacement();
     PixelPoint framePosition() const;
     Uint32 flags() const { return SDL_GetWindowFlags(window.get()); }
+    SDL_Surface* surface(bool mayResize);
+    static int keepFrameOnResize(void* parts, SDL_Event* event);
 
     SdlSubsystem video = startVideo();
     SdlPointer<SDL_Window> window;
     std::unique_ptr<GpuCanvas> gpu;
     SoftwareCanvas software{{1, 1}};
-    const SDL_Surface* shownSurface = nullptr; ///< Which holds all of the software canvas's frame but its changes.
+    /// The window's surface is new since the last frame shown, and so is shown whole.
+    bool isSurfaceNew = false;
+    bool hasShown = false;
     bool isExposed = false;
     WindowPlacement normal;
     /// The player's own size, while one that suits this screen stands in for it and he has not changed that.
@@ -165,6 +178,43 @@ void Window::Parts::noteNormalPlacement()
     normal.position = position;
     if (normal.size != standInSize)
         keptSize.reset();
+}
+
+/// The window's surface, with the software canvas drawing in it where it can. A surface that SDL has made anew, after a
+/// change of size, is marked as seen; the canvas takes it at the size it has, but only where `mayResize`, since the
+/// frame at hand was drawn at the old size and showing it in the new surface would show nothing of either.
+SDL_Surface* Window::Parts::surface(bool mayResize)
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    if (!surface || surface->userdata != this) {
+        // SDL has freed the pixels of the one before, which `keepFrameOnResize` took the frame out of; had it not,
+        // what the canvas drew is lost, and drawn again whole.
+        if (software.isLent())
+            software.forgetPixels();
+        if (!surface)
+            return nullptr;
+        surface->userdata = this;
+        isSurfaceNew = true;
+    }
+    const PixelSize size{surface->w, surface->h};
+    if (size != software.size() && !mayResize)
+        return surface;
+    if (!isDrawnInPlace(*surface))
+        software.resize(size);
+    else if (!software.drawsIn(surface->pixels))
+        software.drawIn(size, static_cast<std::uint32_t*>(surface->pixels));
+    return surface;
+}
+
+/// SDL makes the window's surface anew once its size has changed, and frees the old pixels as it does, which may hold
+/// the canvas's frame: they are still there when it tells of the change.
+int Window::Parts::keepFrameOnResize(void* parts, SDL_Event* event)
+{
+    auto& self = *static_cast<Parts*>(parts);
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED
+        && event->window.windowID == SDL_GetWindowID(self.window.get()))
+        self.software.keepOwnPixels();
+    return 0;
 }
 
 /// SDL reports touches as the left mouse button by itself.
@@ -242,6 +292,8 @@ Window::Window(const std::string& title, WindowPlacement placement)
             throw std::runtime_error(fmt::format("The window cannot be opened: {}", SDL_GetError()));
     }
     theWindow = parts->window.get();
+    if (!parts->gpu)
+        SDL_AddEventWatch(Parts::keepFrameOnResize, parts.get());
     SDL_SetWindowMinimumSize(theWindow, smallestWindow.width, smallestWindow.height);
     SDL_ShowWindow(theWindow);
     parts->normal = placement;
@@ -251,6 +303,7 @@ Window::Window(const std::string& title, WindowPlacement placement)
 
 Window::~Window()
 {
+    SDL_DelEventWatch(Parts::keepFrameOnResize, parts.get());
     theWindow = nullptr;
 }
 
@@ -260,7 +313,7 @@ WindowEvents Window::poll()
     for (SDL_Event event; SDL_PollEvent(&event);)
         parts->note(event, events);
     // A still picture is not drawn again, so the window shows again what it last drew.
-    if (!parts->gpu && parts->isExposed && parts->shownSurface)
+    if (!parts->gpu && parts->isExposed && parts->hasShown)
         present();
     parts->noteNormalPlacement();
     return events;
@@ -279,31 +332,39 @@ Canvas& Window::canvas()
 {
     if (parts->gpu)
         return *parts->gpu;
-    if (const SDL_Surface* surface = SDL_GetWindowSurface(parts->window.get()))
-        parts->software.resize({surface->w, surface->h});
+    parts->surface(true);
     return parts->software;
 }
 
+/// Where the canvas draws in the surface itself, the surface holds the frame already, and SDL is only told which parts
+/// of it changed: it has sent them to the display when it returns (X's shared memory is read before it syncs), so the
+/// next frame may be drawn over them at once.
 void Window::present()
 {
     if (parts->gpu)
         return parts->gpu->present();
 
-    const Picture& frame = parts->software.picture();
-    SDL_Surface* surface = SDL_GetWindowSurface(parts->window.get());
-    if (!surface || frame.size != PixelSize{surface->w, surface->h})
+    SoftwareCanvas& software = parts->software;
+    SDL_Surface* surface = parts->surface(false);
+    if (!surface || software.size() != PixelSize{surface->w, surface->h})
         return;
-    std::vector<PixelRect> changes = parts->software.takeChanges();
-    if (surface != parts->shownSurface || parts->isExposed)
+    const Picture& frame = software.picture();
+    const bool isInPlace = software.drawsIn(surface->pixels);
+    std::vector<PixelRect> changes = software.takeChanges();
+    if (parts->isSurfaceNew || parts->isExposed)
         changes = {frame.area()};
-    parts->shownSurface = surface;
+    parts->isSurfaceNew = false;
     parts->isExposed = false;
+    parts->hasShown = true;
     std::vector<SDL_Rect> areas;
     for (const PixelRect& area : changes) {
-        SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_XRGB8888,
-            &frame.pixels[area.y * frame.size.width + area.x], frame.pitch(), surface->format->format,
-            static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch + area.x * surface->format->BytesPerPixel,
-            surface->pitch);
+        if (!isInPlace) {
+            SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_XRGB8888,
+                &frame.pixels[area.y * frame.size.width + area.x], frame.pitch(), surface->format->format,
+                static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch
+                    + area.x * surface->format->BytesPerPixel,
+                surface->pitch);
+        }
         areas.push_back({area.x, area.y, area.width, area.height});
     }
     if (!areas.empty())

@@ -120,5 +120,60 @@ TEST(CanvasMemoryTest, TheSpansOfAPictureMadeInThePlaceOfOneGoneAreItsOwn)
     }
 }
 
+/// A frame drawn in memory lent to the canvas, as a window's, is the frame drawn in memory of its own, and lies there
+/// whole after each frame: also when it moves to memory of its own, as the lent memory is about to go, and on to other
+/// memory lent, each time drawn over the last. A copy of it has memory of its own.
+TEST(CanvasMemoryTest, AFrameDrawnInLentMemoryIsTheFrameDrawnInItsOwn)
+{
+    const PixelSize screen{96, 64};
+    const size_t count = static_cast<size_t>(screen.width) * screen.height;
+    constexpr std::uint32_t scribble = 0xdeadbeef;
+    std::vector<std::uint32_t> first(count, scribble);
+    std::vector<std::uint32_t> second(count, scribble);
+    const auto still = std::make_shared<const Picture>(bandedPicture(0xff2040a0, 0xffffffff));
+    const auto moving = std::make_shared<const Picture>(bandedPicture(0xffc02020, 0xff000000));
+    Vec2 movingAt{4, 30};
+    const auto draw = [&](SoftwareCanvas& canvas) {
+        canvas.beginFrame({0.1f, 0.2f, 0.3f}, false);
+        canvas.draw(still, {still->area(), Affine::placing({50.5f, 8}, 0, {30, 25}), Color{}});
+        canvas.draw(moving, {moving->area(), Affine::placing(movingAt, 0, {24, 20}), Color{}});
+        canvas.endFrame();
+    };
+
+    SoftwareCanvas lent(screen);
+    SoftwareCanvas whole(screen);
+    lent.drawIn(screen, first.data());
+    const std::vector<std::uint32_t>* memory = &first;
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        if (frame == 3) {
+            lent.keepOwnPixels();
+            std::ranges::fill(first, scribble); // what becomes of memory given back
+            memory = nullptr;
+        } else if (frame == 5) {
+            lent.drawIn(screen, second.data());
+            memory = &second;
+        }
+        movingAt = movingAt + Vec2{1.37f, 0.5f};
+        draw(lent);
+        whole.redrawWhole();
+        draw(whole);
+        const Picture& drawn = lent.picture();
+        ASSERT_EQ(drawn.pixels.isLent(), memory != nullptr);
+        ASSERT_TRUE(drawn.pixels == whole.picture().pixels);
+        if (memory) {
+            ASSERT_TRUE(std::ranges::equal(*memory, whole.picture().pixels));
+        }
+        if (frame > 0) {
+            EXPECT_LT(lent.pixelsDrawn(), static_cast<std::int64_t>(count) / 2) << "drawn over the last";
+        }
+    }
+
+    const Picture copy = lent.picture();
+    std::ranges::fill(second, scribble);
+    EXPECT_FALSE(copy.pixels.isLent());
+    EXPECT_TRUE(copy.pixels == whole.picture().pixels);
+}
+
 } // namespace
 } // namespace vantor

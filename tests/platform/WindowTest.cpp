@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Sdl.h"
+#include "platform/SoftwareCanvas.h"
 #include "support/VirtualDisplay.h"
 
 #include <SDL_syswm.h>
@@ -253,6 +254,21 @@ TEST_F(WindowTest, TheDeviceSizesTheWindowWithinItsScreen)
     EXPECT_EQ(device::resolutions(), (std::vector<PixelSize>{{1280, 720}})) << "the one mode of the virtual display";
 }
 
+/// What the display itself shows of the window, as the desktop would put it on the screen.
+std::uint32_t onTheDisplay(int x, int y)
+{
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(openWindow(), &system) || system.subsystem != SDL_SYSWM_X11)
+        return 0;
+    XImage* image = XGetImage(system.info.x11.display, system.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const auto pixel = static_cast<std::uint32_t>(XGetPixel(image, 0, 0)) & 0xffffff;
+    XDestroyImage(image);
+    return pixel;
+}
+
 /// A frame drawn for the window's old size is not shown on its new one: the next frame, drawn at the new size, is.
 TEST_F(WindowTest, AFrameOfTheOldSizeIsNotShownAfterAResize)
 {
@@ -288,21 +304,30 @@ TEST_F(WindowTest, AnUncoveredWindowShowsItsLastFrameAgain)
     canvas.beginFrame(Color{1, 0, 0, 1}, false);
     canvas.endFrame();
     window->present();
-    SDL_Surface* surface = SDL_GetWindowSurface(openWindow());
-    auto* corner = static_cast<std::uint32_t*>(surface->pixels);
-    ASSERT_EQ(*corner & 0xffffff, 0xff0000u);
+    ASSERT_EQ(onTheDisplay(0, 0), 0xff0000u);
 
-    *corner = 0; // what another window left there
+    // What another window left there, on the display.
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(openWindow(), &system));
+    Display* x = system.info.x11.display;
+    const GC black = XCreateGC(x, system.info.x11.window, 0, nullptr);
+    XSetForeground(x, black, 0);
+    XFillRectangle(x, system.info.x11.window, black, 0, 0, 10, 10);
+    XFreeGC(x, black);
+    XSync(x, False);
+    ASSERT_EQ(onTheDisplay(0, 0), 0u);
+
     SDL_Event moved{};
     moved.type = SDL_WINDOWEVENT;
     moved.window.windowID = SDL_GetWindowID(openWindow());
     moved.window.event = SDL_WINDOWEVENT_MOVED;
     (void)after({moved});
-    EXPECT_EQ(*corner & 0xffffff, 0u) << "a move uncovers nothing";
+    EXPECT_EQ(onTheDisplay(0, 0), 0u) << "a move uncovers nothing";
     SDL_Event exposed = moved;
     exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
     (void)after({exposed});
-    EXPECT_EQ(*corner & 0xffffff, 0xff0000u);
+    EXPECT_EQ(onTheDisplay(0, 0), 0xff0000u);
 }
 
 /// What a desktop's panels leave of the screen, for as long as it lives, on a virtual display that has no desktop.
@@ -421,21 +446,6 @@ TEST_F(WindowTest, TheDesktopsPointerHidesAndShowsAndTheScreenStaysAwake)
     SDL_EnableScreenSaver();
     device::keepScreenAwake();
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
-}
-
-/// What the display itself shows of the window, as the desktop would put it on the screen.
-std::uint32_t onTheDisplay(int x, int y)
-{
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    if (!SDL_GetWindowWMInfo(openWindow(), &system) || system.subsystem != SDL_SYSWM_X11)
-        return 0;
-    XImage* image = XGetImage(system.info.x11.display, system.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
-    if (!image)
-        return 0;
-    const auto pixel = static_cast<std::uint32_t>(XGetPixel(image, 0, 0)) & 0xffffff;
-    XDestroyImage(image);
-    return pixel;
 }
 
 /// A software window sends the display each frame's changes: the whole first frame, then what was drawn again.
@@ -562,6 +572,109 @@ TEST_F(WindowTest, AWindowGivenBackElsewhereFromFullScreenIsPutBackOnceAtItsOwnS
         (void)window->poll();
         EXPECT_EQ(position(), elsewhere) << "the desktop insists, poll " << poll;
     }
+}
+
+/// All of the window as the display shows it, but the byte of each pixel that the display leaves out.
+std::vector<std::uint32_t> theWholeDisplay(PixelSize size)
+{
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(openWindow(), &system) || system.subsystem != SDL_SYSWM_X11)
+        return {};
+    XImage* image
+        = XGetImage(system.info.x11.display, system.info.x11.window, 0, 0, size.width, size.height, AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x)
+            pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xffffff);
+    }
+    XDestroyImage(image);
+    return pixels;
+}
+
+/// The window's software canvas draws its frames straight into the window's own pixels, each over the last, and the
+/// display shows each as the same frame drawn whole: at two sizes, after a change of size and back with no frame
+/// between (a still picture, shown again as it was), and after one that SDL does not tell of, which the canvas then
+/// draws whole. Once a frame is shown,
+/// the window's pixels may be drawn over at once: the display has what was sent.
+TEST_F(WindowTest, TheDisplayShowsTheFrameDrawnInTheWindowsOwnPixels)
+{
+    Picture patterned({48, 40});
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 48; ++x)
+            patterned.at(x, y)
+                = 0xff000000 | static_cast<std::uint32_t>(x * 5) << 16 | static_cast<std::uint32_t>(y * 6);
+    }
+    const auto still = std::make_shared<const Picture>(patterned);
+    const auto sheet = std::make_shared<const Picture>(PixelSize{8, 8}, 0x80604020);
+    SoftwareCanvas whole({1, 1});
+    int number = 0;
+    const auto draw = [&number, &still, &sheet](Canvas& canvas) {
+        const float moved = 1.37f * static_cast<float>(number);
+        canvas.beginFrame(Color{0.2f, 0.3f, 0.4f, 1}, false);
+        canvas.draw(still, {still->area(), Affine::placing({100.5f, 60}, 0, {96, 80})});
+        canvas.draw(still, {still->area(), Affine::placing({300 + moved, 200}, 0, {48, 40})});
+        canvas.draw(
+            sheet, {sheet->area(), Affine::placing({40 + moved, 20 + moved}, 0, {300, 200}), Color{}.withAlpha(0.6f)});
+        canvas.endFrame();
+    };
+    const auto shownIsWhole = [&] {
+        const PixelSize size = whole.size();
+        std::vector<std::uint32_t> drawn;
+        for (const std::uint32_t pixel : whole.picture().pixels)
+            drawn.push_back(pixel & 0xffffff);
+        return theWholeDisplay(size) == drawn;
+    };
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame, ++number) {
+            SCOPED_TRACE(fmt::format("frame {}", number));
+            Canvas& canvas = window->canvas();
+            auto& software = dynamic_cast<SoftwareCanvas&>(canvas);
+            draw(canvas);
+            window->present();
+            ASSERT_TRUE(software.drawsIn(SDL_GetWindowSurface(openWindow())->pixels)) << "in the window's pixels";
+            whole.resize(canvas.size());
+            whole.redrawWhole();
+            draw(whole);
+            ASSERT_TRUE(shownIsWhole());
+            if (frame > 0) {
+                EXPECT_LT(software.pixelsDrawn(), std::int64_t{canvas.size().width} * canvas.size().height / 2)
+                    << "drawn over the last";
+            }
+        }
+    };
+
+    SDL_SetWindowPosition(openWindow(), 0, 0); // where the display holds all of it at each size
+    frames(4);
+    ASSERT_EQ(whole.size(), (PixelSize{800, 450}));
+    SDL_SetWindowSize(openWindow(), 1000, 600);
+    (void)window->poll();
+    frames(4);
+    ASSERT_EQ(whole.size(), (PixelSize{1000, 600}));
+
+    SDL_SetWindowSize(openWindow(), 900, 500);
+    SDL_SetWindowSize(openWindow(), 1000, 600);
+    (void)window->poll();
+    EXPECT_TRUE(shownIsWhole()) << "the last frame again, in the window's new pixels";
+    frames(3);
+
+    // Window events unheard, so that the canvas learns of the new pixels only as it asks for them, at its own size.
+    SDL_EventState(SDL_WINDOWEVENT, SDL_IGNORE);
+    SDL_SetWindowSize(openWindow(), 800, 450);
+    SDL_SetWindowSize(openWindow(), 1000, 600);
+    SDL_PumpEvents();
+    SDL_EventState(SDL_WINDOWEVENT, SDL_ENABLE);
+    frames(2);
+    SDL_SetWindowSize(openWindow(), 800, 450);
+    (void)window->poll();
+    frames(2);
+    ASSERT_EQ(whole.size(), (PixelSize{800, 450}));
+
+    SDL_Surface* surface = SDL_GetWindowSurface(openWindow());
+    std::fill_n(static_cast<std::uint32_t*>(surface->pixels), surface->w * surface->h, 0xff00ff00);
+    EXPECT_TRUE(shownIsWhole()) << "drawn over once shown";
 }
 
 } // namespace
