@@ -30,6 +30,8 @@ struct Slowness {
     std::mutex mutex;
     std::condition_variable changed;
     bool isSlow = false;
+    bool isReadStuck = false;
+    std::chrono::milliseconds patience{};
 };
 
 Slowness& slowness()
@@ -51,6 +53,24 @@ void setSlow(bool isSlow)
     {
         const std::lock_guard lock(slow.mutex);
         slow.isSlow = isSlow;
+    }
+    slow.changed.notify_all();
+}
+
+void waitWhileReadsStuck()
+{
+    Slowness& slow = slowness();
+    std::unique_lock lock(slow.mutex);
+    slow.changed.wait(lock, [&slow] { return !slow.isReadStuck; });
+}
+
+void setReadsStuck(bool isStuck, std::chrono::milliseconds patience)
+{
+    Slowness& slow = slowness();
+    {
+        const std::lock_guard lock(slow.mutex);
+        slow.isReadStuck = isStuck;
+        slow.patience = patience;
     }
     slow.changed.notify_all();
 }
@@ -103,15 +123,56 @@ SlowSaves::~SlowSaves()
     setSlow(false);
 }
 
-SaveFiles::SaveFiles(const DbScheme& gameScheme, const CustomXMLStorage& initialData)
+StuckSaveReads::StuckSaveReads(std::chrono::milliseconds patience)
+{
+    setReadsStuck(true, patience);
+}
+
+StuckSaveReads::~StuckSaveReads()
+{
+    setReadsStuck(false, {});
+}
+
+SaveFiles::Place SaveFiles::Place::here()
+{
+    // A missing preference is told from an empty one, which names Db.xml.
+    return {Runtime::current().options().userFolder / "Savegames", preferences().getString(suffixPreference, "-")};
+}
+
+SaveFiles::SaveFiles(const DbScheme& gameScheme, const CustomXMLStorage& initialData, Place place)
+    : SaveFiles(gameScheme, initialData, std::move(place), std::optional<WriteFailure>())
+{
+}
+
+SaveFiles::SaveFiles(const DbScheme& gameScheme, const CustomXMLStorage& initialData, Place place, WriteFailure refusal)
+    : SaveFiles(gameScheme, initialData, std::move(place), std::optional(std::move(refusal)))
+{
+}
+
+SaveFiles::SaveFiles(
+    const DbScheme& gameScheme, const CustomXMLStorage& initialData, Place place, std::optional<WriteFailure> refusal)
     : scheme(gameScheme)
     , initial(initialData)
     , savedScheme(gameScheme)
-    , folder(Runtime::current().options().userFolder / "Savegames")
-    , suffix(preferences().getString(suffixPreference) == backupSuffix ? backupSuffix : "")
-    , isNamed(isSoundSuffix(preferences().getString(suffixPreference, "missing")))
+    , folder(std::move(place.folder))
+    , suffix(place.named == backupSuffix ? backupSuffix : "")
+    , isNamed(isSoundSuffix(place.named))
+    , refused(std::move(refusal))
 {
-    readScheme();
+    if (!refused) {
+        readScheme();
+        return;
+    }
+    logError("{}", refused->text);
+    found.unreadable = refused;
+}
+
+std::chrono::milliseconds SaveFiles::longestOpening()
+{
+    constexpr std::chrono::seconds usual{10};
+    Slowness& slow = slowness();
+    const std::lock_guard lock(slow.mutex);
+    return slow.isReadStuck ? slow.patience : usual;
 }
 
 SaveFiles::~SaveFiles()
@@ -176,6 +237,10 @@ void SaveFiles::readAhead(const Path& file)
 
 bool SaveFiles::write(std::shared_ptr<const std::string> xml)
 {
+    if (refused) {
+        failure = refused;
+        return false;
+    }
     const Path file = dataFile(suffix);
     if (!replaceable.contains(file))
         read(file);
@@ -252,6 +317,7 @@ std::optional<SaveFiles::Save> SaveFiles::read(const Path& file)
     CustomXMLStorage filled = initial.copy();
     std::optional<Save> save;
     try {
+        waitWhileReadsStuck();
         Parsed parsed{.xml = readFile(file)};
         // What was read ahead counts only if the file is still as it was then.
         if (ahead && ahead->file == file) {
