@@ -101,6 +101,17 @@ struct DbManager::State {
 /// The store opened on a thread of its own, ahead of the frame that first asks for it, which then takes it in.
 class DbManager::Opening {
 public:
+    Opening() = default;
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+    /// An opening that the game ends before taking it in may still be reading the game's own files through the
+    /// runtime, and so is waited for, as long as the frame would have waited.
+    ~Opening()
+    {
+        if (opened.valid())
+            opened.wait_for(SaveFiles::longestOpening());
+    }
+
     /// Does nothing once the store is open, or while it is being opened.
     void start()
     {
@@ -109,8 +120,8 @@ public:
         place = SaveFiles::Place::here();
         std::promise<Opened> promise;
         opened = promise.get_future();
-        // Not joined: a read that never ends must not hold up the end of the game either. The work touches nothing
-        // but its own.
+        // Not joined: a read that never ends must not hold up the end of the game either. Once its result is set,
+        // the work touches nothing but its own.
         std::thread([promise = std::move(promise), here = place]() mutable {
             try {
                 HeldLog held;
