@@ -90,7 +90,7 @@ struct DbManager::State {
     }
 
     /// All that opening the store does, on any thread: the files read, checked and repaired.
-    static std::unique_ptr<State> open(SaveFiles::Place place);
+    static std::unique_ptr<State> open(SaveFiles::Place place, std::future<SaveFiles::FirstRead>* first = nullptr);
 
     std::shared_ptr<const Attributes> storable(const DbObject& copy) const
     {
@@ -125,7 +125,9 @@ public:
         std::thread([promise = std::move(promise), here = place]() mutable {
             try {
                 HeldLog held;
-                auto state = State::open(std::move(here));
+                // The save is parsed beside the game's own data, which a save fills in.
+                auto first = std::async(std::launch::async, [here] { return SaveFiles::readFirst(here); });
+                auto state = State::open(std::move(here), &first);
                 promise.set_value({std::move(state), held.take()});
             } catch (...) {
                 promise.set_exception(std::current_exception());
@@ -176,9 +178,12 @@ private:
     bool isTaken = false;
 };
 
-std::unique_ptr<DbManager::State> DbManager::State::open(SaveFiles::Place place)
+std::unique_ptr<DbManager::State> DbManager::State::open(
+    SaveFiles::Place place, std::future<SaveFiles::FirstRead>* first)
 {
     auto state = std::make_unique<State>(std::move(place));
+    if (first)
+        state->files.takeFirstRead(first->get());
     if (auto save = state->files.load()) {
         for (const std::string& repair : save->repairs)
             logWarning("{}", repair);

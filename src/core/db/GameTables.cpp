@@ -448,7 +448,12 @@ CustomXMLStorage initialData(const DbScheme& scheme)
 CustomXMLStorage readSave(std::string_view xml, CustomXMLStorage initial, const DbScheme& savedScheme,
     const DbScheme& scheme, std::vector<std::string>* repairs)
 {
-    CustomXMLStorage save(xml);
+    return readSave(CustomXMLStorage(xml), std::move(initial), savedScheme, scheme, repairs);
+}
+
+CustomXMLStorage readSave(CustomXMLStorage save, CustomXMLStorage initial, const DbScheme& savedScheme,
+    const DbScheme& scheme, std::vector<std::string>* repairs)
+{
     CustomXMLStorage data = std::move(initial);
     if (!save.find(optionalTable))
         std::erase_if(data.tables, [](const auto& table) { return table->nodeName == optionalTable; });

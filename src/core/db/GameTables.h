@@ -22,6 +22,9 @@ constexpr size_t mostRecordsInRoom = 2 * mostThingsInRoom;
 /// twice keeps its first value, and `repairs` gains a warning for it.
 CustomXMLStorage readSave(std::string_view xml, CustomXMLStorage initial, const DbScheme& savedScheme,
     const DbScheme& scheme, std::vector<std::string>* repairs = nullptr);
+/// The same, for a save already parsed.
+CustomXMLStorage readSave(CustomXMLStorage save, CustomXMLStorage initial, const DbScheme& savedScheme,
+    const DbScheme& scheme, std::vector<std::string>* repairs = nullptr);
 
 /// Brings each number of the save that is out of its range to the nearest value in it, and each name that is not
 /// among those of its field to the default, with a warning each. A quest that is there twice keeps its first record,

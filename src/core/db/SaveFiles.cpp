@@ -75,6 +75,25 @@ void setReadsStuck(bool isStuck, std::chrono::milliseconds patience)
     slow.changed.notify_all();
 }
 
+Path dataFileIn(const Path& folder, std::string_view fileSuffix)
+{
+    return folder / fmt::format("Db{}.xml", fileSuffix);
+}
+
+std::string firstSuffix(const Path& folder, bool isNamed, const std::string& named)
+{
+    if (isNamed)
+        return named;
+    // The preference is lost, or was never written for want of room: the files tell which came last. Each write
+    // renames a new file into place, so its time is that of the write.
+    const auto writtenAt = [&folder](std::string_view fileSuffix) {
+        std::error_code error;
+        const auto time = std::filesystem::last_write_time(dataFileIn(folder, fileSuffix), error);
+        return error ? std::filesystem::file_time_type::min() : time;
+    };
+    return writtenAt(backupSuffix) > writtenAt("") ? std::string(backupSuffix) : "";
+}
+
 bool isThere(const Path& file)
 {
     std::error_code ignored;
@@ -206,16 +225,22 @@ std::optional<SaveFiles::Save> SaveFiles::load()
 
 std::string SaveFiles::firstToLoad() const
 {
-    if (isNamed)
-        return suffix;
-    // The preference is lost, or was never written for want of room: the files tell which came last. Each write
-    // renames a new file into place, so its time is that of the write.
-    const auto writtenAt = [this](std::string_view fileSuffix) {
-        std::error_code error;
-        const auto time = std::filesystem::last_write_time(dataFile(fileSuffix), error);
-        return error ? std::filesystem::file_time_type::min() : time;
-    };
-    return writtenAt(backupSuffix) > writtenAt("") ? std::string(backupSuffix) : "";
+    return firstSuffix(folder, isNamed, suffix);
+}
+
+SaveFiles::FirstRead SaveFiles::readFirst(const Place& place)
+{
+    const std::string named = place.named == backupSuffix ? std::string(backupSuffix) : "";
+    FirstRead early{.file = dataFileIn(place.folder, firstSuffix(place.folder, isSoundSuffix(place.named), named))};
+    waitWhileReadsStuck();
+    early.xml = readFile(early.file);
+    try {
+        if (early.xml)
+            early.parsed.emplace(*early.xml);
+    } catch (const GameError& damage) {
+        early.damage = damage.what();
+    }
+    return early;
 }
 
 void SaveFiles::readAhead(const Path& file)
@@ -291,7 +316,7 @@ void SaveFiles::switchFile()
 
 Path SaveFiles::dataFile(std::string_view fileSuffix) const
 {
-    return folder / fmt::format("Db{}.xml", fileSuffix);
+    return dataFileIn(folder, fileSuffix);
 }
 
 std::optional<WriteFailure> SaveFiles::lookInto(const Path& file) const
@@ -317,8 +342,16 @@ std::optional<SaveFiles::Save> SaveFiles::read(const Path& file)
     CustomXMLStorage filled = initial.copy();
     std::optional<Save> save;
     try {
-        waitWhileReadsStuck();
-        Parsed parsed{.xml = readFile(file)};
+        Parsed parsed;
+        std::optional<CustomXMLStorage> parsedFirst;
+        if (first && first->file == file) {
+            FirstRead early = *std::exchange(first, std::nullopt);
+            parsed = {.xml = std::move(early.xml), .damage = std::move(early.damage)};
+            parsedFirst = std::move(early.parsed);
+        } else {
+            waitWhileReadsStuck();
+            parsed.xml = readFile(file);
+        }
         // What was read ahead counts only if the file is still as it was then.
         if (ahead && ahead->file == file) {
             if (Parsed early = std::exchange(ahead, std::nullopt)->parsed.get(); early.xml == parsed.xml)
@@ -330,7 +363,9 @@ std::optional<SaveFiles::Save> SaveFiles::read(const Path& file)
             save = Save{std::move(*parsed.data), std::move(*parsed.xml), std::move(parsed.repairs)};
         } else if (parsed.xml) {
             std::vector<std::string> repairs;
-            auto data = GameTables::readSave(*parsed.xml, std::move(filled), savedScheme, scheme, &repairs);
+            auto data = parsedFirst
+                ? GameTables::readSave(std::move(*parsedFirst), std::move(filled), savedScheme, scheme, &repairs)
+                : GameTables::readSave(*parsed.xml, std::move(filled), savedScheme, scheme, &repairs);
             save = Save{std::move(data), std::move(*parsed.xml), std::move(repairs)};
         } else if (isThere(file))
             throw GameError("it cannot be read");

@@ -60,6 +60,17 @@ public:
     /// How long the store waits for its opening on another thread before it gives the saves up for this session.
     static std::chrono::milliseconds longestOpening();
 
+    /// The save that `load` reads first, read and parsed on any thread beside the rest of the opening.
+    struct FirstRead {
+        Path file;
+        std::optional<std::string> xml;
+        std::optional<CustomXMLStorage> parsed;
+        std::string damage;
+    };
+    static FirstRead readFirst(const Place& place);
+    /// Hands `load` what `readFirst` read.
+    void takeFirstRead(FirstRead early) { first = std::move(early); }
+
     /// The named file, else the other; nothing when neither is usable. Without a sound preference, the newer of the
     /// two by their times on disk, which every write sets.
     std::optional<Save> load();
@@ -94,6 +105,7 @@ private:
     Path dataFile(std::string_view fileSuffix) const;
     /// The suffix of the save to load first.
     std::string firstToLoad() const;
+    std::optional<FirstRead> first;
     std::optional<Save> read(const Path& file);
     /// Why the file can be neither read nor replaced, when the folder cannot be looked into.
     std::optional<WriteFailure> lookInto(const Path& file) const;
