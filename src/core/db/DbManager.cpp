@@ -14,17 +14,21 @@ namespace vantor {
 
 struct DbManager::State {
     explicit State(SaveFiles::Place place)
-        : files(scheme, initial, std::move(place))
+        : scheme(CustomXMLStorage::fromResource("DbScheme", place.content))
+        , initial(GameTables::initialData(scheme, place.content))
+        , files(scheme, initial, std::move(place))
     {
     }
     State(SaveFiles::Place place, WriteFailure refusal)
-        : files(scheme, initial, std::move(place), std::move(refusal))
+        : scheme(CustomXMLStorage::fromResource("DbScheme", place.content))
+        , initial(GameTables::initialData(scheme, place.content))
+        , files(scheme, initial, std::move(place), std::move(refusal))
     {
     }
 
-    DbScheme scheme{CustomXMLStorage::fromResource("DbScheme")};
+    DbScheme scheme;
     /// Read once: every new game starts from a copy.
-    const CustomXMLStorage initial = GameTables::initialData(scheme);
+    const CustomXMLStorage initial;
     SaveFiles files;
     CustomXMLStorage data;
     /// The text last serialised, shared with the thread that writes it.
@@ -104,8 +108,8 @@ public:
     Opening() = default;
     Opening(const Opening&) = delete;
     Opening& operator=(const Opening&) = delete;
-    /// An opening that the game ends before taking it in may still be reading the game's own files through the
-    /// runtime, and so is waited for, as long as the frame would have waited.
+    /// An opening that the game ends before taking it in is waited for, as long as the frame would have waited, so that
+    /// it has done with the saves' folder, where it may write the scheme, when the game has.
     ~Opening()
     {
         if (opened.valid())
@@ -120,8 +124,8 @@ public:
         place = SaveFiles::Place::here();
         std::promise<Opened> promise;
         opened = promise.get_future();
-        // Not joined: a read that never ends must not hold up the end of the game either. Once its result is set,
-        // the work touches nothing but its own.
+        // Not joined: a read that never ends must not hold up the end of the game either. The work touches nothing
+        // but its own, and the files.
         std::thread([promise = std::move(promise), here = place]() mutable {
             try {
                 HeldLog held;

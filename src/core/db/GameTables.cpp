@@ -437,9 +437,9 @@ void keepQuestsSound(CustomXMLNode& quests, const CustomXMLNode* initialQuests)
 
 } // namespace
 
-CustomXMLStorage initialData(const DbScheme& scheme)
+CustomXMLStorage initialData(const DbScheme& scheme, const Path& dataFolder)
 {
-    auto data = CustomXMLStorage::fromResource("Db");
+    auto data = CustomXMLStorage::fromResource("Db", dataFolder);
     for (const auto& table : data.tables)
         fitRecords(*table, scheme);
     return data;

@@ -7,8 +7,8 @@
 /// What the game requires of its tables, so that whatever it loads can be played and whatever it writes can be loaded.
 namespace vantor::GameTables {
 
-/// The initial data, fitted to the scheme.
-CustomXMLStorage initialData(const DbScheme& scheme);
+/// The initial data, fitted to the scheme, from the given data folder, on any thread.
+CustomXMLStorage initialData(const DbScheme& scheme, const Path& dataFolder);
 
 /// The most things that the room rules may put into one room.
 constexpr size_t mostThingsInRoom = 200;

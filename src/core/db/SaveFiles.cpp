@@ -155,7 +155,8 @@ StuckSaveReads::~StuckSaveReads()
 SaveFiles::Place SaveFiles::Place::here()
 {
     // A missing preference is told from an empty one, which names Db.xml.
-    return {Runtime::current().options().userFolder / "Savegames", preferences().getString(suffixPreference, "-")};
+    const RuntimeOptions& options = Runtime::current().options();
+    return {options.userFolder / "Savegames", preferences().getString(suffixPreference, "-"), options.dataFolder};
 }
 
 SaveFiles::SaveFiles(const DbScheme& gameScheme, const CustomXMLStorage& initialData, Place place)
@@ -174,6 +175,7 @@ SaveFiles::SaveFiles(
     , initial(initialData)
     , savedScheme(gameScheme)
     , folder(std::move(place.folder))
+    , content(std::move(place.content))
     , suffix(place.named == backupSuffix ? backupSuffix : "")
     , isNamed(isSoundSuffix(place.named))
     , refused(std::move(refusal))
@@ -391,7 +393,7 @@ void SaveFiles::readScheme()
 void SaveFiles::writeScheme()
 {
     const Path file = folder / schemeFileName;
-    schemeWriteFailure = replaceFile(file, Resources::text("DbScheme").value_or(""));
+    schemeWriteFailure = replaceFile(file, Resources::textIn(content, "DbScheme").value_or(""));
     isSchemeFileStale = !logged(schemeWriteFailure);
 }
 

@@ -44,11 +44,12 @@ public:
         std::vector<std::string> repairs{};
     };
 
-    /// Where the saves are, and the suffix that the preference names, read on the main thread, where the preferences
-    /// change, so that the files can be opened on any other.
+    /// Where the saves are, the suffix that the preference names and the game's own files, read on the main thread,
+    /// where the preferences change, so that the files can be opened on any other, and without the runtime.
     struct Place {
         Path folder;
         std::string named;
+        Path content;
 
         static Place here();
     };
@@ -117,6 +118,7 @@ private:
     DbScheme savedScheme;
     bool isSchemeFileStale = false;
     Path folder;
+    Path content;
     std::string suffix;
     /// The preference holds one of the two suffixes.
     bool isNamed = false;
