@@ -8,6 +8,7 @@ namespace {
 
 std::vector<const LogListener*> listeners;
 bool isWriting = false;
+thread_local HeldLog* held = nullptr;
 
 } // namespace
 
@@ -22,6 +23,16 @@ LogListener::~LogListener()
     std::erase(listeners, this);
 }
 
+HeldLog::HeldLog()
+    : outer(std::exchange(held, this))
+{
+}
+
+HeldLog::~HeldLog()
+{
+    held = outer;
+}
+
 std::string_view nameOf(LogLevel level)
 {
     constexpr std::string_view names[] = {"info", "warning", "error"};
@@ -30,6 +41,10 @@ std::string_view nameOf(LogLevel level)
 
 void writeLog(const LogLine& line)
 {
+    if (held) {
+        held->lines.push_back(line);
+        return;
+    }
     // A listener that logs would otherwise hear itself for ever.
     if (isWriting)
         return;

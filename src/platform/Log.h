@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vantor {
 
@@ -24,6 +26,24 @@ public:
     LogListener& operator=(const LogListener&) = delete;
 
     const std::function<void(const LogLine&)> hear;
+};
+
+/// Holds what its own thread logs, in place of telling the listeners, for as long as it lives: the listeners belong to
+/// the main thread, which logs what was held once it takes the work's result.
+class HeldLog {
+public:
+    HeldLog();
+    ~HeldLog();
+    HeldLog(const HeldLog&) = delete;
+    HeldLog& operator=(const HeldLog&) = delete;
+
+    std::vector<LogLine> take() { return std::exchange(lines, {}); }
+
+private:
+    friend void writeLog(const LogLine& line);
+
+    std::vector<LogLine> lines;
+    HeldLog* outer;
 };
 
 std::string_view nameOf(LogLevel level);

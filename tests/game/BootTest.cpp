@@ -1,4 +1,5 @@
 #include "core/db/DbManager.h"
+#include "core/db/SaveFiles.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SettingsManager.h"
 #include "engine/graphics/SpriteLibrary.h"
@@ -112,9 +113,9 @@ TEST(BootScreens, AScreenWiderThanASmallOneTakesTheDesktopsPictures)
     }
 }
 
-/// The boot reads the save in a frame of its own, two before the one that checks the language and asks for the main
-/// menu's loader, so that neither waits for the other; a save too old to play is reset there.
-TEST_F(Boot, TheSaveIsReadAndCheckedInAFrameOfItsOwnBeforeTheMenuIsAskedFor)
+/// The boot reads the save beside its frames and takes it in as it checks the language and asks for the main menu's
+/// loader; a save too old to play is reset there.
+TEST_F(Boot, ASaveTooOldToPlayIsResetAsTheBootAsksForTheMenu)
 {
     pilot.waitForScene("main_menu");
     const std::string version = db().first("system").getDataValue("db_version");
@@ -131,9 +132,42 @@ TEST_F(Boot, TheSaveIsReadAndCheckedInAFrameOfItsOwnBeforeTheMenuIsAskedFor)
     }
     ASSERT_TRUE(Scenes::isLoading());
     ASSERT_TRUE(resetAt);
-    EXPECT_EQ(pilot.framesPlayed() - *resetAt, 2);
+    EXPECT_EQ(*resetAt, pilot.framesPlayed());
     EXPECT_EQ(db().first("system").getDataValue("db_version"), version);
     EXPECT_THAT(pilot.takeProblems(), ElementsAre(HasSubstr("older than any that this game can play")));
+}
+
+/// A save whose reading never ends, on a disk that has stopped answering, costs the start a wait and not the game: the
+/// main menu comes, says that the saves cannot be read, and nothing is written over them until a later start reads
+/// them.
+TEST_F(Boot, SavesThatAreNotReadInTimeAreLeftAsTheyAreAndTheMenuSaysSo)
+{
+    pilot.newGame();
+    db().first("character").saveValue("food", 42);
+    db().save(SaveMoment::quit);
+    const Path saves = folder.path() / "Savegames";
+    const auto contents = [&saves] {
+        return std::pair(readFile(saves / "Db.xml").value_or(""), readFile(saves / "Db_bak.xml").value_or(""));
+    };
+    const auto before = contents();
+    {
+        const StuckSaveReads stuck(std::chrono::milliseconds(50));
+        pilot.restart();
+        pilot.waitForScene("main_menu");
+        ASSERT_TRUE(pilot.stepUntil([this] { return pilot.isShown("notification"); }, 1));
+        EXPECT_THAT(pilot.text("notification/header"), HasSubstr(localize("saves_unreadable")));
+        EXPECT_FALSE(pilot.isShown("continue"));
+        EXPECT_NE(db().first("character").getInt("food"), 42);
+        db().first("character").saveValue("food", 7);
+        EXPECT_FALSE(db().flush());
+        EXPECT_THAT(pilot.takeProblems(), Contains(HasSubstr("still being read")));
+    }
+    EXPECT_EQ(contents(), before);
+
+    pilot.restart();
+    pilot.waitForScene("main_menu");
+    EXPECT_TRUE(pilot.isShown("continue"));
+    EXPECT_EQ(db().first("character").getInt("food"), 42);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/boot/Test.h"
 
 #include "core/boot/SceneNames.h"
+#include "core/db/DbManager.h"
 #include "core/localization/LanguageManager.h"
 #include "core/saves/SavesManager.h"
 #include "core/saves/SettingsManager.h"
@@ -63,6 +64,8 @@ void Test::onStart()
 Routine Test::boot()
 {
     device::keepScreenAwake();
+    // The save is read on a thread beside the boot's frames, and taken in by the first use of the store, in the last.
+    DbManager::openAhead();
     // The first frame makes the sound bank and shows the main menu as it opens, whose pictures it reads, and does
     // nothing more, so that the first picture comes the sooner.
     co_await nextFrame();
@@ -75,14 +78,12 @@ Routine Test::boot()
     SkeletonLibrary::get().readAllAhead();
     // Read while the boot goes on, the main menu follows its loader in the frame that the loader starts.
     Scenes::prepare(SceneNames::mainMenu);
-    // The first use of the store reads the save.
-    SavesManager::getI().checkDbVersion();
     co_await nextFrame();
     // The first use of the texts reads the default language's table.
     LanguageManager::Instance();
     co_await nextFrame();
-    // On the first start the check reads nothing, and for a stored language it reads that language's texts: either
-    // way there is room in the frame for the main menu's pictures.
+    // On the first start the check reads no texts, and for a stored language it reads that language's: either way
+    // there is room in the frame for the main menu's pictures, and for taking in the store.
     checkLanguage();
     prepareMainMenu();
     Scenes::loadInBackground(SceneNames::mainMenuLoader);

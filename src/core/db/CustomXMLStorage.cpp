@@ -1,5 +1,6 @@
 #include "core/db/CustomXMLStorage.h"
 
+#include "engine/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 
@@ -125,8 +126,13 @@ CustomXMLStorage::CustomXMLStorage(std::string_view xml)
 
 CustomXMLStorage CustomXMLStorage::fromResource(std::string_view name)
 {
+    return fromResource(name, Runtime::current().options().dataFolder);
+}
+
+CustomXMLStorage CustomXMLStorage::fromResource(std::string_view name, const Path& dataFolder)
+{
     try {
-        return CustomXMLStorage(Resources::text(name).value_or(""));
+        return CustomXMLStorage(Resources::textIn(dataFolder, name).value_or(""));
     } catch (const GameError& error) {
         throw GameError(fmt::format("The resource \"{}\" is missing or broken: {}", name, error.what()));
     }

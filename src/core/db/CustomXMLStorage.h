@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/db/CustomXMLNode.h"
+#include "platform/Files.h"
 
 namespace vantor {
 
@@ -15,6 +16,8 @@ public:
     explicit CustomXMLStorage(std::string_view xml);
     /// One of the game's own documents: "Db" or "DbScheme".
     static CustomXMLStorage fromResource(std::string_view name);
+    /// The same from the given data folder, on any thread.
+    static CustomXMLStorage fromResource(std::string_view name, const Path& dataFolder);
 
     std::string getXML() const;
     /// The text of each table, by its name.

@@ -7,15 +7,29 @@
 
 #include <algorithm>
 #include <future>
+#include <thread>
 #include <utility>
 
 namespace vantor {
 
 struct DbManager::State {
-    DbScheme scheme{CustomXMLStorage::fromResource("DbScheme")};
+    explicit State(SaveFiles::Place place)
+        : scheme(CustomXMLStorage::fromResource("DbScheme", place.content))
+        , initial(GameTables::initialData(scheme, place.content))
+        , files(scheme, initial, std::move(place))
+    {
+    }
+    State(SaveFiles::Place place, WriteFailure refusal)
+        : scheme(CustomXMLStorage::fromResource("DbScheme", place.content))
+        , initial(GameTables::initialData(scheme, place.content))
+        , files(scheme, initial, std::move(place), std::move(refusal))
+    {
+    }
+
+    DbScheme scheme;
     /// Read once: every new game starts from a copy.
-    const CustomXMLStorage initial = GameTables::initialData(scheme);
-    SaveFiles files{scheme, initial};
+    const CustomXMLStorage initial;
+    SaveFiles files;
     CustomXMLStorage data;
     /// The text last serialised, shared with the thread that writes it.
     std::shared_ptr<const std::string> document = std::make_shared<const std::string>();
@@ -79,15 +93,101 @@ struct DbManager::State {
         });
     }
 
+    /// All that opening the store does, on any thread: the files read, checked and repaired.
+    static std::unique_ptr<State> open(SaveFiles::Place place, std::future<SaveFiles::FirstRead>* first = nullptr);
+
     std::shared_ptr<const Attributes> storable(const DbObject& copy) const
     {
         return GameTables::withSoundNumbers(copy.table, scheme.fit(copy.table, copy.fields));
     }
 };
 
-DbManager::DbManager()
-    : state(std::make_unique<State>())
+/// The store opened on a thread of its own, ahead of the frame that first asks for it, which then takes it in.
+class DbManager::Opening {
+public:
+    Opening() = default;
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+    /// An opening that the game ends before taking it in is waited for, as long as the frame would have waited, so that
+    /// it has done with the saves' folder, where it may write the scheme, when the game has.
+    ~Opening()
+    {
+        if (opened.valid())
+            opened.wait_for(SaveFiles::longestOpening());
+    }
+
+    /// Does nothing once the store is open, or while it is being opened.
+    void start()
+    {
+        if (isTaken || opened.valid())
+            return;
+        place = SaveFiles::Place::here();
+        std::promise<Opened> promise;
+        opened = promise.get_future();
+        // Not joined: a read that never ends must not hold up the end of the game either. The work touches nothing
+        // but its own, and the files.
+        std::thread([promise = std::move(promise), here = place]() mutable {
+            try {
+                HeldLog held;
+                // The save is parsed beside the game's own data, which a save fills in.
+                auto first = std::async(std::launch::async, [here] { return SaveFiles::readFirst(here); });
+                auto state = State::open(std::move(here), &first);
+                promise.set_value({std::move(state), held.take()});
+            } catch (...) {
+                promise.set_exception(std::current_exception());
+            }
+        }).detach();
+    }
+
+    /// The opened store, waiting for it if need be; opened on the spot when no opening was started. A failure of the
+    /// opening is thrown here, as it would have been on the spot.
+    std::unique_ptr<State> take()
+    {
+        isTaken = true;
+        if (!opened.valid())
+            return State::open(SaveFiles::Place::here());
+        if (opened.wait_for(SaveFiles::longestOpening()) == std::future_status::timeout) {
+            opened = {};
+            return givenUp();
+        }
+        Opened result = opened.get();
+        for (const LogLine& line : result.log)
+            writeLog(line);
+        return std::move(result.state);
+    }
+
+private:
+    struct Opened {
+        std::unique_ptr<State> state;
+        std::vector<LogLine> log;
+    };
+
+    /// The saves are left as they are for the session, and the game starts from its own data: the player hears of it
+    /// as of a folder that cannot be looked into.
+    std::unique_ptr<State> givenUp()
+    {
+        const auto waited = std::chrono::duration_cast<std::chrono::seconds>(SaveFiles::longestOpening());
+        WriteFailure refusal{std::make_error_code(std::errc::timed_out), place.folder,
+            fmt::format("Could not read the saves in {}: they were still being read after {} s; the game starts "
+                        "afresh and leaves them as they are",
+                place.folder.string(), waited.count())};
+        auto state = std::make_unique<State>(place, std::move(refusal));
+        state->data = state->initial.copy();
+        state->document = std::make_shared<const std::string>(state->data.getXML());
+        return state;
+    }
+
+    SaveFiles::Place place;
+    std::future<Opened> opened;
+    bool isTaken = false;
+};
+
+std::unique_ptr<DbManager::State> DbManager::State::open(
+    SaveFiles::Place place, std::future<SaveFiles::FirstRead>* first)
 {
+    auto state = std::make_unique<State>(std::move(place));
+    if (first)
+        state->files.takeFirstRead(first->get());
     if (auto save = state->files.load()) {
         for (const std::string& repair : save->repairs)
             logWarning("{}", repair);
@@ -98,7 +198,24 @@ DbManager::DbManager()
     } else {
         state->data = state->initial.copy();
         state->document = std::make_shared<const std::string>(state->data.getXML());
+    }
+    return state;
+}
+
+DbManager::DbManager()
+    : state(service<Opening>().take())
+{
+    // The first save is written from here, where the preferences that name it live.
+    if (!state->isFromSave)
         state->files.write(state->document);
+}
+
+void DbManager::openAhead()
+{
+    try {
+        service<Opening>().start();
+    } catch (const std::system_error& error) {
+        logWarning("The store is opened when first needed, as no thread could be started for it: {}", error.what());
     }
 }
 

@@ -28,10 +28,15 @@ enum class SaveMoment {
 /// Changes reach the disk only with `save`. Naming a table that is not there is a GameError.
 class DbManager {
 public:
-    /// Opens the newest usable save, or starts from the initial data.
+    /// Opens the newest usable save, or starts from the initial data: takes in what `openAhead` opened, or opens it on
+    /// the spot.
     DbManager();
     ~DbManager();
     static DbManager& instance();
+    /// Starts opening the store on a thread of its own, so that the frame that first asks for it need not read the
+    /// save. That frame waits for what is left, but not for ever: after `SaveFiles::longestOpening` it gives the saves
+    /// up for the session, leaves them as they are, and starts from the initial data.
+    static void openAhead();
 
     /// Narrows the next `fetch`. The first value given for a field stays.
     void addEqualCriteria(std::string_view field, std::string_view value);
@@ -95,6 +100,7 @@ public:
 
 private:
     struct State;
+    class Opening;
 
     DbObject copyOf(const CustomXMLNode& table, size_t index) const;
 

@@ -437,9 +437,9 @@ void keepQuestsSound(CustomXMLNode& quests, const CustomXMLNode* initialQuests)
 
 } // namespace
 
-CustomXMLStorage initialData(const DbScheme& scheme)
+CustomXMLStorage initialData(const DbScheme& scheme, const Path& dataFolder)
 {
-    auto data = CustomXMLStorage::fromResource("Db");
+    auto data = CustomXMLStorage::fromResource("Db", dataFolder);
     for (const auto& table : data.tables)
         fitRecords(*table, scheme);
     return data;
@@ -448,7 +448,12 @@ CustomXMLStorage initialData(const DbScheme& scheme)
 CustomXMLStorage readSave(std::string_view xml, CustomXMLStorage initial, const DbScheme& savedScheme,
     const DbScheme& scheme, std::vector<std::string>* repairs)
 {
-    CustomXMLStorage save(xml);
+    return readSave(CustomXMLStorage(xml), std::move(initial), savedScheme, scheme, repairs);
+}
+
+CustomXMLStorage readSave(CustomXMLStorage save, CustomXMLStorage initial, const DbScheme& savedScheme,
+    const DbScheme& scheme, std::vector<std::string>* repairs)
+{
     CustomXMLStorage data = std::move(initial);
     if (!save.find(optionalTable))
         std::erase_if(data.tables, [](const auto& table) { return table->nodeName == optionalTable; });

@@ -7,8 +7,8 @@
 /// What the game requires of its tables, so that whatever it loads can be played and whatever it writes can be loaded.
 namespace vantor::GameTables {
 
-/// The initial data, fitted to the scheme.
-CustomXMLStorage initialData(const DbScheme& scheme);
+/// The initial data, fitted to the scheme, from the given data folder, on any thread.
+CustomXMLStorage initialData(const DbScheme& scheme, const Path& dataFolder);
 
 /// The most things that the room rules may put into one room.
 constexpr size_t mostThingsInRoom = 200;
@@ -21,6 +21,9 @@ constexpr size_t mostRecordsInRoom = 2 * mostThingsInRoom;
 /// also when it holds a run whose tower is not whole, or a room that holds more than a room may. A field written
 /// twice keeps its first value, and `repairs` gains a warning for it.
 CustomXMLStorage readSave(std::string_view xml, CustomXMLStorage initial, const DbScheme& savedScheme,
+    const DbScheme& scheme, std::vector<std::string>* repairs = nullptr);
+/// The same, for a save already parsed.
+CustomXMLStorage readSave(CustomXMLStorage save, CustomXMLStorage initial, const DbScheme& savedScheme,
     const DbScheme& scheme, std::vector<std::string>* repairs = nullptr);
 
 /// Brings each number of the save that is out of its range to the nearest value in it, and each name that is not

@@ -30,6 +30,8 @@ struct Slowness {
     std::mutex mutex;
     std::condition_variable changed;
     bool isSlow = false;
+    bool isReadStuck = false;
+    std::chrono::milliseconds patience{};
 };
 
 Slowness& slowness()
@@ -53,6 +55,43 @@ void setSlow(bool isSlow)
         slow.isSlow = isSlow;
     }
     slow.changed.notify_all();
+}
+
+void waitWhileReadsStuck()
+{
+    Slowness& slow = slowness();
+    std::unique_lock lock(slow.mutex);
+    slow.changed.wait(lock, [&slow] { return !slow.isReadStuck; });
+}
+
+void setReadsStuck(bool isStuck, std::chrono::milliseconds patience)
+{
+    Slowness& slow = slowness();
+    {
+        const std::lock_guard lock(slow.mutex);
+        slow.isReadStuck = isStuck;
+        slow.patience = patience;
+    }
+    slow.changed.notify_all();
+}
+
+Path dataFileIn(const Path& folder, std::string_view fileSuffix)
+{
+    return folder / fmt::format("Db{}.xml", fileSuffix);
+}
+
+std::string firstSuffix(const Path& folder, bool isNamed, const std::string& named)
+{
+    if (isNamed)
+        return named;
+    // The preference is lost, or was never written for want of room: the files tell which came last. Each write
+    // renames a new file into place, so its time is that of the write.
+    const auto writtenAt = [&folder](std::string_view fileSuffix) {
+        std::error_code error;
+        const auto time = std::filesystem::last_write_time(dataFileIn(folder, fileSuffix), error);
+        return error ? std::filesystem::file_time_type::min() : time;
+    };
+    return writtenAt(backupSuffix) > writtenAt("") ? std::string(backupSuffix) : "";
 }
 
 bool isThere(const Path& file)
@@ -103,15 +142,58 @@ SlowSaves::~SlowSaves()
     setSlow(false);
 }
 
-SaveFiles::SaveFiles(const DbScheme& gameScheme, const CustomXMLStorage& initialData)
+StuckSaveReads::StuckSaveReads(std::chrono::milliseconds patience)
+{
+    setReadsStuck(true, patience);
+}
+
+StuckSaveReads::~StuckSaveReads()
+{
+    setReadsStuck(false, {});
+}
+
+SaveFiles::Place SaveFiles::Place::here()
+{
+    // A missing preference is told from an empty one, which names Db.xml.
+    const RuntimeOptions& options = Runtime::current().options();
+    return {options.userFolder / "Savegames", preferences().getString(suffixPreference, "-"), options.dataFolder};
+}
+
+SaveFiles::SaveFiles(const DbScheme& gameScheme, const CustomXMLStorage& initialData, Place place)
+    : SaveFiles(gameScheme, initialData, std::move(place), std::optional<WriteFailure>())
+{
+}
+
+SaveFiles::SaveFiles(const DbScheme& gameScheme, const CustomXMLStorage& initialData, Place place, WriteFailure refusal)
+    : SaveFiles(gameScheme, initialData, std::move(place), std::optional(std::move(refusal)))
+{
+}
+
+SaveFiles::SaveFiles(
+    const DbScheme& gameScheme, const CustomXMLStorage& initialData, Place place, std::optional<WriteFailure> refusal)
     : scheme(gameScheme)
     , initial(initialData)
     , savedScheme(gameScheme)
-    , folder(Runtime::current().options().userFolder / "Savegames")
-    , suffix(preferences().getString(suffixPreference) == backupSuffix ? backupSuffix : "")
-    , isNamed(isSoundSuffix(preferences().getString(suffixPreference, "missing")))
+    , folder(std::move(place.folder))
+    , content(std::move(place.content))
+    , suffix(place.named == backupSuffix ? backupSuffix : "")
+    , isNamed(isSoundSuffix(place.named))
+    , refused(std::move(refusal))
 {
-    readScheme();
+    if (!refused) {
+        readScheme();
+        return;
+    }
+    logError("{}", refused->text);
+    found.unreadable = refused;
+}
+
+std::chrono::milliseconds SaveFiles::longestOpening()
+{
+    constexpr std::chrono::seconds usual{10};
+    Slowness& slow = slowness();
+    const std::lock_guard lock(slow.mutex);
+    return slow.isReadStuck ? slow.patience : usual;
 }
 
 SaveFiles::~SaveFiles()
@@ -145,16 +227,22 @@ std::optional<SaveFiles::Save> SaveFiles::load()
 
 std::string SaveFiles::firstToLoad() const
 {
-    if (isNamed)
-        return suffix;
-    // The preference is lost, or was never written for want of room: the files tell which came last. Each write
-    // renames a new file into place, so its time is that of the write.
-    const auto writtenAt = [this](std::string_view fileSuffix) {
-        std::error_code error;
-        const auto time = std::filesystem::last_write_time(dataFile(fileSuffix), error);
-        return error ? std::filesystem::file_time_type::min() : time;
-    };
-    return writtenAt(backupSuffix) > writtenAt("") ? std::string(backupSuffix) : "";
+    return firstSuffix(folder, isNamed, suffix);
+}
+
+SaveFiles::FirstRead SaveFiles::readFirst(const Place& place)
+{
+    const std::string named = place.named == backupSuffix ? std::string(backupSuffix) : "";
+    FirstRead early{.file = dataFileIn(place.folder, firstSuffix(place.folder, isSoundSuffix(place.named), named))};
+    waitWhileReadsStuck();
+    early.xml = readFile(early.file);
+    try {
+        if (early.xml)
+            early.parsed.emplace(*early.xml);
+    } catch (const GameError& damage) {
+        early.damage = damage.what();
+    }
+    return early;
 }
 
 void SaveFiles::readAhead(const Path& file)
@@ -176,6 +264,10 @@ void SaveFiles::readAhead(const Path& file)
 
 bool SaveFiles::write(std::shared_ptr<const std::string> xml)
 {
+    if (refused) {
+        failure = refused;
+        return false;
+    }
     const Path file = dataFile(suffix);
     if (!replaceable.contains(file))
         read(file);
@@ -226,7 +318,7 @@ void SaveFiles::switchFile()
 
 Path SaveFiles::dataFile(std::string_view fileSuffix) const
 {
-    return folder / fmt::format("Db{}.xml", fileSuffix);
+    return dataFileIn(folder, fileSuffix);
 }
 
 std::optional<WriteFailure> SaveFiles::lookInto(const Path& file) const
@@ -252,7 +344,16 @@ std::optional<SaveFiles::Save> SaveFiles::read(const Path& file)
     CustomXMLStorage filled = initial.copy();
     std::optional<Save> save;
     try {
-        Parsed parsed{.xml = readFile(file)};
+        Parsed parsed;
+        std::optional<CustomXMLStorage> parsedFirst;
+        if (first && first->file == file) {
+            FirstRead early = *std::exchange(first, std::nullopt);
+            parsed = {.xml = std::move(early.xml), .damage = std::move(early.damage)};
+            parsedFirst = std::move(early.parsed);
+        } else {
+            waitWhileReadsStuck();
+            parsed.xml = readFile(file);
+        }
         // What was read ahead counts only if the file is still as it was then.
         if (ahead && ahead->file == file) {
             if (Parsed early = std::exchange(ahead, std::nullopt)->parsed.get(); early.xml == parsed.xml)
@@ -264,7 +365,9 @@ std::optional<SaveFiles::Save> SaveFiles::read(const Path& file)
             save = Save{std::move(*parsed.data), std::move(*parsed.xml), std::move(parsed.repairs)};
         } else if (parsed.xml) {
             std::vector<std::string> repairs;
-            auto data = GameTables::readSave(*parsed.xml, std::move(filled), savedScheme, scheme, &repairs);
+            auto data = parsedFirst
+                ? GameTables::readSave(std::move(*parsedFirst), std::move(filled), savedScheme, scheme, &repairs)
+                : GameTables::readSave(*parsed.xml, std::move(filled), savedScheme, scheme, &repairs);
             save = Save{std::move(data), std::move(*parsed.xml), std::move(repairs)};
         } else if (isThere(file))
             throw GameError("it cannot be read");
@@ -290,7 +393,7 @@ void SaveFiles::readScheme()
 void SaveFiles::writeScheme()
 {
     const Path file = folder / schemeFileName;
-    schemeWriteFailure = replaceFile(file, Resources::text("DbScheme").value_or(""));
+    schemeWriteFailure = replaceFile(file, Resources::textIn(content, "DbScheme").value_or(""));
     isSchemeFileStale = !logged(schemeWriteFailure);
 }
 

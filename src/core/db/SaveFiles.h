@@ -4,6 +4,7 @@
 #include "core/db/SaveFindings.h"
 #include "platform/Files.h"
 
+#include <chrono>
 #include <deque>
 #include <future>
 #include <set>
@@ -20,6 +21,16 @@ public:
     SlowSaves& operator=(const SlowSaves&) = delete;
 };
 
+/// For tests: while one lives, reading a save file does not end until it goes, and the store waits for its opening
+/// only `patience`.
+class StuckSaveReads {
+public:
+    explicit StuckSaveReads(std::chrono::milliseconds patience);
+    ~StuckSaveReads();
+    StuckSaveReads(const StuckSaveReads&) = delete;
+    StuckSaveReads& operator=(const StuckSaveReads&) = delete;
+};
+
 /// The store on disk: two data files written in turn, and the scheme that they were written with.
 /// A preference names the data file that was last completed. A damaged file is set aside, never overwritten.
 /// The files are written and synced on threads of their own, one after another, so that a frame never waits for the
@@ -33,8 +44,33 @@ public:
         std::vector<std::string> repairs{};
     };
 
+    /// Where the saves are, the suffix that the preference names and the game's own files, read on the main thread,
+    /// where the preferences change, so that the files can be opened on any other, and without the runtime.
+    struct Place {
+        Path folder;
+        std::string named;
+        Path content;
+
+        static Place here();
+    };
+
     /// `initial` is the game's own data, which a save fills in.
-    SaveFiles(const DbScheme& scheme, const CustomXMLStorage& initial);
+    SaveFiles(const DbScheme& scheme, const CustomXMLStorage& initial, Place place);
+    /// Saves that may be neither read nor written this session, for the reason given: nothing on disk is touched.
+    SaveFiles(const DbScheme& scheme, const CustomXMLStorage& initial, Place place, WriteFailure refusal);
+    /// How long the store waits for its opening on another thread before it gives the saves up for this session.
+    static std::chrono::milliseconds longestOpening();
+
+    /// The save that `load` reads first, read and parsed on any thread beside the rest of the opening.
+    struct FirstRead {
+        Path file;
+        std::optional<std::string> xml;
+        std::optional<CustomXMLStorage> parsed;
+        std::string damage;
+    };
+    static FirstRead readFirst(const Place& place);
+    /// Hands `load` what `readFirst` read.
+    void takeFirstRead(FirstRead early) { first = std::move(early); }
 
     /// The named file, else the other; nothing when neither is usable. Without a sound preference, the newer of the
     /// two by their times on disk, which every write sets.
@@ -65,9 +101,12 @@ public:
     void switchFile();
 
 private:
+    SaveFiles(
+        const DbScheme& scheme, const CustomXMLStorage& initial, Place place, std::optional<WriteFailure> refusal);
     Path dataFile(std::string_view fileSuffix) const;
     /// The suffix of the save to load first.
     std::string firstToLoad() const;
+    std::optional<FirstRead> first;
     std::optional<Save> read(const Path& file);
     /// Why the file can be neither read nor replaced, when the folder cannot be looked into.
     std::optional<WriteFailure> lookInto(const Path& file) const;
@@ -79,11 +118,14 @@ private:
     DbScheme savedScheme;
     bool isSchemeFileStale = false;
     Path folder;
+    Path content;
     std::string suffix;
     /// The preference holds one of the two suffixes.
     bool isNamed = false;
     std::set<Path> replaceable; ///< Known to be sound, or not there.
     SaveFindings found;
+    /// Why no file here is read or written this session.
+    std::optional<WriteFailure> refused;
 
     using Written = std::shared_future<std::optional<WriteFailure>>;
     struct Writing {

@@ -22,13 +22,18 @@ std::optional<Path> inside(std::string_view folder, std::string_view name)
     return inside(Runtime::current().options().dataFolder, folder, name);
 }
 
-std::optional<Path> locateResource(std::string_view path)
+std::optional<Path> locateResource(const Path& dataFolder, std::string_view path)
 {
     for (const std::string_view extension : {".xml", ".json", ".txt"}) {
-        if (auto file = locate("resources", path, extension))
+        if (auto file = locateIn(dataFolder, "resources", path, extension))
             return file;
     }
     return std::nullopt;
+}
+
+std::optional<Path> locateResource(std::string_view path)
+{
+    return locateResource(Runtime::current().options().dataFolder, path);
 }
 
 } // namespace
@@ -50,7 +55,12 @@ std::optional<Path> locateIn(
 
 std::optional<std::string> text(std::string_view path)
 {
-    const auto file = locateResource(path);
+    return textIn(Runtime::current().options().dataFolder, path);
+}
+
+std::optional<std::string> textIn(const Path& dataFolder, std::string_view path)
+{
+    const auto file = locateResource(dataFolder, path);
     return file ? readFile(*file) : std::nullopt;
 }
 

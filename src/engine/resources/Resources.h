@@ -9,6 +9,8 @@ namespace vantor::Resources {
 
 /// Nothing when there is no such resource, or when the path would leave the resource folder.
 std::optional<std::string> text(std::string_view path);
+/// The same in the given data folder, on any thread.
+std::optional<std::string> textIn(const Path& dataFolder, std::string_view path);
 bool exists(std::string_view path);
 /// The names of the resources in a folder, sorted.
 std::vector<std::string> list(std::string_view folder);
