@@ -8,6 +8,10 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace vantor {
 
 namespace {
@@ -21,6 +25,41 @@ bool prepareDecoding()
     return IMG_Init(IMG_INIT_PNG) != 0;
 }
 
+/// Of a row of `count` pixels in red, green, blue and alpha bytes, those up to the last whole four premultiplied into
+/// `out`, as `fadePixel` does them one by one; how many.
+int premultiplyBytes(const std::uint8_t* row, int count, std::uint32_t* out)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    // The alpha is faded by itself times 255 / 255, as the colour's opaque alpha is by it.
+    const __m128i keepAlpha = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i opaqueAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i rounding = _mm_set1_epi16(0x80);
+    const __m128i byByte = _mm_set1_epi16(0x101);
+    const auto premultiply = [&](__m128i two) {
+        constexpr int alphaLane = _MM_SHUFFLE(3, 3, 3, 3);
+        const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(two, alphaLane), alphaLane);
+        const __m128i colour = _mm_or_si128(_mm_andnot_si128(keepAlpha, two), opaqueAlpha);
+        const __m128i faded = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(colour, alphas), rounding), byByte);
+        // Red and blue change places.
+        constexpr int blueGreenRedAlpha = _MM_SHUFFLE(3, 0, 1, 2);
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(faded, blueGreenRedAlpha), blueGreenRedAlpha);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + static_cast<ptrdiff_t>(x) * 4));
+        const __m128i low = premultiply(_mm_unpacklo_epi8(four, zero));
+        const __m128i high = premultiply(_mm_unpackhi_epi8(four, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+#else
+    (void)row;
+    (void)count;
+    (void)out;
+#endif
+    return x;
+}
+
 /// Our premultiplied pixels from decoded ones of 32 bits with alpha, in one pass; false for any other kind, which SDL
 /// converts. A converting blit and a second pass took as long as the decoding itself.
 bool premultiplyDirectly(const SDL_Surface& stored, Picture& picture)
@@ -30,10 +69,13 @@ bool premultiplyDirectly(const SDL_Surface& stored, Picture& picture)
     constexpr std::uint32_t channel = 0xff;
     if (format.BytesPerPixel != bytesPerPixel || format.Amask == 0 || SDL_MUSTLOCK(&stored))
         return false;
+    // A PNG with alpha comes as red, green, blue and alpha bytes: four pixels at a time.
+    const bool isInBytes = format.Rshift == 0 && format.Gshift == 8 && format.Bshift == 16 && format.Ashift == 24;
     for (int y = 0; y < stored.h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(stored.pixels) + static_cast<ptrdiff_t>(y) * stored.pitch;
         std::uint32_t* out = &picture.at(0, y);
-        for (int x = 0; x < stored.w; ++x) {
+        const int done = isInBytes ? premultiplyBytes(row, stored.w, out) : 0;
+        for (int x = done; x < stored.w; ++x) {
             std::uint32_t pixel = 0;
             std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * bytesPerPixel, sizeof pixel);
             const std::uint32_t colour = (pixel >> format.Rshift & channel) << 16
