@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <png.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -25,8 +26,10 @@ bool prepareDecoding()
     return IMG_Init(IMG_INIT_PNG) != 0;
 }
 
-/// Of a row of `count` pixels in red, green, blue and alpha bytes, those up to the last whole four premultiplied into
-/// `out`, as `fadePixel` does them one by one; how many.
+/// Of a row of `count` pixels in red, green, blue and alpha bytes, or with `isBlueFirst` in blue, green, red and alpha
+/// bytes, those up to the last whole four premultiplied into `out`, which may be the row itself, as `fadePixel` does
+/// them one by one; how many.
+template <bool isBlueFirst = false>
 int premultiplyBytes(const std::uint8_t* row, int count, std::uint32_t* out)
 {
     int x = 0;
@@ -42,6 +45,8 @@ int premultiplyBytes(const std::uint8_t* row, int count, std::uint32_t* out)
         const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(two, alphaLane), alphaLane);
         const __m128i colour = _mm_or_si128(_mm_andnot_si128(keepAlpha, two), opaqueAlpha);
         const __m128i faded = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(colour, alphas), rounding), byByte);
+        if constexpr (isBlueFirst)
+            return faded;
         // Red and blue change places.
         constexpr int blueGreenRedAlpha = _MM_SHUFFLE(3, 0, 1, 2);
         return _mm_shufflehi_epi16(_mm_shufflelo_epi16(faded, blueGreenRedAlpha), blueGreenRedAlpha);
@@ -84,6 +89,34 @@ bool premultiplyDirectly(const SDL_Surface& stored, Picture& picture)
         }
     }
     return true;
+}
+
+/// A PNG read straight into the picture's own pixels, and premultiplied there.
+Picture loadPng(const Path& file)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const struct Freed {
+        png_image& image;
+        ~Freed() { png_image_free(&image); }
+    } freed{image};
+    if (!png_image_begin_read_from_file(&image, file.c_str()))
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), image.message));
+    constexpr png_uint_32 largest = 1 << 15;
+    if (image.width > largest || image.height > largest)
+        throw std::runtime_error(
+            fmt::format("{}: {} x {} is too large a picture", file.string(), image.width, image.height));
+    image.format = PNG_FORMAT_BGRA;
+    Picture picture(PixelSize{static_cast<int>(image.width), static_cast<int>(image.height)});
+    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr))
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), image.message));
+    for (int y = 0; y < picture.size.height; ++y) {
+        std::uint32_t* row = &picture.at(0, y);
+        for (int x = premultiplyBytes<true>(reinterpret_cast<const std::uint8_t*>(row), picture.size.width, row);
+             x < picture.size.width; ++x)
+            row[x] = fadePixel(row[x] | 0xff000000, row[x] >> 24);
+    }
+    return picture;
 }
 
 /// SDL keeps a buffer for each thread's errors, and frees it by itself only for the threads that it made.
@@ -178,6 +211,8 @@ Picture Picture::lent(PixelSize size, std::uint32_t* memory)
 Picture Picture::load(const Path& file)
 {
     [[maybe_unused]] static const bool isReady = prepareDecoding();
+    if (file.extension() == ".png")
+        return loadPng(file);
     const SdlThreadData threadData;
 
     const SdlPointer<SDL_Surface> stored(IMG_Load(file.c_str()));

@@ -4,9 +4,11 @@
 #include "platform/Picture.h"
 #include "platform/Sdl.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -46,6 +48,51 @@ TEST(PictureTest, APngWithAlphaIsReadPremultipliedPixelForPixel)
                 << "at " << x << ", " << y << " (alpha " << y << ")";
         }
     }
+}
+
+/// A page that cannot be read fails with its name, whatever is wrong with it, rather than giving a picture.
+TEST(PictureTest, APngThatCannotBeReadFailsWithItsName)
+{
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "unreadable-pictures";
+    std::filesystem::create_directories(folder);
+    SDL_Surface* stored = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(stored, nullptr);
+    SDL_FillRect(stored, nullptr, 0x80ff8040);
+    const std::filesystem::path whole = folder / "whole.png";
+    ASSERT_EQ(IMG_SavePNG(stored, whole.c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(stored);
+    std::string bytes(std::filesystem::file_size(whole), '\0');
+    {
+        std::FILE* in = std::fopen(whole.c_str(), "rb");
+        ASSERT_NE(in, nullptr);
+        ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), in), bytes.size());
+        std::fclose(in);
+    }
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"empty.png", ""},
+        {"not-a-png.png", "This is no picture at all, only words."},
+        {"cut-short.png", bytes.substr(0, bytes.size() / 2)},
+        {"no-data-after-the-header.png", bytes.substr(0, 33)},
+    };
+    for (const auto& each : cases) {
+        const std::filesystem::path file = folder / each.name;
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(each.content.data(), 1, each.content.size(), out);
+        std::fclose(out);
+        try {
+            (void)Picture::load(file);
+            ADD_FAILURE() << each.name << " was read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(each.name));
+        }
+    }
+    EXPECT_THROW((void)Picture::load(folder / "missing.png"), std::runtime_error);
+    EXPECT_EQ(Picture::load(whole).size, (PixelSize{64, 64}));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
