@@ -254,19 +254,31 @@ TEST_F(WindowTest, TheDeviceSizesTheWindowWithinItsScreen)
     EXPECT_EQ(device::resolutions(), (std::vector<PixelSize>{{1280, 720}})) << "the one mode of the virtual display";
 }
 
-/// What the display itself shows of the window, as the desktop would put it on the screen.
-std::uint32_t onTheDisplay(int x, int y)
+/// What the display itself shows of the window in `area`, row by row, as the desktop would put it on the screen: all of
+/// each pixel but the byte that the display leaves out.
+std::vector<std::uint32_t> shownOnTheDisplay(PixelRect area)
 {
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
     if (!SDL_GetWindowWMInfo(openWindow(), &system) || system.subsystem != SDL_SYSWM_X11)
-        return 0;
-    XImage* image = XGetImage(system.info.x11.display, system.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+        return {};
+    XImage* image = XGetImage(system.info.x11.display, system.info.x11.window, area.x, area.y,
+        static_cast<unsigned>(area.width), static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
     if (!image)
-        return 0;
-    const auto pixel = static_cast<std::uint32_t>(XGetPixel(image, 0, 0)) & 0xffffff;
+        return {};
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x)
+            pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xffffff);
+    }
     XDestroyImage(image);
-    return pixel;
+    return pixels;
+}
+
+std::uint32_t onTheDisplay(int x, int y)
+{
+    const std::vector<std::uint32_t> pixel = shownOnTheDisplay({x, y, 1, 1});
+    return pixel.empty() ? 0 : pixel.front();
 }
 
 /// A frame drawn for the window's old size is not shown on its new one: the next frame, drawn at the new size, is.
@@ -574,26 +586,6 @@ TEST_F(WindowTest, AWindowGivenBackElsewhereFromFullScreenIsPutBackOnceAtItsOwnS
     }
 }
 
-/// All of the window as the display shows it, but the byte of each pixel that the display leaves out.
-std::vector<std::uint32_t> theWholeDisplay(PixelSize size)
-{
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    if (!SDL_GetWindowWMInfo(openWindow(), &system) || system.subsystem != SDL_SYSWM_X11)
-        return {};
-    XImage* image
-        = XGetImage(system.info.x11.display, system.info.x11.window, 0, 0, size.width, size.height, AllPlanes, ZPixmap);
-    if (!image)
-        return {};
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x)
-            pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xffffff);
-    }
-    XDestroyImage(image);
-    return pixels;
-}
-
 /// The window's software canvas draws its frames straight into the window's own pixels, each over the last, and the
 /// display shows each as the same frame drawn whole: at two sizes, after a change of size and back with no frame
 /// between (a still picture, shown again as it was), and after one that SDL does not tell of, which the canvas then
@@ -625,7 +617,7 @@ TEST_F(WindowTest, TheDisplayShowsTheFrameDrawnInTheWindowsOwnPixels)
         std::vector<std::uint32_t> drawn;
         for (const std::uint32_t pixel : whole.picture().pixels)
             drawn.push_back(pixel & 0xffffff);
-        return theWholeDisplay(size) == drawn;
+        return shownOnTheDisplay({0, 0, size.width, size.height}) == drawn;
     };
     const auto frames = [&](int count) {
         for (int frame = 0; frame < count; ++frame, ++number) {
