@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Geometry.h"
+#include "platform/LargePages.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -68,7 +69,7 @@ public:
     bool operator==(const Pixels& other) const;
 
 private:
-    std::vector<std::uint32_t> own;
+    std::vector<std::uint32_t, LargePageAllocator<std::uint32_t>> own;
     std::span<std::uint32_t> view;
 };
 

@@ -357,7 +357,7 @@ void UprightBlit::layFiltered(Picture& target, PixelRect part) const
 FilteredPixels::FilteredPixels(PixelRect to)
     : to(to)
     , groups((to.width + group - 1) / group)
-    , pixels(new std::uint32_t[static_cast<size_t>(to.width) * to.height])
+    , pixels(static_cast<size_t>(to.width) * to.height)
     , isFiltered(static_cast<size_t>(groups) * to.height, 0)
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/LargePages.h"
 #include "platform/Spans.h"
 
 #include <cstdint>
@@ -50,7 +51,7 @@ struct FilteredPixels {
 
     PixelRect to;
     int groups = 0; ///< Of each row.
-    std::unique_ptr<std::uint32_t[]> pixels; ///< Left as they come until filtered.
+    LargeArray<std::uint32_t> pixels; ///< Left as they come until filtered.
     std::vector<std::uint8_t> isFiltered; ///< Of each group of each row.
 };
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 namespace vantor {
 namespace {
@@ -51,6 +52,36 @@ TEST(PictureTest, APngWithAlphaIsReadPremultipliedPixelForPixel)
 }
 
 /// A page that cannot be read fails with its name, whatever is wrong with it, rather than giving a picture.
+TEST(PictureTest, LargePicturesBeginOnALargePageAndKeepTheirPixelsApart)
+{
+    // Sizes about a large page of 2 MiB and past it, by some bytes and by a whole screen of 1920 x 1080.
+    constexpr std::uintptr_t largePage = std::uintptr_t{2} << 20;
+    const std::vector<PixelSize> sizes{{1023, 511}, {1024, 512}, {1025, 512}, {1920, 1080}, {1921, 1081}};
+    std::vector<Picture> pictures;
+    for (const PixelSize size : sizes)
+        pictures.emplace_back(size, 0);
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        Picture& picture = pictures[index];
+        if (isOnLargePages && picture.pixels.size() * 4 >= largePage) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(picture.pixels.data()) % largePage, 0U) << index;
+        }
+        for (size_t at = 0; at < picture.pixels.size(); ++at)
+            picture.pixels[at] = static_cast<std::uint32_t>(at * 2654435761U + index);
+    }
+    // Moved and copied, each keeps its own pixels, every one of them, from the first to the last.
+    Picture moved = std::move(pictures[3]);
+    const Picture copied = moved;
+    pictures[3] = copied;
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        const Picture& picture = pictures[index];
+        size_t wrong = 0;
+        for (size_t at = 0; at < picture.pixels.size(); ++at)
+            wrong += picture.pixels[at] != static_cast<std::uint32_t>(at * 2654435761U + index) ? 1 : 0;
+        EXPECT_EQ(wrong, 0U) << index;
+    }
+    EXPECT_EQ(moved.pixels, copied.pixels);
+}
+
 TEST(PictureTest, APngThatCannotBeReadFailsWithItsName)
 {
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "unreadable-pictures";
