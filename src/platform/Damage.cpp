@@ -10,9 +10,15 @@ Damage::Damage(PixelSize size)
     , rows((size.height + side - 1) / side)
     , marks(static_cast<size_t>(columns) * rows)
     , lastMarks(marks.size())
-    , changed(marks.size(), true)
-    , unshown(marks.size(), true)
+    , changed(columns, rows)
+    , unshown(columns, rows)
 {
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            changed.add(column, row);
+            unshown.add(column, row);
+        }
+    }
 }
 
 void Damage::begin()
@@ -38,14 +44,14 @@ void Damage::mark(PixelRect area, std::uint64_t what)
 void Damage::settle(bool isKept)
 {
     changedPixels = 0;
+    changed.clear();
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const size_t at = index(column, row);
-            const bool isChanged = !isKept || marks[at] != lastMarks[at];
-            changed[at] = isChanged;
-            if (!isChanged)
+            if (isKept && marks[at] == lastMarks[at])
                 continue;
-            unshown[at] = true;
+            changed.add(column, row);
+            unshown.add(column, row);
             changedPixels += static_cast<std::int64_t>(std::min(side, total.width - column * side))
                 * std::min(side, total.height - row * side);
         }
@@ -57,12 +63,12 @@ void Damage::settle(bool isKept)
 std::vector<PixelRect> Damage::takeUnshown()
 {
     std::vector<PixelRect> areas = areasOf(unshown);
-    std::fill(unshown.begin(), unshown.end(), false);
+    unshown.clear();
     return areas;
 }
 
 /// Runs of squares along each row, and a run that lies just under one of the same width grows that one.
-std::vector<PixelRect> Damage::areasOf(const std::vector<bool>& squares) const
+std::vector<PixelRect> Damage::areasOf(const SquareSet& squares) const
 {
     std::vector<PixelRect> areas;
     std::vector<size_t> above; // The areas that reach down to the row before, left to right.
@@ -73,12 +79,12 @@ std::vector<PixelRect> Damage::areasOf(const std::vector<bool>& squares) const
         const int top = row * side;
         const int height = std::min(side, total.height - top);
         for (int column = 0; column < columns;) {
-            if (!squares[index(column, row)]) {
+            if (!squares.has(column, row)) {
                 ++column;
                 continue;
             }
             const int first = column;
-            while (column < columns && squares[index(column, row)])
+            while (column < columns && squares.has(column, row))
                 ++column;
             const int left = first * side;
             const int width = std::min(column * side, total.width) - left;

@@ -2,10 +2,79 @@
 
 #include "platform/Picture.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
 namespace vantor {
+
+/// Some of a frame's squares, as bits along each row, so that a run of squares is taken at once.
+class SquareSet {
+public:
+    static constexpr int wordBits = 64;
+
+    SquareSet() = default;
+    SquareSet(int columns, int rows)
+        : wordsInRow((columns + wordBits - 1) / wordBits)
+        , bits(static_cast<size_t>(wordsInRow) * rows, 0)
+    {
+    }
+
+    int words() const { return wordsInRow; }
+    std::uint64_t* row(int row) { return &bits[static_cast<size_t>(row) * wordsInRow]; }
+    const std::uint64_t* row(int row) const { return &bits[static_cast<size_t>(row) * wordsInRow]; }
+    bool has(int column, int row) const { return (this->row(row)[column / wordBits] >> (column % wordBits) & 1) != 0; }
+    void add(int column, int row) { this->row(row)[column / wordBits] |= std::uint64_t{1} << (column % wordBits); }
+    void clear() { std::ranges::fill(bits, 0); }
+
+    /// Of the columns from `first` to `last`, those in word `word`.
+    static std::uint64_t columnsIn(int word, int first, int last)
+    {
+        const int low = std::max(first - word * wordBits, 0);
+        const int high = std::min(last - word * wordBits, wordBits - 1);
+        if (low > high)
+            return 0;
+        const std::uint64_t upTo = high == wordBits - 1 ? ~std::uint64_t{0} : (std::uint64_t{1} << (high + 1)) - 1;
+        return upTo & ~((std::uint64_t{1} << low) - 1);
+    }
+
+    /// Calls `each(first, last)` for each run of columns whose bits are set in `row`, a row of `words` words.
+    template <typename Each>
+    static void forEachRun(const std::uint64_t* row, int words, const Each& each);
+
+private:
+    int wordsInRow = 0;
+    std::vector<std::uint64_t> bits;
+};
+
+template <typename Each>
+void SquareSet::forEachRun(const std::uint64_t* row, int words, const Each& each)
+{
+    int first = -1;
+    for (int word = 0; word < words; ++word) {
+        std::uint64_t bits = row[word];
+        int at = 0;
+        while (at < wordBits) {
+            // The run open from the word before goes on over the ones at the bottom of this word.
+            if (first >= 0) {
+                const int ones = std::countr_one(bits >> at);
+                at += ones;
+                if (at >= wordBits)
+                    break;
+                each(first, word * wordBits + at - 1);
+                first = -1;
+            }
+            const std::uint64_t rest = at < wordBits ? bits >> at : 0;
+            if (rest == 0)
+                break;
+            at += std::countr_zero(rest);
+            first = word * wordBits + at;
+        }
+    }
+    if (first >= 0)
+        each(first, words * wordBits - 1);
+}
 
 /// Which squares of a frame show something else than they did in the frame before. Each square keeps a mark of all
 /// that was drawn over it, in order; a square whose mark is the same as the last frame's holds the same pixels, and
@@ -24,7 +93,9 @@ public:
     /// the last frame's; the new marks become the last.
     void settle(bool isKept);
 
-    bool isChanged(int column, int row) const { return changed[index(column, row)]; }
+    bool isChanged(int column, int row) const { return changed.has(column, row); }
+    /// The squares that changed.
+    const SquareSet& changedSquares() const { return changed; }
     bool isWhole() const { return changedPixels == total.width * total.height; }
     bool isNone() const { return changedPixels == 0; }
     std::int64_t pixelsChanged() const { return changedPixels; }
@@ -43,15 +114,15 @@ public:
 
 private:
     size_t index(int column, int row) const { return static_cast<size_t>(row) * columns + column; }
-    std::vector<PixelRect> areasOf(const std::vector<bool>& squares) const;
+    std::vector<PixelRect> areasOf(const SquareSet& squares) const;
 
     PixelSize total;
     int columns = 0;
     int rows = 0;
     std::vector<std::uint64_t> marks;
     std::vector<std::uint64_t> lastMarks;
-    std::vector<bool> changed;
-    std::vector<bool> unshown;
+    SquareSet changed;
+    SquareSet unshown;
     std::vector<PixelRect> changedAreas;
     std::int64_t changedPixels = 0;
 };

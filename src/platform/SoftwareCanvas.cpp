@@ -129,6 +129,7 @@ SoftwareCanvas::SoftwareCanvas(PixelSize size, int bands)
     , silhouette(size)
     , tinted(size)
     , clip(frame.area())
+    , hidden((size.width + tileSide - 1) / tileSide, (size.height + tileSide - 1) / tileSide)
     , workers(std::make_unique<BandWorkers>(std::max(bands, 1) - 1))
     , damage(size)
     , layer(size)
@@ -359,10 +360,10 @@ SoftwareCanvas::KnownSquares* SoftwareCanvas::knownSquaresOf(const Draw& draw, s
     if (auto before = knownSquares.extract(mark); before && before.mapped().picture.lock() == draw.picture)
         return &nextKnownSquares.insert(std::move(before)).position->second;
     const PixelRect& area = draw.area;
-    const int columns = (area.x + area.width - 1) / tileSide - area.x / tileSide + 1;
     const int rows = (area.y + area.height - 1) / tileSide - area.y / tileSide + 1;
+    const int columns = (frame.size.width + tileSide - 1) / tileSide;
     KnownSquares known{
-        draw.picture, columns, std::vector(static_cast<size_t>(columns) * rows, Coverage::Kind::Unknown)};
+        draw.picture, area.y / tileSide, SquareSet(columns, rows), SquareSet(columns, rows), SquareSet(columns, rows)};
     return &nextKnownSquares.emplace(mark, std::move(known)).first->second;
 }
 
@@ -388,19 +389,56 @@ std::shared_ptr<UprightBlit> SoftwareCanvas::blitOf(
     return nextKeptBlits.insert_or_assign(mark, KeptBlit{draw.picture, spans, make()}).first->second.blit;
 }
 
-Coverage::Kind& SoftwareCanvas::KnownSquares::at(PixelRect area, PixelRect part)
+namespace {
+
+/// Calls `each` with the column of each bit set in a row of squares' bits.
+template <typename Each>
+void forEachColumn(const std::uint64_t* bits, int words, const Each& each)
 {
-    const int column = part.x / tileSide - area.x / tileSide;
-    const int row = part.y / tileSide - area.y / tileSide;
-    return kinds[static_cast<size_t>(row) * columns + column];
+    for (int word = 0; word < words; ++word) {
+        for (std::uint64_t rest = bits[word]; rest != 0; rest &= rest - 1)
+            each(word * SquareSet::wordBits + std::countr_zero(rest));
+    }
 }
+
+/// Sets the bits of a square of that kind: `shows` when it is not clear, `fills` when it is opaque.
+void addKind(Coverage::Kind kind, int column, std::uint64_t* shows, std::uint64_t* fills)
+{
+    const std::uint64_t bit = std::uint64_t{1} << (column % SquareSet::wordBits);
+    if (kind != Coverage::Kind::Clear)
+        shows[column / SquareSet::wordBits] |= bit;
+    if (kind == Coverage::Kind::Opaque)
+        fills[column / SquareSet::wordBits] |= bit;
+}
+
+/// The kinds of the squares of row `row` that `candidates` holds, as bits: those known of the draw, and those not yet
+/// known from `kindAt(column)`, which are then known too; or all from `kindAt` where nothing is kept of the draw.
+template <typename Known, typename KindAt>
+void kindsOfRow(Known* known, int row, int words, const std::uint64_t* candidates, std::uint64_t* shows,
+    std::uint64_t* fills, const KindAt& kindAt)
+{
+    if (!known)
+        return forEachColumn(candidates, words, [&](int column) { addKind(kindAt(column), column, shows, fills); });
+    std::uint64_t* asked = known->asked.row(row - known->firstRow);
+    std::uint64_t* knownShows = known->shows.row(row - known->firstRow);
+    std::uint64_t* knownFills = known->fills.row(row - known->firstRow);
+    for (int word = 0; word < words; ++word) {
+        for (std::uint64_t rest = candidates[word] & ~asked[word]; rest != 0; rest &= rest - 1) {
+            const int column = word * SquareSet::wordBits + std::countr_zero(rest);
+            addKind(kindAt(column), column, knownShows, knownFills);
+        }
+        asked[word] |= candidates[word];
+        shows[word] = candidates[word] & knownShows[word];
+        fills[word] = candidates[word] & knownFills[word];
+    }
+}
+
+} // namespace
 
 /// From the front to the back, so that each sprite knows what those in front of it hide.
 void SoftwareCanvas::plan()
 {
-    const int columns = (frame.size.width + tileSide - 1) / tileSide;
-    const int rows = (frame.size.height + tileSide - 1) / tileSide;
-    std::vector<bool> hidden(static_cast<size_t>(columns) * rows, false);
+    hidden.clear();
     nextKnownSquares.clear();
     nextKeptBlits.clear();
     planned = 0;
@@ -408,7 +446,7 @@ void SoftwareCanvas::plan()
         auto* draw = std::get_if<Draw>(&steps[index]);
         if (!draw)
             continue;
-        planParts(*draw, index, hidden);
+        planParts(*draw, index);
         for (const PixelRect& part : draw->parts)
             planned += std::int64_t{part.width} * part.height;
     }
@@ -420,13 +458,13 @@ void SoftwareCanvas::plan()
 
 /// The parts of the draw's area to fill: the squares of the frame that it shows something in and that nothing in front
 /// of it hides, run together along each row.
-void SoftwareCanvas::planParts(Draw& draw, size_t index, std::vector<bool>& hidden)
+void SoftwareCanvas::planParts(Draw& draw, size_t index)
 {
     const PixelRect& area = draw.area;
     draw.parts.clear();
     draw.isPartsInRows = false;
     if (isTurnedBlitted(draw.quad) && !draw.isInSilhouette)
-        return planTurnedParts(draw, index, hidden);
+        return planTurnedParts(draw, index);
     if (!isBlitted(draw.quad) || draw.isInSilhouette) {
         for (const PixelRect& changed : damage.areas()) {
             if (const PixelRect part = changed.intersection(area); !part.isEmpty())
@@ -443,40 +481,36 @@ void SoftwareCanvas::planParts(Draw& draw, size_t index, std::vector<bool>& hidd
     const UprightMap map = UprightMap::of(draw.quad, area);
     const PixelRect& from = draw.quad.source;
     const bool hides = draw.quad.blend == Blend::Normal && alphaOf(draw.quad) == 255;
-    // The rows read are the same along a row of squares.
-    std::optional<int> rowsTop;
-    std::pair<int, int> rowsRead;
+    const int firstColumn = area.x / tileSide;
+    // The columns read are the same down a column of squares.
     std::vector<std::pair<int, int>> columnsRead;
     KnownSquares* known = nullptr;
-    planSquares(draw, hidden, [&](size_t tile, PixelRect part) {
-        if (!spans) {
-            known = knownSquaresOf(draw, index);
-            std::tie(spans, isNew) = spansOf(draw.picture, from);
-            columnsRead.assign(
-                static_cast<size_t>((area.x + area.width - 1) / tileSide - area.x / tileSide + 1), {0, -1});
-        }
-        if (rowsTop != part.y) {
-            rowsRead = map.rowsRead(part.y - area.y, part.y + part.height - 1 - area.y, from.height);
-            rowsTop = part.y;
+    planSquares(draw, hides,
+        [&](int row, PixelRect rowArea, const std::uint64_t* candidates, std::uint64_t* shows, std::uint64_t* fills) {
+            if (!spans) {
+                known = knownSquaresOf(draw, index);
+                std::tie(spans, isNew) = spansOf(draw.picture, from);
+                columnsRead.assign(
+                    static_cast<size_t>((area.x + area.width - 1) / tileSide - firstColumn + 1), {0, -1});
+            }
+            // The rows read are the same along a row of squares.
+            const auto [firstRow, lastRow]
+                = map.rowsRead(rowArea.y - area.y, rowArea.y + rowArea.height - 1 - area.y, from.height);
             if (!isNew)
-                spans->look(*draw.picture, rowsRead.first, rowsRead.second);
-        }
-        Coverage::Kind unknown = Coverage::Kind::Unknown;
-        Coverage::Kind& kind = known ? known->at(area, part) : unknown;
-        if (kind == Coverage::Kind::Unknown) {
-            const auto [firstRow, lastRow] = rowsRead;
-            // The columns read are the same down a column of squares.
-            std::pair<int, int>& read = columnsRead[static_cast<size_t>(part.x / tileSide - area.x / tileSide)];
-            if (read.first > read.second)
-                read = map.columnsRead(part.x - area.x, part.x + part.width - 1 - area.x, from.width);
-            const auto [firstColumn, lastColumn] = read;
-            kind = coverage.of(*draw.picture,
-                {from.x + firstColumn, from.y + firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1});
-        }
-        if (kind == Coverage::Kind::Opaque && hides && part.width == tileSide && part.height == tileSide)
-            hidden[tile] = true;
-        return kind != Coverage::Kind::Clear;
-    });
+                spans->look(*draw.picture, firstRow, lastRow);
+            const auto kindAt = [&](int column) {
+                std::pair<int, int>& read = columnsRead[static_cast<size_t>(column - firstColumn)];
+                if (read.first > read.second) {
+                    const int x = std::max(column * tileSide, area.x);
+                    const int right = std::min((column + 1) * tileSide, area.x + area.width);
+                    read = map.columnsRead(x - area.x, right - 1 - area.x, from.width);
+                }
+                const auto [firstRead, lastRead] = read;
+                return coverage.of(*draw.picture,
+                    {from.x + firstRead, from.y + firstRow, lastRead - firstRead + 1, lastRow - firstRow + 1});
+            };
+            kindsOfRow(known, row, hidden.words(), candidates, shows, fills, kindAt);
+        });
     if (draw.parts.empty())
         return;
     const std::shared_ptr<UprightBlit> blit = blitOf(draw, index, map, spans->isSparse() ? spans : nullptr);
@@ -492,56 +526,77 @@ void SoftwareCanvas::planParts(Draw& draw, size_t index, std::vector<bool>& hidd
 
 /// The same for a turned sprite: it hides nothing, but leaves out the squares that are hidden, and those whose pixels
 /// read only clear ones of the source or none.
-void SoftwareCanvas::planTurnedParts(Draw& draw, size_t index, const std::vector<bool>& hidden)
+void SoftwareCanvas::planTurnedParts(Draw& draw, size_t index)
 {
     const PixelRect& area = draw.area;
     Coverage& coverage = coverageOf(draw.picture);
     const FixedAffine map = FixedAffine::of(draw.quad, area);
     const PixelRect& from = draw.quad.source;
     KnownSquares* known = nullptr;
-    planSquares(draw, hidden, [&](size_t, PixelRect part) {
-        if (!known)
-            known = knownSquaresOf(draw, index);
-        Coverage::Kind unknown = Coverage::Kind::Unknown;
-        Coverage::Kind& kind = known ? known->at(area, part) : unknown;
-        if (kind == Coverage::Kind::Unknown) {
-            const PixelRect read = readByTurned(map, within(part, area), {from.width, from.height});
-            kind = read.isEmpty()
-                ? Coverage::Kind::Clear
-                : coverage.of(*draw.picture, {from.x + read.x, from.y + read.y, read.width, read.height});
-        }
-        return kind != Coverage::Kind::Clear;
-    });
+    bool isKnownAsked = false;
+    planSquares(draw, false,
+        [&](int row, PixelRect rowArea, const std::uint64_t* candidates, std::uint64_t* shows, std::uint64_t* fills) {
+            if (!isKnownAsked) {
+                known = knownSquaresOf(draw, index);
+                isKnownAsked = true;
+            }
+            const auto kindAt = [&](int column) {
+                const int x = std::max(column * tileSide, area.x);
+                const PixelRect part{
+                    x, rowArea.y, std::min((column + 1) * tileSide, area.x + area.width) - x, rowArea.height};
+                const PixelRect read = readByTurned(map, within(part, area), {from.width, from.height});
+                return read.isEmpty()
+                    ? Coverage::Kind::Clear
+                    : coverage.of(*draw.picture, {from.x + read.x, from.y + read.y, read.width, read.height});
+            };
+            kindsOfRow(known, row, hidden.words(), candidates, shows, fills, kindAt);
+        });
 }
 
 /// Adds to the draw's parts the squares of its area, each as much of it as lies within the square, that changed, that
-/// nothing in front hides, and that `shows` shows something in, run together along each row.
-template <typename Shows>
-void SoftwareCanvas::planSquares(Draw& draw, const std::vector<bool>& hidden, const Shows& shows) const
+/// nothing in front hides, and that show something, run together along each row. `kindsOf(row, rowArea, candidates,
+/// shows, fills)` tells, of the squares of a row whose bits `candidates` holds, those that show something and those
+/// that are opaque; where `hides`, the opaque squares that lie wholly within the area hide those behind.
+template <typename Kinds>
+void SoftwareCanvas::planSquares(Draw& draw, bool hides, const Kinds& kindsOf)
 {
     const PixelRect& area = draw.area;
-    const int columns = (frame.size.width + tileSide - 1) / tileSide;
+    const int right = area.x + area.width;
+    const int bottom = area.y + area.height;
+    const int firstColumn = area.x / tileSide;
+    const int lastColumn = (right - 1) / tileSide;
+    const int firstWhole = (area.x + tileSide - 1) / tileSide;
+    const int lastWhole = right / tileSide - 1;
+    const int words = hidden.words();
+    rowBits.resize(static_cast<size_t>(words) * 3);
+    std::uint64_t* candidates = rowBits.data();
+    std::uint64_t* shows = candidates + words;
+    std::uint64_t* fills = shows + words;
     draw.isPartsInRows = true;
-    for (int top = area.y / tileSide * tileSide; top < area.y + area.height; top += tileSide) {
-        const int y = std::max(top, area.y);
-        const int height = std::min(top + tileSide, area.y + area.height) - y;
-        bool isOpen = false;
-        for (int left = area.x / tileSide * tileSide; left < area.x + area.width; left += tileSide) {
-            const size_t tile = static_cast<size_t>(top / tileSide) * columns + left / tileSide;
-            const int x = std::max(left, area.x);
-            const int width = std::min(left + tileSide, area.x + area.width) - x;
-            // Squares kept from the last frame, and those hidden, are passed over before any sum.
-            if (hidden[tile] || !damage.isChanged(left / tileSide, top / tileSide)
-                || !shows(tile, PixelRect{x, y, width, height})) {
-                isOpen = false;
-                continue;
-            }
-            if (isOpen)
-                draw.parts.back().width += width;
-            else
-                draw.parts.push_back({x, y, width, height});
-            isOpen = true;
+    for (int row = area.y / tileSide; row <= (bottom - 1) / tileSide; ++row) {
+        const int y = std::max(row * tileSide, area.y);
+        const int height = std::min((row + 1) * tileSide, bottom) - y;
+        // Squares kept from the last frame, and those hidden, are passed over before any sum.
+        const std::uint64_t* changed = damage.changedSquares().row(row);
+        std::uint64_t* hiddenRow = hidden.row(row);
+        bool isAny = false;
+        for (int word = 0; word < words; ++word) {
+            candidates[word] = SquareSet::columnsIn(word, firstColumn, lastColumn) & changed[word] & ~hiddenRow[word];
+            isAny = isAny || candidates[word] != 0;
+            shows[word] = 0;
+            fills[word] = 0;
         }
+        if (!isAny)
+            continue;
+        kindsOf(row, PixelRect{area.x, y, area.width, height}, candidates, shows, fills);
+        if (hides && height == tileSide) {
+            for (int word = 0; word < words; ++word)
+                hiddenRow[word] |= fills[word] & SquareSet::columnsIn(word, firstWhole, lastWhole);
+        }
+        SquareSet::forEachRun(shows, words, [&](int first, int last) {
+            const int x = std::max(first * tileSide, area.x);
+            draw.parts.push_back({x, y, std::min((last + 1) * tileSide, right) - x, height});
+        });
     }
 }
 

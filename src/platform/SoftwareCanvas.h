@@ -88,11 +88,10 @@ private:
     /// a still sprite need not look at its source again in every frame.
     struct KnownSquares {
         std::weak_ptr<const Picture> picture;
-        int columns = 0;
-        std::vector<Coverage::Kind> kinds; ///< By square, left to right, top to bottom; unknown until first asked.
-
-        /// The kind for the square of `area` that `part` lies in.
-        Coverage::Kind& at(PixelRect area, PixelRect part);
+        int firstRow = 0; ///< The row of squares of the frame that the sets' first row is.
+        SquareSet asked; ///< The squares whose kind is known.
+        SquareSet shows; ///< Of those, the ones that are not clear.
+        SquareSet fills; ///< And the opaque ones.
     };
 
     /// A draw's blit, kept while it is drawn the same: the columns of each row that read a still sprite's spans, such
@@ -151,12 +150,12 @@ private:
     void plan();
     void planLayer();
     void planKeptFiltered();
-    void planParts(Draw& draw, size_t index, std::vector<bool>& hidden);
-    void planTurnedParts(Draw& draw, size_t index, const std::vector<bool>& hidden);
+    void planParts(Draw& draw, size_t index);
+    void planTurnedParts(Draw& draw, size_t index);
     KnownSquares* knownSquaresOf(const Draw& draw, size_t index);
     std::shared_ptr<UprightBlit> blitOf(const Draw& draw, size_t index, const UprightMap& map, const Spans* spans);
-    template <typename Shows>
-    void planSquares(Draw& draw, const std::vector<bool>& hidden, const Shows& shows) const;
+    template <typename Kinds>
+    void planSquares(Draw& draw, bool hides, const Kinds& kindsOf);
     Coverage& coverageOf(const SharedPicture& picture);
     /// The spans of a sprite's part, and whether they were made just now.
     std::pair<Spans*, bool> spansOf(const SharedPicture& picture, PixelRect part);
@@ -185,6 +184,8 @@ private:
     std::unordered_map<const Picture*, KnownCoverage> coverages;
     std::unordered_map<PartOf, KnownSpans, PartHash> spans;
     std::unordered_map<std::uint64_t, KeptFiltered> keptFiltered; ///< By the mark of the step.
+    SquareSet hidden; ///< While the frame is planned, the squares that opaque sprites in front hide.
+    std::vector<std::uint64_t> rowBits; ///< Room for the bits of a row of squares, as they are planned.
     std::unordered_map<std::uint64_t, KnownSquares> knownSquares; ///< By the mark of the step, from the last frame.
     std::unordered_map<std::uint64_t, KnownSquares> nextKnownSquares; ///< Those asked for in this frame.
     std::unordered_map<std::uint64_t, KeptBlit> keptBlits; ///< By the mark of the step, from the last frame.

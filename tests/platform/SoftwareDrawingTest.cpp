@@ -1,3 +1,4 @@
+#include "platform/Coverage.h"
 #include "platform/SoftwareCanvas.h"
 #include "platform/TurnedBlit.h"
 #include "platform/UprightBlit.h"
@@ -866,6 +867,143 @@ TEST(SoftwareCanvasTest, LaysAStillSparseSpriteAgainToTheSamePixels)
         whole.redrawWhole();
         draw(whole);
         ASSERT_TRUE(kept.picture().pixels == whole.picture().pixels);
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+/// Large patches that are clear, opaque (the most) or anything between, so that whole squares of a sprite are one or
+/// the other.
+Picture patchedPicture(PixelSize size, std::mt19937& random)
+{
+    constexpr int patch = 20;
+    Picture picture = randomPicture(size, random);
+    const int across = size.width / patch + 1;
+    std::vector<int> kinds(static_cast<size_t>(across * (size.height / patch + 1)));
+    for (int& kind : kinds)
+        kind = static_cast<int>(random() % 4);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const int kind = kinds[static_cast<size_t>(y / patch * across + x / patch)];
+            if (kind < 3)
+                picture.at(x, y) = kind == 0 ? 0 : picture.at(x, y) | 0xff000000;
+        }
+    }
+    return picture;
+}
+
+/// The pixels that a frame drawn whole plans to lay, worked out square by square from the front to the back: a square
+/// is left out where an opaque upright sprite in front fills it whole, and where the pixels that it reads of its source
+/// are all clear.
+std::int64_t plannedSquareBySquare(PixelSize screen, const std::vector<std::pair<SharedPicture, Quad>>& draws)
+{
+    constexpr int side = Damage::side;
+    const int columns = (screen.width + side - 1) / side;
+    std::vector<bool> hidden(static_cast<size_t>(columns) * ((screen.height + side - 1) / side));
+    std::int64_t planned = 0;
+    for (auto draw = draws.rbegin(); draw != draws.rend(); ++draw) {
+        const auto& [picture, quad] = *draw;
+        const PixelRect area = PixelRect::nearest(quad.bounds()).intersection({0, 0, screen.width, screen.height});
+        const PixelRect& from = quad.source;
+        Coverage coverage(picture->size);
+        const bool hides = quad.isUpright() && quad.blend == Blend::Normal && quad.tint.a == 1;
+        for (int top = area.y / side * side; top < area.y + area.height; top += side) {
+            for (int left = area.x / side * side; left < area.x + area.width; left += side) {
+                const PixelRect part = area.intersection({left, top, side, side});
+                const size_t square = static_cast<size_t>(top / side * columns + left / side);
+                if (part.isEmpty() || hidden[square])
+                    continue;
+                const PixelRect inArea{part.x - area.x, part.y - area.y, part.width, part.height};
+                PixelRect read;
+                if (quad.isUpright()) {
+                    const UprightMap map = UprightMap::of(quad, area);
+                    const auto [left, right] = map.columnsRead(inArea.x, inArea.x + inArea.width - 1, from.width);
+                    const auto [top, bottom] = map.rowsRead(inArea.y, inArea.y + inArea.height - 1, from.height);
+                    read = {left, top, right - left + 1, bottom - top + 1};
+                } else {
+                    read = readByTurned(FixedAffine::of(quad, area), inArea, {from.width, from.height});
+                }
+                const Coverage::Kind kind = read.isEmpty()
+                    ? Coverage::Kind::Clear
+                    : coverage.of(*picture, {from.x + read.x, from.y + read.y, read.width, read.height});
+                if (kind == Coverage::Kind::Clear)
+                    continue;
+                planned += std::int64_t{part.width} * part.height;
+                hidden[square] = hides && kind == Coverage::Kind::Opaque && part.width == side && part.height == side;
+            }
+        }
+    }
+    return planned;
+}
+
+/// Under a sheet that changes every square in every frame, a canvas that draws frame after frame plans each of them as
+/// one made for that frame alone does, to the square: still sprites, and sprites drifting by fractions and by whole
+/// pixels, turning, shrunk and magnified, across a frame wider than 64 squares and with squares cut at its edges.
+TEST(SoftwareCanvasTest, PlansFramesOverFramesAsAFreshCanvasDoes)
+{
+    std::mt19937 random(37);
+    const PixelSize screen{1090, 100};
+    const auto between
+        = [&](float low, float high) { return low + (high - low) * static_cast<float>(random() % 10'000) / 10'000; };
+    const SharedPicture pictures[]{std::make_shared<const Picture>(patchedPicture({96, 80}, random)),
+        std::make_shared<const Picture>(patchedPicture({96, 80}, random))};
+    struct Sprite {
+        SharedPicture picture;
+        Quad quad;
+        Vec2 drift;
+        float turn = 0;
+    };
+    std::vector<Sprite> sprites;
+    for (int sprite = 0; sprite < 24; ++sprite) {
+        const Vec2 size{between(40, 400), between(30, 140)};
+        const int motion = sprite % 4; // Still, drifting by fractions, by whole pixels, or turning.
+        const Vec2 drift = motion == 1 ? Vec2{between(-0.5f, 0.5f), 0}
+            : motion == 2 ? Vec2{static_cast<float>(random() % 5) - 2, static_cast<float>(random() % 3) - 1}
+                          : Vec2{};
+        const Color tint = Color{}.withAlpha(random() % 4 ? 1 : between(0.3f, 1));
+        sprites.push_back({pictures[random() % 2],
+            {{static_cast<int>(random() % 10), static_cast<int>(random() % 10), 80, 64},
+                Affine::placing({between(-60, 1050), between(-40, 90)}, motion == 3 ? between(0, 360) : 0, size), tint,
+                random() % 6 ? Blend::Normal : Blend::Additive},
+            drift, motion == 3 ? between(-2, 2) : 0.f});
+    }
+    const auto sheet = std::make_shared<const Picture>(streakedPicture({48, 40}, random));
+    Quad top{sheet->area(), Affine::placing({-20, -20}, 0, {1130, 140}), Color{}.withAlpha(0.6f)};
+
+    SoftwareCanvas kept(screen);
+    const auto draw = [&](SoftwareCanvas& canvas) {
+        canvas.beginFrame({0.2f, 0.3f, 0.4f}, false);
+        for (const Sprite& sprite : sprites)
+            canvas.draw(sprite.picture, sprite.quad);
+        canvas.draw(sheet, top);
+        canvas.endFrame();
+    };
+    const auto planned = [&] {
+        std::vector<std::pair<SharedPicture, Quad>> draws;
+        for (const Sprite& sprite : sprites)
+            draws.emplace_back(sprite.picture, sprite.quad);
+        draws.emplace_back(sheet, top);
+        return plannedSquareBySquare(screen, draws);
+    };
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        for (Sprite& sprite : sprites) {
+            sprite.quad.place.origin = sprite.quad.place.origin + sprite.drift;
+            if (sprite.turn != 0)
+                sprite.quad.place = sprite.quad.place * Affine::placing({}, sprite.turn);
+        }
+        top.place.origin = top.place.origin + Vec2{static_cast<float>(frame % 3), 0.5f};
+        draw(kept);
+        SoftwareCanvas fresh(screen);
+        draw(fresh);
+        ASSERT_EQ(kept.pixelsDrawn(), std::int64_t{screen.width} * screen.height);
+        ASSERT_EQ(kept.pixelsPlanned(), fresh.pixelsPlanned());
+        ASSERT_EQ(fresh.pixelsPlanned(), planned());
+        ASSERT_TRUE(kept.picture().pixels == fresh.picture().pixels);
     }
 }
 
