@@ -307,7 +307,8 @@ void SoftwareCanvas::forEachPlanned(const Draw& draw, Band band, size_t index, c
 void SoftwareCanvas::markDamage()
 {
     damage.begin();
-    std::vector<std::pair<std::weak_ptr<const Picture>, PixelRect>> draws;
+    std::vector<std::pair<std::weak_ptr<const Picture>, PixelRect>>& draws = nextDraws;
+    draws.clear();
     stepMarks.clear();
     for (const Step& step : steps) {
         Marker marker;
@@ -334,8 +335,9 @@ void SoftwareCanvas::markDamage()
     }
     isStepSame.assign(stepMarks.size(), false);
     for (size_t index = 0; index < stepMarks.size(); ++index)
-        isStepSame[index] = lastStepMarks.contains(stepMarks[index]);
-    lastStepMarks = {stepMarks.begin(), stepMarks.end()};
+        isStepSame[index] = std::ranges::binary_search(lastStepMarks, stepMarks[index]);
+    lastStepMarks.assign(stepMarks.begin(), stepMarks.end());
+    std::ranges::sort(lastStepMarks);
     if (isGray)
         damage.mark(frame.area(), std::uint64_t(StepKind::Gray));
     for (const auto& [picture, area] : lastDraws) {
@@ -344,7 +346,7 @@ void SoftwareCanvas::markDamage()
     }
     damage.settle(isKept);
     isKept = true;
-    lastDraws = std::move(draws);
+    std::swap(lastDraws, draws);
 }
 
 /// What the same draw of the last frame knew of its squares, or a new store of it; asked once a square shows, as most
@@ -482,14 +484,13 @@ void SoftwareCanvas::planParts(Draw& draw, size_t index)
     const PixelRect& from = draw.quad.source;
     const bool hides = draw.quad.blend == Blend::Normal && alphaOf(draw.quad) == 255;
     const int firstColumn = area.x / tileSide;
-    // The columns read are the same down a column of squares.
-    std::vector<std::pair<int, int>> columnsRead;
     KnownSquares* known = nullptr;
     planSquares(draw, hides,
         [&](int row, PixelRect rowArea, const std::uint64_t* candidates, std::uint64_t* shows, std::uint64_t* fills) {
             if (!spans) {
                 known = knownSquaresOf(draw, index);
                 std::tie(spans, isNew) = spansOf(draw.picture, from);
+                // The columns read are the same down a column of squares.
                 columnsRead.assign(
                     static_cast<size_t>((area.x + area.width - 1) / tileSide - firstColumn + 1), {0, -1});
             }
@@ -608,7 +609,7 @@ void SoftwareCanvas::planLayer()
         return;
     const int columns = (frame.size.width + tileSide - 1) / tileSide;
     const int rows = (frame.size.height + tileSide - 1) / tileSide;
-    std::vector<std::ptrdiff_t> lastAdded(static_cast<size_t>(columns) * rows, -1);
+    lastAdded.assign(static_cast<size_t>(columns) * rows, -1);
     // A step is added once to each square, in runs of the squares of a row that it had not yet been added to.
     const auto addSquares = [&](size_t index, PixelRect area, bool canStop) {
         const auto step = static_cast<std::ptrdiff_t>(index);

@@ -10,7 +10,6 @@
 
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 
 namespace vantor {
@@ -202,7 +201,10 @@ private:
     KeptLayer layer;
     std::vector<std::uint64_t> stepMarks; ///< Of each step of the frame, once it is marked.
     std::vector<bool> isStepSame; ///< Of each step, whether one with its mark was in the last frame.
-    std::unordered_set<std::uint64_t> lastStepMarks;
+    std::vector<std::uint64_t> lastStepMarks; ///< Of the last frame's steps, in order of their values.
+    std::vector<std::pair<std::weak_ptr<const Picture>, PixelRect>> nextDraws; ///< Room for this frame's draws.
+    std::vector<std::ptrdiff_t> lastAdded; ///< Room for the step last added to each square of the layer's plan.
+    std::vector<std::pair<int, int>> columnsRead; ///< Room for the source columns that each column of squares reads.
     bool isLayered = false; ///< The frame is drawn over the kept layer.
     bool isWholeAsked = false;
     std::int64_t planned = 0;
