@@ -1,12 +1,16 @@
 #include "platform/Coverage.h"
 
+#include "platform/Damage.h"
+
+#include <algorithm>
+#include <bit>
+
 namespace vantor {
 
 namespace {
 
 constexpr int blockSide = 8;
 constexpr std::uint32_t opaqueAlpha = 0xff000000;
-
 } // namespace
 
 Coverage::Coverage(PixelSize size)
@@ -32,6 +36,48 @@ Coverage::Kind Coverage::of(const Picture& picture, PixelRect area)
         }
     }
     return first;
+}
+
+void Coverage::lookAlong(int top, int height)
+{
+    alongTop = std::clamp(top / blockSide, 0, rows);
+    alongBottom = std::clamp((top + height + blockSide - 1) / blockSide, alongTop, rows);
+    if (words == 0 && columns > 0) {
+        words = (columns + SquareSet::wordBits - 1) / SquareSet::wordBits;
+        const size_t size = static_cast<size_t>(words) * rows;
+        lookedBits.assign(size, 0);
+        clearBits.assign(size, 0);
+        opaqueBits.assign(size, 0);
+    }
+}
+
+Coverage::Kind Coverage::ofAlong(const Picture& picture, int x, int width)
+{
+    const int left = std::clamp(x / blockSide, 0, columns);
+    const int right = std::clamp((x + width + blockSide - 1) / blockSide, left, columns);
+    if (left == right || alongTop == alongBottom)
+        return Kind::Mixed;
+    bool isClear = true;
+    bool isOpaque = true;
+    for (int row = alongTop; row < alongBottom && (isClear || isOpaque); ++row) {
+        const size_t start = static_cast<size_t>(row) * words;
+        for (int word = left / SquareSet::wordBits; word <= (right - 1) / SquareSet::wordBits; ++word) {
+            const std::uint64_t wanted = SquareSet::columnsIn(word, left, right - 1);
+            std::uint64_t& looked = lookedBits[start + word];
+            for (std::uint64_t rest = wanted & ~looked; rest != 0; rest &= rest - 1) {
+                const int bit = std::countr_zero(rest);
+                const Kind kind = blockAt(picture, word * SquareSet::wordBits + bit, row);
+                if (kind == Kind::Clear)
+                    clearBits[start + word] |= std::uint64_t{1} << bit;
+                else if (kind == Kind::Opaque)
+                    opaqueBits[start + word] |= std::uint64_t{1} << bit;
+            }
+            looked |= wanted;
+            isClear = isClear && (clearBits[start + word] & wanted) == wanted;
+            isOpaque = isOpaque && (opaqueBits[start + word] & wanted) == wanted;
+        }
+    }
+    return isClear ? Kind::Clear : isOpaque ? Kind::Opaque : Kind::Mixed;
 }
 
 Coverage::Kind Coverage::blockAt(const Picture& picture, int column, int row)

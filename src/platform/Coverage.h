@@ -17,6 +17,11 @@ public:
     /// Clear or opaque only when every pixel of the blocks that the area touches is. The picture is the one that the
     /// coverage was made for.
     Kind of(const Picture& picture, PixelRect area);
+    /// The same for many areas of the same rows, such as those that the squares along a row of a sprite read:
+    /// `lookAlong` takes the rows from `top`, `height` high, and `ofAlong` tells of the area of those rows from column
+    /// `x`, `width` wide, what `of` would.
+    void lookAlong(int top, int height);
+    Kind ofAlong(const Picture& picture, int x, int width);
 
 private:
     Kind blockAt(const Picture& picture, int column, int row);
@@ -24,6 +29,14 @@ private:
     int columns = 0;
     int rows = 0;
     std::vector<Kind> blocks;
+    // The blocks of each row as bits, so that a run of them along a row is taken at once: those looked at, and of
+    // those the clear and the opaque ones; made when first asked for.
+    int words = 0;
+    std::vector<std::uint64_t> lookedBits;
+    std::vector<std::uint64_t> clearBits;
+    std::vector<std::uint64_t> opaqueBits;
+    int alongTop = 0;
+    int alongBottom = 0;
 };
 
 } // namespace vantor

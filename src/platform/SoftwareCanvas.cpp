@@ -364,8 +364,8 @@ SoftwareCanvas::KnownSquares* SoftwareCanvas::knownSquaresOf(const Draw& draw, s
     const PixelRect& area = draw.area;
     const int rows = (area.y + area.height - 1) / tileSide - area.y / tileSide + 1;
     const int columns = (frame.size.width + tileSide - 1) / tileSide;
-    KnownSquares known{
-        draw.picture, area.y / tileSide, SquareSet(columns, rows), SquareSet(columns, rows), SquareSet(columns, rows)};
+    KnownSquares known{draw.picture, area.y / tileSide, SquareSet(columns, rows), SquareSet(columns, rows),
+        SquareSet(columns, rows), std::vector<std::uint8_t>(static_cast<size_t>(rows), 0)};
     return &nextKnownSquares.emplace(mark, std::move(known)).first->second;
 }
 
@@ -497,8 +497,14 @@ void SoftwareCanvas::planParts(Draw& draw, size_t index)
             // The rows read are the same along a row of squares.
             const auto [firstRow, lastRow]
                 = map.rowsRead(rowArea.y - area.y, rowArea.y + rowArea.height - 1 - area.y, from.height);
-            if (!isNew)
+            // A still sprite reads the same rows in every frame, and its spans are those of the frames before.
+            std::uint8_t unknown = 0;
+            std::uint8_t& isLooked = known ? known->isLooked[static_cast<size_t>(row - known->firstRow)] : unknown;
+            if (!isNew && !isLooked) {
                 spans->look(*draw.picture, firstRow, lastRow);
+                isLooked = 1;
+            }
+            coverage.lookAlong(from.y + firstRow, lastRow - firstRow + 1);
             const auto kindAt = [&](int column) {
                 std::pair<int, int>& read = columnsRead[static_cast<size_t>(column - firstColumn)];
                 if (read.first > read.second) {
@@ -507,8 +513,7 @@ void SoftwareCanvas::planParts(Draw& draw, size_t index)
                     read = map.columnsRead(x - area.x, right - 1 - area.x, from.width);
                 }
                 const auto [firstRead, lastRead] = read;
-                return coverage.of(*draw.picture,
-                    {from.x + firstRead, from.y + firstRow, lastRead - firstRead + 1, lastRow - firstRow + 1});
+                return coverage.ofAlong(*draw.picture, from.x + firstRead, lastRead - firstRead + 1);
             };
             kindsOfRow(known, row, hidden.words(), candidates, shows, fills, kindAt);
         });

@@ -91,6 +91,8 @@ private:
         SquareSet asked; ///< The squares whose kind is known.
         SquareSet shows; ///< Of those, the ones that are not clear.
         SquareSet fills; ///< And the opaque ones.
+        /// By row of squares, whether the source rows that it reads have been looked at for their spans.
+        std::vector<std::uint8_t> isLooked;
     };
 
     /// A draw's blit, kept while it is drawn the same: the columns of each row that read a still sprite's spans, such

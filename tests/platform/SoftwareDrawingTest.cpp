@@ -1007,5 +1007,27 @@ TEST(SoftwareCanvasTest, PlansFramesOverFramesAsAFreshCanvasDoes)
     }
 }
 
+/// A still sprite's spans are looked at from its second frame on, under a sheet that changes its squares in every
+/// frame, and each of its rows once.
+TEST(SoftwareCanvasTest, LooksAtAStillSpritesSpansFromItsSecondFrameOnAndOnce)
+{
+    std::mt19937 random(41);
+    const auto title = std::make_shared<const Picture>(streakedPicture({48, 40}, random));
+    const auto rain = std::make_shared<const Picture>(streakedPicture({48, 40}, random));
+    SoftwareCanvas canvas({96, 80});
+    // Turned, so that it has no spans of its own to look at.
+    Quad sheet{rain->area(), Affine::placing({-10, -10}, 1, {130, 110}), Color{}.withAlpha(0.5f)};
+    std::vector<std::int64_t> looked;
+    for (int frame = 0; frame < 4; ++frame) {
+        canvas.beginFrame({0, 0, 0}, false);
+        canvas.draw(title, {title->area(), Affine::placing({20, 16}, 0, {48, 40})});
+        canvas.draw(rain, sheet);
+        canvas.endFrame();
+        sheet.place.origin.x += 1;
+        looked.push_back(canvas.spanRowsLooked());
+    }
+    EXPECT_EQ(looked, (std::vector<std::int64_t>{0, 40, 40, 40}));
+}
+
 } // namespace
 } // namespace vantor
