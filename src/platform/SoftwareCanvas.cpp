@@ -520,7 +520,7 @@ void SoftwareCanvas::planTurnedParts(Draw& draw, size_t index, const std::vector
 /// filtered once at its size, when a frame is drawn over the last. Whether it was.
 bool SoftwareCanvas::planScaledParts(Draw& draw, size_t index, std::vector<bool>& hidden)
 {
-    const std::optional<PixelRect> placed = wholePixelsOf(draw.quad);
+    const std::optional<PixelRect> placed = wholePixelPlace(draw.quad);
     if (!isMarked || !isLayered || !placed)
         return false;
     const std::shared_ptr<const ScaledPart> scaled = scaledPartOf(draw, index, *placed);

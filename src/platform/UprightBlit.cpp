@@ -2,6 +2,7 @@
 
 #include "platform/Laying.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -206,22 +207,20 @@ FixedAffine FixedAffine::of(const Quad& quad, PixelRect area)
         {fixed(map.xAxis.y), fixed(map.yAxis.y), offset(map.origin.y)}}};
 }
 
-std::optional<PixelRect> wholePixelsOf(const Quad& quad)
+std::optional<PixelRect> wholePixelPlace(const Quad& quad)
 {
-    if (!quad.isUpright())
+    const Vec2 origin = quad.place.origin;
+    if (!quad.isUpright() || std::floor(origin.x) != origin.x || std::floor(origin.y) != origin.y)
         return std::nullopt;
-    const Rect bounds = quad.bounds();
-    const PixelRect pixels = PixelRect::nearest(bounds);
-    const bool isWhole = float(pixels.x) == bounds.min.x && float(pixels.y) == bounds.min.y
-        && float(pixels.x + pixels.width) == bounds.max.x && float(pixels.y + pixels.height) == bounds.max.y;
-    return isWhole && !pixels.isEmpty() ? std::optional(pixels) : std::nullopt;
+    const PixelRect pixels = PixelRect::nearest(quad.bounds());
+    return pixels.isEmpty() ? std::nullopt : std::optional(pixels);
 }
 
 UprightMap UprightMap::of(const Quad& quad, PixelRect area)
 {
     // Worked out at the clipped area's corner, the offset is rounded there, and so reads the source a little
     // differently as the clip moves.
-    const std::optional<PixelRect> placed = wholePixelsOf(quad);
+    const std::optional<PixelRect> placed = wholePixelPlace(quad);
     const auto [x, y] = FixedAffine::of(quad, placed.value_or(area)).matrix;
     const UprightMap map{x[0], x[2], y[1], y[2]};
     return placed ? map.shifted(area.x - placed->x, area.y - placed->y) : map;

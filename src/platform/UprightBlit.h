@@ -38,8 +38,9 @@ struct UprightMap {
     std::pair<int, int> rowsRead(int first, int last, int height) const;
 };
 
-/// The pixels that an upright quad covers, where each of its edges lies on a pixel's edge.
-std::optional<PixelRect> wholePixelsOf(const Quad& quad);
+/// The pixels that an upright quad covers, where it is placed from a pixel's corner: moved by whole pixels, it covers
+/// as many and reads its source the same way, whatever the fraction of a pixel that its size ends in.
+std::optional<PixelRect> wholePixelPlace(const Quad& quad);
 
 /// Where the pixels of `area` sample a quad's source, in 16.16 fixed point. Offsets are rounded to 256ths of a pixel,
 /// so that a plain copy is seen for what it is.

@@ -875,7 +875,7 @@ TEST(SoftwareCanvasTest, LaysAStillSparseSpriteAgainToTheSamePixels)
 namespace vantor {
 namespace {
 
-/// A mostly clear sheet laid at whole pixels, magnified or shrunk as the rain over the main menu is, moving a few
+/// A mostly clear sheet laid at a whole pixel, magnified or shrunk as the rain over the main menu is, moving a few
 /// whole pixels every frame and off the screen's edges, faded or added, or standing still, is laid from its part
 /// filtered once at its size: each frame comes out as the frame drawn whole, and as pixman lays the sheet with the
 /// transform worked out at the sheet's own corner, however the screen clips it. The same part mirrored at the same
@@ -884,13 +884,12 @@ TEST(SoftwareCanvasTest, LaysASheetMovingByWholePixelsAsTheFrameDrawnWhole)
 {
     struct Sheet {
         const char* name;
-        int width; ///< Of the sheet on the screen, of a source of 120 x 90.
-        int height;
+        Vec2 size; ///< Of the sheet on the screen, of a source of 120 x 90.
     };
     const Sheet sheets[]{
-        {"magnified as at 1920 x 1080", 203, 152},
-        {"shrunk as at 1022 x 576", 108, 81},
-        {"magnified more across than down", 250, 100},
+        {"magnified as at 1920 x 1080", {203, 152}},
+        {"shrunk to a fraction of a pixel, as in a window of 1022 x 576", {107.96f, 81.37f}},
+        {"magnified more across than down", {250, 100.6f}},
     };
     const PixelSize screen{320, 240};
     const Color background{0.2f, 0.3f, 0.4f};
@@ -918,7 +917,7 @@ TEST(SoftwareCanvasTest, LaysASheetMovingByWholePixelsAsTheFrameDrawnWhole)
             if (!isStill)
                 corner = corner + Vec2{float(random() % 13) - 6, float(random() % 9) - 2};
             const Color tint = Color{}.withAlpha(frame % 5 == 0 ? 1 : 0.3f + 0.1f * float(frame % 7));
-            const Vec2 size{float(sheet.width), float(sheet.height)};
+            const Vec2 size = sheet.size;
             const Quad quad{{0, 0, 120, 90}, Affine::placing(corner, 0, size), tint,
                 frame % 9 == 4 ? Blend::Additive : Blend::Normal};
             const Quad mirrored{
@@ -938,14 +937,16 @@ TEST(SoftwareCanvasTest, LaysASheetMovingByWholePixelsAsTheFrameDrawnWhole)
             Picture expected(screen, toPixel(background));
             pixmanBlit(*sky, behind.source, expected, {0, 0, 320, 240}, UprightMap::of(behind, {0, 0, 320, 240}), 255,
                 Blend::Normal);
-            for (const Quad& each : {mirrored, quad}) {
+            // The mirrored sheet's corner may fall off a whole pixel by a rounding; the sheet's does not.
+            for (const auto& [each, isOnAPixel] : {std::pair{mirrored, false}, std::pair{quad, true}}) {
                 const PixelRect placed = PixelRect::nearest(each.bounds());
                 const PixelRect area = placed.intersection({0, 0, screen.width, screen.height});
                 if (area.isEmpty())
                     continue;
-                const UprightMap fromCorner
-                    = UprightMap::of(each, placed).shifted(area.x - placed.x, area.y - placed.y);
-                pixmanBlit(*rain, each.source, expected, area, fromCorner, toPixel(tint) >> 24, each.blend);
+                const UprightMap map = isOnAPixel
+                    ? UprightMap::of(each, placed).shifted(area.x - placed.x, area.y - placed.y)
+                    : UprightMap::of(each, area);
+                pixmanBlit(*rain, each.source, expected, area, map, toPixel(tint) >> 24, each.blend);
             }
             ASSERT_TRUE(whole.picture().pixels == expected.pixels);
             EXPECT_EQ(whole.scaledPixelsKept(), 0) << "a frame drawn whole filters afresh";
