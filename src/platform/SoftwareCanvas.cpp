@@ -516,7 +516,7 @@ void SoftwareCanvas::planTurnedParts(Draw& draw, size_t index, const std::vector
     });
 }
 
-/// The same for a sprite laid at whole pixels at another scale, that moves, such as a sheet of rain: from its part
+/// The same for a sprite placed from a whole pixel at another scale, that moves, such as a sheet of rain: from its part
 /// filtered once at its size, when a frame is drawn over the last. Whether it was.
 bool SoftwareCanvas::planScaledParts(Draw& draw, size_t index, std::vector<bool>& hidden)
 {
@@ -542,7 +542,8 @@ bool SoftwareCanvas::planScaledParts(Draw& draw, size_t index, std::vector<bool>
 }
 
 /// The draw's part filtered at its size, or null where it is not worth it: made for a mostly clear sprite that has
-/// moved at that size over the frames before, and kept while it is drawn so, up to a screen's worth of pixels.
+/// moved at that size over the frames before, and kept while it is drawn so, up to a screen's worth of pixels; one
+/// that would not fit is not filtered again while it is drawn so.
 std::shared_ptr<const ScaledPart> SoftwareCanvas::scaledPartOf(const Draw& draw, size_t index, PixelRect placed)
 {
     const PixelRect& from = draw.quad.source;
@@ -573,12 +574,17 @@ std::shared_ptr<const ScaledPart> SoftwareCanvas::scaledPartOf(const Draw& draw,
     if (!partSpans.isSparse())
         return nullptr;
     partSpans.look(*draw.picture, 0, from.height - 1);
-    const std::int64_t room = std::int64_t{frame.size.width} * frame.size.height - scaledPixelsKept();
-    auto scaled = std::make_shared<const ScaledPart>(
-        *draw.picture, from, PixelSize{placed.width, placed.height}, map, partSpans.isSparse() ? &partSpans : nullptr);
-    if (scaled->pixelsKept() > room)
-        return nullptr;
     movedScaled.erase(key);
+    const std::int64_t screen = std::int64_t{frame.size.width} * frame.size.height;
+    // A sheet of rain swings far past the screen's edges: at 1920 x 1080 it is three screens' worth.
+    constexpr std::int64_t mostScreens = 4;
+    std::shared_ptr<const ScaledPart> scaled;
+    if (std::int64_t{placed.width} * placed.height <= mostScreens * screen) {
+        scaled = std::make_shared<const ScaledPart>(*draw.picture, from, PixelSize{placed.width, placed.height}, map,
+            partSpans.isSparse() ? &partSpans : nullptr);
+        if (scaled->pixelsKept() > screen - scaledPixelsKept())
+            scaled.reset();
+    }
     scaledParts.emplace(key, KnownScaled{draw.picture, scaled, framesEnded});
     return scaled;
 }
@@ -762,7 +768,7 @@ std::int64_t SoftwareCanvas::scaledPixelsKept() const
 {
     std::int64_t pixels = 0;
     for (const auto& [part, known] : scaledParts)
-        pixels += known.part->pixelsKept();
+        pixels += known.part ? known.part->pixelsKept() : 0;
     return pixels;
 }
 

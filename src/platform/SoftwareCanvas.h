@@ -159,7 +159,7 @@ private:
     /// A sprite's part filtered at its size on the screen, kept while its picture lives and it is drawn at that size.
     struct KnownScaled {
         std::weak_ptr<const Picture> picture;
-        std::shared_ptr<const ScaledPart> part;
+        std::shared_ptr<const ScaledPart> part; ///< Null for one found too large to keep.
         std::uint64_t lastDrawn = 0; ///< The frame, of those ended.
     };
 
