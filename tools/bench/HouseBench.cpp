@@ -219,19 +219,22 @@ BENCHMARK(leaveHouse<byThePauseMenu>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(autosaveFrame)->Unit(benchmark::kMillisecond);
 // The frame is drawn in bands on several threads: the time is the clock's, and the processor time that of them all.
-void atBothSizes(benchmark::internal::Benchmark* bench)
+// Over the last frame also at 1022 x 576, the window that a screen of 1280 x 720 opens first, where every sprite is
+// shrunk a little and so filtered.
+void atEachSize(benchmark::internal::Benchmark* bench)
 {
     bench->ArgNames({"", "", "whole"})
         ->Args({1136, 640, 0})
         ->Args({1920, 1080, 0})
+        ->Args({1022, 576, 0})
         ->Args({1136, 640, 1})
         ->Args({1920, 1080, 1})
         ->UseRealTime()
         ->MeasureProcessCPUTime()
         ->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(drawHouse)->Apply(atBothSizes);
-BENCHMARK(drawMenu)->Apply(atBothSizes);
+BENCHMARK(drawHouse)->Apply(atEachSize);
+BENCHMARK(drawMenu)->Apply(atEachSize);
 BENCHMARK(houseBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(houseFrame)->ArgName("floors")->Arg(20)->Arg(topFloorNumber)->Unit(benchmark::kMicrosecond);
 
