@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace vantor {
 
 namespace {
 
-constexpr int blockSide = 8;
 constexpr std::uint32_t opaqueAlpha = 0xff000000;
 } // namespace
 
@@ -20,7 +20,16 @@ Coverage::Coverage(PixelSize size)
 {
 }
 
-Coverage::Kind Coverage::of(const Picture& picture, PixelRect area)
+Coverage::Coverage(PixelSize size, std::vector<Kind> blocks)
+    : columns((size.width + blockSide - 1) / blockSide)
+    , rows((size.height + blockSide - 1) / blockSide)
+    , blocks(std::move(blocks))
+{
+    this->blocks.resize(static_cast<size_t>(columns) * rows, Kind::Mixed);
+}
+
+template <typename BlockAt>
+Coverage::Kind Coverage::over(PixelRect area, const BlockAt& blockAt) const
 {
     const int left = std::clamp(area.x / blockSide, 0, columns);
     const int top = std::clamp(area.y / blockSide, 0, rows);
@@ -28,14 +37,24 @@ Coverage::Kind Coverage::of(const Picture& picture, PixelRect area)
     const int bottom = std::clamp((area.y + area.height + blockSide - 1) / blockSide, top, rows);
     if (left == right || top == bottom)
         return Kind::Mixed;
-    const Kind first = blockAt(picture, left, top);
+    const Kind first = blockAt(left, top);
     for (int row = top; row < bottom; ++row) {
         for (int column = left; column < right; ++column) {
-            if (first == Kind::Mixed || blockAt(picture, column, row) != first)
+            if (first == Kind::Mixed || blockAt(column, row) != first)
                 return Kind::Mixed;
         }
     }
     return first;
+}
+
+Coverage::Kind Coverage::of(const Picture& picture, PixelRect area)
+{
+    return over(area, [&](int column, int row) { return blockAt(picture, column, row); });
+}
+
+Coverage::Kind Coverage::of(PixelRect area) const
+{
+    return over(area, [&](int column, int row) { return blocks[static_cast<size_t>(row) * columns + column]; });
 }
 
 void Coverage::lookAlong(int top, int height)

@@ -12,11 +12,19 @@ class Coverage {
 public:
     enum class Kind : std::uint8_t { Clear, Opaque, Mixed, Unknown };
 
+    /// Pixels to the side of a block.
+    static constexpr int blockSide = 8;
+
     explicit Coverage(PixelSize size);
+    /// Of a picture whose blocks are all known already, left to right and top to bottom, such as pixels filtered
+    /// from another picture and kept apart from it.
+    Coverage(PixelSize size, std::vector<Kind> blocks);
 
     /// Clear or opaque only when every pixel of the blocks that the area touches is. The picture is the one that the
     /// coverage was made for.
     Kind of(const Picture& picture, PixelRect area);
+    /// The same, where every block is known.
+    Kind of(PixelRect area) const;
     /// The same for many areas of the same rows, such as those that the squares along a row of a sprite read:
     /// `lookAlong` takes the rows from `top`, `height` high, and `ofAlong` tells of the area of those rows from column
     /// `x`, `width` wide, what `of` would.
@@ -25,6 +33,8 @@ public:
 
 private:
     Kind blockAt(const Picture& picture, int column, int row);
+    template <typename BlockAt>
+    Kind over(PixelRect area, const BlockAt& blockAt) const;
 
     int columns = 0;
     int rows = 0;

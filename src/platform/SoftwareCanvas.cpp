@@ -474,6 +474,8 @@ void SoftwareCanvas::planParts(Draw& draw, size_t index)
         }
         return;
     }
+    if (planScaledParts(draw, index))
+        return;
     Coverage& coverage = coverageOf(draw.picture);
     // Looked up once a square shows, as most draws of a frame drawn over the last draw nothing again; and looked at
     // from the second frame that draws the sprite on, so that a frame of sprites all new, as after Continue, does not
@@ -557,6 +559,82 @@ void SoftwareCanvas::planTurnedParts(Draw& draw, size_t index)
             };
             kindsOfRow(known, row, hidden.words(), candidates, shows, fills, kindAt);
         });
+}
+
+/// The same for a sprite placed from a whole pixel at another scale, that moves, such as a sheet of rain: from its part
+/// filtered once at its size, when a frame is drawn over the last. Whether it was.
+bool SoftwareCanvas::planScaledParts(Draw& draw, size_t index)
+{
+    const std::optional<PixelRect> placed = wholePixelPlace(draw.quad);
+    if (!isMarked || !isLayered || !placed)
+        return false;
+    const std::shared_ptr<const ScaledPart> scaled = scaledPartOf(draw, index, *placed);
+    if (!scaled)
+        return false;
+    const PixelRect& area = draw.area;
+    const bool hides = draw.quad.blend == Blend::Normal && alphaOf(draw.quad) == 255;
+    planSquares(draw, hides,
+        [&](int, PixelRect rowArea, const std::uint64_t* candidates, std::uint64_t* shows, std::uint64_t* fills) {
+            forEachColumn(candidates, hidden.words(), [&](int column) {
+                const int x = std::max(column * tileSide, area.x);
+                const int right = std::min((column + 1) * tileSide, area.x + area.width);
+                addKind(scaled->coverage().of({x - placed->x, rowArea.y - placed->y, right - x, rowArea.height}),
+                    column, shows, fills);
+            });
+        });
+    if (!draw.parts.empty()) {
+        draw.blit = std::make_shared<UprightBlit>(
+            *draw.picture, draw.quad.source, draw.area, *placed, scaled, alphaOf(draw.quad), draw.quad.blend);
+    }
+    return true;
+}
+
+/// The draw's part filtered at its size, or null where it is not worth it: made for a mostly clear sprite that has
+/// moved at that size over the frames before, and kept while it is drawn so, up to a screen's worth of pixels; one
+/// that would not fit is not filtered again while it is drawn so.
+std::shared_ptr<const ScaledPart> SoftwareCanvas::scaledPartOf(const Draw& draw, size_t index, PixelRect placed)
+{
+    const PixelRect& from = draw.quad.source;
+    const UprightMap map = UprightMap::of(draw.quad, placed);
+    constexpr std::int32_t one = 1 << 16;
+    if (map.xScale <= 0 || map.yScale <= 0 || (map.xScale == one && map.yScale == one))
+        return nullptr;
+    const ScaledOf key{{draw.picture.get(), from.x, from.y, from.width, from.height}, placed.width, placed.height,
+        {map.xScale, map.xOffset, map.yScale, map.yOffset}};
+    if (auto known = scaledParts.find(key); known != scaledParts.end()) {
+        // A picture made at the address of one gone has other pixels.
+        if (known->second.picture.lock() == draw.picture) {
+            known->second.lastDrawn = framesEnded;
+            return known->second.part;
+        }
+        scaledParts.erase(known);
+    }
+    if (isStepSame[index])
+        return nullptr;
+    // Moved at this size in the frame before as well, and so likely to go on.
+    auto [moved, isFirst] = movedScaled.try_emplace(key, framesEnded);
+    const bool isMoving = !isFirst && moved->second + 1 == framesEnded;
+    moved->second = framesEnded;
+    const auto known = spans.find({draw.picture.get(), from.x, from.y, from.width, from.height});
+    if (!isMoving || known == spans.end() || known->second.picture.lock() != draw.picture)
+        return nullptr;
+    Spans& partSpans = known->second.spans;
+    if (!partSpans.isSparse())
+        return nullptr;
+    partSpans.look(*draw.picture, 0, from.height - 1);
+    movedScaled.erase(key);
+    const std::int64_t screen = std::int64_t{frame.size.width} * frame.size.height;
+    // A sheet of rain swings far past the screen's edges: at 1920 x 1080 it is three screens' worth.
+    constexpr std::int64_t mostScreens = 4;
+    std::shared_ptr<const ScaledPart> scaled;
+    if (std::int64_t{placed.width} * placed.height <= mostScreens * screen) {
+        scaled = std::make_shared<const ScaledPart>(*draw.picture, from, PixelSize{placed.width, placed.height}, map,
+            partSpans.isSparse() ? &partSpans : nullptr);
+        if (scaled->pixelsKept() > screen - scaledPixelsKept())
+            scaled.reset();
+    }
+    scaledParts.emplace(key, KnownScaled{draw.picture, scaled, framesEnded});
+    return scaled;
 }
 
 /// Adds to the draw's parts the squares of its area, each as much of it as lies within the square, that changed, that
@@ -742,10 +820,33 @@ std::int64_t SoftwareCanvas::spanRowsLooked() const
     return rows;
 }
 
+size_t SoftwareCanvas::ScaledHash::operator()(const ScaledOf& scaled) const
+{
+    std::uint64_t mark = PartHash{}(scaled.part);
+    for (const int each : {scaled.width, scaled.height, scaled.map[0], scaled.map[1], scaled.map[2], scaled.map[3]})
+        mark = Damage::mix(mark, static_cast<std::uint32_t>(each));
+    return static_cast<size_t>(mark);
+}
+
+std::int64_t SoftwareCanvas::scaledPixelsKept() const
+{
+    std::int64_t pixels = 0;
+    for (const auto& [part, known] : scaledParts)
+        pixels += known.part ? known.part->pixelsKept() : 0;
+    return pixels;
+}
+
 void SoftwareCanvas::forgetPictures()
 {
     std::erase_if(coverages, [](const auto& known) { return known.second.picture.expired(); });
     std::erase_if(spans, [](const auto& known) { return known.second.picture.expired(); });
+    // A part filtered at a size is kept for a while after it is last drawn, as a sheet of rain may come and go.
+    constexpr std::uint64_t framesKept = 120;
+    std::erase_if(scaledParts, [&](const auto& known) {
+        return known.second.picture.expired() || known.second.lastDrawn + framesKept < framesEnded;
+    });
+    std::erase_if(movedScaled, [&](const auto& moved) { return moved.second + 1 < framesEnded; });
+    ++framesEnded;
 }
 
 void SoftwareCanvas::run(const Fill& fill, Band band, size_t index)

@@ -8,6 +8,7 @@
 #include "platform/Spans.h"
 #include "platform/UprightBlit.h"
 
+#include <array>
 #include <span>
 #include <unordered_map>
 #include <variant>
@@ -64,6 +65,8 @@ public:
     std::int64_t pixelsPlanned() const { return planned; }
     /// Of the sprites' parts kept, how many rows were looked at for their spans, all told.
     std::int64_t spanRowsLooked() const;
+    /// Of the sprites' parts filtered at their size on the screen, how many pixels are kept, all told.
+    std::int64_t scaledPixelsKept() const;
 
     PixelSize size() const override { return frame.size; }
     void beginFrame(Color background, bool isGrayscale) override;
@@ -143,6 +146,22 @@ private:
     struct PartHash {
         size_t operator()(const PartOf& part) const;
     };
+    /// A sprite's part at a size on the screen, as its map reads it.
+    struct ScaledOf {
+        PartOf part;
+        int width, height;
+        std::array<std::int32_t, 4> map;
+        bool operator==(const ScaledOf&) const = default;
+    };
+    struct ScaledHash {
+        size_t operator()(const ScaledOf& scaled) const;
+    };
+    /// A sprite's part filtered at its size on the screen, kept while its picture lives and it is drawn at that size.
+    struct KnownScaled {
+        std::weak_ptr<const Picture> picture;
+        std::shared_ptr<const ScaledPart> part; ///< Null for one found too large to keep.
+        std::uint64_t lastDrawn = 0; ///< The frame, of those ended.
+    };
 
     /// Grayed, once the frame is ended, where the frame asks for it.
     void drawSteps(bool isFrameEnd);
@@ -153,6 +172,8 @@ private:
     void planKeptFiltered();
     void planParts(Draw& draw, size_t index);
     void planTurnedParts(Draw& draw, size_t index);
+    bool planScaledParts(Draw& draw, size_t index);
+    std::shared_ptr<const ScaledPart> scaledPartOf(const Draw& draw, size_t index, PixelRect placed);
     KnownSquares* knownSquaresOf(const Draw& draw, size_t index);
     std::shared_ptr<UprightBlit> blitOf(const Draw& draw, size_t index, const UprightMap& map, const Spans* spans);
     template <typename Kinds>
@@ -191,6 +212,10 @@ private:
     std::unordered_map<std::uint64_t, KnownSquares> nextKnownSquares; ///< Those asked for in this frame.
     std::unordered_map<std::uint64_t, KeptBlit> keptBlits; ///< By the mark of the step, from the last frame.
     std::unordered_map<std::uint64_t, KeptBlit> nextKeptBlits; ///< Those made or kept in this frame.
+    std::unordered_map<ScaledOf, KnownScaled, ScaledHash> scaledParts;
+    /// The sprites' parts that moved at a whole pixel's size, by the frame that last drew them so.
+    std::unordered_map<ScaledOf, std::uint64_t, ScaledHash> movedScaled;
+    std::uint64_t framesEnded = 0;
     std::unique_ptr<BandWorkers> workers;
     Damage damage;
     bool isKept = false; ///< The frame holds the last frame's pixels, whose marks the damage has.

@@ -2,6 +2,7 @@
 
 #include "platform/Laying.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -206,10 +207,23 @@ FixedAffine FixedAffine::of(const Quad& quad, PixelRect area)
         {fixed(map.xAxis.y), fixed(map.yAxis.y), offset(map.origin.y)}}};
 }
 
+std::optional<PixelRect> wholePixelPlace(const Quad& quad)
+{
+    const Vec2 origin = quad.place.origin;
+    if (!quad.isUpright() || std::floor(origin.x) != origin.x || std::floor(origin.y) != origin.y)
+        return std::nullopt;
+    const PixelRect pixels = PixelRect::nearest(quad.bounds());
+    return pixels.isEmpty() ? std::nullopt : std::optional(pixels);
+}
+
 UprightMap UprightMap::of(const Quad& quad, PixelRect area)
 {
-    const auto [x, y] = FixedAffine::of(quad, area).matrix;
-    return {x[0], x[2], y[1], y[2]};
+    // Worked out at the clipped area's corner, the offset is rounded there, and so reads the source a little
+    // differently as the clip moves.
+    const std::optional<PixelRect> placed = wholePixelPlace(quad);
+    const auto [x, y] = FixedAffine::of(quad, placed.value_or(area)).matrix;
+    const UprightMap map{x[0], x[2], y[1], y[2]};
+    return placed ? map.shifted(area.x - placed->x, area.y - placed->y) : map;
 }
 
 std::pair<int, int> UprightMap::columnsRead(int first, int last, int width) const
@@ -220,6 +234,20 @@ std::pair<int, int> UprightMap::columnsRead(int first, int last, int width) cons
 std::pair<int, int> UprightMap::rowsRead(int first, int last, int height) const
 {
     return read(yScale, yOffset, first, last, height);
+}
+
+UprightBlit::UprightBlit(const Picture& source, PixelRect from, PixelRect to, PixelRect placed,
+    std::shared_ptr<const ScaledPart> scaled, std::uint32_t alpha, Blend blend)
+    : source(source)
+    , from(from)
+    , to(to)
+    , alpha(alpha)
+    , blend(blend)
+    , isCopied(false)
+    , spans(nullptr)
+    , scaled(std::move(scaled))
+    , placed(placed)
+{
 }
 
 UprightBlit::UprightBlit(const Picture& source, PixelRect from, PixelRect to, const UprightMap& map,
@@ -299,7 +327,9 @@ void UprightBlit::lay(Picture& target, PixelRect part) const
 template <Blend blend, bool isFaded>
 void UprightBlit::layAs(Picture& target, PixelRect part) const
 {
-    if (isCopied)
+    if (scaled)
+        layScaled<blend, isFaded>(target, part);
+    else if (isCopied)
         layCopied<blend, isFaded>(target, part);
     else
         layFiltered<blend, isFaded>(target, part);
@@ -364,7 +394,7 @@ FilteredPixels::FilteredPixels(PixelRect to)
 
 void UprightBlit::lay(Picture& target, PixelRect part, FilteredPixels& kept) const
 {
-    if (isCopied)
+    if (isCopied || scaled)
         return lay(target, part);
     laying::layAs(
         from, part, blend, alpha, [&]<Blend way, bool isFaded>() { layKept<way, isFaded>(target, part, kept); });
@@ -469,6 +499,179 @@ void UprightBlit::layRow(const std::uint32_t* near, const std::uint32_t* far, st
     for (; x < last; ++x)
         laying::lay<blend, isFaded>(filterAcross(padded, taps[x]), alpha, row[x]);
 #endif
+}
+
+void UprightBlit::filterTargetRow(int y, std::uint32_t* into, std::vector<std::pair<int, int>>& filtered) const
+{
+    filtered.clear();
+    if (from.isEmpty() || to.width <= 0)
+        return;
+    if (isCopied) {
+        const int left = firstSample(map.xScale, map.xOffset) >> fractionBits;
+        const int top = firstSample(map.yScale, map.yOffset) >> fractionBits;
+        std::copy_n(pixelsAt(source, from.x + left, from.y + top + y), to.width, into);
+        filtered.emplace_back(0, to.width);
+        return;
+    }
+    thread_local std::vector<std::uint16_t> between;
+    between.resize(static_cast<size_t>(channels * (from.width + 2)));
+    const Neighbours rows = neighboursAt(firstSample(map.yScale, map.yOffset) + y * map.yScale, from.height);
+    const std::uint32_t* near = pixelsAt(source, from.x, from.y + rows.near);
+    const std::uint32_t* far = pixelsAt(source, from.x, from.y + rows.far);
+    const auto [begin, end] = spans ? rowReaches[y] : std::pair{-1, -1};
+    if (begin < 0)
+        filtered.emplace_back(0, to.width);
+    for (std::int32_t each = std::max(begin, 0); each < end; ++each)
+        filtered.emplace_back(reaches[each].first, reaches[each].last);
+    for (const auto& [first, last] : filtered)
+        filterRow(near, far, rows.weight, first, last, between.data(), into);
+}
+
+namespace {
+
+/// Filtered pixels clear for fewer columns than this are kept within the runs either side: laying a few clear pixels
+/// costs less than starting a run again.
+constexpr int shortestClear = Spans::shortestGap;
+
+/// What a block of pixels holds, as they are gone over.
+struct BlockSeen {
+    bool isAny = false;
+    int opaque = 0; ///< Pixels.
+};
+
+} // namespace
+
+ScaledPart::ScaledPart(const Picture& source, PixelRect from, PixelSize size, const UprightMap& map, const Spans* spans)
+    : extent(size)
+    , covered(size)
+{
+    constexpr int side = Coverage::blockSide;
+    UprightBlit blit(source, from, {0, 0, size.width, size.height}, map, opaque, Blend::Normal, spans);
+    blit.readRows(0, size.height - 1);
+    std::vector<std::uint32_t> row(static_cast<size_t>(std::max(size.width, 0)), 0);
+    std::vector<std::pair<int, int>> filtered;
+    const int columns = (size.width + side - 1) / side;
+    std::vector<Coverage::Kind> kinds;
+    std::vector<BlockSeen> seen(static_cast<size_t>(columns));
+    rowRuns.reserve(static_cast<size_t>(size.height) + 1);
+    for (int y = 0; y < size.height; ++y) {
+        rowRuns.push_back(static_cast<std::uint32_t>(runs.size()));
+        blit.filterTargetRow(y, row.data(), filtered);
+        // The row is clear outside what was filtered, so runs may go on across the gaps between.
+        const size_t first = runs.size();
+        for (const auto& [begin, end] : filtered) {
+            for (int x = begin; x < end; ++x) {
+                if (row[x] == 0)
+                    continue;
+                if (runs.size() > first && x - runs.back().end < shortestClear)
+                    runs.back().end = x + 1;
+                else
+                    runs.push_back({x, x + 1, 0});
+            }
+        }
+        for (size_t each = first; each < runs.size(); ++each) {
+            Run& run = runs[each];
+            run.at = static_cast<std::uint32_t>(pixels.size());
+            pixels.insert(pixels.end(), row.begin() + run.first, row.begin() + run.end);
+            for (int x = run.first; x < run.end; ++x) {
+                BlockSeen& block = seen[x / side];
+                block.isAny |= row[x] != 0;
+                block.opaque += row[x] >> 24 == opaque;
+            }
+        }
+        for (const auto& [begin, end] : filtered)
+            std::fill(row.begin() + begin, row.begin() + end, 0);
+        if (y % side == side - 1 || y == size.height - 1) {
+            const int height = y % side + 1;
+            for (int column = 0; column < columns; ++column) {
+                const int width = std::min(side, size.width - column * side);
+                const BlockSeen& block = seen[column];
+                kinds.push_back(!block.isAny             ? Coverage::Kind::Clear
+                        : block.opaque == width * height ? Coverage::Kind::Opaque
+                                                         : Coverage::Kind::Mixed);
+            }
+            std::ranges::fill(seen, BlockSeen{});
+        }
+    }
+    rowRuns.push_back(static_cast<std::uint32_t>(runs.size()));
+    covered = Coverage(size, std::move(kinds));
+}
+
+namespace {
+
+/// The first of `runs` that ends after column `x`. Asked for every row of every part, of a few runs each, whose
+/// answers no branch would foresee.
+const ScaledPart::Run* firstEndingAfter(std::span<const ScaledPart::Run> runs, int x)
+{
+    const ScaledPart::Run* first = runs.data();
+    size_t count = runs.size();
+    while (count > 1) {
+        const size_t half = count / 2;
+        first = first[half - 1].end <= x ? first + half : first;
+        count -= half;
+    }
+    return first + (count == 1 && first->end <= x);
+}
+
+} // namespace
+
+void ScaledPart::askAhead(int row) const
+{
+#ifdef __SSE2__
+    // Each thread lays a square's rows at a time, part after part of them, and then those below: a row is asked for
+    // as the row a square above it is laid, once, so that it has come by the time it is laid, and so that the
+    // processor is asked for a few lines at a time rather than more than it keeps track of.
+    constexpr int rowsAhead = 16;
+    thread_local const ScaledPart* asked = nullptr;
+    thread_local int askedTo = 0;
+    const int wanted = std::min(row + rowsAhead + 1, extent.height);
+    if (asked != this || askedTo < row || askedTo > wanted + rowsAhead) {
+        asked = this;
+        askedTo = std::max(row, 0);
+    }
+    if (askedTo >= wanted)
+        return;
+    constexpr size_t line = 64;
+    const auto ask = [](const void* begin, const void* end) {
+        for (auto* at = static_cast<const char*>(begin); at < end; at += line)
+            _mm_prefetch(at, _MM_HINT_T0);
+    };
+    const Run* begin = runs.data() + rowRuns[askedTo];
+    const Run* end = runs.data() + rowRuns[wanted];
+    askedTo = wanted;
+    ask(begin, end);
+    if (begin != end)
+        ask(pixels.data() + begin->at, pixels.data() + (end - 1)->at + ((end - 1)->end - (end - 1)->first));
+#else
+    (void)row;
+#endif
+}
+
+/// The pixels filtered once at the sprite's size, laid as a copy of them, run by run.
+template <Blend blend, bool isFaded>
+void UprightBlit::layScaled(Picture& target, PixelRect part) const
+{
+    const int left = part.x - placed.x;
+    const int right = left + part.width;
+    for (int y = part.y; y < part.y + part.height; ++y) {
+        std::uint32_t* row = &target.at(part.x, y);
+        const std::span<const ScaledPart::Run> runs = scaled->runsOf(y - placed.y);
+        scaled->askAhead(y - placed.y);
+        for (const ScaledPart::Run* run = firstEndingAfter(runs, left);
+             run != runs.data() + runs.size() && run->first < right; ++run) {
+            const int first = std::max(run->first, left);
+            const int count = std::min(run->end, right) - first;
+            const std::uint32_t* in = scaled->pixelsOf(*run) + (first - run->first);
+            std::uint32_t* out = row + (first - left);
+            int x = 0;
+#ifdef __SSE2__
+            for (; x + lanes <= count; x += lanes)
+                laying::lay<blend, isFaded>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), alpha, out + x);
+#endif
+            for (; x < count; ++x)
+                laying::lay<blend, isFaded>(in[x], alpha, out[x]);
+        }
+    }
 }
 
 /// A copy pixel for pixel, which the filter would leave as it is.

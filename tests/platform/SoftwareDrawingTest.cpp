@@ -1029,5 +1029,85 @@ TEST(SoftwareCanvasTest, LooksAtAStillSpritesSpansFromItsSecondFrameOnAndOnce)
     EXPECT_EQ(looked, (std::vector<std::int64_t>{0, 40, 40, 40}));
 }
 
+/// A mostly clear sheet laid at a whole pixel, magnified or shrunk as the rain over the main menu is, moving a few
+/// whole pixels every frame and off the screen's edges, faded or added, or standing still, is laid from its part
+/// filtered once at its size: each frame comes out as the frame drawn whole, and as pixman lays the sheet with the
+/// transform worked out at the sheet's own corner, however the screen clips it. The same part mirrored at the same
+/// size, and a picture made in the place of the sheet's own, are not laid from what was filtered for it.
+TEST(SoftwareCanvasTest, LaysASheetMovingByWholePixelsAsTheFrameDrawnWhole)
+{
+    struct Sheet {
+        const char* name;
+        Vec2 size; ///< Of the sheet on the screen, of a source of 120 x 90.
+    };
+    const Sheet sheets[]{
+        {"magnified as at 1920 x 1080", {203, 152}},
+        {"shrunk to a fraction of a pixel, as in a window of 1022 x 576", {107.96f, 81.37f}},
+        {"magnified more across than down", {250, 100.6f}},
+    };
+    const PixelSize screen{320, 240};
+    const Color background{0.2f, 0.3f, 0.4f};
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        std::mt19937 random(43);
+        alignas(Picture) std::byte place[sizeof(Picture)];
+        const auto makeHere = [&] {
+            return SharedPicture(
+                new (place) Picture(streakedPicture({120, 90}, random)), [](const Picture* gone) { gone->~Picture(); });
+        };
+        const auto sky = std::make_shared<const Picture>(randomPicture({48, 40}, random));
+        const Quad behind{{2, 3, 40, 30}, Affine::placing({0, 0}, 0, {320, 240})};
+        SharedPicture rain = makeHere();
+        SoftwareCanvas kept(screen, 3);
+        SoftwareCanvas whole(screen);
+        Vec2 corner{-60, -40};
+        for (int frame = 0; frame < 40; ++frame) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame);
+            if (frame == 24) {
+                rain.reset();
+                rain = makeHere();
+            }
+            const bool isStill = frame >= 12 && frame < 15;
+            if (!isStill)
+                corner = corner + Vec2{float(random() % 13) - 6, float(random() % 9) - 2};
+            const Color tint = Color{}.withAlpha(frame % 5 == 0 ? 1 : 0.3f + 0.1f * float(frame % 7));
+            const Vec2 size = sheet.size;
+            const Quad quad{{0, 0, 120, 90}, Affine::placing(corner, 0, size), tint,
+                frame % 9 == 4 ? Blend::Additive : Blend::Normal};
+            const Quad mirrored{
+                quad.source, Affine::placing(corner + Vec2{size.x + 40, 30}, 0, {-size.x, size.y}), quad.tint};
+            const auto draw = [&](SoftwareCanvas& canvas) {
+                canvas.beginFrame(background, false);
+                canvas.draw(sky, behind);
+                canvas.draw(rain, mirrored);
+                canvas.draw(rain, quad);
+                canvas.endFrame();
+            };
+            draw(kept);
+            whole.redrawWhole();
+            draw(whole);
+            ASSERT_TRUE(kept.picture().pixels == whole.picture().pixels);
+
+            Picture expected(screen, toPixel(background));
+            pixmanBlit(*sky, behind.source, expected, {0, 0, 320, 240}, UprightMap::of(behind, {0, 0, 320, 240}), 255,
+                Blend::Normal);
+            // The mirrored sheet's corner may fall off a whole pixel by a rounding; the sheet's does not.
+            for (const auto& [each, isOnAPixel] : {std::pair{mirrored, false}, std::pair{quad, true}}) {
+                const PixelRect placed = PixelRect::nearest(each.bounds());
+                const PixelRect area = placed.intersection({0, 0, screen.width, screen.height});
+                if (area.isEmpty())
+                    continue;
+                const UprightMap map = isOnAPixel
+                    ? UprightMap::of(each, placed).shifted(area.x - placed.x, area.y - placed.y)
+                    : UprightMap::of(each, area);
+                pixmanBlit(*rain, each.source, expected, area, map, toPixel(tint) >> 24, each.blend);
+            }
+            ASSERT_TRUE(whole.picture().pixels == expected.pixels);
+            EXPECT_EQ(whole.scaledPixelsKept(), 0) << "a frame drawn whole filters afresh";
+        }
+        EXPECT_GT(kept.scaledPixelsKept(), 0);
+    }
+}
+
 } // namespace
 } // namespace vantor
