@@ -7,6 +7,12 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VANTOR_WIDE_VECTORS 1
+#include <immintrin.h>
+#else
+#define VANTOR_WIDE_VECTORS 0
+#endif
 
 /// How the canvas's own blits filter a sprite and lay the filtered pixels on the frame: pixman's arithmetic for its
 /// bilinear filter, its OVER and its ADD, with a fade, to the bit.
@@ -112,6 +118,66 @@ VANTOR_INLINE void lay(Four pixels, std::uint32_t alpha, std::uint32_t* onto)
     const __m128i shown = _mm_packus_epi16(
         faded(_mm_unpacklo_epi8(under, zero), clearOf(low)), faded(_mm_unpackhi_epi8(under, zero), clearOf(high)));
     _mm_storeu_si128(target, _mm_adds_epu8(pixels, shown));
+}
+#endif
+
+#if VANTOR_WIDE_VECTORS
+/// Eight pixels at a time, where the processor has AVX2: code that calls these is itself built for it, and chosen
+/// only where `hasWideVectors`.
+using Eight = __m256i;
+constexpr int wideLanes = 8;
+#define VANTOR_WIDE [[gnu::target("avx2")]]
+#define VANTOR_WIDE_INLINE [[gnu::always_inline, gnu::target("avx2")]] inline
+
+inline bool hasWideVectors()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+VANTOR_WIDE_INLINE __m256i faded(__m256i wide, __m256i factors)
+{
+    const __m256i rounding = _mm256_set1_epi16(0x80);
+    const __m256i byByte = _mm256_set1_epi16(0x101);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(wide, factors), rounding), byByte);
+}
+
+/// What each of the pixels leaves of what lies under it, for each channel.
+VANTOR_WIDE_INLINE __m256i clearOf(__m256i wide)
+{
+    constexpr int alphaLane = _MM_SHUFFLE(3, 3, 3, 3);
+    const __m256i alphas = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wide, alphaLane), alphaLane);
+    return _mm256_xor_si256(alphas, _mm256_set1_epi16(opaque));
+}
+
+/// As four at a time, in either half of the vector alike.
+template <Blend blend, bool isFaded>
+VANTOR_WIDE_INLINE void lay(Eight pixels, std::uint32_t alpha, std::uint32_t* onto)
+{
+    if (_mm256_testz_si256(pixels, pixels))
+        return;
+    const __m256i zero = _mm256_setzero_si256();
+    if constexpr (isFaded) {
+        const __m256i factors = _mm256_set1_epi16(static_cast<short>(alpha));
+        pixels = _mm256_packus_epi16(
+            faded(_mm256_unpacklo_epi8(pixels, zero), factors), faded(_mm256_unpackhi_epi8(pixels, zero), factors));
+    }
+    auto* target = reinterpret_cast<__m256i*>(onto);
+    const __m256i under = _mm256_loadu_si256(target);
+    if constexpr (blend == Blend::Additive)
+        return _mm256_storeu_si256(target, _mm256_adds_epu8(under, pixels));
+
+    constexpr auto alphaBytes = static_cast<int>(0x88888888u);
+    if (!isFaded && (_mm256_movemask_epi8(_mm256_cmpeq_epi8(pixels, _mm256_set1_epi8(-1))) & alphaBytes) == alphaBytes)
+        return _mm256_storeu_si256(target, pixels);
+    const __m256i low = _mm256_unpacklo_epi8(pixels, zero);
+    const __m256i high = _mm256_unpackhi_epi8(pixels, zero);
+    const __m256i shown = _mm256_packus_epi16(faded(_mm256_unpacklo_epi8(under, zero), clearOf(low)),
+        faded(_mm256_unpackhi_epi8(under, zero), clearOf(high)));
+    _mm256_storeu_si256(target, _mm256_adds_epu8(pixels, shown));
 }
 #endif
 

@@ -6,16 +6,6 @@
 #include <optional>
 #include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#define VANTOR_WIDE_VECTORS 1
-#include <immintrin.h>
-#else
-#define VANTOR_WIDE_VECTORS 0
-#endif
-
 namespace vantor {
 
 namespace {
@@ -110,7 +100,7 @@ using FilterDown = void (*)(const std::uint32_t*, const std::uint32_t*, int, std
 
 #if VANTOR_WIDE_VECTORS
 /// The same with vectors twice as wide, where the processor has them: this pass is a quarter of the drawing.
-[[gnu::target("avx2")]] void filterDownWide(
+VANTOR_WIDE void filterDownWide(
     const std::uint32_t* top, const std::uint32_t* bottom, int count, std::uint32_t weight, std::uint16_t* out)
 {
     const __m256i topWeight = _mm256_set1_epi16(static_cast<short>(wholeWeight - weight));
@@ -122,6 +112,10 @@ using FilterDown = void (*)(const std::uint32_t*, const std::uint32_t*, int, std
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + channels * x),
             _mm256_add_epi16(_mm256_mullo_epi16(upper, topWeight), _mm256_mullo_epi16(lower, bottomWeight)));
     }
+    // The last few columns are a jump to code of the older vectors, which the compiler makes without clearing the
+    // wide vectors' upper halves first. Left in use, they make every older vector instruction after wait on them,
+    // wherever it is: that halved the speed of all the drawing.
+    _mm256_zeroupper();
     filterDownEach(top, bottom, x, count, weight, out);
 }
 #endif
@@ -129,8 +123,7 @@ using FilterDown = void (*)(const std::uint32_t*, const std::uint32_t*, int, std
 FilterDown filterDownHere()
 {
 #if VANTOR_WIDE_VECTORS
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
+    if (laying::hasWideVectors())
         return filterDownWide;
 #endif
     return filterDown;
@@ -161,6 +154,41 @@ VANTOR_INLINE Four filterAcross(const std::uint16_t* between, const Taps* taps)
     };
     return _mm_packus_epi16(
         _mm_packs_epi32(filtered(taps[0]), filtered(taps[1])), _mm_packs_epi32(filtered(taps[2]), filtered(taps[3])));
+}
+#endif
+
+#if VANTOR_WIDE_VECTORS
+using laying::Eight;
+using laying::wideLanes;
+
+/// Target columns x and x + 4, in the two halves of a vector: each channel's sum.
+VANTOR_WIDE_INLINE __m256i filteredSums(const std::uint16_t* between, const Taps& low, const Taps& high)
+{
+    const __m256i pairs = _mm256_loadu2_m128i(
+        reinterpret_cast<const __m128i*>(between + high.pair), reinterpret_cast<const __m128i*>(between + low.pair));
+    const __m256i sideBySide = _mm256_unpacklo_epi16(pairs, _mm256_srli_si256(pairs, 8));
+    const __m256i weights = _mm256_set_m128i(
+        _mm_set1_epi32(static_cast<int>(high.weights)), _mm_set1_epi32(static_cast<int>(low.weights)));
+    return _mm256_srli_epi32(_mm256_madd_epi16(sideBySide, weights), 2 * weightBits);
+}
+
+/// Eight at a time: columns x and x + 4 side by side in the two halves of each vector, so that packing them leaves the
+/// eight in order.
+VANTOR_WIDE_INLINE Eight filterAcrossWide(const std::uint16_t* between, const Taps* taps)
+{
+    return _mm256_packus_epi16(
+        _mm256_packs_epi32(filteredSums(between, taps[0], taps[4]), filteredSums(between, taps[1], taps[5])),
+        _mm256_packs_epi32(filteredSums(between, taps[2], taps[6]), filteredSums(between, taps[3], taps[7])));
+}
+
+/// Target columns from `x` on, eight at a time while eight are left: where they went.
+template <Blend blend, bool isFaded>
+VANTOR_WIDE int layAcrossWide(
+    const std::uint16_t* padded, const Taps* taps, int x, int last, std::uint32_t alpha, std::uint32_t* row)
+{
+    for (; x + wideLanes <= last; x += wideLanes)
+        laying::lay<blend, isFaded>(filterAcrossWide(padded, taps + x), alpha, row + x);
+    return x;
 }
 #endif
 
@@ -485,6 +513,10 @@ void UprightBlit::layRow(const std::uint32_t* near, const std::uint32_t* far, st
     filterDownFor(near, far, weight, first, last, padded);
     const Taps* taps = columns.data();
     int x = first;
+#if VANTOR_WIDE_VECTORS
+    if (laying::hasWideVectors())
+        x = layAcrossWide<blend, isFaded>(padded, taps, x, last, alpha, row);
+#endif
 #ifdef __SSE2__
     for (; x + lanes <= last; x += lanes)
         laying::lay<blend, isFaded>(filterAcross(padded, taps + x), alpha, row + x);

@@ -4,8 +4,12 @@
 #include "platform/UprightBlit.h"
 
 #include <algorithm>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
+#endif
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <pixman.h>
 #include <random>
 
@@ -783,6 +787,80 @@ TEST(UprightBlitTest, LaysAWholePixelCopyAsPixmanDoes)
         expectSameAsPixman(c, {5, 4, 30, 28}, {0, 0, fits(30, c.xShift), fits(28, c.yShift)}, random);
     }
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+/// Whether the upper halves of the wide vector registers hold anything, as the processor tracks it; nothing where it
+/// cannot tell.
+std::optional<bool> isWideStateInUse()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    constexpr unsigned readsStateInUse = 1u << 2;
+    if (!__get_cpuid_count(0xd, 1, &a, &b, &c, &d) || !(a & readsStateInUse))
+        return std::nullopt;
+    std::uint32_t low = 0, high = 0;
+    asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
+    constexpr std::uint32_t upperHalves = 1u << 2;
+    return (low & upperHalves) != 0;
+}
+
+/// Code that uses the wide vectors must clear their upper halves before it hands over to code of the older, narrower
+/// vectors, or every one of those instructions waits on them, anywhere in the game: the drawing took twice as long.
+/// The processor tells whether they were cleared; where it cannot, or has no wide vectors, there is nothing to check.
+TEST(UprightBlitTest, LeavesTheWideVectorsClearedForTheCodeAfter)
+{
+    if (!__builtin_cpu_supports("avx2"))
+        GTEST_SKIP() << "no wide vectors";
+    const auto clear = [] { asm volatile("vzeroupper" ::: "memory"); };
+    asm volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
+    const std::optional<bool> dirtied = isWideStateInUse();
+    clear();
+    if (!dirtied || !*dirtied || isWideStateInUse() != false)
+        GTEST_SKIP() << "the processor does not tell whether the wide vectors are in use";
+
+    std::mt19937 random(3);
+    const Picture source = randomPicture({48, 40}, random);
+    const Picture sparse = streakedPicture({48, 40}, random);
+    Picture target = randomPicture({64, 56}, random);
+    const PixelRect from{2, 1, 41, 37};
+    const PixelRect to{1, 2, 61, 52};
+    const UprightMap magnified = mapOf({"magnified", 1.5f, 1.4f, 0.3f, 0.1f, 255, Blend::Normal}, from);
+    const UprightMap shrunk = mapOf({"shrunk", 0.7f, 0.9f, 0.2f, 0.6f, 255, Blend::Normal}, from);
+    Spans spans(from);
+    spans.look(sparse, 0, from.height);
+    const std::pair<const char*, std::function<void()>> ways[]{
+        {"filtered", [&] { blitUpright(source, from, target, to, magnified, 255, Blend::Normal); }},
+        {"filtered, faded", [&] { blitUpright(source, from, target, to, shrunk, 90, Blend::Normal); }},
+        {"filtered, added", [&] { blitUpright(source, from, target, to, magnified, 200, Blend::Additive); }},
+        {"filtered by its spans",
+            [&] {
+                UprightBlit blit(sparse, from, to, magnified, 255, Blend::Normal, &spans);
+                blit.readRows(0, to.height);
+                blit.lay(target, to);
+            }},
+        {"kept filtered",
+            [&] {
+                const UprightBlit blit(source, from, to, shrunk, 255, Blend::Normal);
+                FilteredPixels kept(to);
+                blit.lay(target, to, kept);
+            }},
+        {"filtered once at its size",
+            [&] {
+                ScaledPart(sparse, from, {to.width, to.height}, magnified, &spans).pixelsKept();
+            }},
+        {"turned",
+            [&] {
+                const Quad quad{from, Affine::placing({30, 25}, 33, {50, 44}), Color{}.withAlpha(0.7f), Blend::Normal};
+                const PixelRect area = PixelRect::nearest(quad.bounds()).intersection(target.area());
+                TurnedBlit(source, from, area, FixedAffine::of(quad, area), 178, Blend::Normal).lay(target, area);
+            }},
+    };
+    for (const auto& [name, lay] : ways) {
+        clear();
+        lay();
+        EXPECT_EQ(isWideStateInUse(), false) << name;
+    }
+}
+#endif
 
 /// A frame drawn over the last in strips of rows, where what changed is a tall block and, beside it and lower, a small
 /// one, comes out as the frame drawn whole, whatever lies behind both: a tinted or silhouetted sprite, whose parts are
