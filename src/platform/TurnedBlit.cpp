@@ -87,6 +87,15 @@ void filterInside(const std::uint32_t* corner, std::ptrdiff_t pitch, Walk walk, 
 using FilterInside = void (*)(const std::uint32_t*, std::ptrdiff_t, Walk, int, std::uint32_t*);
 
 #if VANTOR_WIDE_VECTORS
+/// The pixels at `at` on `row` and the ones after them, of four pixels: two in each half of the vector.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i pairsAt(const std::uint32_t* row, const int (&at)[4])
+{
+    const auto pair = [row](int offset) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + offset)); };
+    const __m128i low = _mm_unpacklo_epi64(pair(at[0]), pair(at[1]));
+    const __m128i high = _mm_unpacklo_epi64(pair(at[2]), pair(at[3]));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
 /// One pixel in each half of the vectors of neighbours, their channels picked out by `order`, as words. Down first, as
 /// top times the whole weight and the difference to the bottom times its weight: the words may wrap on the way, but
 /// the sum is within them.
@@ -115,8 +124,6 @@ using FilterInside = void (*)(const std::uint32_t*, std::ptrdiff_t, Walk, int, s
     const __m128i rowPitch = _mm_set1_epi32(static_cast<int>(pitch));
     const __m128i weightMask = _mm_set1_epi32(wholeWeight - 1);
     const __m128i whole = _mm_set1_epi32(wholeWeight);
-    const auto* upper = reinterpret_cast<const long long*>(corner);
-    const auto* lower = reinterpret_cast<const long long*>(corner + pitch);
     // The two neighbours of a pixel side by side, their channels taken in turns, a channel a word: of the first of
     // the two pixels in each half of the vector, and of the second.
     const __m256i firsts = _mm256_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1, //
@@ -130,8 +137,10 @@ using FilterInside = void (*)(const std::uint32_t*, std::ptrdiff_t, Walk, int, s
     for (; i + wide <= count; i += wide) {
         const __m128i offsets = _mm_add_epi32(
             _mm_mullo_epi32(_mm_srai_epi32(over, fractionBits), rowPitch), _mm_srai_epi32(along, fractionBits));
-        const __m256i tops = _mm256_i32gather_epi64(upper, offsets, sizeof(std::uint32_t));
-        const __m256i bottoms = _mm256_i32gather_epi64(lower, offsets, sizeof(std::uint32_t));
+        const int at[]{_mm_cvtsi128_si32(offsets), _mm_extract_epi32(offsets, 1), _mm_extract_epi32(offsets, 2),
+            _mm_extract_epi32(offsets, 3)};
+        const __m256i tops = pairsAt(corner, at);
+        const __m256i bottoms = pairsAt(corner + pitch, at);
 
         const __m128i down = _mm_and_si128(_mm_srli_epi32(over, fractionBits - weightBits), weightMask);
         const __m256i downs = _mm256_castsi128_si256(_mm_or_si128(down, _mm_slli_epi32(down, 16)));
