@@ -110,8 +110,9 @@ using FilterInside = void (*)(const std::uint32_t*, std::ptrdiff_t, Walk, int, s
     return _mm256_srli_epi32(sums, 2 * weightBits);
 }
 
-/// The same four pixels at a time, where the processor has the vectors for it: the searchlights are turned, and they
-/// are over a quarter of the main menu's drawing.
+/// The same four pixels at a time, where the processor has the vectors for it: the main menu's searchlights are
+/// turned, and filtering them one pixel at a time was a sixth of its drawing. Each pair of neighbours is loaded on its
+/// own, which is faster here than gathering them.
 [[gnu::target("avx2")]] void filterInsideWide(
     const std::uint32_t* corner, std::ptrdiff_t pitch, Walk walk, int count, std::uint32_t* out)
 {
