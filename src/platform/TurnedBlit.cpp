@@ -5,6 +5,13 @@
 #include <algorithm>
 #include <limits>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VANTOR_WIDE_VECTORS 1
+#include <immintrin.h>
+#else
+#define VANTOR_WIDE_VECTORS 0
+#endif
+
 namespace vantor {
 
 namespace {
@@ -54,6 +61,117 @@ std::uint32_t between(const std::uint32_t* top, const std::uint32_t* bottom, std
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(channels, zero), zero)));
 }
 #endif
+
+/// Where a row's first pixel whose neighbours all lie within the source reads it, and how far each next pixel moves.
+struct Walk {
+    std::int32_t along = 0;
+    std::int32_t over = 0;
+    std::int32_t alongStep = 0;
+    std::int32_t overStep = 0;
+};
+
+/// Filters `count` pixels into `out` along `walk`, all of whose neighbours lie within the source, which starts at
+/// `corner`, `pitch` pixels a row.
+void filterInside(const std::uint32_t* corner, std::ptrdiff_t pitch, Walk walk, int count, std::uint32_t* out)
+{
+    for (int i = 0; i < count; ++i, walk.along += walk.alongStep, walk.over += walk.overStep) {
+        const std::uint32_t* top = corner + (walk.over >> fractionBits) * pitch + (walk.along >> fractionBits);
+#ifdef __SSE2__
+        out[i] = between(top, top + pitch, weightAt(walk.along), weightAt(walk.over));
+#else
+        out[i] = between(top[0], top[1], top[pitch], top[pitch + 1], weightAt(walk.along), weightAt(walk.over));
+#endif
+    }
+}
+
+using FilterInside = void (*)(const std::uint32_t*, std::ptrdiff_t, Walk, int, std::uint32_t*);
+
+#if VANTOR_WIDE_VECTORS
+/// The pixels at `at` on `row` and the ones after them, of four pixels: two in each half of the vector.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i pairsAt(const std::uint32_t* row, const int (&at)[4])
+{
+    const auto pair = [row](int offset) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + offset)); };
+    const __m128i low = _mm_unpacklo_epi64(pair(at[0]), pair(at[1]));
+    const __m128i high = _mm_unpacklo_epi64(pair(at[2]), pair(at[3]));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
+/// One pixel in each half of the vectors of neighbours, their channels picked out by `order`, as words. Down first, as
+/// top times the whole weight and the difference to the bottom times its weight: the words may wrap on the way, but
+/// the sum is within them.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i filtered(
+    __m256i tops, __m256i bottoms, __m256i order, __m256i downs, __m256i acrosses, __m256i ofPixels)
+{
+    const __m256i top = _mm256_shuffle_epi8(tops, order);
+    const __m256i bottom = _mm256_shuffle_epi8(bottoms, order);
+    const __m256i sides = _mm256_add_epi16(_mm256_slli_epi16(top, weightBits),
+        _mm256_mullo_epi16(_mm256_sub_epi16(bottom, top), _mm256_permutevar8x32_epi32(downs, ofPixels)));
+    const __m256i sums = _mm256_madd_epi16(sides, _mm256_permutevar8x32_epi32(acrosses, ofPixels));
+    return _mm256_srli_epi32(sums, 2 * weightBits);
+}
+
+/// The same four pixels at a time, where the processor has the vectors for it: the main menu's searchlights are
+/// turned, and filtering them one pixel at a time was a sixth of its drawing. Each pair of neighbours is loaded on its
+/// own, which is faster here than gathering them.
+[[gnu::target("avx2")]] void filterInsideWide(
+    const std::uint32_t* corner, std::ptrdiff_t pitch, Walk walk, int count, std::uint32_t* out)
+{
+    constexpr int wide = 4;
+    const __m128i steps = _mm_setr_epi32(0, 1, 2, 3);
+    __m128i along = _mm_add_epi32(_mm_set1_epi32(walk.along), _mm_mullo_epi32(steps, _mm_set1_epi32(walk.alongStep)));
+    __m128i over = _mm_add_epi32(_mm_set1_epi32(walk.over), _mm_mullo_epi32(steps, _mm_set1_epi32(walk.overStep)));
+    const __m128i alongStep = _mm_set1_epi32(wide * walk.alongStep);
+    const __m128i overStep = _mm_set1_epi32(wide * walk.overStep);
+    const __m128i rowPitch = _mm_set1_epi32(static_cast<int>(pitch));
+    const __m128i weightMask = _mm_set1_epi32(wholeWeight - 1);
+    const __m128i whole = _mm_set1_epi32(wholeWeight);
+    // The two neighbours of a pixel side by side, their channels taken in turns, a channel a word: of the first of
+    // the two pixels in each half of the vector, and of the second.
+    const __m256i firsts = _mm256_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1, //
+        0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1);
+    const __m256i seconds = _mm256_setr_epi8(8, -1, 12, -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1, //
+        8, -1, 12, -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1);
+    // The pixels are 0 and 1 in the low half, 2 and 3 in the high one: their weights spread over their halves.
+    const __m256i ofFirsts = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
+    const __m256i ofSeconds = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
+    int i = 0;
+    for (; i + wide <= count; i += wide) {
+        const __m128i offsets = _mm_add_epi32(
+            _mm_mullo_epi32(_mm_srai_epi32(over, fractionBits), rowPitch), _mm_srai_epi32(along, fractionBits));
+        const int at[]{_mm_cvtsi128_si32(offsets), _mm_extract_epi32(offsets, 1), _mm_extract_epi32(offsets, 2),
+            _mm_extract_epi32(offsets, 3)};
+        const __m256i tops = pairsAt(corner, at);
+        const __m256i bottoms = pairsAt(corner + pitch, at);
+
+        const __m128i down = _mm_and_si128(_mm_srli_epi32(over, fractionBits - weightBits), weightMask);
+        const __m256i downs = _mm256_castsi128_si256(_mm_or_si128(down, _mm_slli_epi32(down, 16)));
+        const __m128i across = _mm_and_si128(_mm_srli_epi32(along, fractionBits - weightBits), weightMask);
+        const __m256i acrosses
+            = _mm256_castsi128_si256(_mm_or_si128(_mm_sub_epi32(whole, across), _mm_slli_epi32(across, 16)));
+
+        const __m256i channels = _mm256_packs_epi32(filtered(tops, bottoms, firsts, downs, acrosses, ofFirsts),
+            filtered(tops, bottoms, seconds, downs, acrosses, ofSeconds));
+        const __m256i pixels
+            = _mm256_permute4x64_epi64(_mm256_packus_epi16(channels, channels), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(pixels));
+        along = _mm_add_epi32(along, alongStep);
+        over = _mm_add_epi32(over, overStep);
+    }
+    walk.along += i * walk.alongStep;
+    walk.over += i * walk.overStep;
+    filterInside(corner, pitch, walk, count - i, out + i);
+}
+#endif
+
+FilterInside filterInsideHere()
+{
+#if VANTOR_WIDE_VECTORS
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        return filterInsideWide;
+#endif
+    return filterInside;
+}
 
 /// The pixels of a row, from `first` to `last`.
 struct Span {
@@ -170,18 +288,10 @@ std::pair<int, int> TurnedBlit::filterRow(int x, int y, int count)
     }
     for (int i = read.first; i < inside.first; ++i)
         filter(i);
+    static const FilterInside filterInsideRow = filterInsideHere();
     const std::uint32_t* corner = &source.pixels[static_cast<size_t>(from.y) * source.size.width + from.x];
-    const std::ptrdiff_t pitch = source.size.width;
-    std::int32_t along = u + inside.first * across[0];
-    std::int32_t over = v + inside.first * down[0];
-    for (int i = inside.first; i <= inside.last; ++i, along += across[0], over += down[0]) {
-        const std::uint32_t* top = corner + (over >> fractionBits) * pitch + (along >> fractionBits);
-#ifdef __SSE2__
-        row[i] = between(top, top + pitch, weightAt(along), weightAt(over));
-#else
-        row[i] = between(top[0], top[1], top[pitch], top[pitch + 1], weightAt(along), weightAt(over));
-#endif
-    }
+    const Walk walk{u + inside.first * across[0], v + inside.first * down[0], across[0], down[0]};
+    filterInsideRow(corner, source.size.width, walk, inside.last - inside.first + 1, row.data() + inside.first);
     for (int i = inside.last + 1; i <= read.last; ++i)
         filter(i);
     return {read.first, read.last};
