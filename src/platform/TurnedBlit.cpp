@@ -5,13 +5,6 @@
 #include <algorithm>
 #include <limits>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define VANTOR_WIDE_VECTORS 1
-#include <immintrin.h>
-#else
-#define VANTOR_WIDE_VECTORS 0
-#endif
-
 namespace vantor {
 
 namespace {
@@ -88,7 +81,7 @@ using FilterInside = void (*)(const std::uint32_t*, std::ptrdiff_t, Walk, int, s
 
 #if VANTOR_WIDE_VECTORS
 /// The pixels at `at` on `row` and the ones after them, of four pixels: two in each half of the vector.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i pairsAt(const std::uint32_t* row, const int (&at)[4])
+VANTOR_WIDE_INLINE __m256i pairsAt(const std::uint32_t* row, const int (&at)[4])
 {
     const auto pair = [row](int offset) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + offset)); };
     const __m128i low = _mm_unpacklo_epi64(pair(at[0]), pair(at[1]));
@@ -99,7 +92,7 @@ using FilterInside = void (*)(const std::uint32_t*, std::ptrdiff_t, Walk, int, s
 /// One pixel in each half of the vectors of neighbours, their channels picked out by `order`, as words. Down first, as
 /// top times the whole weight and the difference to the bottom times its weight: the words may wrap on the way, but
 /// the sum is within them.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i filtered(
+VANTOR_WIDE_INLINE __m256i filtered(
     __m256i tops, __m256i bottoms, __m256i order, __m256i downs, __m256i acrosses, __m256i ofPixels)
 {
     const __m256i top = _mm256_shuffle_epi8(tops, order);
@@ -113,7 +106,7 @@ using FilterInside = void (*)(const std::uint32_t*, std::ptrdiff_t, Walk, int, s
 /// The same four pixels at a time, where the processor has the vectors for it: the main menu's searchlights are
 /// turned, and filtering them one pixel at a time was a sixth of its drawing. Each pair of neighbours is loaded on its
 /// own, which is faster here than gathering them.
-[[gnu::target("avx2")]] void filterInsideWide(
+VANTOR_WIDE void filterInsideWide(
     const std::uint32_t* corner, std::ptrdiff_t pitch, Walk walk, int count, std::uint32_t* out)
 {
     constexpr int wide = 4;
@@ -159,6 +152,8 @@ using FilterInside = void (*)(const std::uint32_t*, std::ptrdiff_t, Walk, int, s
     }
     walk.along += i * walk.alongStep;
     walk.over += i * walk.overStep;
+    // The compiler jumps to the last few without clearing the upper halves first.
+    _mm256_zeroupper();
     filterInside(corner, pitch, walk, count - i, out + i);
 }
 #endif
@@ -166,8 +161,7 @@ using FilterInside = void (*)(const std::uint32_t*, std::ptrdiff_t, Walk, int, s
 FilterInside filterInsideHere()
 {
 #if VANTOR_WIDE_VECTORS
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
+    if (laying::hasWideVectors())
         return filterInsideWide;
 #endif
     return filterInside;
