@@ -565,6 +565,12 @@ namespace {
 /// costs less than starting a run again.
 constexpr int shortestClear = Spans::shortestGap;
 
+/// Each run's pixels are kept in whole fours, the last few clear.
+constexpr int padding = 4;
+#ifdef __SSE2__
+static_assert(padding % lanes == 0);
+#endif
+
 /// What a block of pixels holds, as they are gone over.
 struct BlockSeen {
     bool isAny = false;
@@ -605,6 +611,8 @@ ScaledPart::ScaledPart(const Picture& source, PixelRect from, PixelSize size, co
             Run& run = runs[each];
             run.at = static_cast<std::uint32_t>(pixels.size());
             pixels.insert(pixels.end(), row.begin() + run.first, row.begin() + run.end);
+            // Clear up to a whole four, so that a run is laid four at a time to its end.
+            pixels.resize(run.at + (run.end - run.first + padding - 1) / padding * padding, 0);
             for (int x = run.first; x < run.end; ++x) {
                 BlockSeen& block = seen[x / side];
                 block.isAny |= row[x] != 0;
@@ -692,11 +700,16 @@ void UprightBlit::layScaled(Picture& target, PixelRect part) const
         for (const ScaledPart::Run* run = firstEndingAfter(runs, left);
              run != runs.data() + runs.size() && run->first < right; ++run) {
             const int first = std::max(run->first, left);
-            const int count = std::min(run->end, right) - first;
+            int count = std::min(run->end, right) - first;
             const std::uint32_t* in = scaled->pixelsOf(*run) + (first - run->first);
             std::uint32_t* out = row + (first - left);
             int x = 0;
 #ifdef __SSE2__
+            // A run whole at its start is laid to the end of its last four, whose clear pixels leave the frame as it
+            // is, while those lie within the part.
+            const int padded = (count + padding - 1) / padding * padding;
+            if (first == run->first && first + padded <= right)
+                count = padded;
             for (; x + lanes <= count; x += lanes)
                 laying::lay<blend, isFaded>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), alpha, out + x);
 #endif
