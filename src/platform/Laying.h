@@ -123,7 +123,9 @@ VANTOR_INLINE void lay(Four pixels, std::uint32_t alpha, std::uint32_t* onto)
 
 #if VANTOR_WIDE_VECTORS
 /// Eight pixels at a time, where the processor has AVX2: code that calls these is itself built for it, and chosen
-/// only where `hasWideVectors`.
+/// only where `hasWideVectors`. Each such function clears the wide registers' upper halves itself, with
+/// `_mm256_zeroupper`, before it returns or calls other code: left in use, they make every older vector instruction
+/// after wait on them, and the compiler clears them only at some of the exits, and not at all with little optimising.
 using Eight = __m256i;
 constexpr int wideLanes = 8;
 #define VANTOR_WIDE [[gnu::target("avx2")]]
@@ -178,6 +180,17 @@ VANTOR_WIDE_INLINE void lay(Eight pixels, std::uint32_t alpha, std::uint32_t* on
     const __m256i shown = _mm256_packus_epi16(faded(_mm256_unpacklo_epi8(under, zero), clearOf(low)),
         faded(_mm256_unpackhi_epi8(under, zero), clearOf(high)));
     _mm256_storeu_si256(target, _mm256_adds_epu8(pixels, shown));
+}
+
+/// Lays the filtered pixels of `in` on `onto` from column `x` on, eight at a time while eight are left: where it got
+/// to. For rows laid from pixels filtered already, whatever their length, so worth a call.
+template <Blend blend, bool isFaded>
+VANTOR_WIDE int layWide(const std::uint32_t* in, int x, int end, std::uint32_t alpha, std::uint32_t* onto)
+{
+    for (; x + wideLanes <= end; x += wideLanes)
+        lay<blend, isFaded>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x)), alpha, onto + x);
+    _mm256_zeroupper();
+    return x;
 }
 #endif
 

@@ -152,7 +152,6 @@ VANTOR_WIDE void filterInsideWide(
     }
     walk.along += i * walk.alongStep;
     walk.over += i * walk.overStep;
-    // The compiler jumps to the last few without clearing the upper halves first.
     _mm256_zeroupper();
     filterInside(corner, pitch, walk, count - i, out + i);
 }
@@ -239,6 +238,10 @@ void TurnedBlit::layAs(Picture& target, PixelRect part)
         const auto [first, last] = filterRow(part.x - to.x, y - to.y, part.width);
         std::uint32_t* onto = &target.at(part.x, y);
         int x = first;
+#if VANTOR_WIDE_VECTORS
+        if (laying::hasWideVectors())
+            x = laying::layWide<blend, isFaded>(row.data(), x, last + 1, alpha, onto);
+#endif
 #ifdef __SSE2__
         for (; x + laying::lanes <= last + 1; x += laying::lanes) {
             laying::lay<blend, isFaded>(

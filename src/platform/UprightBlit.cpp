@@ -112,9 +112,8 @@ VANTOR_WIDE void filterDownWide(
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + channels * x),
             _mm256_add_epi16(_mm256_mullo_epi16(upper, topWeight), _mm256_mullo_epi16(lower, bottomWeight)));
     }
-    // The last few columns are a jump to code of the older vectors, which the compiler makes without clearing the
-    // wide vectors' upper halves first. Left in use, they make every older vector instruction after wait on them,
-    // wherever it is: that halved the speed of all the drawing.
+    // Cleared before the last few columns, which the compiler made a jump to without: left in use, the upper halves
+    // halved the speed of all the drawing.
     _mm256_zeroupper();
     filterDownEach(top, bottom, x, count, weight, out);
 }
@@ -188,6 +187,7 @@ VANTOR_WIDE int layAcrossWide(
 {
     for (; x + wideLanes <= last; x += wideLanes)
         laying::lay<blend, isFaded>(filterAcrossWide(padded, taps + x), alpha, row + x);
+    _mm256_zeroupper();
     return x;
 }
 #endif
@@ -461,6 +461,12 @@ void UprightBlit::layKept(Picture& target, PixelRect part, FilteredPixels& kept)
             for (int ahead = start; ahead < end; ahead += 16)
                 _mm_prefetch(reinterpret_cast<const char*>(filtered + to.width + ahead), _MM_HINT_T0);
         }
+#endif
+#if VANTOR_WIDE_VECTORS
+        if (laying::hasWideVectors())
+            x = laying::layWide<blend, isFaded>(filtered, x, end, alpha, row);
+#endif
+#ifdef __SSE2__
         for (; x + lanes <= end; x += lanes)
             laying::lay<blend, isFaded>(
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(filtered + x)), alpha, row + x);
@@ -729,6 +735,10 @@ void UprightBlit::layCopied(Picture& target, PixelRect part) const
         const std::uint32_t* in = pixelsAt(source, from.x + left, from.y + top + y);
         std::uint32_t* row = &target.at(part.x, part.y + y);
         int x = 0;
+#if VANTOR_WIDE_VECTORS
+        if (laying::hasWideVectors())
+            x = laying::layWide<blend, isFaded>(in, x, part.width, alpha, row);
+#endif
 #ifdef __SSE2__
         for (; x + lanes <= part.width; x += lanes)
             laying::lay<blend, isFaded>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), alpha, row + x);

@@ -827,7 +827,12 @@ TEST(UprightBlitTest, LeavesTheWideVectorsClearedForTheCodeAfter)
     const UprightMap shrunk = mapOf({"shrunk", 0.7f, 0.9f, 0.2f, 0.6f, 255, Blend::Normal}, from);
     Spans spans(from);
     spans.look(sparse, 0, from.height);
+    const UprightMap copied = mapOf({"copied", 1, 1, 1, 2, 255, Blend::Normal}, from);
     const std::pair<const char*, std::function<void()>> ways[]{
+        {"copied",
+            [&] {
+                blitUpright(source, from, target, {3, 4, 35, 30}, copied, 200, Blend::Normal);
+            }},
         {"filtered", [&] { blitUpright(source, from, target, to, magnified, 255, Blend::Normal); }},
         {"filtered, faded", [&] { blitUpright(source, from, target, to, shrunk, 90, Blend::Normal); }},
         {"filtered, added", [&] { blitUpright(source, from, target, to, magnified, 200, Blend::Additive); }},
