@@ -124,7 +124,7 @@ int SoftwareCanvas::bandsHere()
     return std::min(usableProcessors(), mostBands);
 }
 
-SoftwareCanvas::SoftwareCanvas(PixelSize size, int bands)
+SoftwareCanvas::SoftwareCanvas(PixelSize size, int bands, std::int64_t mostInOneBand)
     : frame(size)
     , silhouette(size)
     , tinted(size)
@@ -133,6 +133,7 @@ SoftwareCanvas::SoftwareCanvas(PixelSize size, int bands)
     , workers(std::make_unique<BandWorkers>(std::max(bands, 1) - 1))
     , damage(size)
     , layer(size)
+    , mostInOneBand(mostInOneBand)
 {
 }
 
@@ -238,6 +239,7 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
     // the processor's cache; but a frame that draws little again, or one of many steps such as the house's, draws the
     // band in one go, rather than go over its steps for every strip.
     const bool isFew = damage.pixelsChanged() <= fewPixels;
+    const bool isInOneBand = isFew || damage.pixelsChanged() <= mostInOneBand;
     const bool isInStrips = !isFew && steps.size() <= mostStepsInStrips;
     const auto drawRows = [&](Band band) {
         const int strip = isInStrips ? stripRows : band.bottom - band.top;
@@ -253,7 +255,7 @@ void SoftwareCanvas::drawSteps(bool isFrameEnd)
                 desaturate(rows);
         }
     };
-    if (isFew) {
+    if (isInOneBand) {
         drawRows({0, frame.size.height});
     } else {
         const int bands = workers->bands();

@@ -31,8 +31,13 @@ public:
 
     /// In as many bands as there are processors that the game may run on, up to four.
     static int bandsHere();
+    /// A frame that draws again at most so many pixels is drawn on the calling thread alone: the menu's frame at the
+    /// window's first size is drawn so in about a millisecond, and waking the other threads for it, and bringing what
+    /// it reads into their caches, cost more of the processor than a game left alone should pay for being done sooner.
+    static constexpr std::int64_t mostPixelsInOneBand = 1136 * 640;
 
-    explicit SoftwareCanvas(PixelSize size, int bands = bandsHere());
+    /// `mostInOneBand`: a frame that draws again no more than these pixels is drawn in one band, whatever `bands`.
+    explicit SoftwareCanvas(PixelSize size, int bands = bandsHere(), std::int64_t mostInOneBand = mostPixelsInOneBand);
 
     /// The frame, with all that was drawn so far.
     const Picture& picture();
@@ -235,6 +240,7 @@ private:
     bool isLayered = false; ///< The frame is drawn over the kept layer.
     bool isWholeAsked = false;
     std::int64_t planned = 0;
+    std::int64_t mostInOneBand;
 };
 
 } // namespace vantor

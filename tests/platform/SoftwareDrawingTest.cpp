@@ -381,7 +381,7 @@ TEST(SoftwareCanvasTest, DrawsTheSameInBandsAsInOne)
     const auto between
         = [&](float low, float high) { return low + (high - low) * static_cast<float>(random() % 10'000) / 10'000; };
     SoftwareCanvas inOne(screen, 1);
-    SoftwareCanvas inBands(screen, 4);
+    SoftwareCanvas inBands(screen, 4, 0);
     for (int round = 0; round < 10; ++round) {
         for (SoftwareCanvas* canvas : {&inOne, &inBands})
             canvas->beginFrame({0.2f, 0.3f, 0.4f}, round % 2 == 1);
@@ -640,8 +640,8 @@ TEST(SoftwareCanvasTest, TellsTheChangesToShow)
     EXPECT_EQ(area(canvas.takeChanges()), 90 * 80);
 }
 
-/// A frame of more than a few pixels is drawn in bands, each a strip of rows at a time: sprites that begin and end on
-/// the rows either side of where a band or a strip begins come out as pixman draws them.
+/// A frame of more than a few pixels is drawn a strip of rows at a time, in bands or, where it is not large, in one:
+/// sprites that begin and end on the rows either side of where a band or a strip begins come out as pixman draws them.
 TEST(SoftwareCanvasTest, DrawsAcrossTheEdgesOfBandsAndStripsAsPixmanDoes)
 {
     std::mt19937 random(11);
@@ -660,7 +660,7 @@ TEST(SoftwareCanvasTest, DrawsAcrossTheEdgesOfBandsAndStripsAsPixmanDoes)
     const auto nearEdge
         = [&] { return static_cast<float>(edges[random() % edges.size()] + static_cast<int>(random() % 3) - 1); };
     for (int round = 0; round < 12; ++round) {
-        SoftwareCanvas canvas(screen, 4);
+        SoftwareCanvas canvas(screen, 4, round % 2 ? 0 : SoftwareCanvas::mostPixelsInOneBand);
         Picture expected(screen, toPixel({0, 0, 0}));
         canvas.beginFrame({0, 0, 0}, false);
         for (int sprite = 0; sprite < 40; ++sprite) {
@@ -883,8 +883,8 @@ TEST(SoftwareCanvasTest, DrawsWhatLiesBehindATallChangeInEveryStrip)
         = {{"tinted", tinted}, {"silhouetted", cover}, {"plain", cover}, {"turned", turned}};
     for (const auto& [name, back] : behind) {
         SCOPED_TRACE(name);
-        SoftwareCanvas kept(screen, 2);
-        SoftwareCanvas whole(screen, 2);
+        SoftwareCanvas kept(screen, 2, 0);
+        SoftwareCanvas whole(screen, 2, 0);
         for (const float alpha : {1.f, 0.5f, 0.25f}) {
             // More than a few pixels change, so that the frame is drawn a strip at a time.
             const Quad tall{{2, 3, 40, 30}, Affine::placing({0, 0}, 0, {224, 320}), Color{}.withAlpha(alpha)};
@@ -1141,7 +1141,7 @@ TEST(SoftwareCanvasTest, LaysASheetMovingByWholePixelsAsTheFrameDrawnWhole)
         const auto sky = std::make_shared<const Picture>(randomPicture({48, 40}, random));
         const Quad behind{{2, 3, 40, 30}, Affine::placing({0, 0}, 0, {320, 240})};
         SharedPicture rain = makeHere();
-        SoftwareCanvas kept(screen, 3);
+        SoftwareCanvas kept(screen, 3, 0);
         SoftwareCanvas whole(screen);
         Vec2 corner{-60, -40};
         for (int frame = 0; frame < 40; ++frame) {
