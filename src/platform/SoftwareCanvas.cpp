@@ -745,11 +745,14 @@ void SoftwareCanvas::planKeptFiltered()
     // Kept through a frame drawn whole, which must not use them, so that the next frame drawn over the last does.
     if (!isLayered)
         return;
-    // By how much of its area a draw lays, in 1024ths; those kept from before come first, and a new one is kept only
-    // where it lays enough to be worth the memory.
+    // By how much of its area a draw lays, in 1024ths, as what keeping it saves for the room that it takes; one kept
+    // from before counts twice that, so that a new one takes its room only where it lays a good deal more of its own,
+    // and two that lay about as much do not take each other's room in turn. A new one is kept only where it lays
+    // enough to be worth the memory.
     constexpr std::int64_t whole = 1024;
     constexpr std::int64_t leastNew = whole / 16;
-    std::vector<std::tuple<bool, std::int64_t, size_t>> drawn;
+    constexpr std::int64_t keptWeighs = 2;
+    std::vector<std::tuple<std::int64_t, bool, size_t>> drawn;
     for (size_t index = 0; index < steps.size(); ++index) {
         const auto* draw = std::get_if<Draw>(&steps[index]);
         if (!draw || !draw->blit || !draw->blit->isFiltered() || draw->isInSilhouette || !isStepSame[index])
@@ -761,12 +764,12 @@ void SoftwareCanvas::planKeptFiltered()
         const std::int64_t share = pixels * whole / (std::int64_t{draw->area.width} * draw->area.height);
         const bool isKept = keptFiltered.contains(stepMarks[index]);
         if (isKept ? pixels > 0 : share >= leastNew)
-            drawn.emplace_back(isKept, share, index);
+            drawn.emplace_back(isKept ? share * keptWeighs : share, isKept, index);
     }
     std::ranges::stable_sort(drawn, std::greater());
     std::unordered_map<std::uint64_t, KeptFiltered> kept;
     std::int64_t room = std::int64_t{frame.size.width} * frame.size.height;
-    for (const auto& [isKept, share, index] : drawn) {
+    for (const auto& [rank, isKept, index] : drawn) {
         Draw& draw = std::get<Draw>(steps[index]);
         const std::int64_t size = std::int64_t{draw.area.width} * draw.area.height;
         const std::uint64_t mark = stepMarks[index];
@@ -838,6 +841,14 @@ std::int64_t SoftwareCanvas::scaledPixelsKept() const
     return pixels;
 }
 
+std::int64_t SoftwareCanvas::filteredPixelsKept() const
+{
+    std::int64_t pixels = 0;
+    for (const auto& [mark, kept] : keptFiltered)
+        pixels += std::int64_t{kept.pixels.to.width} * kept.pixels.to.height;
+    return pixels;
+}
+
 void SoftwareCanvas::forgetPictures()
 {
     std::erase_if(coverages, [](const auto& known) { return known.second.picture.expired(); });
@@ -868,6 +879,22 @@ void SoftwareCanvas::run(const Draw& draw, Band band, size_t index)
     Picture& onto = draw.isInSilhouette ? silhouette : frame;
     if (draw.blit && draw.kept) {
         forEachPlanned(draw, band, index, [&](PixelRect part) { draw.blit->lay(onto, part, draw.kept->pixels); });
+        return;
+    }
+    if (draw.blit && draw.blit->laysRuns()) {
+        // A sheet of rain lays a few pixels in each of many parts of a row of squares: those of the same rows are laid
+        // together, left to right.
+        thread_local std::vector<PixelRect> parts;
+        parts.clear();
+        forEachPlanned(draw, band, index, [&](PixelRect part) { parts.push_back(part); });
+        std::ranges::sort(parts, {}, [](const PixelRect& part) { return std::tuple(part.y, part.height, part.x); });
+        for (size_t first = 0; first < parts.size();) {
+            size_t end = first + 1;
+            while (end < parts.size() && parts[end].y == parts[first].y && parts[end].height == parts[first].height)
+                ++end;
+            draw.blit->lay(onto, std::span(parts).subspan(first, end - first));
+            first = end;
+        }
         return;
     }
     if (draw.blit) {

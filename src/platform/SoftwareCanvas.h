@@ -72,6 +72,8 @@ public:
     std::int64_t spanRowsLooked() const;
     /// Of the sprites' parts filtered at their size on the screen, how many pixels are kept, all told.
     std::int64_t scaledPixelsKept() const;
+    /// Of the draws whose pixels are kept filtered while they are drawn the same, how many pixels, all told.
+    std::int64_t filteredPixelsKept() const;
 
     PixelSize size() const override { return frame.size; }
     void beginFrame(Color background, bool isGrayscale) override;

@@ -352,11 +352,24 @@ void UprightBlit::lay(Picture& target, PixelRect part) const
     laying::layAs(from, part, blend, alpha, [&]<Blend way, bool isFaded>() { layAs<way, isFaded>(target, part); });
 }
 
+void UprightBlit::lay(Picture& target, std::span<const PixelRect> parts) const
+{
+    if (!scaled) {
+        for (const PixelRect& part : parts)
+            lay(target, part);
+        return;
+    }
+    if (parts.empty())
+        return;
+    laying::layAs(
+        from, parts.front(), blend, alpha, [&]<Blend way, bool isFaded>() { layScaled<way, isFaded>(target, parts); });
+}
+
 template <Blend blend, bool isFaded>
 void UprightBlit::layAs(Picture& target, PixelRect part) const
 {
     if (scaled)
-        layScaled<blend, isFaded>(target, part);
+        layScaled<blend, isFaded>(target, std::span(&part, 1));
     else if (isCopied)
         layCopied<blend, isFaded>(target, part);
     else
@@ -693,34 +706,49 @@ void ScaledPart::askAhead(int row) const
 #endif
 }
 
-/// The pixels filtered once at the sprite's size, laid as a copy of them, run by run.
+/// The pixels filtered once at the sprite's size, laid as a copy of them, run by run: along each row, from the first
+/// run that ends in the first part to the last that begins in the last, those between the parts passed over.
 template <Blend blend, bool isFaded>
-void UprightBlit::layScaled(Picture& target, PixelRect part) const
+void UprightBlit::layScaled(Picture& target, std::span<const PixelRect> parts) const
 {
-    const int left = part.x - placed.x;
-    const int right = left + part.width;
-    for (int y = part.y; y < part.y + part.height; ++y) {
-        std::uint32_t* row = &target.at(part.x, y);
+    const PixelRect& first = parts.front();
+    const int lastRight = parts.back().x + parts.back().width - placed.x;
+    for (int y = first.y; y < first.y + first.height; ++y) {
+        std::uint32_t* row = &target.at(0, y);
         const std::span<const ScaledPart::Run> runs = scaled->runsOf(y - placed.y);
         scaled->askAhead(y - placed.y);
-        for (const ScaledPart::Run* run = firstEndingAfter(runs, left);
-             run != runs.data() + runs.size() && run->first < right; ++run) {
-            const int first = std::max(run->first, left);
-            int count = std::min(run->end, right) - first;
-            const std::uint32_t* in = scaled->pixelsOf(*run) + (first - run->first);
-            std::uint32_t* out = row + (first - left);
-            int x = 0;
+        const ScaledPart::Run* run = firstEndingAfter(runs, first.x - placed.x);
+        const ScaledPart::Run* const end = runs.data() + runs.size();
+        for (const PixelRect& part : parts) {
+            const int left = part.x - placed.x;
+            const int right = left + part.width;
+            while (run != end && run->end <= left)
+                ++run;
+            // A run that goes on into the next part is laid there again, from where that part begins.
+            for (const ScaledPart::Run* each = run; each != end && each->first < right; ++each) {
+                const int start = std::max(each->first, left);
+                int count = std::min(each->end, right) - start;
+                const std::uint32_t* in = scaled->pixelsOf(*each) + (start - each->first);
+                std::uint32_t* out = row + (placed.x + start);
+                int x = 0;
 #ifdef __SSE2__
-            // A run whole at its start is laid to the end of its last four, whose clear pixels leave the frame as it
-            // is, while those lie within the part.
-            const int padded = (count + padding - 1) / padding * padding;
-            if (first == run->first && first + padded <= right)
-                count = padded;
-            for (; x + lanes <= count; x += lanes)
-                laying::lay<blend, isFaded>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), alpha, out + x);
+                // A run whole at its start is laid to the end of its last four, whose clear pixels leave the frame as
+                // it is, while those lie within the part.
+                const int padded = (count + padding - 1) / padding * padding;
+                if (start == each->first && start + padded <= right)
+                    count = padded;
+                for (; x + lanes <= count; x += lanes)
+                    laying::lay<blend, isFaded>(
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), alpha, out + x);
 #endif
-            for (; x < count; ++x)
-                laying::lay<blend, isFaded>(in[x], alpha, out[x]);
+                for (; x < count; ++x)
+                    laying::lay<blend, isFaded>(in[x], alpha, out[x]);
+                if (each->end > right)
+                    break;
+                run = each + 1;
+            }
+            if (run == end || run->first >= lastRight)
+                break;
         }
     }
 }

@@ -132,8 +132,13 @@ public:
     /// The same, from the pixels kept filtered, which are filtered first where they are not yet; those made for this
     /// same quad.
     void lay(Picture& target, PixelRect part, FilteredPixels& kept) const;
+    /// The same for `parts` side by side, of the same rows and left to right, each within `to`: each row of a sheet
+    /// of runs is gone over once for all of them, rather than looked up in for each.
+    void lay(Picture& target, std::span<const PixelRect> parts) const;
     /// Whether the pixels are filtered, and so worth keeping.
     bool isFiltered() const { return !isCopied && !scaled; }
+    /// Whether it lays runs of pixels filtered once, which parts side by side are best laid from together.
+    bool laysRuns() const { return scaled != nullptr; }
     /// Filters target row `y`, counted from the top of `to`, into `into`, as it would be laid, and tells which runs of
     /// columns it filtered into `filtered`: where the source's spans are known for the row, only those that read them.
     void filterTargetRow(int y, std::uint32_t* into, std::vector<std::pair<int, int>>& filtered) const;
@@ -146,7 +151,7 @@ private:
     template <Blend blend, bool isFaded>
     void layCopied(Picture& target, PixelRect part) const;
     template <Blend blend, bool isFaded>
-    void layScaled(Picture& target, PixelRect part) const;
+    void layScaled(Picture& target, std::span<const PixelRect> parts) const;
     template <Blend blend, bool isFaded>
     void layKept(Picture& target, PixelRect part, FilteredPixels& kept) const;
     /// The source's columns that target columns `first` up to `last` read, filtered down into `padded`.

@@ -285,6 +285,56 @@ TEST(UprightBlitTest, LaysSparseAndKeptPixelsAsPixmanDoes)
     }
 }
 
+/// A sheet filtered once at its size, laid in many parts of the same rows at once, as the canvas lays a sheet of rain:
+/// parts touching and apart, runs that go on from one part into the next or lie between two, the sheet partly off the
+/// target. Each comes out as the parts laid one at a time, and nothing between them is laid.
+TEST(UprightBlitTest, LaysASheetsPartsOfTheSameRowsTogetherAsEachApart)
+{
+    std::mt19937 random(29);
+    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        // Wide runs, in blocks of six magnified, and narrow ones, as streaks of rain are.
+        const Picture source = round % 2 ? randomPicture({48, 40}, random) : streakedPicture({48, 40}, random);
+        const PixelRect from{below(8), below(8), 32 + below(8), 24 + below(8)};
+        const float xScale = 0.8f + static_cast<float>(below(300)) / 100;
+        const float yScale = 0.8f + static_cast<float>(below(200)) / 100;
+        const UprightMap map = mapOf({"sheet", xScale, yScale, 0, 0, 255, Blend::Normal}, from);
+        const PixelSize size{static_cast<int>(static_cast<float>(from.width) * xScale),
+            static_cast<int>(static_cast<float>(from.height) * yScale)};
+        Spans spans(from);
+        spans.look(source, 0, from.height);
+        const auto scaled = std::make_shared<const ScaledPart>(source, from, size, map, &spans);
+        Picture ours = randomPicture({96, 64}, random);
+        const PixelRect placed{below(40) - 20, below(30) - 15, size.width, size.height};
+        const PixelRect to = placed.intersection(ours.area());
+        if (to.isEmpty())
+            continue;
+        const std::uint32_t alpha = round % 3 ? 255 : 1 + random() % 255;
+        const Blend blend = round % 5 == 4 ? Blend::Additive : Blend::Normal;
+        const UprightBlit blit(source, from, to, placed, scaled, alpha, blend);
+
+        // The rows' columns cut at random places, some of the pieces left out.
+        const int top = to.y + below(to.height);
+        const int height = 1 + below(to.y + to.height - top);
+        std::vector<PixelRect> parts;
+        for (int x = to.x; x < to.x + to.width;) {
+            const int width = std::min(1 + below(20), to.x + to.width - x);
+            if (random() % 3)
+                parts.push_back({x, top, width, height});
+            x += width;
+        }
+        Picture theirs = ours;
+        blit.lay(ours, parts);
+        for (const PixelRect& part : parts)
+            blit.lay(theirs, part);
+        for (int row = 0; row < ours.size.height; ++row) {
+            for (int column = 0; column < ours.size.width; ++column)
+                ASSERT_EQ(ours.at(column, row), theirs.at(column, row)) << "at " << column << ", " << row;
+        }
+    }
+}
+
 /// Turned quads, laid with no repeat as the canvas always has: at any angle, mirrored, shrunk and magnified, faded and
 /// added, partly off the source and off the target, and laid a part at a time.
 TEST(TurnedBlitTest, LaysRandomQuadsAsPixmanDoes)
@@ -692,6 +742,51 @@ TEST(SoftwareCanvasTest, DrawsAcrossTheEdgesOfBandsAndStripsAsPixmanDoes)
                 ASSERT_EQ(drawn.at(column, row), expected.at(column, row))
                     << "round " << round << " at " << column << ", " << row;
             }
+        }
+    }
+}
+
+/// Of the sprites drawn the same frame after frame over what changes, those kept filtered are those that lay the most
+/// of themselves, up to a frame's pixels all told: a still sprite come later that lays all of itself takes the room of
+/// one kept from before that a sprite in front hides for the most part, and keeps it. The frame is the one drawn whole.
+TEST(SoftwareCanvasTest, KeepsFilteredTheStillSpritesThatLayTheMost)
+{
+    const PixelSize screen{64, 48};
+    std::mt19937 random(31);
+    const auto sprite = std::make_shared<const Picture>(randomPicture({24, 20}, random));
+    const auto cover = std::make_shared<const Picture>(PixelSize{48, 32}, 0xff336699);
+    // Magnified, at fractions of a pixel, and so filtered; together more than the frame's pixels.
+    const Quad hidden{{0, 0, 24, 20}, Affine::placing({0.5f, 0.25f}, 0, {48, 40})};
+    const Quad shown{{0, 0, 24, 20}, Affine::placing({20.5f, 9.75f}, 0, {40, 36})};
+    const Quad front{{0, 0, 48, 32}, Affine::placing({0, 0}, 0, {48, 32})};
+    const auto areaOf = [&](const Quad& quad) {
+        const PixelRect area = PixelRect::nearest(quad.bounds()).intersection({0, 0, screen.width, screen.height});
+        return std::int64_t{area.width} * area.height;
+    };
+    ASSERT_GT(areaOf(hidden) + areaOf(shown), std::int64_t{screen.width} * screen.height);
+    SoftwareCanvas kept(screen, 1);
+    SoftwareCanvas whole(screen, 1);
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        // A background of another colour in each frame, as under rain: everything is laid again.
+        const Color background{0.1f + 0.05f * static_cast<float>(frame), 0.3f, 0.4f};
+        const auto draw = [&](SoftwareCanvas& canvas) {
+            canvas.beginFrame(background, false);
+            canvas.draw(sprite, hidden);
+            canvas.draw(cover, front);
+            if (frame >= 4)
+                canvas.draw(sprite, shown);
+            canvas.endFrame();
+        };
+        draw(kept);
+        whole.redrawWhole();
+        draw(whole);
+        ASSERT_TRUE(kept.picture().pixels == whole.picture().pixels);
+        if (frame >= 1 && frame < 4) {
+            EXPECT_EQ(kept.filteredPixelsKept(), areaOf(hidden));
+        }
+        if (frame >= 5) {
+            EXPECT_EQ(kept.filteredPixelsKept(), areaOf(shown));
         }
     }
 }
