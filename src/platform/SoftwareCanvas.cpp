@@ -189,8 +189,14 @@ void SoftwareCanvas::draw(const SharedPicture& picture, const Quad& quad)
 {
     const PixelRect area
         = PixelRect::nearest(quad.bounds()).intersection(clip).intersection(silhouetteArea.value_or(frame.area()));
-    if (!area.isEmpty() && !quad.source.isEmpty())
+    if (area.isEmpty() || quad.source.isEmpty())
+        return;
+    if (SharedPicture tinted = tintedPartOf(picture, quad, area)) {
+        const Quad untinted{tinted->area(), quad.place, Color{}, quad.blend};
+        steps.emplace_back(Draw{std::move(tinted), untinted, area, silhouetteArea.has_value(), {}});
+    } else {
         steps.emplace_back(Draw{picture, quad, area, silhouetteArea.has_value(), {}});
+    }
 }
 
 void SoftwareCanvas::beginSilhouette(PixelRect area)
@@ -591,6 +597,40 @@ bool SoftwareCanvas::planScaledParts(Draw& draw, size_t index)
     return true;
 }
 
+/// The quad's part of the picture tinted as pixman tints it, for a quad drawn at whole pixels, where it is a plain copy
+/// of those pixels, in this frame and in the one before: tinted once, it is then laid as an untinted sprite rather than
+/// copied, tinted and laid in three goes in every frame, as the words of the menus are. Null where it is not so.
+SharedPicture SoftwareCanvas::tintedPartOf(const SharedPicture& picture, const Quad& quad, PixelRect area)
+{
+    const PixelRect& from = quad.source;
+    // Words and such, rather than a page of sprites whose colour changes with each frame.
+    constexpr std::int64_t mostPixels = 512 * 128;
+    if (!quad.isUpright() || quad.tint.withAlpha(1) == Color{} || std::int64_t{from.width} * from.height > mostPixels
+        || !isWholePixelCopy(UprightMap::of(quad, area), from, area))
+        return nullptr;
+    const TintedOf key{{picture.get(), from.x, from.y, from.width, from.height}, toPixel(quad.tint)};
+    auto [known, isNew] = tintedParts.try_emplace(key);
+    KnownTinted& part = known->second;
+    // A picture made at the address of one gone has other pixels.
+    if (!isNew && part.picture.lock() != picture)
+        part = KnownTinted{};
+    const bool isDrawnSo = part.picture.lock() == picture && part.lastDrawn + 1 >= framesEnded;
+    part.picture = picture;
+    part.lastDrawn = framesEnded;
+    if (!isDrawnSo)
+        return nullptr;
+    if (!part.tinted) {
+        Picture tinted({from.width, from.height});
+        const Image target = partOf(tinted, tinted.area());
+        compose(PIXMAN_OP_SRC, partOf(*picture, from), nullptr, target, tinted.area());
+        const Image tint = solid(quad.tint);
+        pixman_image_set_component_alpha(tint.get(), true);
+        compose(PIXMAN_OP_IN_REVERSE, solid({}), &tint, target, tinted.area());
+        part.tinted = std::make_shared<const Picture>(std::move(tinted));
+    }
+    return part.tinted;
+}
+
 /// The draw's part filtered at its size, or null where it is not worth it: made for a mostly clear sprite that has
 /// moved at that size over the frames before, and kept while it is drawn so, up to a screen's worth of pixels; one
 /// that would not fit is not filtered again while it is drawn so.
@@ -833,6 +873,11 @@ size_t SoftwareCanvas::ScaledHash::operator()(const ScaledOf& scaled) const
     return static_cast<size_t>(mark);
 }
 
+size_t SoftwareCanvas::TintedHash::operator()(const TintedOf& tinted) const
+{
+    return static_cast<size_t>(Damage::mix(PartHash{}(tinted.part), tinted.tint));
+}
+
 std::int64_t SoftwareCanvas::scaledPixelsKept() const
 {
     std::int64_t pixels = 0;
@@ -859,6 +904,8 @@ void SoftwareCanvas::forgetPictures()
         return known.second.picture.expired() || known.second.lastDrawn + framesKept < framesEnded;
     });
     std::erase_if(movedScaled, [&](const auto& moved) { return moved.second + 1 < framesEnded; });
+    std::erase_if(tintedParts,
+        [&](const auto& known) { return known.second.picture.expired() || known.second.lastDrawn + 1 < framesEnded; });
     ++framesEnded;
 }
 

@@ -163,6 +163,21 @@ private:
     struct ScaledHash {
         size_t operator()(const ScaledOf& scaled) const;
     };
+    /// A sprite's part tinted in a colour, as `toPixel` gives it.
+    struct TintedOf {
+        PartOf part;
+        std::uint32_t tint;
+        bool operator==(const TintedOf&) const = default;
+    };
+    struct TintedHash {
+        size_t operator()(const TintedOf& tinted) const;
+    };
+    /// A sprite's part tinted, kept while its picture lives and it is drawn so at whole pixels, frame after frame.
+    struct KnownTinted {
+        std::weak_ptr<const Picture> picture;
+        SharedPicture tinted; ///< Null until it is drawn so in two frames running.
+        std::uint64_t lastDrawn = 0; ///< The frame, of those ended.
+    };
     /// A sprite's part filtered at its size on the screen, kept while its picture lives and it is drawn at that size.
     struct KnownScaled {
         std::weak_ptr<const Picture> picture;
@@ -181,6 +196,7 @@ private:
     void planTurnedParts(Draw& draw, size_t index);
     bool planScaledParts(Draw& draw, size_t index);
     std::shared_ptr<const ScaledPart> scaledPartOf(const Draw& draw, size_t index, PixelRect placed);
+    SharedPicture tintedPartOf(const SharedPicture& picture, const Quad& quad, PixelRect area);
     KnownSquares* knownSquaresOf(const Draw& draw, size_t index);
     std::shared_ptr<UprightBlit> blitOf(const Draw& draw, size_t index, const UprightMap& map, const Spans* spans);
     template <typename Kinds>
@@ -220,6 +236,7 @@ private:
     std::unordered_map<std::uint64_t, KeptBlit> keptBlits; ///< By the mark of the step, from the last frame.
     std::unordered_map<std::uint64_t, KeptBlit> nextKeptBlits; ///< Those made or kept in this frame.
     std::unordered_map<ScaledOf, KnownScaled, ScaledHash> scaledParts;
+    std::unordered_map<TintedOf, KnownTinted, TintedHash> tintedParts;
     /// The sprites' parts that moved at a whole pixel's size, by the frame that last drew them so.
     std::unordered_map<ScaledOf, std::uint64_t, ScaledHash> movedScaled;
     std::uint64_t framesEnded = 0;

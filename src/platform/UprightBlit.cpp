@@ -197,17 +197,6 @@ const std::uint32_t* pixelsAt(const Picture& picture, int x, int y)
     return &picture.pixels[static_cast<size_t>(y) * picture.size.width + x];
 }
 
-/// Whether every target pixel's centre falls on a source pixel's, within the part.
-bool isCopy(const UprightMap& map, PixelRect from, PixelRect to)
-{
-    constexpr std::int32_t one = 1 << fractionBits;
-    const std::int32_t left = firstSample(map.xScale, map.xOffset);
-    const std::int32_t top = firstSample(map.yScale, map.yOffset);
-    const bool isAligned = map.xScale == one && map.yScale == one && (left & (one - 1)) == 0 && (top & (one - 1)) == 0;
-    return isAligned && left >= 0 && top >= 0 && (left >> fractionBits) + to.width <= from.width
-        && (top >> fractionBits) + to.height <= from.height;
-}
-
 /// The first and last pixels that `first` to `last` read along one axis.
 std::pair<int, int> read(std::int32_t scale, std::int32_t offset, int first, int last, int length)
 {
@@ -218,6 +207,16 @@ std::pair<int, int> read(std::int32_t scale, std::int32_t offset, int first, int
 }
 
 } // namespace
+
+bool isWholePixelCopy(const UprightMap& map, PixelRect from, PixelRect to)
+{
+    constexpr std::int32_t one = 1 << fractionBits;
+    const std::int32_t left = firstSample(map.xScale, map.xOffset);
+    const std::int32_t top = firstSample(map.yScale, map.yOffset);
+    const bool isAligned = map.xScale == one && map.yScale == one && (left & (one - 1)) == 0 && (top & (one - 1)) == 0;
+    return isAligned && left >= 0 && top >= 0 && (left >> fractionBits) + to.width <= from.width
+        && (top >> fractionBits) + to.height <= from.height;
+}
 
 FixedAffine FixedAffine::of(const Quad& quad, PixelRect area)
 {
@@ -286,7 +285,7 @@ UprightBlit::UprightBlit(const Picture& source, PixelRect from, PixelRect to, co
     , map(map)
     , alpha(alpha)
     , blend(blend)
-    , isCopied(isCopy(map, from, to))
+    , isCopied(isWholePixelCopy(map, from, to))
     , spans(isCopied || from.isEmpty() || map.xScale <= 0 ? nullptr : spans)
 {
     if (isCopied || from.isEmpty())

@@ -189,6 +189,10 @@ private:
     PixelRect placed; ///< Where that lies on the target.
 };
 
+/// Whether every pixel of `to` that `map` reads from the `from` part of a source falls on a source pixel's centre,
+/// within the part: the part is then laid as a plain copy of its pixels.
+bool isWholePixelCopy(const UprightMap& map, PixelRect from, PixelRect to);
+
 /// Lays the `from` part of `source` on the `to` part of `target` in one go.
 void blitUpright(const Picture& source, PixelRect from, Picture& target, PixelRect to, const UprightMap& map,
     std::uint32_t alpha, Blend blend, const Spans* spans = nullptr);

@@ -59,6 +59,29 @@ void pixmanTurned(const Picture& source, PixelRect from, Picture& target, PixelR
     pixmanLay(source, from, target, to, transform, PIXMAN_REPEAT_NONE, alpha, blend);
 }
 
+/// What the canvas drew tinted upright quads with before: pixman's filter into a picture of the quad's size, tinted
+/// there channel by channel, and that laid with pixman's blending.
+void pixmanTinted(const Picture& source, PixelRect from, Picture& target, PixelRect to, const UprightMap& map,
+    Color tint, Blend blend)
+{
+    Picture tinted({to.width, to.height}, 0);
+    pixmanBlit(source, from, tinted, tinted.area(), map, 255, Blend::Normal);
+    const std::uint32_t pixel = toPixel(tint);
+    const auto channel = [&](int shift) { return static_cast<std::uint16_t>((pixel >> shift & 255) * 257); };
+    const pixman_color_t white{0xffff, 0xffff, 0xffff, 0xffff};
+    const pixman_color_t wide{channel(16), channel(8), channel(0), channel(24)};
+    pixman_image_t* whole = pixman_image_create_solid_fill(&white);
+    pixman_image_t* mask = pixman_image_create_solid_fill(&wide);
+    pixman_image_set_component_alpha(mask, true);
+    pixman_image_t* out
+        = pixman_image_create_bits(PIXMAN_a8r8g8b8, to.width, to.height, tinted.pixels.data(), tinted.pitch());
+    pixman_image_composite32(PIXMAN_OP_IN_REVERSE, whole, mask, out, 0, 0, 0, 0, 0, 0, to.width, to.height);
+    for (pixman_image_t* image : {whole, mask, out})
+        pixman_image_unref(image);
+    const pixman_transform_t same{{{pixman_fixed_1, 0, 0}, {0, pixman_fixed_1, 0}, {0, 0, pixman_fixed_1}}};
+    pixmanLay(tinted, tinted.area(), target, to, same, PIXMAN_REPEAT_PAD, 255, blend);
+}
+
 /// Premultiplied pixels, in blocks that are clear, opaque or anything between, as sprites are.
 Picture randomPicture(PixelSize size, std::mt19937& random)
 {
@@ -787,6 +810,47 @@ TEST(SoftwareCanvasTest, KeepsFilteredTheStillSpritesThatLayTheMost)
         }
         if (frame >= 5) {
             EXPECT_EQ(kept.filteredPixelsKept(), areaOf(shown));
+        }
+    }
+}
+
+/// A sprite tinted and drawn at whole pixels, frame after frame, as the words of the menus are: the same pixels as
+/// pixman tints and lays, plain, faded, added and cut by the screen's edge, in the colour of each frame, and for a
+/// picture made in the place of its own; the same sprite at a fraction of a pixel too.
+TEST(SoftwareCanvasTest, LaysASpriteTintedAtWholePixelsAsPixmanTintsIt)
+{
+    const PixelSize screen{64, 48};
+    std::mt19937 random(37);
+    alignas(Picture) std::byte place[sizeof(Picture)];
+    const auto makeHere = [&] {
+        return SharedPicture(
+            new (place) Picture(randomPicture({40, 30}, random)), [](const Picture* gone) { gone->~Picture(); });
+    };
+    SharedPicture words = makeHere();
+    SoftwareCanvas canvas(screen, 1);
+    for (int frame = 0; frame < 16; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        if (frame == 9) {
+            words.reset();
+            words = makeHere();
+        }
+        const Color background{0.1f + 0.04f * static_cast<float>(frame), 0.3f, 0.4f};
+        const Color tint = frame < 4 ? Color{0.92f, 0.89f, 0.75f}
+            : frame < 7              ? Color{0.3f, 0.9f, 0.5f, 0.6f}
+                                     : Color{0.63f, 0.61f, 0.51f};
+        const Blend blend = frame >= 12 && frame < 14 ? Blend::Additive : Blend::Normal;
+        const Vec2 corner = frame < 11 ? Vec2{5, 7} : frame < 14 ? Vec2{40, -6} : Vec2{12.5f, 3.25f};
+        const Quad quad{{3, 2, 30, 20}, Affine::placing(corner, 0, {30, 20}), tint, blend};
+        canvas.beginFrame(background, false);
+        canvas.draw(words, quad);
+        canvas.endFrame();
+
+        Picture expected(screen, toPixel(background));
+        const PixelRect area = PixelRect::nearest(quad.bounds()).intersection(expected.area());
+        pixmanTinted(*words, quad.source, expected, area, UprightMap::of(quad, area), tint, blend);
+        for (int row = 0; row < screen.height; ++row) {
+            for (int column = 0; column < screen.width; ++column)
+                ASSERT_EQ(canvas.picture().at(column, row), expected.at(column, row)) << "at " << column << ", " << row;
         }
     }
 }
