@@ -620,6 +620,10 @@ SharedPicture SoftwareCanvas::tintedPartOf(const SharedPicture& picture, const Q
     if (!isDrawnSo)
         return nullptr;
     if (!part.tinted) {
+        // Up to a quarter of the frame's pixels all told: the words of a menu take a fortieth of it.
+        const std::int64_t room = std::int64_t{frame.size.width} * frame.size.height / 4;
+        if (tintedPixelsKept() + std::int64_t{from.width} * from.height > room)
+            return nullptr;
         Picture tinted({from.width, from.height});
         const Image target = partOf(tinted, tinted.area());
         compose(PIXMAN_OP_SRC, partOf(*picture, from), nullptr, target, tinted.area());
@@ -883,6 +887,14 @@ std::int64_t SoftwareCanvas::scaledPixelsKept() const
     std::int64_t pixels = 0;
     for (const auto& [part, known] : scaledParts)
         pixels += known.part ? known.part->pixelsKept() : 0;
+    return pixels;
+}
+
+std::int64_t SoftwareCanvas::tintedPixelsKept() const
+{
+    std::int64_t pixels = 0;
+    for (const auto& [part, known] : tintedParts)
+        pixels += known.tinted ? std::int64_t{known.tinted->size.width} * known.tinted->size.height : 0;
     return pixels;
 }
 

@@ -74,6 +74,8 @@ public:
     std::int64_t scaledPixelsKept() const;
     /// Of the draws whose pixels are kept filtered while they are drawn the same, how many pixels, all told.
     std::int64_t filteredPixelsKept() const;
+    /// Of the sprites' parts kept tinted, how many pixels, all told.
+    std::int64_t tintedPixelsKept() const;
 
     PixelSize size() const override { return frame.size; }
     void beginFrame(Color background, bool isGrayscale) override;

@@ -816,7 +816,8 @@ TEST(SoftwareCanvasTest, KeepsFilteredTheStillSpritesThatLayTheMost)
 
 /// A sprite tinted and drawn at whole pixels, frame after frame, as the words of the menus are: the same pixels as
 /// pixman tints and lays, plain, faded, added and cut by the screen's edge, in the colour of each frame, and for a
-/// picture made in the place of its own; the same sprite at a fraction of a pixel too.
+/// picture made in the place of its own; the same sprite at a fraction of a pixel too, and a second one that does
+/// not fit in the room kept for tinted pixels.
 TEST(SoftwareCanvasTest, LaysASpriteTintedAtWholePixelsAsPixmanTintsIt)
 {
     const PixelSize screen{64, 48};
@@ -841,13 +842,18 @@ TEST(SoftwareCanvasTest, LaysASpriteTintedAtWholePixelsAsPixmanTintsIt)
         const Blend blend = frame >= 12 && frame < 14 ? Blend::Additive : Blend::Normal;
         const Vec2 corner = frame < 11 ? Vec2{5, 7} : frame < 14 ? Vec2{40, -6} : Vec2{12.5f, 3.25f};
         const Quad quad{{3, 2, 30, 20}, Affine::placing(corner, 0, {30, 20}), tint, blend};
+        const Quad more{{8, 6, 24, 16}, Affine::placing({36, 28}, 0, {24, 16}), Color{0.5f, 0.7f, 0.9f}};
         canvas.beginFrame(background, false);
         canvas.draw(words, quad);
+        canvas.draw(words, more);
         canvas.endFrame();
+        EXPECT_LE(canvas.tintedPixelsKept(), screen.width * screen.height / 4);
 
         Picture expected(screen, toPixel(background));
-        const PixelRect area = PixelRect::nearest(quad.bounds()).intersection(expected.area());
-        pixmanTinted(*words, quad.source, expected, area, UprightMap::of(quad, area), tint, blend);
+        for (const Quad& each : {quad, more}) {
+            const PixelRect area = PixelRect::nearest(each.bounds()).intersection(expected.area());
+            pixmanTinted(*words, each.source, expected, area, UprightMap::of(each, area), each.tint, each.blend);
+        }
         for (int row = 0; row < screen.height; ++row) {
             for (int column = 0; column < screen.width; ++column)
                 ASSERT_EQ(canvas.picture().at(column, row), expected.at(column, row)) << "at " << column << ", " << row;
