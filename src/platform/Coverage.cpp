@@ -57,6 +57,28 @@ Coverage::Kind Coverage::of(PixelRect area) const
     return over(area, [&](int column, int row) { return blocks[static_cast<size_t>(row) * columns + column]; });
 }
 
+void Coverage::columnsAlong(PixelRect area, std::vector<Kind>& kinds) const
+{
+    kinds.resize(static_cast<size_t>(columns));
+    const int left = std::clamp(area.x / blockSide, 0, columns);
+    const int top = std::clamp(area.y / blockSide, 0, rows);
+    const int right = std::clamp((area.x + area.width + blockSide - 1) / blockSide, left, columns);
+    const int bottom = std::clamp((area.y + area.height + blockSide - 1) / blockSide, top, rows);
+    Kind* const along = kinds.data();
+    if (top == bottom) {
+        std::fill(along + left, along + right, Kind::Mixed);
+        return;
+    }
+    // A row at a time, as the blocks lie: a column whose block differs from the one above is mixed, and stays so.
+    std::copy(&blocks[static_cast<size_t>(top) * columns + left], &blocks[static_cast<size_t>(top) * columns + right],
+        along + left);
+    for (int row = top + 1; row < bottom; ++row) {
+        const Kind* const below = &blocks[static_cast<size_t>(row) * columns];
+        for (int column = left; column < right; ++column)
+            along[column] = below[column] == along[column] ? along[column] : Kind::Mixed;
+    }
+}
+
 void Coverage::lookAlong(int top, int height)
 {
     alongTop = std::clamp(top / blockSide, 0, rows);

@@ -2,6 +2,7 @@
 
 #include "platform/Picture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vantor {
@@ -30,6 +31,24 @@ public:
     /// `x`, `width` wide, what `of` would.
     void lookAlong(int top, int height);
     Kind ofAlong(const Picture& picture, int x, int width);
+    /// The same where every block is known, such as a sheet of rain whose squares are asked about in every frame:
+    /// `columnsAlong` sets in `kinds` what each column of blocks that `area` touches is over the rows it touches, and
+    /// `ofColumns` tells from them of the area of those rows from column `x`, `width` wide, what `of` would.
+    void columnsAlong(PixelRect area, std::vector<Kind>& kinds) const;
+    static Kind ofColumns(const std::vector<Kind>& kinds, int x, int width)
+    {
+        const int count = static_cast<int>(kinds.size());
+        const int left = std::clamp(x / blockSide, 0, count);
+        const int right = std::clamp((x + width + blockSide - 1) / blockSide, left, count);
+        if (left == right)
+            return Kind::Mixed;
+        const Kind first = kinds[static_cast<size_t>(left)];
+        for (int column = left + 1; column < right && first != Kind::Mixed; ++column) {
+            if (kinds[static_cast<size_t>(column)] != first)
+                return Kind::Mixed;
+        }
+        return first;
+    }
 
 private:
     Kind blockAt(const Picture& picture, int column, int row);

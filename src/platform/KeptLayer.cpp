@@ -22,7 +22,10 @@ void KeptLayer::forget()
 void KeptLayer::begin(size_t steps)
 {
     takenUp.clear();
-    kept.assign(steps, {});
+    // Cleared rather than made anew, so that a frame like the last asks for no memory.
+    kept.resize(steps);
+    for (std::vector<PixelRect>& squares : kept)
+        squares.clear();
     latestKept = -1;
     if (steps == 0)
         return;

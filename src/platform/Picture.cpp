@@ -137,14 +137,6 @@ PixelRect PixelRect::nearest(const Rect& rect)
     return {left, top, whole(rect.max.x) - left, whole(rect.max.y) - top};
 }
 
-PixelRect PixelRect::intersection(PixelRect other) const
-{
-    const int left = std::max(x, other.x);
-    const int top = std::max(y, other.y);
-    return {left, top, std::min(x + width, other.x + other.width) - left,
-        std::min(y + height, other.y + other.height) - top};
-}
-
 Pixels Pixels::lent(std::span<std::uint32_t> memory)
 {
     Pixels pixels;

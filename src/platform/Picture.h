@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 #include "platform/LargePages.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -22,7 +23,14 @@ struct PixelRect {
     /// With each edge on the nearest pixel boundary.
     static PixelRect nearest(const Rect& rect);
     bool isEmpty() const { return width <= 0 || height <= 0; }
-    PixelRect intersection(PixelRect other) const;
+    /// Here, to be inlined: it is asked for each part of every draw.
+    PixelRect intersection(PixelRect other) const
+    {
+        const int left = std::max(x, other.x);
+        const int top = std::max(y, other.y);
+        return {left, top, std::min(x + width, other.x + other.width) - left,
+            std::min(y + height, other.y + other.height) - top};
+    }
 };
 
 /// A picture's pixels: in memory of their own, or in memory lent to them, such as a window's, so that a frame is drawn

@@ -583,11 +583,12 @@ bool SoftwareCanvas::planScaledParts(Draw& draw, size_t index)
     const bool hides = draw.quad.blend == Blend::Normal && alphaOf(draw.quad) == 255;
     planSquares(draw, hides,
         [&](int, PixelRect rowArea, const std::uint64_t* candidates, std::uint64_t* shows, std::uint64_t* fills) {
+            scaled->coverage().columnsAlong(
+                {area.x - placed->x, rowArea.y - placed->y, area.width, rowArea.height}, blockKinds);
             forEachColumn(candidates, hidden.words(), [&](int column) {
                 const int x = std::max(column * tileSide, area.x);
                 const int right = std::min((column + 1) * tileSide, area.x + area.width);
-                addKind(scaled->coverage().of({x - placed->x, rowArea.y - placed->y, right - x, rowArea.height}),
-                    column, shows, fills);
+                addKind(Coverage::ofColumns(blockKinds, x - placed->x, right - x), column, shows, fills);
             });
         });
     if (!draw.parts.empty()) {

@@ -17,6 +17,9 @@ using laying::weightAt;
 using laying::weightBits;
 using laying::wholeWeight;
 constexpr int channels = 4;
+/// How far past its last column the filtering down of a row may write: its last group of four is filtered whole
+/// where the source has the pixels for it.
+constexpr int lanesPast = 4;
 
 using Taps = UprightBlit::Taps;
 #ifdef __SSE2__
@@ -74,8 +77,10 @@ void filterDownEach(
     }
 }
 
-void filterDown(
-    const std::uint32_t* top, const std::uint32_t* bottom, int count, std::uint32_t weight, std::uint16_t* out)
+/// `count` columns from `top` and `bottom` into `out`; `readable` columns may be read from each, and the columns past
+/// `count` in the last group of four are filtered too where they may, into the room that `out` has for them.
+void filterDown(const std::uint32_t* top, const std::uint32_t* bottom, int count, int readable, std::uint32_t weight,
+    std::uint16_t* out)
 {
     int x = 0;
 #ifdef __SSE2__
@@ -85,28 +90,32 @@ void filterDown(
     const auto mix = [&](__m128i upper, __m128i lower) {
         return _mm_add_epi16(_mm_mullo_epi16(upper, topWeight), _mm_mullo_epi16(lower, bottomWeight));
     };
-    for (; x + 4 <= count; x += 4) {
+    const int groups = std::min(count + 3, readable);
+    for (; x + 4 <= groups; x += 4) {
         const __m128i upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x));
         const __m128i lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x));
         auto* into = reinterpret_cast<__m128i*>(out + channels * x);
         _mm_storeu_si128(into, mix(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero)));
         _mm_storeu_si128(into + 1, mix(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero)));
     }
+#else
+    (void)readable;
 #endif
     filterDownEach(top, bottom, x, count, weight, out);
 }
 
-using FilterDown = void (*)(const std::uint32_t*, const std::uint32_t*, int, std::uint32_t, std::uint16_t*);
+using FilterDown = void (*)(const std::uint32_t*, const std::uint32_t*, int, int, std::uint32_t, std::uint16_t*);
 
 #if VANTOR_WIDE_VECTORS
 /// The same with vectors twice as wide, where the processor has them: this pass is a quarter of the drawing.
-VANTOR_WIDE void filterDownWide(
-    const std::uint32_t* top, const std::uint32_t* bottom, int count, std::uint32_t weight, std::uint16_t* out)
+VANTOR_WIDE void filterDownWide(const std::uint32_t* top, const std::uint32_t* bottom, int count, int readable,
+    std::uint32_t weight, std::uint16_t* out)
 {
     const __m256i topWeight = _mm256_set1_epi16(static_cast<short>(wholeWeight - weight));
     const __m256i bottomWeight = _mm256_set1_epi16(static_cast<short>(weight));
     int x = 0;
-    for (; x + 4 <= count; x += 4) {
+    const int groups = std::min(count + 3, readable);
+    for (; x + 4 <= groups; x += 4) {
         const __m256i upper = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x)));
         const __m256i lower = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x)));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + channels * x),
@@ -191,6 +200,18 @@ VANTOR_WIDE int layAcrossWide(
     return x;
 }
 #endif
+
+/// This thread's row of a source `width` pixels wide filtered down, padded with a column on either side and room for
+/// the last group of four to run past. It only grows: cleared again for each sprite wider than the one before, it was
+/// a good part of the laying of narrow ones.
+std::uint16_t* filteredDownRow(int width)
+{
+    thread_local std::vector<std::uint16_t> between;
+    const auto size = static_cast<size_t>(channels * (width + 2 + lanesPast));
+    if (between.size() < size)
+        between.resize(size);
+    return between.data();
+}
 
 const std::uint32_t* pixelsAt(const Picture& picture, int x, int y)
 {
@@ -380,9 +401,7 @@ void UprightBlit::layAs(Picture& target, PixelRect part) const
 template <Blend blend, bool isFaded>
 void UprightBlit::layFiltered(Picture& target, PixelRect part) const
 {
-    thread_local std::vector<std::uint16_t> between;
-    between.resize(static_cast<size_t>(channels * (from.width + 2)));
-    std::uint16_t* padded = between.data();
+    std::uint16_t* padded = filteredDownRow(from.width);
     const int start = part.x - to.x;
     const int end = start + part.width;
     std::int32_t position = firstSample(map.yScale, map.yOffset) + (part.y - to.y) * map.yScale;
@@ -444,8 +463,7 @@ template <Blend blend, bool isFaded>
 void UprightBlit::layKept(Picture& target, PixelRect part, FilteredPixels& kept) const
 {
     constexpr int group = FilteredPixels::group;
-    thread_local std::vector<std::uint16_t> between;
-    between.resize(static_cast<size_t>(channels * (from.width + 2)));
+    std::uint16_t* const between = filteredDownRow(from.width);
     const int start = part.x - to.x;
     const int end = start + part.width;
     const int firstGroup = start / group;
@@ -463,7 +481,7 @@ void UprightBlit::layKept(Picture& target, PixelRect part, FilteredPixels& kept)
                 isFiltered[after++] = 1;
             const Neighbours rows = neighboursAt(firstSample(map.yScale, map.yOffset) + y * map.yScale, from.height);
             filterRow(pixelsAt(source, from.x, from.y + rows.near), pixelsAt(source, from.x, from.y + rows.far),
-                rows.weight, each * group, std::min(after * group, to.width), between.data(), filtered);
+                rows.weight, each * group, std::min(after * group, to.width), between, filtered);
             each = after;
         }
         std::uint32_t* row = &target.at(to.x, to.y + y);
@@ -497,7 +515,10 @@ void UprightBlit::filterDownFor(const std::uint32_t* near, const std::uint32_t* 
     const int lastPadded = static_cast<int>(std::max(columns[first].pair, columns[last - 1].pair) / channels) + 1;
     const int left = std::max(firstPadded - 1, 0);
     const int right = std::min(lastPadded - 1, from.width - 1);
-    down(near + left, far + left, right - left + 1, weight, padded + channels * (left + 1));
+    // The source's last row ends its memory.
+    const std::uint32_t* end = source.pixels.end();
+    const auto readable = static_cast<int>(std::min(end - (near + left), end - (far + left)));
+    down(near + left, far + left, right - left + 1, readable, weight, padded + channels * (left + 1));
     if (firstPadded == 0)
         std::copy_n(padded + channels, channels, padded);
     if (lastPadded == from.width + 1)
@@ -563,8 +584,7 @@ void UprightBlit::filterTargetRow(int y, std::uint32_t* into, std::vector<std::p
         filtered.emplace_back(0, to.width);
         return;
     }
-    thread_local std::vector<std::uint16_t> between;
-    between.resize(static_cast<size_t>(channels * (from.width + 2)));
+    std::uint16_t* const between = filteredDownRow(from.width);
     const Neighbours rows = neighboursAt(firstSample(map.yScale, map.yOffset) + y * map.yScale, from.height);
     const std::uint32_t* near = pixelsAt(source, from.x, from.y + rows.near);
     const std::uint32_t* far = pixelsAt(source, from.x, from.y + rows.far);
@@ -574,7 +594,7 @@ void UprightBlit::filterTargetRow(int y, std::uint32_t* into, std::vector<std::p
     for (std::int32_t each = std::max(begin, 0); each < end; ++each)
         filtered.emplace_back(reaches[each].first, reaches[each].last);
     for (const auto& [first, last] : filtered)
-        filterRow(near, far, rows.weight, first, last, between.data(), into);
+        filterRow(near, far, rows.weight, first, last, between, into);
 }
 
 namespace {

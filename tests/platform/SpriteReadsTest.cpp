@@ -154,5 +154,36 @@ TEST(CoverageTest, APartIsClearOrOpaqueOnlyWhenEveryBlockItTouchesIs)
     }
 }
 
+/// Where every block is known, a row's columns of blocks tell of each area along it what the blocks themselves do: over
+/// areas of every place and size, past the edges and of none, on blocks of each kind side by side and alike.
+TEST(CoverageTest, TheColumnsAlongARowTellOfEachAreaWhatItsBlocksDo)
+{
+    using Kind = Coverage::Kind;
+    constexpr int side = Coverage::blockSide;
+    // Five columns of blocks and four rows: alike down the first two columns, and apart in the rest.
+    const std::vector<Kind> blocks{
+        Kind::Clear, Kind::Opaque, Kind::Clear, Kind::Mixed, Kind::Opaque, //
+        Kind::Clear, Kind::Opaque, Kind::Opaque, Kind::Clear, Kind::Opaque, //
+        Kind::Clear, Kind::Opaque, Kind::Clear, Kind::Clear, Kind::Opaque, //
+        Kind::Clear, Kind::Opaque, Kind::Mixed, Kind::Clear, Kind::Clear, //
+    };
+    const Coverage coverage({5 * side - 3, 4 * side - 5}, blocks);
+    std::vector<Kind> kinds;
+    int cases = 0;
+    for (int y = 0; y <= 4 * side; y += 3) {
+        for (int height = 0; height <= 2 * side + 1; height += 5) {
+            coverage.columnsAlong({0, y, 5 * side, height}, kinds);
+            for (int x = 0; x <= 5 * side + 2; ++x) {
+                for (int width = 0; width <= 3 * side; width += 3) {
+                    ASSERT_EQ(Coverage::ofColumns(kinds, x, width), coverage.of({x, y, width, height}))
+                        << x << "," << y << " " << width << "x" << height;
+                    ++cases;
+                }
+            }
+        }
+    }
+    EXPECT_GT(cases, 1000);
+}
+
 } // namespace
 } // namespace vantor
