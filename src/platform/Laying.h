@@ -95,10 +95,14 @@ VANTOR_INLINE void lay(Four pixels, std::uint32_t alpha, std::uint32_t* onto)
     const __m128i zero = _mm_setzero_si128();
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(pixels, zero)) == 0xffff)
         return;
+    // The channels a word each, as they are laid: faded, none is above 255, so they are those of the pixels packed.
+    __m128i low;
+    __m128i high;
     if constexpr (isFaded) {
         const __m128i factors = _mm_set1_epi16(static_cast<short>(alpha));
-        pixels = _mm_packus_epi16(
-            faded(_mm_unpacklo_epi8(pixels, zero), factors), faded(_mm_unpackhi_epi8(pixels, zero), factors));
+        low = faded(_mm_unpacklo_epi8(pixels, zero), factors);
+        high = faded(_mm_unpackhi_epi8(pixels, zero), factors);
+        pixels = _mm_packus_epi16(low, high);
     }
     auto* target = reinterpret_cast<__m128i*>(onto);
     const __m128i under = _mm_loadu_si128(target);
@@ -113,8 +117,10 @@ VANTOR_INLINE void lay(Four pixels, std::uint32_t alpha, std::uint32_t* onto)
         const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, alphaLane), alphaLane);
         return _mm_xor_si128(alphas, _mm_set1_epi16(opaque));
     };
-    const __m128i low = _mm_unpacklo_epi8(pixels, zero);
-    const __m128i high = _mm_unpackhi_epi8(pixels, zero);
+    if constexpr (!isFaded) {
+        low = _mm_unpacklo_epi8(pixels, zero);
+        high = _mm_unpackhi_epi8(pixels, zero);
+    }
     const __m128i shown = _mm_packus_epi16(
         faded(_mm_unpacklo_epi8(under, zero), clearOf(low)), faded(_mm_unpackhi_epi8(under, zero), clearOf(high)));
     _mm_storeu_si128(target, _mm_adds_epu8(pixels, shown));
@@ -162,10 +168,13 @@ VANTOR_WIDE_INLINE void lay(Eight pixels, std::uint32_t alpha, std::uint32_t* on
     if (_mm256_testz_si256(pixels, pixels))
         return;
     const __m256i zero = _mm256_setzero_si256();
+    __m256i low;
+    __m256i high;
     if constexpr (isFaded) {
         const __m256i factors = _mm256_set1_epi16(static_cast<short>(alpha));
-        pixels = _mm256_packus_epi16(
-            faded(_mm256_unpacklo_epi8(pixels, zero), factors), faded(_mm256_unpackhi_epi8(pixels, zero), factors));
+        low = faded(_mm256_unpacklo_epi8(pixels, zero), factors);
+        high = faded(_mm256_unpackhi_epi8(pixels, zero), factors);
+        pixels = _mm256_packus_epi16(low, high);
     }
     auto* target = reinterpret_cast<__m256i*>(onto);
     const __m256i under = _mm256_loadu_si256(target);
@@ -175,8 +184,10 @@ VANTOR_WIDE_INLINE void lay(Eight pixels, std::uint32_t alpha, std::uint32_t* on
     constexpr auto alphaBytes = static_cast<int>(0x88888888u);
     if (!isFaded && (_mm256_movemask_epi8(_mm256_cmpeq_epi8(pixels, _mm256_set1_epi8(-1))) & alphaBytes) == alphaBytes)
         return _mm256_storeu_si256(target, pixels);
-    const __m256i low = _mm256_unpacklo_epi8(pixels, zero);
-    const __m256i high = _mm256_unpackhi_epi8(pixels, zero);
+    if constexpr (!isFaded) {
+        low = _mm256_unpacklo_epi8(pixels, zero);
+        high = _mm256_unpackhi_epi8(pixels, zero);
+    }
     const __m256i shown = _mm256_packus_epi16(faded(_mm256_unpacklo_epi8(under, zero), clearOf(low)),
         faded(_mm256_unpackhi_epi8(under, zero), clearOf(high)));
     _mm256_storeu_si256(target, _mm256_adds_epu8(pixels, shown));

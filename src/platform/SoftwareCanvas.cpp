@@ -303,9 +303,9 @@ std::span<const PixelRect> SoftwareCanvas::partsNear(const Draw& draw, Band band
 }
 
 template <typename Each>
-void SoftwareCanvas::forEachPlanned(const Draw& draw, Band band, size_t index, const Each& each) const
+void SoftwareCanvas::forEachPlanned(std::span<const PixelRect> near, Band band, size_t index, const Each& each) const
 {
-    for (const PixelRect& part : partsNear(draw, band)) {
+    for (const PixelRect& part : near) {
         if (const PixelRect rows = inBand(part, band); !rows.isEmpty())
             layer.forEachDrawn(rows, index, each);
     }
@@ -932,13 +932,13 @@ void SoftwareCanvas::run(const Fill& fill, Band band, size_t index)
 
 void SoftwareCanvas::run(const Draw& draw, Band band, size_t index)
 {
-    if (std::ranges::none_of(
-            partsNear(draw, band), [&](const PixelRect& part) { return !inBand(part, band).isEmpty(); }))
+    const std::span<const PixelRect> near = partsNear(draw, band);
+    if (std::ranges::none_of(near, [&](const PixelRect& part) { return !inBand(part, band).isEmpty(); }))
         return;
     const Quad& quad = draw.quad;
     Picture& onto = draw.isInSilhouette ? silhouette : frame;
     if (draw.blit && draw.kept) {
-        forEachPlanned(draw, band, index, [&](PixelRect part) { draw.blit->lay(onto, part, draw.kept->pixels); });
+        forEachPlanned(near, band, index, [&](PixelRect part) { draw.blit->lay(onto, part, draw.kept->pixels); });
         return;
     }
     if (draw.blit && draw.blit->laysRuns()) {
@@ -946,7 +946,7 @@ void SoftwareCanvas::run(const Draw& draw, Band band, size_t index)
         // together, left to right.
         thread_local std::vector<PixelRect> parts;
         parts.clear();
-        forEachPlanned(draw, band, index, [&](PixelRect part) { parts.push_back(part); });
+        forEachPlanned(near, band, index, [&](PixelRect part) { parts.push_back(part); });
         std::ranges::sort(parts, {}, [](const PixelRect& part) { return std::tuple(part.y, part.height, part.x); });
         for (size_t first = 0; first < parts.size();) {
             size_t end = first + 1;
@@ -958,19 +958,19 @@ void SoftwareCanvas::run(const Draw& draw, Band band, size_t index)
         return;
     }
     if (draw.blit) {
-        forEachPlanned(draw, band, index, [&](PixelRect part) { draw.blit->lay(onto, part); });
+        forEachPlanned(near, band, index, [&](PixelRect part) { draw.blit->lay(onto, part); });
         return;
     }
     if (isBlitted(quad)) {
         const UprightBlit blit(
             *draw.picture, quad.source, draw.area, UprightMap::of(quad, draw.area), alphaOf(quad), quad.blend);
-        forEachPlanned(draw, band, index, [&](PixelRect part) { blit.lay(onto, part); });
+        forEachPlanned(near, band, index, [&](PixelRect part) { blit.lay(onto, part); });
         return;
     }
     if (isTurnedBlitted(quad)) {
         TurnedBlit blit(
             *draw.picture, quad.source, draw.area, FixedAffine::of(quad, draw.area), alphaOf(quad), quad.blend);
-        forEachPlanned(draw, band, index, [&](PixelRect part) { blit.lay(onto, part); });
+        forEachPlanned(near, band, index, [&](PixelRect part) { blit.lay(onto, part); });
         return;
     }
 
@@ -984,7 +984,7 @@ void SoftwareCanvas::run(const Draw& draw, Band band, size_t index)
     const Image scratch = partOf(tinted, {0, draw.area.y, draw.area.width, draw.area.height});
     if (isTinted)
         pixman_image_set_component_alpha(tint.get(), true);
-    forEachPlanned(draw, band, index, [&](PixelRect rows) {
+    forEachPlanned(near, band, index, [&](PixelRect rows) {
         const PixelRect part = within(rows, draw.area);
         if (!isTinted)
             return compose(operation, source, quad.tint.a < 1 ? &tint : nullptr, target, part);

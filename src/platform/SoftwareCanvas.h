@@ -215,9 +215,9 @@ private:
     /// are not taken up from the kept layer.
     template <typename Each>
     void forEachPart(PixelRect area, Band band, size_t index, const Each& each) const;
-    /// The same for the parts that a draw planned.
+    /// The same for the parts that a draw planned, of those `near` the band.
     template <typename Each>
-    void forEachPlanned(const Draw& draw, Band band, size_t index, const Each& each) const;
+    void forEachPlanned(std::span<const PixelRect> near, Band band, size_t index, const Each& each) const;
     /// Of the parts that a draw planned, those that may lie within the band's rows.
     static std::span<const PixelRect> partsNear(const Draw& draw, Band band);
 
