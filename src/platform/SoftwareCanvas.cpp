@@ -761,8 +761,15 @@ void SoftwareCanvas::planLayer()
     for (size_t index = 0; index < steps.size(); ++index) {
         const Step& step = steps[index];
         if (const auto* draw = std::get_if<Draw>(&step)) {
-            for (const PixelRect& part : draw->parts)
-                addSquares(index, part, !draw->isInSilhouette);
+            // Parts planned a row of squares at a time are runs of squares apart, each in one row.
+            for (const PixelRect& part : draw->parts) {
+                if (!draw->isPartsInRows) {
+                    addSquares(index, part, !draw->isInSilhouette);
+                    continue;
+                }
+                layer.addRow(index, part.y / tileSide, part.x / tileSide, (part.x + part.width - 1) / tileSide,
+                    stepMarks[index], isStepSame[index], !draw->isInSilhouette);
+            }
             continue;
         }
         // Within a silhouette the frame is not all that the steps after need: its shape is drawn apart.
