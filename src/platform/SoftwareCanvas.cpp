@@ -939,6 +939,9 @@ void SoftwareCanvas::run(const Fill& fill, Band band, size_t index)
 
 void SoftwareCanvas::run(const Draw& draw, Band band, size_t index)
 {
+    // Most draws lie in a few strips of the frame: the others need not look at their parts.
+    if (draw.area.y >= band.bottom || draw.area.y + draw.area.height <= band.top)
+        return;
     const std::span<const PixelRect> near = partsNear(draw, band);
     if (std::ranges::none_of(near, [&](const PixelRect& part) { return !inBand(part, band).isEmpty(); }))
         return;
