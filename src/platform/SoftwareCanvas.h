@@ -258,7 +258,7 @@ private:
     std::vector<std::pair<std::weak_ptr<const Picture>, PixelRect>> nextDraws; ///< Room for this frame's draws.
     std::vector<std::ptrdiff_t> lastAdded; ///< Room for the step last added to each square of the layer's plan.
     std::vector<std::pair<int, int>> columnsRead; ///< Room for the source columns that each column of squares reads.
-    std::vector<Coverage::Kind> blockKinds; ///< Room for what each column of a sheet's blocks is along a row of squares.
+    std::vector<Coverage::Kind> blockKinds; ///< Room for what a sheet's columns of blocks are along a row.
     bool isLayered = false; ///< The frame is drawn over the kept layer.
     bool isWholeAsked = false;
     std::int64_t planned = 0;
