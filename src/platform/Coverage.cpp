@@ -70,10 +70,10 @@ void Coverage::columnsAlong(PixelRect area, std::vector<Kind>& kinds) const
         return;
     }
     // A row at a time, as the blocks lie: a column whose block differs from the one above is mixed, and stays so.
-    std::copy(&blocks[static_cast<size_t>(top) * columns + left], &blocks[static_cast<size_t>(top) * columns + right],
-        along + left);
+    const Kind* const first = blocks.data() + static_cast<size_t>(top) * columns;
+    std::copy(first + left, first + right, along + left);
     for (int row = top + 1; row < bottom; ++row) {
-        const Kind* const below = &blocks[static_cast<size_t>(row) * columns];
+        const Kind* const below = blocks.data() + static_cast<size_t>(row) * columns;
         for (int column = left; column < right; ++column)
             along[column] = below[column] == along[column] ? along[column] : Kind::Mixed;
     }
