@@ -449,6 +449,9 @@ void kindsOfRow(Known* known, int row, int words, const std::uint64_t* candidate
 void SoftwareCanvas::plan()
 {
     hidden.clear();
+    for (const size_t square : coveredSquares)
+        std::ranges::fill_n(&covers[square * tileSide], tileSide, 0);
+    coveredSquares.clear();
     nextKnownSquares.clear();
     nextKeptBlits.clear();
     planned = 0;
@@ -720,15 +723,48 @@ void SoftwareCanvas::planSquares(Draw& draw, bool hides, const Kinds& kindsOf)
         if (!isAny)
             continue;
         kindsOf(row, PixelRect{area.x, y, area.width, height}, candidates, shows, fills);
-        if (hides && height == tileSide) {
-            for (int word = 0; word < words; ++word)
-                hiddenRow[word] |= fills[word] & SquareSet::columnsIn(word, firstWhole, lastWhole);
+        if (hides) {
+            for (int word = 0; word < words; ++word) {
+                const std::uint64_t whole
+                    = height == tileSide ? fills[word] & SquareSet::columnsIn(word, firstWhole, lastWhole) : 0;
+                hiddenRow[word] |= whole;
+                // A square that opaque parts of several sprites fill together, such as the pieces of a panel, is
+                // hidden as well.
+                for (std::uint64_t rest = fills[word] & ~whole; rest != 0; rest &= rest - 1) {
+                    const int column = word * SquareSet::wordBits + std::countr_zero(rest);
+                    const int x = std::max(column * tileSide, area.x);
+                    if (coverSquare(column, row, {x, y, std::min((column + 1) * tileSide, right) - x, height}))
+                        hiddenRow[word] |= rest & (~rest + 1);
+                }
+            }
         }
         SquareSet::forEachRun(shows, words, [&](int first, int last) {
             const int x = std::max(first * tileSide, area.x);
             draw.parts.push_back({x, y, std::min((last + 1) * tileSide, right) - x, height});
         });
     }
+}
+
+/// Marks the pixels of `part`, within the square at `column`, `row`, as filled by an opaque sprite: whether all of the
+/// square that lies within the frame is now filled.
+bool SoftwareCanvas::coverSquare(int column, int row, PixelRect part)
+{
+    const int columns = (frame.size.width + tileSide - 1) / tileSide;
+    const size_t square = static_cast<size_t>(row) * columns + column;
+    if (covers.empty())
+        covers.assign(static_cast<size_t>(columns) * ((frame.size.height + tileSide - 1) / tileSide) * tileSide, 0);
+    std::uint16_t* rows = &covers[square * tileSide];
+    if (std::ranges::all_of(rows, rows + tileSide, [](std::uint16_t each) { return each == 0; }))
+        coveredSquares.push_back(square);
+    const int left = part.x - column * tileSide;
+    const int top = part.y - row * tileSide;
+    const auto bits = static_cast<std::uint16_t>(((1u << part.width) - 1) << left);
+    for (int y = top; y < top + part.height; ++y)
+        rows[y] |= bits;
+    const int width = std::min(tileSide, frame.size.width - column * tileSide);
+    const int height = std::min(tileSide, frame.size.height - row * tileSide);
+    const auto whole = static_cast<std::uint16_t>((1u << width) - 1);
+    return std::all_of(rows, rows + height, [whole](std::uint16_t each) { return (each & whole) == whole; });
 }
 
 /// Which squares are taken up from the kept layer, and which are kept: each square's steps, in order, with their marks.

@@ -203,6 +203,7 @@ private:
     std::shared_ptr<UprightBlit> blitOf(const Draw& draw, size_t index, const UprightMap& map, const Spans* spans);
     template <typename Kinds>
     void planSquares(Draw& draw, bool hides, const Kinds& kindsOf);
+    bool coverSquare(int column, int row, PixelRect part);
     Coverage& coverageOf(const SharedPicture& picture);
     /// The spans of a sprite's part, and whether they were made just now.
     std::pair<Spans*, bool> spansOf(const SharedPicture& picture, PixelRect part);
@@ -232,6 +233,10 @@ private:
     std::unordered_map<PartOf, KnownSpans, PartHash> spans;
     std::unordered_map<std::uint64_t, KeptFiltered> keptFiltered; ///< By the mark of the step.
     SquareSet hidden; ///< While the frame is planned, the squares that opaque sprites in front hide.
+    /// Of each square, while the frame is planned, the pixels that opaque sprites in front fill: a row of bits for each
+    /// row of the square; and the squares with any.
+    std::vector<std::uint16_t> covers;
+    std::vector<size_t> coveredSquares;
     std::vector<std::uint64_t> rowBits; ///< Room for the bits of a row of squares, as they are planned.
     std::unordered_map<std::uint64_t, KnownSquares> knownSquares; ///< By the mark of the step, from the last frame.
     std::unordered_map<std::uint64_t, KnownSquares> nextKnownSquares; ///< Those asked for in this frame.

@@ -1151,7 +1151,10 @@ std::int64_t plannedSquareBySquare(PixelSize screen, const std::vector<std::pair
 {
     constexpr int side = Damage::side;
     const int columns = (screen.width + side - 1) / side;
-    std::vector<bool> hidden(static_cast<size_t>(columns) * ((screen.height + side - 1) / side));
+    const size_t squares = static_cast<size_t>(columns) * ((screen.height + side - 1) / side);
+    std::vector<bool> hidden(squares);
+    // Of each square, its pixels that opaque sprites in front fill.
+    std::vector<std::vector<bool>> filled(squares, std::vector<bool>(side * side));
     std::int64_t planned = 0;
     for (auto draw = draws.rbegin(); draw != draws.rend(); ++draw) {
         const auto& [picture, quad] = *draw;
@@ -1181,7 +1184,18 @@ std::int64_t plannedSquareBySquare(PixelSize screen, const std::vector<std::pair
                 if (kind == Coverage::Kind::Clear)
                     continue;
                 planned += std::int64_t{part.width} * part.height;
-                hidden[square] = hides && kind == Coverage::Kind::Opaque && part.width == side && part.height == side;
+                if (!hides || kind != Coverage::Kind::Opaque)
+                    continue;
+                for (int y = part.y; y < part.y + part.height; ++y) {
+                    for (int x = part.x; x < part.x + part.width; ++x)
+                        filled[square][static_cast<size_t>((y - top) * side + x - left)] = true;
+                }
+                bool isFilled = true;
+                for (int y = top; y < std::min(top + side, screen.height); ++y) {
+                    for (int x = left; x < std::min(left + side, screen.width); ++x)
+                        isFilled = isFilled && filled[square][static_cast<size_t>((y - top) * side + x - left)];
+                }
+                hidden[square] = isFilled;
             }
         }
     }
