@@ -156,9 +156,10 @@ VANTOR_WIDE_INLINE __m256i faded(__m256i wide, __m256i factors)
 /// What each of the pixels leaves of what lies under it, for each channel.
 VANTOR_WIDE_INLINE __m256i clearOf(__m256i wide)
 {
-    constexpr int alphaLane = _MM_SHUFFLE(3, 3, 3, 3);
-    const __m256i alphas = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wide, alphaLane), alphaLane);
-    return _mm256_xor_si256(alphas, _mm256_set1_epi16(opaque));
+    // Each pixel's alpha word in all four of its words, in one shuffle of bytes.
+    const __m256i alphaWords = _mm256_setr_epi8(
+        6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    return _mm256_xor_si256(_mm256_shuffle_epi8(wide, alphaWords), _mm256_set1_epi16(opaque));
 }
 
 /// As four at a time, in either half of the vector alike.
@@ -188,6 +189,30 @@ VANTOR_WIDE_INLINE void lay(Eight pixels, std::uint32_t alpha, std::uint32_t* on
         low = _mm256_unpacklo_epi8(pixels, zero);
         high = _mm256_unpackhi_epi8(pixels, zero);
     }
+    const __m256i shown = _mm256_packus_epi16(faded(_mm256_unpacklo_epi8(under, zero), clearOf(low)),
+        faded(_mm256_unpackhi_epi8(under, zero), clearOf(high)));
+    _mm256_storeu_si256(target, _mm256_adds_epu8(pixels, shown));
+}
+
+/// The same from the pixels' channels a word each, none above 255, as a filter leaves them: pixels 0, 1, 4 and 5 in
+/// `low` and 2, 3, 6 and 7 in `high`, as taking eight pixels apart gives them. Every eight is blended whole, clear or
+/// opaque: a cloud's pixels come clear, opaque and in between along a row with no order that a branch foresees, and
+/// the tests for the first two cost more than the blending that they spared.
+template <Blend blend, bool isFaded>
+VANTOR_WIDE_INLINE void layChannels(__m256i low, __m256i high, std::uint32_t alpha, std::uint32_t* onto)
+{
+    if constexpr (isFaded) {
+        const __m256i factors = _mm256_set1_epi16(static_cast<short>(alpha));
+        low = faded(low, factors);
+        high = faded(high, factors);
+    }
+    const __m256i pixels = _mm256_packus_epi16(low, high);
+    auto* target = reinterpret_cast<__m256i*>(onto);
+    const __m256i under = _mm256_loadu_si256(target);
+    if constexpr (blend == Blend::Additive)
+        return _mm256_storeu_si256(target, _mm256_adds_epu8(under, pixels));
+
+    const __m256i zero = _mm256_setzero_si256();
     const __m256i shown = _mm256_packus_epi16(faded(_mm256_unpacklo_epi8(under, zero), clearOf(low)),
         faded(_mm256_unpackhi_epi8(under, zero), clearOf(high)));
     _mm256_storeu_si256(target, _mm256_adds_epu8(pixels, shown));

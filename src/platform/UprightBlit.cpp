@@ -2,6 +2,7 @@
 
 #include "platform/Laying.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -115,6 +116,22 @@ VANTOR_WIDE void filterDownWide(const std::uint32_t* top, const std::uint32_t* b
     const __m256i bottomWeight = _mm256_set1_epi16(static_cast<short>(weight));
     int x = 0;
     const int groups = std::min(count + 3, readable);
+    if (weight > 0) {
+        // Eight columns at a time, each channel's two bytes side by side and multiplied and added in one: the top's
+        // weight is then below 128 and so fits a signed byte, and the sum, at most 255 times 128, a signed word.
+        const __m256i byteWeights = _mm256_set1_epi16(static_cast<short>(weight << 8 | (wholeWeight - weight)));
+        // The pixels' pairs in the order 0, 2, 1, 3, so that each half of the vector unpacks to four in order.
+        constexpr int inHalves = _MM_SHUFFLE(3, 1, 2, 0);
+        for (; x + 8 <= groups; x += 8) {
+            const __m256i upper
+                = _mm256_permute4x64_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + x)), inHalves);
+            const __m256i lower
+                = _mm256_permute4x64_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + x)), inHalves);
+            auto* into = reinterpret_cast<__m256i*>(out + channels * x);
+            _mm256_storeu_si256(into, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(upper, lower), byteWeights));
+            _mm256_storeu_si256(into + 1, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(upper, lower), byteWeights));
+        }
+    }
     for (; x + 4 <= groups; x += 4) {
         const __m256i upper = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x)));
         const __m256i lower = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x)));
@@ -169,33 +186,36 @@ VANTOR_INLINE Four filterAcross(const std::uint16_t* between, const Taps* taps)
 using laying::Eight;
 using laying::wideLanes;
 
-/// Target columns x and x + 4, in the two halves of a vector: each channel's sum.
-VANTOR_WIDE_INLINE __m256i filteredSums(const std::uint16_t* between, const Taps& low, const Taps& high)
+/// Target columns x + i and x + i + 4, in the two halves of a vector: each channel's sum. `weights` holds those of
+/// columns x to x + 7, so that one load and a shuffle within each half give each pair of columns its own.
+template <int i>
+VANTOR_WIDE_INLINE __m256i filteredSums(const std::uint16_t* between, const Taps* taps, __m256i weights)
 {
-    const __m256i pairs = _mm256_loadu2_m128i(
-        reinterpret_cast<const __m128i*>(between + high.pair), reinterpret_cast<const __m128i*>(between + low.pair));
-    const __m256i sideBySide = _mm256_unpacklo_epi16(pairs, _mm256_srli_si256(pairs, 8));
-    const __m256i weights = _mm256_set_m128i(
-        _mm_set1_epi32(static_cast<int>(high.weights)), _mm_set1_epi32(static_cast<int>(low.weights)));
-    return _mm256_srli_epi32(_mm256_madd_epi16(sideBySide, weights), 2 * weightBits);
+    // Each column's two neighbours, channel by channel side by side, as the multiplying adds them.
+    const __m256i sideBySide = _mm256_setr_epi8(
+        0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    const __m256i pairs = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(between + taps[i + 4].pair),
+        reinterpret_cast<const __m128i*>(between + taps[i].pair));
+    constexpr int broadcast = i * 0x55;
+    const __m256i sums
+        = _mm256_madd_epi16(_mm256_shuffle_epi8(pairs, sideBySide), _mm256_shuffle_epi32(weights, broadcast));
+    return _mm256_srli_epi32(sums, 2 * weightBits);
 }
 
-/// Eight at a time: columns x and x + 4 side by side in the two halves of each vector, so that packing them leaves the
-/// eight in order.
-VANTOR_WIDE_INLINE Eight filterAcrossWide(const std::uint16_t* between, const Taps* taps)
-{
-    return _mm256_packus_epi16(
-        _mm256_packs_epi32(filteredSums(between, taps[0], taps[4]), filteredSums(between, taps[1], taps[5])),
-        _mm256_packs_epi32(filteredSums(between, taps[2], taps[6]), filteredSums(between, taps[3], taps[7])));
-}
-
-/// Target columns from `x` on, eight at a time while eight are left: where they went.
+/// Target columns from `x` on, eight at a time while eight are left: where they went. Each eight is laid from its
+/// channels a word each, as they come out of the filter, without packing them and taking them apart again.
 template <Blend blend, bool isFaded>
-VANTOR_WIDE int layAcrossWide(
-    const std::uint16_t* padded, const Taps* taps, int x, int last, std::uint32_t alpha, std::uint32_t* row)
+VANTOR_WIDE int layAcrossWide(const std::uint16_t* padded, const Taps* taps, const std::uint32_t* weights, int x,
+    int last, std::uint32_t alpha, std::uint32_t* row)
 {
-    for (; x + wideLanes <= last; x += wideLanes)
-        laying::lay<blend, isFaded>(filterAcrossWide(padded, taps + x), alpha, row + x);
+    for (; x + wideLanes <= last; x += wideLanes) {
+        const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + x));
+        const Taps* at = taps + x;
+        // Columns x, x + 1, x + 4 and x + 5 in the low words, as the laying takes pixels apart.
+        const __m256i low = _mm256_packs_epi32(filteredSums<0>(padded, at, eight), filteredSums<1>(padded, at, eight));
+        const __m256i high = _mm256_packs_epi32(filteredSums<2>(padded, at, eight), filteredSums<3>(padded, at, eight));
+        laying::layChannels<blend, isFaded>(low, high, alpha, row + x);
+    }
     _mm256_zeroupper();
     return x;
 }
@@ -318,6 +338,12 @@ UprightBlit::UprightBlit(const Picture& source, PixelRect from, PixelRect to, co
     for (int x = 0; x < to.width; ++x, position += map.xScale)
         columns[x] = tapsAt(position, from.width);
     std::fill(columns.begin() + to.width, columns.end(), columns[to.width - 1]);
+#if VANTOR_WIDE_VECTORS
+    if (laying::hasWideVectors()) {
+        weights.resize(columns.size());
+        std::ranges::transform(columns, weights.begin(), &Taps::weights);
+    }
+#endif
     if (!this->spans)
         return;
     // Padded column k is read by the target columns whose pair begins at k - 1 or k.
@@ -554,7 +580,7 @@ void UprightBlit::layRow(const std::uint32_t* near, const std::uint32_t* far, st
     int x = first;
 #if VANTOR_WIDE_VECTORS
     if (laying::hasWideVectors())
-        x = layAcrossWide<blend, isFaded>(padded, taps, x, last, alpha, row);
+        x = layAcrossWide<blend, isFaded>(padded, taps, weights.data(), x, last, alpha, row);
 #endif
 #ifdef __SSE2__
     for (; x + lanes <= last; x += lanes)

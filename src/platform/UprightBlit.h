@@ -174,6 +174,8 @@ private:
     Blend blend;
     bool isCopied;
     std::vector<Taps> columns; ///< For each target column, and as many more as make whole groups of four.
+    /// The same columns' weights alone, eight of them loaded at a time; where the processor has wide vectors.
+    std::vector<std::uint32_t> weights;
     const Spans* spans;
     /// For each padded column of the source's part, the first target column whose pair of columns read begins there
     /// or further right; only where the target's columns read the source from left to right.
