@@ -219,6 +219,21 @@ VANTOR_WIDE int layAcrossWide(const std::uint16_t* padded, const Taps* taps, con
     _mm256_zeroupper();
     return x;
 }
+
+/// Pixels kept filtered, laid from `x` on eight at a time while eight are left, as those just filtered are: where
+/// they got to.
+template <Blend blend, bool isFaded>
+VANTOR_WIDE int layKeptWide(const std::uint32_t* in, int x, int end, std::uint32_t alpha, std::uint32_t* onto)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    for (; x + wideLanes <= end; x += wideLanes) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+        laying::layChannels<blend, isFaded>(
+            _mm256_unpacklo_epi8(pixels, zero), _mm256_unpackhi_epi8(pixels, zero), alpha, onto + x);
+    }
+    _mm256_zeroupper();
+    return x;
+}
 #endif
 
 /// This thread's row of a source `width` pixels wide filtered down, padded with a column on either side and room for
@@ -520,7 +535,7 @@ void UprightBlit::layKept(Picture& target, PixelRect part, FilteredPixels& kept)
 #endif
 #if VANTOR_WIDE_VECTORS
         if (laying::hasWideVectors())
-            x = laying::layWide<blend, isFaded>(filtered, x, end, alpha, row);
+            x = layKeptWide<blend, isFaded>(filtered, x, end, alpha, row);
 #endif
 #ifdef __SSE2__
         for (; x + lanes <= end; x += lanes)
