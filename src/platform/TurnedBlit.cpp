@@ -80,80 +80,121 @@ void filterInside(const std::uint32_t* corner, std::ptrdiff_t pitch, Walk walk, 
 using FilterInside = void (*)(const std::uint32_t*, std::ptrdiff_t, Walk, int, std::uint32_t*);
 
 #if VANTOR_WIDE_VECTORS
-/// The pixels at `at` on `row` and the ones after them, of four pixels: two in each half of the vector.
-VANTOR_WIDE_INLINE __m256i pairsAt(const std::uint32_t* row, const int (&at)[4])
-{
-    const auto pair = [row](int offset) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + offset)); };
-    const __m128i low = _mm_unpacklo_epi64(pair(at[0]), pair(at[1]));
-    const __m128i high = _mm_unpacklo_epi64(pair(at[2]), pair(at[3]));
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
-}
+/// Eight pixels at a time, where the processor has the vectors for it: the main menu's searchlights are turned, and
+/// filtering them one pixel at a time was a sixth of its drawing. Pixel `j` of the eight and pixel `j + 4` share a
+/// vector, in its low half and its high one, so that each pixel's weights are spread within its half and the eight
+/// come out in order, with no crossing between the halves. Each pair of neighbours is loaded on its own, which is
+/// faster here than gathering them.
+class EightAtATime {
+public:
+    VANTOR_WIDE_INLINE EightAtATime(const std::uint32_t* corner, std::ptrdiff_t pitch, Walk walk)
+        : top(corner)
+        , bottom(corner + pitch)
+        , rowPitch(_mm256_set1_epi32(static_cast<int>(pitch)))
+    {
+        const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        along = _mm256_add_epi32(
+            _mm256_set1_epi32(walk.along), _mm256_mullo_epi32(steps, _mm256_set1_epi32(walk.alongStep)));
+        over = _mm256_add_epi32(
+            _mm256_set1_epi32(walk.over), _mm256_mullo_epi32(steps, _mm256_set1_epi32(walk.overStep)));
+        alongStep = _mm256_set1_epi32(wide * walk.alongStep);
+        overStep = _mm256_set1_epi32(wide * walk.overStep);
+    }
 
-/// One pixel in each half of the vectors of neighbours, their channels picked out by `order`, as words. Down first, as
-/// top times the whole weight and the difference to the bottom times its weight: the words may wrap on the way, but
-/// the sum is within them.
-VANTOR_WIDE_INLINE __m256i filtered(
-    __m256i tops, __m256i bottoms, __m256i order, __m256i downs, __m256i acrosses, __m256i ofPixels)
-{
-    const __m256i top = _mm256_shuffle_epi8(tops, order);
-    const __m256i bottom = _mm256_shuffle_epi8(bottoms, order);
-    const __m256i sides = _mm256_add_epi16(_mm256_slli_epi16(top, weightBits),
-        _mm256_mullo_epi16(_mm256_sub_epi16(bottom, top), _mm256_permutevar8x32_epi32(downs, ofPixels)));
-    const __m256i sums = _mm256_madd_epi16(sides, _mm256_permutevar8x32_epi32(acrosses, ofPixels));
-    return _mm256_srli_epi32(sums, 2 * weightBits);
-}
+    /// The next eight pixels, filtered.
+    VANTOR_WIDE_INLINE __m256i next()
+    {
+        alignas(32) int at[wide];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(over, fractionBits), rowPitch),
+                _mm256_srai_epi32(along, fractionBits)));
+        const __m256i weights = weightsOf();
+        const __m256i channels
+            = _mm256_packs_epi16(_mm256_packs_epi32(filtered<0>(at, weights), filtered<1>(at, weights)),
+                _mm256_packs_epi32(filtered<2>(at, weights), filtered<3>(at, weights)));
+        along = _mm256_add_epi32(along, alongStep);
+        over = _mm256_add_epi32(over, overStep);
+        return _mm256_xor_si256(channels, _mm256_set1_epi8(bias));
+    }
 
-/// The same four pixels at a time, where the processor has the vectors for it: the main menu's searchlights are
-/// turned, and filtering them one pixel at a time was a sixth of its drawing. Each pair of neighbours is loaded on its
-/// own, which is faster here than gathering them.
+    static constexpr int wide = 8;
+
+private:
+    /// The channels are multiplied as signed bytes, less 128, by the weights as unsigned ones, which reach 128: down,
+    /// the sum of a pair is then 128 times 128 less than the filter's, and across 128 times that, which shifted back
+    /// is 128 less, to the bit. The channels come out less 128, within a signed byte.
+    static constexpr char bias = -128;
+
+    /// For each pixel the bytes 128 less its weight down, that weight, 128 less its weight across, and that weight.
+    VANTOR_WIDE_INLINE __m256i weightsOf() const
+    {
+        const __m256i bothWeights
+            = _mm256_and_si256(_mm256_blend_epi16(_mm256_srli_epi32(over, fractionBits - weightBits),
+                                   _mm256_slli_epi32(along, 16 - (fractionBits - weightBits)), 0b10101010),
+                _mm256_set1_epi32(static_cast<int>((wholeWeight - 1) << 16 | (wholeWeight - 1))));
+        const __m256i wholes = _mm256_set1_epi32(static_cast<int>(wholeWeight << 16 | wholeWeight));
+        return _mm256_or_si256(_mm256_sub_epi32(wholes, bothWeights), _mm256_slli_epi32(bothWeights, 8));
+    }
+
+    /// Pixels `j` and `j + 4`, each channel less 128 as a double word.
+    template <int j>
+    VANTOR_WIDE_INLINE __m256i filtered(const int (&at)[wide], __m256i weights) const
+    {
+        // The top two neighbours, then the bottom two, in each half.
+        const auto four = [this](int offset) {
+            const __m128i upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + offset));
+            return _mm_castpd_si128(
+                _mm_loadh_pd(_mm_castsi128_pd(upper), reinterpret_cast<const double*>(bottom + offset)));
+        };
+        const __m256i neighbours = _mm256_inserti128_si256(_mm256_castsi128_si256(four(at[j])), four(at[j + 4]), 1);
+        // Each channel top and bottom side by side, left then right, as bytes; the weights down beside them, in turns;
+        // the weights across as words.
+        const __m256i inColumns = _mm256_setr_epi8(0, 8, 4, 12, 1, 9, 5, 13, 2, 10, 6, 14, 3, 11, 7, 15, //
+            0, 8, 4, 12, 1, 9, 5, 13, 2, 10, 6, 14, 3, 11, 7, 15);
+        constexpr char down = 4 * j;
+        constexpr char across = 4 * j + 2;
+        const __m256i downs = _mm256_setr_epi8(down, down + 1, down, down + 1, down, down + 1, down, down + 1, down,
+            down + 1, down, down + 1, down, down + 1, down, down + 1, down, down + 1, down, down + 1, down, down + 1,
+            down, down + 1, down, down + 1, down, down + 1, down, down + 1, down, down + 1);
+        const __m256i acrosses = _mm256_setr_epi8(across, -1, across + 1, -1, across, -1, across + 1, -1, across, -1,
+            across + 1, -1, across, -1, across + 1, -1, across, -1, across + 1, -1, across, -1, across + 1, -1, across,
+            -1, across + 1, -1, across, -1, across + 1, -1);
+        const __m256i pairs = _mm256_shuffle_epi8(_mm256_xor_si256(neighbours, _mm256_set1_epi8(bias)), inColumns);
+        const __m256i sides = _mm256_maddubs_epi16(_mm256_shuffle_epi8(weights, downs), pairs);
+        const __m256i sums = _mm256_madd_epi16(sides, _mm256_shuffle_epi8(weights, acrosses));
+        return _mm256_srai_epi32(sums, 2 * weightBits);
+    }
+
+    const std::uint32_t* top;
+    const std::uint32_t* bottom;
+    __m256i rowPitch;
+    __m256i along;
+    __m256i over;
+    __m256i alongStep;
+    __m256i overStep;
+};
+
+/// The same, eight at a time: the last few as the last eight, over some filtered already, and fewer than eight one at
+/// a time.
 VANTOR_WIDE void filterInsideWide(
     const std::uint32_t* corner, std::ptrdiff_t pitch, Walk walk, int count, std::uint32_t* out)
 {
-    constexpr int wide = 4;
-    const __m128i steps = _mm_setr_epi32(0, 1, 2, 3);
-    __m128i along = _mm_add_epi32(_mm_set1_epi32(walk.along), _mm_mullo_epi32(steps, _mm_set1_epi32(walk.alongStep)));
-    __m128i over = _mm_add_epi32(_mm_set1_epi32(walk.over), _mm_mullo_epi32(steps, _mm_set1_epi32(walk.overStep)));
-    const __m128i alongStep = _mm_set1_epi32(wide * walk.alongStep);
-    const __m128i overStep = _mm_set1_epi32(wide * walk.overStep);
-    const __m128i rowPitch = _mm_set1_epi32(static_cast<int>(pitch));
-    const __m128i weightMask = _mm_set1_epi32(wholeWeight - 1);
-    const __m128i whole = _mm_set1_epi32(wholeWeight);
-    // The two neighbours of a pixel side by side, their channels taken in turns, a channel a word: of the first of
-    // the two pixels in each half of the vector, and of the second.
-    const __m256i firsts = _mm256_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1, //
-        0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1);
-    const __m256i seconds = _mm256_setr_epi8(8, -1, 12, -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1, //
-        8, -1, 12, -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1);
-    // The pixels are 0 and 1 in the low half, 2 and 3 in the high one: their weights spread over their halves.
-    const __m256i ofFirsts = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
-    const __m256i ofSeconds = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
-    int i = 0;
-    for (; i + wide <= count; i += wide) {
-        const __m128i offsets = _mm_add_epi32(
-            _mm_mullo_epi32(_mm_srai_epi32(over, fractionBits), rowPitch), _mm_srai_epi32(along, fractionBits));
-        const int at[]{_mm_cvtsi128_si32(offsets), _mm_extract_epi32(offsets, 1), _mm_extract_epi32(offsets, 2),
-            _mm_extract_epi32(offsets, 3)};
-        const __m256i tops = pairsAt(corner, at);
-        const __m256i bottoms = pairsAt(corner + pitch, at);
-
-        const __m128i down = _mm_and_si128(_mm_srli_epi32(over, fractionBits - weightBits), weightMask);
-        const __m256i downs = _mm256_castsi128_si256(_mm_or_si128(down, _mm_slli_epi32(down, 16)));
-        const __m128i across = _mm_and_si128(_mm_srli_epi32(along, fractionBits - weightBits), weightMask);
-        const __m256i acrosses
-            = _mm256_castsi128_si256(_mm_or_si128(_mm_sub_epi32(whole, across), _mm_slli_epi32(across, 16)));
-
-        const __m256i channels = _mm256_packs_epi32(filtered(tops, bottoms, firsts, downs, acrosses, ofFirsts),
-            filtered(tops, bottoms, seconds, downs, acrosses, ofSeconds));
-        const __m256i pixels
-            = _mm256_permute4x64_epi64(_mm256_packus_epi16(channels, channels), _MM_SHUFFLE(3, 1, 2, 0));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(pixels));
-        along = _mm_add_epi32(along, alongStep);
-        over = _mm_add_epi32(over, overStep);
+    constexpr int wide = EightAtATime::wide;
+    if (count < wide) {
+        filterInside(corner, pitch, walk, count, out);
+        return;
     }
-    walk.along += i * walk.alongStep;
-    walk.over += i * walk.overStep;
+    EightAtATime eights(corner, pitch, walk);
+    int i = 0;
+    for (; i + wide <= count; i += wide)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), eights.next());
+    if (i < count) {
+        const int last = count - wide;
+        const Walk lastWalk{
+            walk.along + last * walk.alongStep, walk.over + last * walk.overStep, walk.alongStep, walk.overStep};
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + last), EightAtATime(corner, pitch, lastWalk).next());
+    }
     _mm256_zeroupper();
-    filterInside(corner, pitch, walk, count - i, out + i);
 }
 #endif
 
