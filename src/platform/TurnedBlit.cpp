@@ -3,7 +3,6 @@
 #include "platform/Laying.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace vantor {
 
@@ -16,12 +15,18 @@ using laying::weightBits;
 using laying::wholeWeight;
 
 /// The source position of a target pixel's centre, rounded as pixman rounds a transformed point: the whole parts of
-/// the point are multiplied out exactly, and the halves of its centre once, rounded, for every pixel alike.
-std::int32_t sampleAt(const std::int32_t (&axis)[3], int x, int y)
+/// the point are multiplied out exactly, and the halves of its centre once, rounded, for every pixel alike. Not yet cut
+/// to the 32 bits that pixman keeps.
+std::int64_t exactSampleAt(const std::int32_t (&axis)[3], int x, int y)
 {
     const std::int64_t halves
         = (std::int64_t{axis[0]} * halfPixel + std::int64_t{axis[1]} * halfPixel + halfPixel) >> fractionBits;
-    return static_cast<std::int32_t>(std::int64_t{axis[0]} * x + std::int64_t{axis[1]} * y + axis[2] + halves);
+    return std::int64_t{axis[0]} * x + std::int64_t{axis[1]} * y + axis[2] + halves;
+}
+
+std::int32_t sampleAt(const std::int32_t (&axis)[3], int x, int y)
+{
+    return static_cast<std::int32_t>(exactSampleAt(axis, x, y));
 }
 
 /// A pixel between four neighbours, each channel rounded down as pixman's filter rounds it.
@@ -237,18 +242,16 @@ struct Span {
 PixelRect readByTurned(const FixedAffine& map, PixelRect part, PixelSize from)
 {
     const auto& [across, down] = map.matrix;
-    // The map is affine, so the farthest samples are those of the corners' pixels.
-    const int right = part.x + part.width - 1;
-    const int bottom = part.y + part.height - 1;
+    // The map is affine, so the farthest samples are those of the corners' pixels: a row and a column from the first.
     const auto extent = [&](const std::int32_t(&axis)[3], int length) {
-        int low = std::numeric_limits<int>::max();
-        int high = std::numeric_limits<int>::min();
-        for (const auto& [x, y] : {std::pair{part.x, part.y}, {right, part.y}, {part.x, bottom}, {right, bottom}}) {
-            const int index = (sampleAt(axis, x, y) - halfPixel) >> fractionBits;
-            low = std::min(low, index);
-            high = std::max(high, index + 1);
-        }
-        return std::pair{std::max(low, 0), std::min(high, length - 1)};
+        const std::int64_t corner = exactSampleAt(axis, part.x, part.y);
+        const std::int64_t alongRow = std::int64_t{axis[0]} * (part.width - 1);
+        const std::int64_t downColumn = std::int64_t{axis[1]} * (part.height - 1);
+        const auto index
+            = [](std::int64_t sample) { return (static_cast<std::int32_t>(sample) - halfPixel) >> fractionBits; };
+        const auto [low, highest] = std::minmax({index(corner), index(corner + alongRow), index(corner + downColumn),
+            index(corner + alongRow + downColumn)});
+        return std::pair{std::max(low, 0), std::min(highest + 1, length - 1)};
     };
     const auto [left, last] = extent(across, from.width);
     const auto [top, lowest] = extent(down, from.height);
