@@ -297,36 +297,6 @@ void TurnedBlit::layAs(Picture& target, PixelRect part)
     }
 }
 
-namespace {
-
-/// Asks for the rows of the `from` part of `source` that the target row a few below the one at `u`, `v` reads, along
-/// the pixels `inside`, ahead of their filtering: a sprite's rows lie a page's width apart, and the first searchlight
-/// of the menu to read them found them in no cache, taking half again as long as the second, which reads the same ones.
-void askAhead(
-    const Picture& source, PixelRect from, const FixedAffine& map, std::int32_t u, std::int32_t v, Span inside)
-{
-#ifdef __SSE2__
-    constexpr int rowsAhead = 3;
-    constexpr int pixelsApart = 8;
-    const auto& [across, down] = map.matrix;
-    const std::int32_t left = u + rowsAhead * across[1];
-    const std::int32_t top = v + rowsAhead * down[1];
-    for (int i = inside.first; i <= inside.last; i += pixelsApart) {
-        const int column = std::clamp((left + i * across[0]) >> fractionBits, 0, from.width - 1);
-        const int line = std::clamp((top + i * down[0]) >> fractionBits, 0, from.height - 1);
-        const std::uint32_t* near
-            = &source.pixels[static_cast<size_t>(from.y + line) * source.size.width + from.x + column];
-        _mm_prefetch(reinterpret_cast<const char*>(near), _MM_HINT_T0);
-        if (line + 1 < from.height)
-            _mm_prefetch(reinterpret_cast<const char*>(near + source.size.width), _MM_HINT_T0);
-    }
-#else
-    (void)source, (void)from, (void)map, (void)u, (void)v, (void)inside;
-#endif
-}
-
-} // namespace
-
 std::pair<int, int> TurnedBlit::filterRow(int x, int y, int count)
 {
     const auto& [across, down] = map.matrix;
@@ -359,7 +329,6 @@ std::pair<int, int> TurnedBlit::filterRow(int x, int y, int count)
     }
     for (int i = read.first; i < inside.first; ++i)
         filter(i);
-    askAhead(source, from, map, u, v, inside);
     static const FilterInside filterInsideRow = filterInsideHere();
     const std::uint32_t* corner = &source.pixels[static_cast<size_t>(from.y) * source.size.width + from.x];
     const Walk walk{u + inside.first * across[0], v + inside.first * down[0], across[0], down[0]};
