@@ -116,6 +116,27 @@ public:
 
 enum class StepKind : std::uint64_t { Fill = 1, Draw, SilhouetteStart, SilhouetteEnd, Gray };
 
+bool isSameRect(const PixelRect& one, const PixelRect& other)
+{
+    return one.x == other.x && one.y == other.y && one.width == other.width && one.height == other.height;
+}
+
+/// Whether a draw is the one that was known by the same mark: the marks of all else that makes a draw are compared
+/// too, as a picture's place and its size are worked out from them.
+bool isSameDraw(const Quad& one, PixelRect area, const Quad& other, PixelRect otherArea)
+{
+    return isSameRect(area, otherArea) && isSameRect(one.source, other.source) && one.place.xAxis == other.place.xAxis
+        && one.place.yAxis == other.place.yAxis && one.place.origin == other.place.origin && one.tint == other.tint
+        && one.blend == other.blend;
+}
+
+/// Whether `kept` points at `picture` itself: at the same address, and of the same owner, which cannot be freed and
+/// made again while a weak pointer holds on to it. Unlike locking it, this counts nothing up and down.
+bool isKeptOf(const std::weak_ptr<const Picture>& kept, const Picture* address, const SharedPicture& picture)
+{
+    return address == picture.get() && !kept.owner_before(picture) && !picture.owner_before(kept);
+}
+
 } // namespace
 
 int SoftwareCanvas::bandsHere()
@@ -357,46 +378,79 @@ void SoftwareCanvas::markDamage()
     std::swap(lastDraws, draws);
 }
 
+SoftwareCanvas::KnownDraw& SoftwareCanvas::knownDrawOf(const Draw& draw, size_t index)
+{
+    auto [found, isNew] = knownDraws.try_emplace(stepMarks[index]);
+    KnownDraw& known = found->second;
+    // A picture made at the address of one gone has the same marks, but other pixels.
+    if (!isNew
+        && (!isKeptOf(known.picture, known.address, draw.picture)
+            || !isSameDraw(known.quad, known.area, draw.quad, draw.area))) {
+        known = KnownDraw{};
+        isNew = true;
+    }
+    if (isNew) {
+        known.picture = draw.picture;
+        known.address = draw.picture.get();
+        known.quad = draw.quad;
+        known.area = draw.area;
+    }
+    known.lastPlanned = framesPlanned;
+    return known;
+}
+
+void SoftwareCanvas::knowPlace(const Draw& draw, KnownDraw& known)
+{
+    if (known.isPlaceKnown)
+        return;
+    known.isPlaceKnown = true;
+    known.placed = wholePixelPlace(draw.quad);
+    if (known.placed)
+        known.placedMap = UprightMap::of(draw.quad, *known.placed);
+}
+
+const UprightMap& SoftwareCanvas::mapOf(const Draw& draw, KnownDraw& known)
+{
+    if (known.map)
+        return *known.map;
+    knowPlace(draw, known);
+    // As `UprightMap::of` works it out, from the whole pixel that the draw is placed from.
+    const PixelRect& area = draw.area;
+    const std::optional<PixelRect>& placed = known.placed;
+    known.map
+        = placed ? known.placedMap.shifted(area.x - placed->x, area.y - placed->y) : UprightMap::of(draw.quad, area);
+    return *known.map;
+}
+
 /// What the same draw of the last frame knew of its squares, or a new store of it; asked once a square shows, as most
 /// draws of a frame drawn over the last draw nothing again.
-SoftwareCanvas::KnownSquares* SoftwareCanvas::knownSquaresOf(const Draw& draw, size_t index)
+SoftwareCanvas::KnownSquares* SoftwareCanvas::knownSquaresOf(const Draw& draw, KnownDraw& known)
 {
     if (!isMarked)
         return nullptr;
-    const std::uint64_t mark = stepMarks[index];
-    if (auto same = nextKnownSquares.find(mark); same != nextKnownSquares.end())
-        return &same->second;
-    // A picture made at the address of one gone has the same marks, but other pixels.
-    if (auto before = knownSquares.extract(mark); before && before.mapped().picture.lock() == draw.picture)
-        return &nextKnownSquares.insert(std::move(before)).position->second;
+    if (known.squares)
+        return &*known.squares;
     const PixelRect& area = draw.area;
     const int rows = (area.y + area.height - 1) / tileSide - area.y / tileSide + 1;
     const int columns = (frame.size.width + tileSide - 1) / tileSide;
-    KnownSquares known{draw.picture, area.y / tileSide, SquareSet(columns, rows), SquareSet(columns, rows),
-        SquareSet(columns, rows), std::vector<std::uint8_t>(static_cast<size_t>(rows), 0)};
-    return &nextKnownSquares.emplace(mark, std::move(known)).first->second;
+    return &known.squares.emplace(area.y / tileSide, SquareSet(columns, rows), SquareSet(columns, rows),
+        SquareSet(columns, rows), std::vector<std::uint8_t>(static_cast<size_t>(rows), 0));
 }
 
 /// The same draw's blit of the last frame, or a new one; only for a frame drawn over the last, so that one drawn whole
 /// works out everything afresh.
-std::shared_ptr<UprightBlit> SoftwareCanvas::blitOf(
-    const Draw& draw, size_t index, const UprightMap& map, const Spans* spans)
+std::shared_ptr<UprightBlit> SoftwareCanvas::blitOf(const Draw& draw, KnownDraw& known, const Spans* spans)
 {
     const auto make = [&] {
         return std::make_shared<UprightBlit>(
-            *draw.picture, draw.quad.source, draw.area, map, alphaOf(draw.quad), draw.quad.blend, spans);
+            *draw.picture, draw.quad.source, draw.area, mapOf(draw, known), alphaOf(draw.quad), draw.quad.blend, spans);
     };
-    if (!isMarked || !isLayered)
+    if (!isLayered)
         return make();
-    const std::uint64_t mark = stepMarks[index];
-    if (auto same = nextKeptBlits.find(mark); same != nextKeptBlits.end() && same->second.spans == spans)
-        return same->second.blit;
-    // A picture made at the address of one gone has the same marks, but other pixels; and a sprite's spans may be
-    // found sparse or not as more of its rows are looked at.
-    if (auto before = keptBlits.extract(mark);
-        before && before.mapped().picture.lock() == draw.picture && before.mapped().spans == spans)
-        return nextKeptBlits.insert_or_assign(mark, std::move(before.mapped())).first->second.blit;
-    return nextKeptBlits.insert_or_assign(mark, KeptBlit{draw.picture, spans, make()}).first->second.blit;
+    // A sprite's spans may be found sparse or not as more of its rows are looked at.
+    if (!known.blit.blit || known.blit.spans != spans)
+        known.blit = KeptBlit{spans, make()};
+    return known.blit.blit;
 }
 
 namespace {
@@ -452,32 +506,36 @@ void SoftwareCanvas::plan()
     for (const size_t square : coveredSquares)
         std::ranges::fill_n(&covers[square * tileSide], tileSide, 0);
     coveredSquares.clear();
-    nextKnownSquares.clear();
-    nextKeptBlits.clear();
+    if (!isLayered) {
+        for (auto& [mark, known] : knownDraws)
+            known.blit = {};
+    }
+    if (isMarked)
+        ++framesPlanned;
     planned = 0;
+    std::optional<KnownDraw> unkept;
     for (size_t index = steps.size(); index-- > 0;) {
         auto* draw = std::get_if<Draw>(&steps[index]);
         if (!draw)
             continue;
-        planParts(*draw, index);
+        planParts(*draw, index, isMarked ? knownDrawOf(*draw, index) : unkept.emplace());
         for (const PixelRect& part : draw->parts)
             planned += std::int64_t{part.width} * part.height;
     }
-    // Those of draws that drew nothing again are forgotten with the rest.
+    // Those of draws that are not in this frame are forgotten.
     if (isMarked)
-        std::swap(knownSquares, nextKnownSquares);
-    std::swap(keptBlits, nextKeptBlits);
+        std::erase_if(knownDraws, [&](const auto& known) { return known.second.lastPlanned != framesPlanned; });
 }
 
 /// The parts of the draw's area to fill: the squares of the frame that it shows something in and that nothing in front
 /// of it hides, run together along each row.
-void SoftwareCanvas::planParts(Draw& draw, size_t index)
+void SoftwareCanvas::planParts(Draw& draw, size_t index, KnownDraw& known)
 {
     const PixelRect& area = draw.area;
     draw.parts.clear();
     draw.isPartsInRows = false;
     if (isTurnedBlitted(draw.quad) && !draw.isInSilhouette)
-        return planTurnedParts(draw, index);
+        return planTurnedParts(draw, known);
     if (!isBlitted(draw.quad) || draw.isInSilhouette) {
         for (const PixelRect& changed : damage.areas()) {
             if (const PixelRect part = changed.intersection(area); !part.isEmpty())
@@ -485,54 +543,73 @@ void SoftwareCanvas::planParts(Draw& draw, size_t index)
         }
         return;
     }
-    if (planScaledParts(draw, index))
+    if (planScaledParts(draw, index, known))
         return;
-    Coverage& coverage = coverageOf(draw.picture);
     // Looked up once a square shows, as most draws of a frame drawn over the last draw nothing again; and looked at
     // from the second frame that draws the sprite on, so that a frame of sprites all new, as after Continue, does not
     // go over every row of them twice.
     Spans* spans = nullptr;
     bool isNew = false;
-    const UprightMap map = UprightMap::of(draw.quad, area);
+    const UprightMap* map = nullptr;
     const PixelRect& from = draw.quad.source;
     const bool hides = draw.quad.blend == Blend::Normal && alphaOf(draw.quad) == 255;
     const int firstColumn = area.x / tileSide;
-    KnownSquares* known = nullptr;
+    KnownSquares* squares = nullptr;
     planSquares(draw, hides,
         [&](int row, PixelRect rowArea, const std::uint64_t* candidates, std::uint64_t* shows, std::uint64_t* fills) {
             if (!spans) {
-                known = knownSquaresOf(draw, index);
-                std::tie(spans, isNew) = spansOf(draw.picture, from);
+                squares = knownSquaresOf(draw, known);
+                if (known.spans) {
+                    spans = known.spans;
+                } else {
+                    std::tie(spans, isNew) = spansOf(draw.picture, from);
+                    known.spans = spans;
+                }
+                if (!known.coverage)
+                    known.coverage = &coverageOf(draw.picture);
+                map = &mapOf(draw, known);
                 // The columns read are the same down a column of squares.
                 columnsRead.assign(
                     static_cast<size_t>((area.x + area.width - 1) / tileSide - firstColumn + 1), {0, -1});
             }
-            // The rows read are the same along a row of squares.
-            const auto [firstRow, lastRow]
-                = map.rowsRead(rowArea.y - area.y, rowArea.y + rowArea.height - 1 - area.y, from.height);
+            // The rows read are the same along a row of squares, and are worked out only where they are needed.
+            std::optional<std::pair<int, int>> rowsRead;
+            const auto readRows = [&] {
+                if (!rowsRead)
+                    rowsRead = map->rowsRead(rowArea.y - area.y, rowArea.y + rowArea.height - 1 - area.y, from.height);
+                return *rowsRead;
+            };
             // A still sprite reads the same rows in every frame, and its spans are those of the frames before.
             std::uint8_t unknown = 0;
-            std::uint8_t& isLooked = known ? known->isLooked[static_cast<size_t>(row - known->firstRow)] : unknown;
+            std::uint8_t& isLooked
+                = squares ? squares->isLooked[static_cast<size_t>(row - squares->firstRow)] : unknown;
             if (!isNew && !isLooked) {
+                const auto [firstRow, lastRow] = readRows();
                 spans->look(*draw.picture, firstRow, lastRow);
                 isLooked = 1;
             }
-            coverage.lookAlong(from.y + firstRow, lastRow - firstRow + 1);
+            Coverage& coverage = *known.coverage;
+            bool isAlong = false;
             const auto kindAt = [&](int column) {
+                if (!isAlong) {
+                    const auto [firstRow, lastRow] = readRows();
+                    coverage.lookAlong(from.y + firstRow, lastRow - firstRow + 1);
+                    isAlong = true;
+                }
                 std::pair<int, int>& read = columnsRead[static_cast<size_t>(column - firstColumn)];
                 if (read.first > read.second) {
                     const int x = std::max(column * tileSide, area.x);
                     const int right = std::min((column + 1) * tileSide, area.x + area.width);
-                    read = map.columnsRead(x - area.x, right - 1 - area.x, from.width);
+                    read = map->columnsRead(x - area.x, right - 1 - area.x, from.width);
                 }
                 const auto [firstRead, lastRead] = read;
                 return coverage.ofAlong(*draw.picture, from.x + firstRead, lastRead - firstRead + 1);
             };
-            kindsOfRow(known, row, hidden.words(), candidates, shows, fills, kindAt);
+            kindsOfRow(squares, row, hidden.words(), candidates, shows, fills, kindAt);
         });
     if (draw.parts.empty())
         return;
-    const std::shared_ptr<UprightBlit> blit = blitOf(draw, index, map, spans->isSparse() ? spans : nullptr);
+    const std::shared_ptr<UprightBlit> blit = blitOf(draw, known, spans->isSparse() ? spans : nullptr);
     // The parts come a row of squares at a time; the rows that a blit kept has worked out already are passed over.
     std::optional<int> rowsDone;
     for (const PixelRect& part : draw.parts) {
@@ -545,18 +622,20 @@ void SoftwareCanvas::planParts(Draw& draw, size_t index)
 
 /// The same for a turned sprite: it hides nothing, but leaves out the squares that are hidden, and those whose pixels
 /// read only clear ones of the source or none.
-void SoftwareCanvas::planTurnedParts(Draw& draw, size_t index)
+void SoftwareCanvas::planTurnedParts(Draw& draw, KnownDraw& known)
 {
     const PixelRect& area = draw.area;
-    Coverage& coverage = coverageOf(draw.picture);
+    if (!known.coverage)
+        known.coverage = &coverageOf(draw.picture);
+    Coverage& coverage = *known.coverage;
     const FixedAffine map = FixedAffine::of(draw.quad, area);
     const PixelRect& from = draw.quad.source;
-    KnownSquares* known = nullptr;
+    KnownSquares* squares = nullptr;
     bool isKnownAsked = false;
     planSquares(draw, false,
         [&](int row, PixelRect rowArea, const std::uint64_t* candidates, std::uint64_t* shows, std::uint64_t* fills) {
             if (!isKnownAsked) {
-                known = knownSquaresOf(draw, index);
+                squares = knownSquaresOf(draw, known);
                 isKnownAsked = true;
             }
             const auto kindAt = [&](int column) {
@@ -568,18 +647,21 @@ void SoftwareCanvas::planTurnedParts(Draw& draw, size_t index)
                     ? Coverage::Kind::Clear
                     : coverage.of(*draw.picture, {from.x + read.x, from.y + read.y, read.width, read.height});
             };
-            kindsOfRow(known, row, hidden.words(), candidates, shows, fills, kindAt);
+            kindsOfRow(squares, row, hidden.words(), candidates, shows, fills, kindAt);
         });
 }
 
 /// The same for a sprite placed from a whole pixel at another scale, that moves, such as a sheet of rain: from its part
 /// filtered once at its size, when a frame is drawn over the last. Whether it was.
-bool SoftwareCanvas::planScaledParts(Draw& draw, size_t index)
+bool SoftwareCanvas::planScaledParts(Draw& draw, size_t index, KnownDraw& known)
 {
-    const std::optional<PixelRect> placed = wholePixelPlace(draw.quad);
-    if (!isMarked || !isLayered || !placed)
+    if (!isLayered)
         return false;
-    const std::shared_ptr<const ScaledPart> scaled = scaledPartOf(draw, index, *placed);
+    knowPlace(draw, known);
+    const std::optional<PixelRect>& placed = known.placed;
+    if (!placed)
+        return false;
+    const std::shared_ptr<const ScaledPart> scaled = scaledPartOf(draw, index, known);
     if (!scaled)
         return false;
     const PixelRect& area = draw.area;
@@ -616,10 +698,12 @@ SharedPicture SoftwareCanvas::tintedPartOf(const SharedPicture& picture, const Q
     auto [known, isNew] = tintedParts.try_emplace(key);
     KnownTinted& part = known->second;
     // A picture made at the address of one gone has other pixels.
-    if (!isNew && part.picture.lock() != picture)
+    const bool isSame = !isNew && isKeptOf(part.picture, picture.get(), picture);
+    if (!isNew && !isSame)
         part = KnownTinted{};
-    const bool isDrawnSo = part.picture.lock() == picture && part.lastDrawn + 1 >= framesEnded;
-    part.picture = picture;
+    const bool isDrawnSo = isSame && part.lastDrawn + 1 >= framesEnded;
+    if (!isSame)
+        part.picture = picture;
     part.lastDrawn = framesEnded;
     if (!isDrawnSo)
         return nullptr;
@@ -642,10 +726,12 @@ SharedPicture SoftwareCanvas::tintedPartOf(const SharedPicture& picture, const Q
 /// The draw's part filtered at its size, or null where it is not worth it: made for a mostly clear sprite that has
 /// moved at that size over the frames before, and kept while it is drawn so, up to a screen's worth of pixels; one
 /// that would not fit is not filtered again while it is drawn so.
-std::shared_ptr<const ScaledPart> SoftwareCanvas::scaledPartOf(const Draw& draw, size_t index, PixelRect placed)
+std::shared_ptr<const ScaledPart> SoftwareCanvas::scaledPartOf(
+    const Draw& draw, size_t index, const KnownDraw& knownDraw)
 {
     const PixelRect& from = draw.quad.source;
-    const UprightMap map = UprightMap::of(draw.quad, placed);
+    const PixelRect placed = *knownDraw.placed;
+    const UprightMap& map = knownDraw.placedMap;
     constexpr std::int32_t one = 1 << 16;
     if (map.xScale <= 0 || map.yScale <= 0 || (map.xScale == one && map.yScale == one))
         return nullptr;
@@ -653,7 +739,7 @@ std::shared_ptr<const ScaledPart> SoftwareCanvas::scaledPartOf(const Draw& draw,
         {map.xScale, map.xOffset, map.yScale, map.yOffset}};
     if (auto known = scaledParts.find(key); known != scaledParts.end()) {
         // A picture made at the address of one gone has other pixels.
-        if (known->second.picture.lock() == draw.picture) {
+        if (isKeptOf(known->second.picture, draw.picture.get(), draw.picture)) {
             known->second.lastDrawn = framesEnded;
             return known->second.part;
         }

@@ -95,10 +95,9 @@ private:
         FilteredPixels pixels;
     };
 
-    /// What a draw's source covers in each square of its area, as the plan asked it, kept while it is drawn the same:
-    /// a still sprite need not look at its source again in every frame.
+    /// What a draw's source covers in each square of its area, as the plan asked it: a still sprite need not look at
+    /// its source again in every frame.
     struct KnownSquares {
-        std::weak_ptr<const Picture> picture;
         int firstRow = 0; ///< The row of squares of the frame that the sets' first row is.
         SquareSet asked; ///< The squares whose kind is known.
         SquareSet shows; ///< Of those, the ones that are not clear.
@@ -107,12 +106,31 @@ private:
         std::vector<std::uint8_t> isLooked;
     };
 
-    /// A draw's blit, kept while it is drawn the same: the columns of each row that read a still sprite's spans, such
-    /// as the title over the rain, are then worked out once, rather than in every frame.
+    /// A draw's blit: the columns of each row that read a still sprite's spans, such as the title over the rain, are
+    /// then worked out once, rather than in every frame.
     struct KeptBlit {
-        std::weak_ptr<const Picture> picture;
         const Spans* spans = nullptr; ///< Those that it was made with.
         std::shared_ptr<UprightBlit> blit;
+    };
+
+    /// All that the plan works out of a draw and keeps while it is drawn the same, frame after frame, found with one
+    /// look by the mark of its step: most of a frame's draws are as in the last, and each would otherwise look up its
+    /// picture's coverage and spans, its squares and its blit in maps of their own, and work out its maps again.
+    struct KnownDraw {
+        std::weak_ptr<const Picture> picture;
+        const Picture* address = nullptr;
+        Quad quad;
+        PixelRect area;
+        std::uint64_t lastPlanned = 0; ///< The frame, of those ended.
+        bool isPlaceKnown = false;
+        /// Where it lies, for one placed from a whole pixel, and how it reads its source from there.
+        std::optional<PixelRect> placed;
+        UprightMap placedMap;
+        std::optional<UprightMap> map; ///< How the pixels of its area read its source, for an upright one.
+        Coverage* coverage = nullptr;
+        Spans* spans = nullptr;
+        std::optional<KnownSquares> squares; ///< Made once a square shows, as most draws draw nothing again.
+        KeptBlit blit; ///< Only for a frame drawn over the last, so that one drawn whole works out everything afresh.
     };
 
     struct Draw {
@@ -194,13 +212,18 @@ private:
     void plan();
     void planLayer();
     void planKeptFiltered();
-    void planParts(Draw& draw, size_t index);
-    void planTurnedParts(Draw& draw, size_t index);
-    bool planScaledParts(Draw& draw, size_t index);
-    std::shared_ptr<const ScaledPart> scaledPartOf(const Draw& draw, size_t index, PixelRect placed);
+    /// What the same draw of the last frame was known by, or a new store of it.
+    KnownDraw& knownDrawOf(const Draw& draw, size_t index);
+    void planParts(Draw& draw, size_t index, KnownDraw& known);
+    void planTurnedParts(Draw& draw, KnownDraw& known);
+    bool planScaledParts(Draw& draw, size_t index, KnownDraw& known);
+    std::shared_ptr<const ScaledPart> scaledPartOf(const Draw& draw, size_t index, const KnownDraw& knownDraw);
     SharedPicture tintedPartOf(const SharedPicture& picture, const Quad& quad, PixelRect area);
-    KnownSquares* knownSquaresOf(const Draw& draw, size_t index);
-    std::shared_ptr<UprightBlit> blitOf(const Draw& draw, size_t index, const UprightMap& map, const Spans* spans);
+    KnownSquares* knownSquaresOf(const Draw& draw, KnownDraw& known);
+    std::shared_ptr<UprightBlit> blitOf(const Draw& draw, KnownDraw& known, const Spans* spans);
+    /// Where the draw lies, when placed from a whole pixel, and how its area reads its source.
+    static void knowPlace(const Draw& draw, KnownDraw& known);
+    static const UprightMap& mapOf(const Draw& draw, KnownDraw& known);
     template <typename Kinds>
     void planSquares(Draw& draw, bool hides, const Kinds& kindsOf);
     bool coverSquare(int column, int row, PixelRect part);
@@ -238,10 +261,9 @@ private:
     std::vector<std::uint16_t> covers;
     std::vector<size_t> coveredSquares;
     std::vector<std::uint64_t> rowBits; ///< Room for the bits of a row of squares, as they are planned.
-    std::unordered_map<std::uint64_t, KnownSquares> knownSquares; ///< By the mark of the step, from the last frame.
-    std::unordered_map<std::uint64_t, KnownSquares> nextKnownSquares; ///< Those asked for in this frame.
-    std::unordered_map<std::uint64_t, KeptBlit> keptBlits; ///< By the mark of the step, from the last frame.
-    std::unordered_map<std::uint64_t, KeptBlit> nextKeptBlits; ///< Those made or kept in this frame.
+    /// By the mark of the step, those of this frame's draws and of the last's; only for frames that have their marks.
+    std::unordered_map<std::uint64_t, KnownDraw> knownDraws;
+    std::uint64_t framesPlanned = 0; ///< Of those with their marks.
     std::unordered_map<ScaledOf, KnownScaled, ScaledHash> scaledParts;
     std::unordered_map<TintedOf, KnownTinted, TintedHash> tintedParts;
     /// The sprites' parts that moved at a whole pixel's size, by the frame that last drew them so.
