@@ -28,6 +28,17 @@ Coverage::Coverage(PixelSize size, std::vector<Kind> blocks)
     this->blocks.resize(static_cast<size_t>(columns) * rows, Kind::Mixed);
 }
 
+void Coverage::makeBits()
+{
+    if (words != 0 || columns == 0)
+        return;
+    words = (columns + SquareSet::wordBits - 1) / SquareSet::wordBits;
+    const size_t size = static_cast<size_t>(words) * rows;
+    lookedBits.assign(size, 0);
+    clearBits.assign(size, 0);
+    opaqueBits.assign(size, 0);
+}
+
 template <typename BlockAt>
 Coverage::Kind Coverage::over(PixelRect area, const BlockAt& blockAt) const
 {
@@ -83,13 +94,21 @@ void Coverage::lookAlong(int top, int height)
 {
     alongTop = std::clamp(top / blockSide, 0, rows);
     alongBottom = std::clamp((top + height + blockSide - 1) / blockSide, alongTop, rows);
-    if (words == 0 && columns > 0) {
-        words = (columns + SquareSet::wordBits - 1) / SquareSet::wordBits;
-        const size_t size = static_cast<size_t>(words) * rows;
-        lookedBits.assign(size, 0);
-        clearBits.assign(size, 0);
-        opaqueBits.assign(size, 0);
+    makeBits();
+}
+
+void Coverage::lookBits(const Picture& picture, int row, int word, std::uint64_t wanted)
+{
+    const size_t at = static_cast<size_t>(row) * words + word;
+    for (std::uint64_t rest = wanted & ~lookedBits[at]; rest != 0; rest &= rest - 1) {
+        const int bit = std::countr_zero(rest);
+        const Kind kind = blockAt(picture, word * SquareSet::wordBits + bit, row);
+        if (kind == Kind::Clear)
+            clearBits[at] |= std::uint64_t{1} << bit;
+        else if (kind == Kind::Opaque)
+            opaqueBits[at] |= std::uint64_t{1} << bit;
     }
+    lookedBits[at] |= wanted;
 }
 
 Coverage::Kind Coverage::ofAlong(const Picture& picture, int x, int width)
@@ -100,20 +119,19 @@ Coverage::Kind Coverage::ofAlong(const Picture& picture, int x, int width)
         return Kind::Mixed;
     bool isClear = true;
     bool isOpaque = true;
+    // The bits wanted of the first and the last word are worked out once, for all the rows; those between are whole.
+    const int firstWord = left / SquareSet::wordBits;
+    const int lastWord = (right - 1) / SquareSet::wordBits;
+    const std::uint64_t firstWanted = SquareSet::columnsIn(firstWord, left, right - 1);
+    const std::uint64_t lastWanted = SquareSet::columnsIn(lastWord, left, right - 1);
     for (int row = alongTop; row < alongBottom && (isClear || isOpaque); ++row) {
         const size_t start = static_cast<size_t>(row) * words;
-        for (int word = left / SquareSet::wordBits; word <= (right - 1) / SquareSet::wordBits; ++word) {
-            const std::uint64_t wanted = SquareSet::columnsIn(word, left, right - 1);
-            std::uint64_t& looked = lookedBits[start + word];
-            for (std::uint64_t rest = wanted & ~looked; rest != 0; rest &= rest - 1) {
-                const int bit = std::countr_zero(rest);
-                const Kind kind = blockAt(picture, word * SquareSet::wordBits + bit, row);
-                if (kind == Kind::Clear)
-                    clearBits[start + word] |= std::uint64_t{1} << bit;
-                else if (kind == Kind::Opaque)
-                    opaqueBits[start + word] |= std::uint64_t{1} << bit;
-            }
-            looked |= wanted;
+        for (int word = firstWord; word <= lastWord; ++word) {
+            const std::uint64_t wanted = word == firstWord ? firstWanted
+                : word == lastWord                         ? lastWanted
+                                                           : ~std::uint64_t{0};
+            if ((wanted & ~lookedBits[start + word]) != 0)
+                lookBits(picture, row, word, wanted);
             isClear = isClear && (clearBits[start + word] & wanted) == wanted;
             isOpaque = isOpaque && (opaqueBits[start + word] & wanted) == wanted;
         }

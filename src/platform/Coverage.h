@@ -52,6 +52,10 @@ public:
 
 private:
     Kind blockAt(const Picture& picture, int column, int row);
+    /// Makes the rows of bits, once.
+    void makeBits();
+    /// Looks at the blocks of a row that `wanted` holds and that were not looked at yet.
+    void lookBits(const Picture& picture, int row, int word, std::uint64_t wanted);
     template <typename BlockAt>
     Kind over(PixelRect area, const BlockAt& blockAt) const;
 

@@ -840,7 +840,11 @@ bool SoftwareCanvas::coverSquare(int column, int row, PixelRect part)
     if (covers.empty())
         covers.assign(static_cast<size_t>(columns) * ((frame.size.height + tileSide - 1) / tileSide) * tileSide, 0);
     std::uint16_t* rows = &covers[square * tileSide];
-    if (std::ranges::all_of(rows, rows + tileSide, [](std::uint16_t each) { return each == 0; }))
+    // Each of these goes over all the rows, with no early way out, so that it is done many rows at a time.
+    std::uint16_t any = 0;
+    for (int y = 0; y < tileSide; ++y)
+        any |= rows[y];
+    if (any == 0)
         coveredSquares.push_back(square);
     const int left = part.x - column * tileSide;
     const int top = part.y - row * tileSide;
@@ -850,7 +854,10 @@ bool SoftwareCanvas::coverSquare(int column, int row, PixelRect part)
     const int width = std::min(tileSide, frame.size.width - column * tileSide);
     const int height = std::min(tileSide, frame.size.height - row * tileSide);
     const auto whole = static_cast<std::uint16_t>((1u << width) - 1);
-    return std::all_of(rows, rows + height, [whole](std::uint16_t each) { return (each & whole) == whole; });
+    std::uint16_t every = whole;
+    for (int y = 0; y < height; ++y)
+        every &= rows[y];
+    return every == whole;
 }
 
 /// Which squares are taken up from the kept layer, and which are kept: each square's steps, in order, with their marks.
