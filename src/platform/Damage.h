@@ -113,13 +113,34 @@ public:
     }
 
 private:
+    /// A square's mark is its last one times `chainFactor`, plus what is drawn over it: any other list of what is drawn
+    /// over it, or in another order, gives another mark, as `mix` does.
+    static constexpr std::uint64_t chainFactor = 0x9e3779b97f4a7c15U;
+    /// The number that `chainFactor` times is one, in the numbers of 64 bits.
+    static constexpr std::uint64_t chainInverse()
+    {
+        std::uint64_t inverse = chainFactor; // Right in the lowest 3 bits, and each step doubles them.
+        for (int step = 0; step < 5; ++step)
+            inverse *= 2 - chainFactor * inverse;
+        return inverse;
+    }
+
+    /// The squares of a row hold their marks as `stored * scale + shift`: a mark across the whole width of the frame,
+    /// as the menu's backdrops and sheets of rain are, then changes these rather than every square of the row.
+    struct RowMarks {
+        std::uint64_t scale = 1;
+        std::uint64_t unscale = 1; ///< The number that `scale` times is one.
+        std::uint64_t shift = 0;
+    };
+
     size_t index(int column, int row) const { return static_cast<size_t>(row) * columns + column; }
     std::vector<PixelRect> areasOf(const SquareSet& squares) const;
 
     PixelSize total;
     int columns = 0;
     int rows = 0;
-    std::vector<std::uint64_t> marks;
+    std::vector<std::uint64_t> marks; ///< As stored, until the frame is settled.
+    std::vector<RowMarks> rowMarks;
     std::vector<std::uint64_t> lastMarks;
     SquareSet changed;
     SquareSet unshown;

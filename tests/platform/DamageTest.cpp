@@ -137,5 +137,54 @@ TEST(DamageTest, TellsWhatChangedSinceTheLastShownAcrossFrames)
     EXPECT_TRUE(damage.isNone());
 }
 
+/// A square's mark tells the whole list of what was drawn over it, in order, whether each was drawn across the whole
+/// width of the frame or over a part of it: the same list marked either way is the same, and another order, another
+/// list or the same one with one more is not.
+TEST(DamageTest, TellsWhatWasDrawnOverEachSquareInOrderAcrossTheWidthOrNot)
+{
+    constexpr int s = Damage::side;
+    using Marks = std::vector<std::pair<PixelRect, std::uint64_t>>;
+    const PixelRect all{0, 0, 3 * s, 2 * s};
+    const PixelRect topRow{0, 0, 3 * s, s};
+    const PixelRect first{0, 0, s, s};
+    const PixelRect last{2 * s, s, s, s};
+    struct Case {
+        const char* name;
+        Marks before;
+        Marks after;
+        std::vector<std::string> squares;
+    };
+    const Case cases[]{
+        {"the same", {{all, 1}, {first, 2}, {all, 3}, {last, 4}}, {{all, 1}, {first, 2}, {all, 3}, {last, 4}},
+            {"...", "..."}},
+        {"a row across the width as its squares one by one", {{all, 1}, {topRow, 5}, {first, 2}},
+            {{all, 1}, {first, 5}, {{s, 0, s, s}, 5}, {{2 * s, 0, s, s}, 5}, {first, 2}}, {"...", "..."}},
+        {"a part and the whole in the other order", {{all, 1}, {first, 2}, {all, 3}}, {{all, 1}, {all, 3}, {first, 2}},
+            {"#..", "..."}},
+        {"the whole once more at the end", {{all, 1}, {last, 4}}, {{all, 1}, {last, 4}, {all, 1}}, {"###", "###"}},
+        {"a part moved under a row across", {{all, 1}, {first, 2}, {topRow, 3}}, {{all, 1}, {last, 2}, {topRow, 3}},
+            {"#..", "..#"}},
+        {"one more across the width under the rest", {{first, 2}, {all, 3}}, {{all, 1}, {first, 2}, {all, 3}},
+            {"###", "###"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Damage damage(PixelSize{all.width, all.height});
+        for (const Marks* marks : {&each.before, &each.after}) {
+            damage.begin();
+            for (const auto& [area, what] : *marks)
+                damage.mark(area, what);
+            damage.settle(marks == &each.after);
+        }
+        for (size_t row = 0; row < each.squares.size(); ++row) {
+            for (size_t column = 0; column < each.squares[row].size(); ++column) {
+                EXPECT_EQ(
+                    damage.isChanged(static_cast<int>(column), static_cast<int>(row)), each.squares[row][column] == '#')
+                    << "square " << column << ", " << row;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace vantor
