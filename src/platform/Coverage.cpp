@@ -26,6 +26,17 @@ Coverage::Coverage(PixelSize size, std::vector<Kind> blocks)
     , blocks(std::move(blocks))
 {
     this->blocks.resize(static_cast<size_t>(columns) * rows, Kind::Mixed);
+    makeBits();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const size_t at = static_cast<size_t>(row) * words + column / SquareSet::wordBits;
+            const std::uint64_t bit = std::uint64_t{1} << (column % SquareSet::wordBits);
+            const Kind kind = this->blocks[static_cast<size_t>(row) * columns + column];
+            lookedBits[at] |= bit;
+            clearBits[at] |= kind == Kind::Clear ? bit : 0;
+            opaqueBits[at] |= kind == Kind::Opaque ? bit : 0;
+        }
+    }
 }
 
 void Coverage::makeBits()
@@ -68,26 +79,25 @@ Coverage::Kind Coverage::of(PixelRect area) const
     return over(area, [&](int column, int row) { return blocks[static_cast<size_t>(row) * columns + column]; });
 }
 
-void Coverage::columnsAlong(PixelRect area, std::vector<Kind>& kinds) const
+void Coverage::bitsAlong(
+    int top, int height, std::vector<std::uint64_t>& clear, std::vector<std::uint64_t>& opaque) const
 {
-    kinds.resize(static_cast<size_t>(columns));
-    const int left = std::clamp(area.x / blockSide, 0, columns);
-    const int top = std::clamp(area.y / blockSide, 0, rows);
-    const int right = std::clamp((area.x + area.width + blockSide - 1) / blockSide, left, columns);
-    const int bottom = std::clamp((area.y + area.height + blockSide - 1) / blockSide, top, rows);
-    Kind* const along = kinds.data();
-    if (top == bottom) {
-        std::fill(along + left, along + right, Kind::Mixed);
-        return;
+    const int first = std::clamp(top / blockSide, 0, rows);
+    const int last = std::clamp((top + height + blockSide - 1) / blockSide, first, rows);
+    // Over rows of none, every column is mixed, as `of` tells of an area of none.
+    const std::uint64_t every = first == last ? 0 : ~std::uint64_t{0};
+    clear.assign(static_cast<size_t>(words), every);
+    opaque.assign(static_cast<size_t>(words), every);
+    for (int row = first; row < last; ++row) {
+        const std::uint64_t* clearRow = &clearBits[static_cast<size_t>(row) * words];
+        const std::uint64_t* opaqueRow = &opaqueBits[static_cast<size_t>(row) * words];
+        for (size_t word = 0; word < static_cast<size_t>(words); ++word) {
+            clear[word] &= clearRow[word];
+            opaque[word] &= opaqueRow[word];
+        }
     }
-    // A row at a time, as the blocks lie: a column whose block differs from the one above is mixed, and stays so.
-    const Kind* const first = blocks.data() + static_cast<size_t>(top) * columns;
-    std::copy(first + left, first + right, along + left);
-    for (int row = top + 1; row < bottom; ++row) {
-        const Kind* const below = blocks.data() + static_cast<size_t>(row) * columns;
-        for (int column = left; column < right; ++column)
-            along[column] = below[column] == along[column] ? along[column] : Kind::Mixed;
-    }
+    clear.push_back(0);
+    opaque.push_back(0);
 }
 
 void Coverage::lookAlong(int top, int height)

@@ -31,24 +31,48 @@ public:
     /// `x`, `width` wide, what `of` would.
     void lookAlong(int top, int height);
     Kind ofAlong(const Picture& picture, int x, int width);
-    /// The same where every block is known, such as a sheet of rain whose squares are asked about in every frame:
-    /// `columnsAlong` sets in `kinds` what each column of blocks that `area` touches is over the rows it touches, and
-    /// `ofColumns` tells from them of the area of those rows from column `x`, `width` wide, what `of` would.
-    void columnsAlong(PixelRect area, std::vector<Kind>& kinds) const;
-    static Kind ofColumns(const std::vector<Kind>& kinds, int x, int width)
+    /// The same where every block is known, such as a sheet of rain whose squares are asked about in every frame: from
+    /// bits, of each column of blocks whether it is clear and whether it is opaque over the rows from `top`, `height`
+    /// high, as `bitsAlong` sets them, so that a square of the sheet is told from a few words.
+    void bitsAlong(int top, int height, std::vector<std::uint64_t>& clear, std::vector<std::uint64_t>& opaque) const;
+    Kind ofBits(
+        const std::vector<std::uint64_t>& clear, const std::vector<std::uint64_t>& opaque, int x, int width) const
     {
-        const int count = static_cast<int>(kinds.size());
-        const int left = std::clamp(x / blockSide, 0, count);
-        const int right = std::clamp((x + width + blockSide - 1) / blockSide, left, count);
+        constexpr int wordBits = 64;
+        const int left = std::clamp(x / blockSide, 0, columns);
+        const int right = std::clamp((x + width + blockSide - 1) / blockSide, left, columns);
         if (left == right)
             return Kind::Mixed;
-        const Kind first = kinds[static_cast<size_t>(left)];
-        for (int column = left + 1; column < right && first != Kind::Mixed; ++column) {
-            if (kinds[static_cast<size_t>(column)] != first)
-                return Kind::Mixed;
+        bool isClear = true;
+        bool isOpaque = true;
+        // The bits from `at` on, from two words side by side: the rows of bits end in a word of none.
+        const auto bitsFrom = [](const std::vector<std::uint64_t>& bits, int at) {
+            const auto word = static_cast<size_t>(at / wordBits);
+            const int shift = at % wordBits;
+            return bits[word] >> shift | bits[word + 1] << 1 << (wordBits - 1 - shift);
+        };
+        for (int at = left; at < right && (isClear || isOpaque); at += wordBits) {
+            const int count = std::min(right - at, wordBits);
+            const std::uint64_t wanted = count == wordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+            isClear = isClear && (bitsFrom(clear, at) & wanted) == wanted;
+            isOpaque = isOpaque && (bitsFrom(opaque, at) & wanted) == wanted;
         }
-        return first;
+        return isClear ? Kind::Clear : isOpaque ? Kind::Opaque : Kind::Mixed;
     }
+    /// Of the bits along a row, as `bitsAlong` sets them, keeps those that begin `count` set bits, 1 to 3: a square
+    /// that reads so many blocks from one of them on is then told by one bit.
+    static void keepRuns(std::vector<std::uint64_t>& bits, int count)
+    {
+        constexpr int wordBits = 64;
+        // The last word is one of none, and each word reads the one after as it still was.
+        for (size_t word = 0; word + 1 < bits.size(); ++word) {
+            std::uint64_t run = bits[word];
+            for (int next = 1; next < count; ++next)
+                run &= bits[word] >> next | bits[word + 1] << (wordBits - next);
+            bits[word] = run;
+        }
+    }
+    int blockColumns() const { return columns; }
 
 private:
     Kind blockAt(const Picture& picture, int column, int row);

@@ -465,6 +465,37 @@ void forEachColumn(const std::uint64_t* bits, int words, const Each& each)
     }
 }
 
+int floorDivided(int number, int by)
+{
+    return number / by - (number % by != 0 && (number < 0) != (by < 0) ? 1 : 0);
+}
+
+/// The 64 bits of a row of bits from bit `first` on, where those before its start and past its end are none.
+std::uint64_t bitsFrom(const std::vector<std::uint64_t>& bits, std::int64_t first)
+{
+    constexpr std::int64_t wordBits = SquareSet::wordBits;
+    const auto wordAt = [&](std::int64_t word) {
+        return word >= 0 && word < static_cast<std::int64_t>(bits.size()) ? bits[static_cast<size_t>(word)] : 0;
+    };
+    const std::int64_t word = first >= 0 ? first / wordBits : -((-first + wordBits - 1) / wordBits);
+    const auto shift = static_cast<int>(first - word * wordBits);
+    return wordAt(word) >> shift | wordAt(word + 1) << 1 << (wordBits - 1 - shift);
+}
+
+/// Of the 128 bits from bit `first` on, every other one, from the first: bit `n` of the answer is bit `first + 2n`.
+std::uint64_t everyOther(const std::vector<std::uint64_t>& bits, std::int64_t first)
+{
+    const auto evenOf = [](std::uint64_t value) {
+        value &= 0x5555555555555555U;
+        value = (value | value >> 1) & 0x3333333333333333U;
+        value = (value | value >> 2) & 0x0f0f0f0f0f0f0f0fU;
+        value = (value | value >> 4) & 0x00ff00ff00ff00ffU;
+        value = (value | value >> 8) & 0x0000ffff0000ffffU;
+        return (value | value >> 16) & 0x00000000ffffffffU;
+    };
+    return evenOf(bitsFrom(bits, first)) | evenOf(bitsFrom(bits, first + SquareSet::wordBits)) << 32;
+}
+
 /// Sets the bits of a square of that kind: `shows` when it is not clear, `fills` when it is opaque.
 void addKind(Coverage::Kind kind, int column, std::uint64_t* shows, std::uint64_t* fills)
 {
@@ -666,15 +697,41 @@ bool SoftwareCanvas::planScaledParts(Draw& draw, size_t index, KnownDraw& known)
         return false;
     const PixelRect& area = draw.area;
     const bool hides = draw.quad.blend == Blend::Normal && alphaOf(draw.quad) == 255;
+    const Coverage& coverage = scaled->coverage();
+    constexpr int side = Coverage::blockSide;
+    static_assert(tileSide == 2 * side, "a square is two columns of blocks wide");
+    // A whole square of the sheet, `from` pixels from its left edge, reads the blocks from `from / side` on: two, or
+    // three where it does not start at a block's edge, which is the same for all of them. Those whose blocks all lie
+    // within the sheet are told by one bit each, a word of squares at a time; the others as any area is.
+    const int offset = floorDivided(-placed->x, side); // The first block of the square at column 0, were it whole.
+    const int blocksRead = -placed->x - offset * side == 0 ? 2 : 3;
+    const int firstTold = std::max(floorDivided(area.x + tileSide - 1, tileSide), -floorDivided(offset, 2));
+    const int lastTold = std::min(
+        (area.x + area.width) / tileSide - 1, floorDivided(coverage.blockColumns() - blocksRead - offset, 2));
     planSquares(draw, hides,
         [&](int, PixelRect rowArea, const std::uint64_t* candidates, std::uint64_t* shows, std::uint64_t* fills) {
-            scaled->coverage().columnsAlong(
-                {area.x - placed->x, rowArea.y - placed->y, area.width, rowArea.height}, blockKinds);
-            forEachColumn(candidates, hidden.words(), [&](int column) {
-                const int x = std::max(column * tileSide, area.x);
-                const int right = std::min((column + 1) * tileSide, area.x + area.width);
-                addKind(Coverage::ofColumns(blockKinds, x - placed->x, right - x), column, shows, fills);
-            });
+            coverage.bitsAlong(rowArea.y - placed->y, rowArea.height, clearAlong, opaqueAlong);
+            clearRuns = clearAlong;
+            opaqueRuns = opaqueAlong;
+            Coverage::keepRuns(clearRuns, blocksRead);
+            Coverage::keepRuns(opaqueRuns, blocksRead);
+            for (int word = 0; word < hidden.words(); ++word) {
+                const std::uint64_t told = candidates[word] & SquareSet::columnsIn(word, firstTold, lastTold);
+                if (told != 0) {
+                    // Square `column` reads the blocks from `2 * column + offset` on.
+                    const std::int64_t first = std::int64_t{2} * SquareSet::wordBits * word + offset;
+                    const std::uint64_t clear = everyOther(clearRuns, first);
+                    const std::uint64_t opaque = everyOther(opaqueRuns, first);
+                    shows[word] |= told & ~clear;
+                    fills[word] |= told & opaque;
+                }
+                for (std::uint64_t rest = candidates[word] & ~told; rest != 0; rest &= rest - 1) {
+                    const int column = word * SquareSet::wordBits + std::countr_zero(rest);
+                    const int x = std::max(column * tileSide, area.x);
+                    const int right = std::min((column + 1) * tileSide, area.x + area.width);
+                    addKind(coverage.ofBits(clearAlong, opaqueAlong, x - placed->x, right - x), column, shows, fills);
+                }
+            }
         });
     if (!draw.parts.empty()) {
         draw.blit = std::make_shared<UprightBlit>(

@@ -285,7 +285,12 @@ private:
     std::vector<std::pair<std::weak_ptr<const Picture>, PixelRect>> nextDraws; ///< Room for this frame's draws.
     std::vector<std::ptrdiff_t> lastAdded; ///< Room for the step last added to each square of the layer's plan.
     std::vector<std::pair<int, int>> columnsRead; ///< Room for the source columns that each column of squares reads.
-    std::vector<Coverage::Kind> blockKinds; ///< Room for what a sheet's columns of blocks are along a row.
+    /// Room for which of a sheet's columns of blocks are clear along a row of squares, and which opaque.
+    std::vector<std::uint64_t> clearAlong;
+    std::vector<std::uint64_t> opaqueAlong;
+    /// And of those, the ones from which as many blocks as a square reads are.
+    std::vector<std::uint64_t> clearRuns;
+    std::vector<std::uint64_t> opaqueRuns;
     bool isLayered = false; ///< The frame is drawn over the kept layer.
     bool isWholeAsked = false;
     std::int64_t planned = 0;

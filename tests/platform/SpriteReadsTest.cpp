@@ -154,8 +154,10 @@ TEST(CoverageTest, APartIsClearOrOpaqueOnlyWhenEveryBlockItTouchesIs)
     }
 }
 
-/// Where every block is known, a row's columns of blocks tell of each area along it what the blocks themselves do: over
-/// areas of every place and size, past the edges and of none, on blocks of each kind side by side and alike.
+/// Where every block is known, the bits of a row's columns of blocks tell of each area along it what the blocks
+/// themselves do, and of each column whether so many from it on are clear or opaque: over areas of every place and
+/// size, past the edges and of none, on blocks of each kind side by side and alike, and across the words of the bits of
+/// a sheet wider than one.
 TEST(CoverageTest, TheColumnsAlongARowTellOfEachAreaWhatItsBlocksDo)
 {
     using Kind = Coverage::Kind;
@@ -167,22 +169,50 @@ TEST(CoverageTest, TheColumnsAlongARowTellOfEachAreaWhatItsBlocksDo)
         Kind::Clear, Kind::Opaque, Kind::Clear, Kind::Clear, Kind::Opaque, //
         Kind::Clear, Kind::Opaque, Kind::Mixed, Kind::Clear, Kind::Clear, //
     };
-    const Coverage coverage({5 * side - 3, 4 * side - 5}, blocks);
-    std::vector<Kind> kinds;
+    // And a sheet of 130 columns and three rows, in runs of a kind that cross the words' bounds.
+    std::vector<Kind> wide;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 130; ++column) {
+            const bool isOpaque = (column / 5 + row * (column % 3 == 0 ? 1 : 0)) % 2 != 0;
+            wide.push_back(column % 7 == 3 ? Kind::Mixed : isOpaque ? Kind::Opaque : Kind::Clear);
+        }
+    }
+    struct Sheet {
+        Coverage coverage;
+        int columns;
+        int rows;
+    };
+    const Sheet sheets[]{
+        {Coverage({5 * side - 3, 4 * side - 5}, blocks), 5, 4}, {Coverage({130 * side, 3 * side}, wide), 130, 3}};
+    std::vector<std::uint64_t> clear;
+    std::vector<std::uint64_t> opaque;
+    const auto isSet
+        = [](const std::vector<std::uint64_t>& bits, int at) { return (bits[at / 64] >> (at % 64) & 1) != 0; };
     int cases = 0;
-    for (int y = 0; y <= 4 * side; y += 3) {
-        for (int height = 0; height <= 2 * side + 1; height += 5) {
-            coverage.columnsAlong({0, y, 5 * side, height}, kinds);
-            for (int x = 0; x <= 5 * side + 2; ++x) {
-                for (int width = 0; width <= 3 * side; width += 3) {
-                    ASSERT_EQ(Coverage::ofColumns(kinds, x, width), coverage.of({x, y, width, height}))
-                        << x << "," << y << " " << width << "x" << height;
-                    ++cases;
+    for (const auto& [coverage, columns, rows] : sheets) {
+        for (int y = 0; y <= rows * side; y += 3) {
+            for (int height = 0; height <= 2 * side + 1; height += 5) {
+                coverage.bitsAlong(y, height, clear, opaque);
+                for (int x = 0; x <= columns * side + 2; x += columns > 64 ? 5 : 1) {
+                    for (int width = 0; width <= 3 * side; width += 3) {
+                        ASSERT_EQ(coverage.ofBits(clear, opaque, x, width), coverage.of({x, y, width, height}))
+                            << x << "," << y << " " << width << "x" << height << " of " << columns;
+                        ++cases;
+                    }
+                }
+                for (int count = 1; count <= 3; ++count) {
+                    std::vector<std::uint64_t> clearRuns = clear;
+                    Coverage::keepRuns(clearRuns, count);
+                    for (int column = 0; column + count <= columns; ++column) {
+                        ASSERT_EQ(isSet(clearRuns, column),
+                            coverage.of({column * side, y, count * side, height}) == Kind::Clear)
+                            << column << "," << y << " " << count << " of " << columns;
+                    }
                 }
             }
         }
     }
-    EXPECT_GT(cases, 1000);
+    EXPECT_GT(cases, 10000);
 }
 
 } // namespace
