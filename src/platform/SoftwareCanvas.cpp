@@ -91,6 +91,22 @@ constexpr int stripRows = 2 * tileSide;
 /// The main menu has some 150 steps, a room of the house thousands.
 constexpr size_t mostStepsInStrips = 1000;
 
+/// The rows of a square's bits that opaque sprites fill are kept four to a word, so that they are taken together.
+constexpr int coverRowBits = tileSide;
+constexpr int rowsInWord = 64 / coverRowBits;
+constexpr int coverWords = tileSide / rowsInWord;
+constexpr std::uint64_t everyRow = 0x0001000100010001U; ///< Times a row's bits, the same bits in each row of a word.
+static_assert(coverRowBits == 16, "a row of a square is 16 bits");
+/// The bits of a word that the rows of it with bits set in the index hold.
+constexpr std::array<std::uint64_t, 16> rowsOfWord = [] {
+    std::array<std::uint64_t, 16> words{};
+    for (size_t rows = 0; rows < words.size(); ++rows) {
+        for (int row = 0; row < rowsInWord; ++row)
+            words[rows] |= (rows >> row & 1) != 0 ? std::uint64_t{0xffff} << (coverRowBits * row) : 0;
+    }
+    return words;
+}();
+
 /// So much is drawn on the calling thread alone, rather than waking the others.
 constexpr std::int64_t fewPixels = 256 * 256;
 
@@ -535,7 +551,7 @@ void SoftwareCanvas::plan()
 {
     hidden.clear();
     for (const size_t square : coveredSquares)
-        std::ranges::fill_n(&covers[square * tileSide], tileSide, 0);
+        std::ranges::fill_n(&covers[square * coverWords], coverWords, 0);
     coveredSquares.clear();
     if (!isLayered) {
         for (auto& [mark, known] : knownDraws)
@@ -895,26 +911,27 @@ bool SoftwareCanvas::coverSquare(int column, int row, PixelRect part)
     const int columns = (frame.size.width + tileSide - 1) / tileSide;
     const size_t square = static_cast<size_t>(row) * columns + column;
     if (covers.empty())
-        covers.assign(static_cast<size_t>(columns) * ((frame.size.height + tileSide - 1) / tileSide) * tileSide, 0);
-    std::uint16_t* rows = &covers[square * tileSide];
-    // Each of these goes over all the rows, with no early way out, so that it is done many rows at a time.
-    std::uint16_t any = 0;
-    for (int y = 0; y < tileSide; ++y)
-        any |= rows[y];
-    if (any == 0)
+        covers.assign(static_cast<size_t>(columns) * ((frame.size.height + tileSide - 1) / tileSide) * coverWords, 0);
+    std::uint64_t* words = &covers[square * coverWords];
+    if ((words[0] | words[1] | words[2] | words[3]) == 0)
         coveredSquares.push_back(square);
     const int left = part.x - column * tileSide;
     const int top = part.y - row * tileSide;
-    const auto bits = static_cast<std::uint16_t>(((1u << part.width) - 1) << left);
-    for (int y = top; y < top + part.height; ++y)
-        rows[y] |= bits;
+    const std::uint64_t bits = ((std::uint64_t{1} << part.width) - 1) << left;
     const int width = std::min(tileSide, frame.size.width - column * tileSide);
     const int height = std::min(tileSide, frame.size.height - row * tileSide);
-    const auto whole = static_cast<std::uint16_t>((1u << width) - 1);
-    std::uint16_t every = whole;
-    for (int y = 0; y < height; ++y)
-        every &= rows[y];
-    return every == whole;
+    const std::uint64_t whole = (std::uint64_t{1} << width) - 1;
+    // Which of the square's rows the part lies in, and which lie within the frame, a bit each.
+    const unsigned partRows = ((1u << part.height) - 1) << top;
+    const unsigned frameRows = (1u << height) - 1;
+    bool isWhole = true;
+    for (int word = 0; word < coverWords; ++word) {
+        const unsigned shift = static_cast<unsigned>(word * rowsInWord);
+        words[word] |= bits * everyRow & rowsOfWord[partRows >> shift & 15];
+        const std::uint64_t wanted = whole * everyRow & rowsOfWord[frameRows >> shift & 15];
+        isWhole = isWhole && (words[word] & wanted) == wanted;
+    }
+    return isWhole;
 }
 
 /// Which squares are taken up from the kept layer, and which are kept: each square's steps, in order, with their marks.

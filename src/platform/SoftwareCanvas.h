@@ -257,8 +257,8 @@ private:
     std::unordered_map<std::uint64_t, KeptFiltered> keptFiltered; ///< By the mark of the step.
     SquareSet hidden; ///< While the frame is planned, the squares that opaque sprites in front hide.
     /// Of each square, while the frame is planned, the pixels that opaque sprites in front fill: a row of bits for each
-    /// row of the square; and the squares with any.
-    std::vector<std::uint16_t> covers;
+    /// row of the square, four rows to a word from the lowest bits up; and the squares with any.
+    std::vector<std::uint64_t> covers;
     std::vector<size_t> coveredSquares;
     std::vector<std::uint64_t> rowBits; ///< Room for the bits of a row of squares, as they are planned.
     /// By the mark of the step, those of this frame's draws and of the last's; only for frames that have their marks.
