@@ -100,11 +100,31 @@ void Coverage::bitsAlong(
     opaque.push_back(0);
 }
 
-void Coverage::lookAlong(int top, int height)
+void Coverage::lookAlong(const Picture& picture, int top, int height, int x, int width)
 {
     alongTop = std::clamp(top / blockSide, 0, rows);
     alongBottom = std::clamp((top + height + blockSide - 1) / blockSide, alongTop, rows);
+    alongLeft = std::clamp(x / blockSide, 0, columns);
+    alongRight = std::clamp((x + width + blockSide - 1) / blockSide, alongLeft, columns);
     makeBits();
+    alongClear.assign(static_cast<size_t>(words) + 1, 0);
+    alongOpaque.assign(static_cast<size_t>(words) + 1, 0);
+    if (alongTop == alongBottom || alongLeft == alongRight)
+        return;
+    const int firstWord = alongLeft / SquareSet::wordBits;
+    const int lastWord = (alongRight - 1) / SquareSet::wordBits;
+    std::fill(alongClear.begin() + firstWord, alongClear.begin() + lastWord + 1, ~std::uint64_t{0});
+    std::fill(alongOpaque.begin() + firstWord, alongOpaque.begin() + lastWord + 1, ~std::uint64_t{0});
+    for (int row = alongTop; row < alongBottom; ++row) {
+        const size_t start = static_cast<size_t>(row) * words;
+        for (int word = firstWord; word <= lastWord; ++word) {
+            const std::uint64_t wanted = SquareSet::columnsIn(word, alongLeft, alongRight - 1);
+            if ((wanted & ~lookedBits[start + word]) != 0)
+                lookBits(picture, row, word, wanted);
+            alongClear[static_cast<size_t>(word)] &= clearBits[start + word];
+            alongOpaque[static_cast<size_t>(word)] &= opaqueBits[start + word];
+        }
+    }
 }
 
 void Coverage::lookBits(const Picture& picture, int row, int word, std::uint64_t wanted)
@@ -123,6 +143,23 @@ void Coverage::lookBits(const Picture& picture, int row, int word, std::uint64_t
 
 Coverage::Kind Coverage::ofAlong(const Picture& picture, int x, int width)
 {
+    // Most areas lie within the columns looked at, and read a few blocks.
+    constexpr int mostBlocks = SquareSet::wordBits - 1;
+    if (x >= 0 && width > 0 && alongTop < alongBottom) {
+        const int first = x / blockSide;
+        const int end = (x + width + blockSide - 1) / blockSide;
+        if (first >= alongLeft && end <= alongRight && end - first <= mostBlocks) {
+            const auto word = static_cast<size_t>(first / SquareSet::wordBits);
+            const int shift = first % SquareSet::wordBits;
+            const auto bitsFrom = [&](const std::vector<std::uint64_t>& bits) {
+                return bits[word] >> shift | bits[word + 1] << 1 << (SquareSet::wordBits - 1 - shift);
+            };
+            const std::uint64_t wanted = (std::uint64_t{1} << (end - first)) - 1;
+            return (bitsFrom(alongClear) & wanted) == wanted ? Kind::Clear
+                : (bitsFrom(alongOpaque) & wanted) == wanted ? Kind::Opaque
+                                                             : Kind::Mixed;
+        }
+    }
     const int left = std::clamp(x / blockSide, 0, columns);
     const int right = std::clamp((x + width + blockSide - 1) / blockSide, left, columns);
     if (left == right || alongTop == alongBottom)

@@ -27,9 +27,10 @@ public:
     /// The same, where every block is known.
     Kind of(PixelRect area) const;
     /// The same for many areas of the same rows, such as those that the squares along a row of a sprite read:
-    /// `lookAlong` takes the rows from `top`, `height` high, and `ofAlong` tells of the area of those rows from column
-    /// `x`, `width` wide, what `of` would.
-    void lookAlong(int top, int height);
+    /// `lookAlong` takes the rows from `top`, `height` high, and looks at their blocks from column `x`, `width` wide,
+    /// and `ofAlong` tells of the area of those rows from column `x`, `width` wide, what `of` would: from a few words
+    /// where the area lies within the columns looked at.
+    void lookAlong(const Picture& picture, int top, int height, int x, int width);
     Kind ofAlong(const Picture& picture, int x, int width);
     /// The same where every block is known, such as a sheet of rain whose squares are asked about in every frame: from
     /// bits, of each column of blocks whether it is clear and whether it is opaque over the rows from `top`, `height`
@@ -94,6 +95,12 @@ private:
     std::vector<std::uint64_t> opaqueBits;
     int alongTop = 0;
     int alongBottom = 0;
+    int alongLeft = 0;
+    int alongRight = 0;
+    /// Of the columns of blocks looked at along the rows, those clear and those opaque in all of them; and a word of
+    /// none past the last.
+    std::vector<std::uint64_t> alongClear;
+    std::vector<std::uint64_t> alongOpaque;
 };
 
 } // namespace vantor

@@ -640,7 +640,7 @@ void SoftwareCanvas::planParts(Draw& draw, size_t index, KnownDraw& known)
             const auto kindAt = [&](int column) {
                 if (!isAlong) {
                     const auto [firstRow, lastRow] = readRows();
-                    coverage.lookAlong(from.y + firstRow, lastRow - firstRow + 1);
+                    coverage.lookAlong(*draw.picture, from.y + firstRow, lastRow - firstRow + 1, from.x, from.width);
                     isAlong = true;
                 }
                 std::pair<int, int>& read = columnsRead[static_cast<size_t>(column - firstColumn)];

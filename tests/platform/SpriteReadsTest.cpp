@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -207,6 +208,40 @@ TEST(CoverageTest, TheColumnsAlongARowTellOfEachAreaWhatItsBlocksDo)
                         ASSERT_EQ(isSet(clearRuns, column),
                             coverage.of({column * side, y, count * side, height}) == Kind::Clear)
                             << column << "," << y << " " << count << " of " << columns;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(cases, 10000);
+}
+
+/// Along the rows of a row of squares, each area tells what `of` does: those within the columns looked at and those
+/// past them, of none, and across the words of the bits of a picture more than 64 blocks wide, whose blocks are clear,
+/// opaque or mixed in runs.
+TEST(CoverageTest, AnAreaAlongTheRowsTellsWhatItsBlocksDo)
+{
+    constexpr int side = Coverage::blockSide;
+    std::mt19937 random(11);
+    Picture picture({75 * side - 5, 5 * side}, 0);
+    for (int y = 0; y < picture.size.height; ++y) {
+        for (int x = 0; x < picture.size.width; ++x) {
+            const int run = (x / side / 3 + y / side) % 4;
+            picture.at(x, y) = run == 0 ? 0 : run == 1 || random() % 50 != 0 ? 0xff204060 : 0x80102030;
+        }
+    }
+    Coverage along(picture.size);
+    Coverage each(picture.size);
+    int cases = 0;
+    for (int top = 0; top < picture.size.height; top += 5) {
+        for (const int height : {0, 1, 8, 13}) {
+            for (const auto& [from, wide] : {std::pair{0, 75 * side}, std::pair{70, 300}, std::pair{333, 9}}) {
+                along.lookAlong(picture, top, height, from, wide);
+                for (int x = -3; x < picture.size.width + 4; x += 7) {
+                    for (const int width : {0, 1, 5, 16, 40}) {
+                        ASSERT_EQ(along.ofAlong(picture, x, width), each.of(picture, {x, top, width, height}))
+                            << x << "," << top << " " << width << "x" << height << " looked from " << from;
+                        ++cases;
                     }
                 }
             }
