@@ -113,8 +113,8 @@ public:
     }
 
 private:
-    /// A square's mark is its last one times `chainFactor`, plus what is drawn over it: any other list of what is drawn
-    /// over it, or in another order, gives another mark, as `mix` does.
+    /// A square's mark is its last one times `chainFactor`, plus what is drawn over it: what is drawn being told by
+    /// marks mixed already, another list of it, or the same in another order, gives another mark but by chance.
     static constexpr std::uint64_t chainFactor = 0x9e3779b97f4a7c15U;
     /// The number that `chainFactor` times is one, in the numbers of 64 bits.
     static constexpr std::uint64_t chainInverse()
