@@ -121,7 +121,7 @@ private:
         const Picture* address = nullptr;
         Quad quad;
         PixelRect area;
-        std::uint64_t lastPlanned = 0; ///< The frame, of those ended.
+        std::uint64_t lastPlanned = 0; ///< The last of `framesPlanned` that had it.
         bool isPlaceKnown = false;
         /// Where it lies, for one placed from a whole pixel, and how it reads its source from there.
         std::optional<PixelRect> placed;
