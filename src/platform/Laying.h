@@ -218,6 +218,54 @@ VANTOR_WIDE_INLINE void layChannels(__m256i low, __m256i high, std::uint32_t alp
     _mm256_storeu_si256(target, _mm256_adds_epu8(pixels, shown));
 }
 
+/// What eight pixels packed, as they lie in a row, leave of the eight under them; blended whole, as above, clear or
+/// opaque: a clear pixel leaves what lies under it, and an opaque one unfaded replaces it, to the bit.
+template <Blend blend, bool isFaded>
+VANTOR_WIDE_INLINE __m256i laidOn(__m256i pixels, __m256i under, std::uint32_t alpha)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i low = _mm256_unpacklo_epi8(pixels, zero);
+    __m256i high = _mm256_unpackhi_epi8(pixels, zero);
+    if constexpr (isFaded) {
+        const __m256i factors = _mm256_set1_epi16(static_cast<short>(alpha));
+        low = faded(low, factors);
+        high = faded(high, factors);
+        pixels = _mm256_packus_epi16(low, high);
+    }
+    if constexpr (blend == Blend::Additive)
+        return _mm256_adds_epu8(under, pixels);
+    const __m256i shown = _mm256_packus_epi16(faded(_mm256_unpacklo_epi8(under, zero), clearOf(low)),
+        faded(_mm256_unpackhi_epi8(under, zero), clearOf(high)));
+    return _mm256_adds_epu8(pixels, shown);
+}
+
+/// Lays `count` filtered pixels of `in` on `onto`, eight at a time and the last few as eight under a mask, which
+/// reads and writes nothing past them. With no tests, so that a short run costs little more than its eights.
+template <Blend blend, bool isFaded>
+VANTOR_WIDE_INLINE void layRun(const std::uint32_t* in, int count, std::uint32_t alpha, std::uint32_t* onto)
+{
+    int x = 0;
+    for (; x + wideLanes <= count; x += wideLanes) {
+        auto* target = reinterpret_cast<__m256i*>(onto + x);
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+        _mm256_storeu_si256(target, laidOn<blend, isFaded>(pixels, _mm256_loadu_si256(target), alpha));
+    }
+    if (x == count)
+        return;
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    auto* target = reinterpret_cast<int*>(onto + x);
+    const __m256i pixels = _mm256_maskload_epi32(reinterpret_cast<const int*>(in + x), mask);
+    _mm256_maskstore_epi32(target, mask, laidOn<blend, isFaded>(pixels, _mm256_maskload_epi32(target, mask), alpha));
+}
+
+/// The same for a whole row filtered, worth a call.
+template <Blend blend, bool isFaded>
+VANTOR_WIDE void layRow(const std::uint32_t* in, int count, std::uint32_t alpha, std::uint32_t* onto)
+{
+    layRun<blend, isFaded>(in, count, alpha, onto);
+    _mm256_zeroupper();
+}
+
 /// Lays the filtered pixels of `in` on `onto` from column `x` on, eight at a time while eight are left: where it got
 /// to. For rows laid from pixels filtered already, whatever their length, so worth a call.
 template <Blend blend, bool isFaded>

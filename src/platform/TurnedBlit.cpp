@@ -281,11 +281,13 @@ void TurnedBlit::layAs(Picture& target, PixelRect part)
     for (int y = part.y; y < part.y + part.height; ++y) {
         const auto [first, last] = filterRow(part.x - to.x, y - to.y, part.width);
         std::uint32_t* onto = &target.at(part.x, y);
-        int x = first;
 #if VANTOR_WIDE_VECTORS
-        if (laying::hasWideVectors())
-            x = laying::layWide<blend, isFaded>(row.data(), x, last + 1, alpha, onto);
+        if (laying::hasWideVectors()) {
+            laying::layRow<blend, isFaded>(row.data() + first, last + 1 - first, alpha, onto + first);
+            continue;
+        }
 #endif
+        int x = first;
 #ifdef __SSE2__
         for (; x + laying::lanes <= last + 1; x += laying::lanes) {
             laying::lay<blend, isFaded>(
