@@ -3,6 +3,7 @@
 #include "platform/Laying.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -644,10 +645,14 @@ namespace {
 /// costs less than starting a run again.
 constexpr int shortestClear = Spans::shortestGap;
 
-/// Each run's pixels are kept in whole fours, the last few clear.
-constexpr int padding = 4;
+/// Each run's pixels are kept in whole eights, the last few clear, so that a run whole at its start is laid eight or
+/// four at a time to its end.
+constexpr int padding = 8;
 #ifdef __SSE2__
 static_assert(padding % lanes == 0);
+#endif
+#if VANTOR_WIDE_VECTORS
+static_assert(padding % laying::wideLanes == 0);
 #endif
 
 /// What a block of pixels holds, as they are gone over.
@@ -690,7 +695,7 @@ ScaledPart::ScaledPart(const Picture& source, PixelRect from, PixelSize size, co
             Run& run = runs[each];
             run.at = static_cast<std::uint32_t>(pixels.size());
             pixels.insert(pixels.end(), row.begin() + run.first, row.begin() + run.end);
-            // Clear up to a whole four, so that a run is laid four at a time to its end.
+            // Clear up to a whole eight.
             pixels.resize(run.at + (run.end - run.first + padding - 1) / padding * padding, 0);
             for (int x = run.first; x < run.end; ++x) {
                 BlockSeen& block = seen[x / side];
@@ -766,51 +771,129 @@ void ScaledPart::askAhead(int row) const
 #endif
 }
 
+namespace {
+
+/// A run's pixels, or those of it within a part, as they are laid.
+struct RunLaid {
+    const std::uint32_t* in;
+    std::uint32_t* onto;
+    int count;
+};
+
+/// The columns of a part of a sheet's rows, from `left` up to `right`.
+struct PartAt {
+    int left;
+    int right;
+};
+
+/// A sheet's parts of the same rows are laid at most so many at a time, so that each column can tell its part in a
+/// byte.
+constexpr size_t mostParts = 255;
+
+/// Runs are gathered a few rows' worth at a time and laid together: the laying is then code of its own, which on wide
+/// vectors is built for them, with no walk over the runs and parts between.
+constexpr size_t runsGathered = 64;
+
+/// Four at a time, and the last few one by one.
+template <Blend blend, bool isFaded>
+void layRuns(std::span<const RunLaid> runs, std::uint32_t alpha)
+{
+    for (const RunLaid& run : runs) {
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + lanes <= run.count; x += lanes)
+            laying::lay<blend, isFaded>(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(run.in + x)), alpha, run.onto + x);
+#endif
+        for (; x < run.count; ++x)
+            laying::lay<blend, isFaded>(run.in[x], alpha, run.onto[x]);
+    }
+}
+
+#if VANTOR_WIDE_VECTORS
+/// Eight at a time, the last few under a mask.
+template <Blend blend, bool isFaded>
+VANTOR_WIDE void layRunsWide(std::span<const RunLaid> runs, std::uint32_t alpha)
+{
+    for (const RunLaid& run : runs)
+        laying::layRun<blend, isFaded>(run.in, run.count, alpha, run.onto);
+    _mm256_zeroupper();
+}
+#endif
+
+} // namespace
+
 /// The pixels filtered once at the sprite's size, laid as a copy of them, run by run: along each row, from the first
 /// run that ends in the first part to the last that begins in the last, those between the parts passed over.
 template <Blend blend, bool isFaded>
 void UprightBlit::layScaled(Picture& target, std::span<const PixelRect> parts) const
 {
+    for (; parts.size() > mostParts; parts = parts.subspan(mostParts))
+        layScaled<blend, isFaded>(target, parts.first(mostParts));
+#if VANTOR_WIDE_VECTORS
+    const bool isWide = laying::hasWideVectors();
+    const auto layGathered = isWide ? layRunsWide<blend, isFaded> : layRuns<blend, isFaded>;
+    const int step = isWide ? laying::wideLanes : lanes; // A power of two, as each of these.
+#elif defined(__SSE2__)
+    const auto layGathered = layRuns<blend, isFaded>;
+    constexpr int step = lanes;
+#else
+    const auto layGathered = layRuns<blend, isFaded>;
+    constexpr int step = 1;
+#endif
+    // For each column from the first part's left to the last's right, the first part that ends after it: a run's
+    // part is found from its first column with no branch, where walking the parts along the runs took a branch for
+    // each part that no order foresaw.
+    thread_local std::vector<PartAt> columnsOf;
+    thread_local std::vector<std::uint8_t> partAfter;
+    columnsOf.clear();
+    for (const PixelRect& part : parts)
+        columnsOf.push_back({part.x - placed.x, part.x + part.width - placed.x});
+    const int firstLeft = columnsOf.front().left;
+    const int lastRight = columnsOf.back().right;
+    partAfter.resize(static_cast<size_t>(lastRight - firstLeft));
+    for (int x = firstLeft; const PartAt& part : columnsOf) {
+        std::fill(partAfter.data() + (x - firstLeft), partAfter.data() + (part.right - firstLeft),
+            static_cast<std::uint8_t>(&part - columnsOf.data()));
+        x = part.right;
+    }
+    const PartAt* const columns = columnsOf.data();
+    const std::uint8_t* const partAt = partAfter.data() - firstLeft;
+    const std::uint32_t* const kept = scaled->pixelsOf({}); // Where each run's `at` counts from.
+    std::array<RunLaid, runsGathered> gathered;
+    size_t count = 0;
     const PixelRect& first = parts.front();
-    const int lastRight = parts.back().x + parts.back().width - placed.x;
     for (int y = first.y; y < first.y + first.height; ++y) {
-        std::uint32_t* row = &target.at(0, y);
+        std::uint32_t* row = &target.at(placed.x, y);
         const std::span<const ScaledPart::Run> runs = scaled->runsOf(y - placed.y);
         scaled->askAhead(y - placed.y);
-        const ScaledPart::Run* run = firstEndingAfter(runs, first.x - placed.x);
         const ScaledPart::Run* const end = runs.data() + runs.size();
-        for (const PixelRect& part : parts) {
-            const int left = part.x - placed.x;
-            const int right = left + part.width;
-            while (run != end && run->end <= left)
-                ++run;
-            // A run that goes on into the next part is laid there again, from where that part begins.
-            for (const ScaledPart::Run* each = run; each != end && each->first < right; ++each) {
-                const int start = std::max(each->first, left);
-                int count = std::min(each->end, right) - start;
-                const std::uint32_t* in = scaled->pixelsOf(*each) + (start - each->first);
-                std::uint32_t* out = row + (placed.x + start);
-                int x = 0;
-#ifdef __SSE2__
-                // A run whole at its start is laid to the end of its last four, whose clear pixels leave the frame as
-                // it is, while those lie within the part.
-                const int padded = (count + padding - 1) / padding * padding;
-                if (start == each->first && start + padded <= right)
-                    count = padded;
-                for (; x + lanes <= count; x += lanes)
-                    laying::lay<blend, isFaded>(
-                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), alpha, out + x);
-#endif
-                for (; x < count; ++x)
-                    laying::lay<blend, isFaded>(in[x], alpha, out[x]);
-                if (each->end > right)
+        for (const ScaledPart::Run* run = firstEndingAfter(runs, firstLeft); run != end && run->first < lastRight;
+             ++run) {
+            int from = std::max(run->first, firstLeft);
+            for (size_t each = partAt[from];;) {
+                const auto [left, right] = columns[each];
+                const int start = std::max(from, left);
+                // Nothing where the run lies between two parts. A run that goes on into the next part is laid there
+                // again, from where that part begins.
+                const int laid = std::min(run->end, right) - start;
+                // A run whole at its start is laid to the end of its last few that are laid together, whose clear
+                // pixels leave the frame as it is, while those lie within the part.
+                const int padded = (laid + step - 1) & -step;
+                const bool isPadded = start == run->first && start + padded <= right;
+                gathered[count] = {kept + run->at + (start - run->first), row + start, isPadded ? padded : laid};
+                count += laid > 0;
+                if (count == gathered.size()) {
+                    layGathered(gathered, alpha);
+                    count = 0;
+                }
+                if (run->end <= right || ++each == parts.size())
                     break;
-                run = each + 1;
+                from = right;
             }
-            if (run == end || run->first >= lastRight)
-                break;
         }
     }
+    layGathered(std::span(gathered).first(count), alpha);
 }
 
 /// A copy pixel for pixel, which the filter would leave as it is.

@@ -310,17 +310,21 @@ TEST(UprightBlitTest, LaysSparseAndKeptPixelsAsPixmanDoes)
 
 /// A sheet filtered once at its size, laid in many parts of the same rows at once, as the canvas lays a sheet of rain:
 /// parts touching and apart, runs that go on from one part into the next or lie between two, the sheet partly off the
-/// target. Each comes out as the parts laid one at a time, and nothing between them is laid.
+/// target. Each comes out as the parts laid one at a time, and nothing between them is laid. The last rounds lay a
+/// sheet magnified across a wide target in parts a column wide, more than are laid together at once.
 TEST(UprightBlitTest, LaysASheetsPartsOfTheSameRowsTogetherAsEachApart)
 {
     std::mt19937 random(29);
     const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
-    for (int round = 0; round < 300; ++round) {
+    constexpr int rounds = 300;
+    for (int round = 0; round < rounds + 6; ++round) {
         SCOPED_TRACE(round);
+        const bool isWide = round >= rounds;
         // Wide runs, in blocks of six magnified, and narrow ones, as streaks of rain are.
         const Picture source = round % 2 ? randomPicture({48, 40}, random) : streakedPicture({48, 40}, random);
         const PixelRect from{below(8), below(8), 32 + below(8), 24 + below(8)};
-        const float xScale = 0.8f + static_cast<float>(below(300)) / 100;
+        const float xScale
+            = isWide ? 16 + static_cast<float>(below(400)) / 100 : 0.8f + static_cast<float>(below(300)) / 100;
         const float yScale = 0.8f + static_cast<float>(below(200)) / 100;
         const UprightMap map = mapOf({"sheet", xScale, yScale, 0, 0, 255, Blend::Normal}, from);
         const PixelSize size{static_cast<int>(static_cast<float>(from.width) * xScale),
@@ -328,7 +332,7 @@ TEST(UprightBlitTest, LaysASheetsPartsOfTheSameRowsTogetherAsEachApart)
         Spans spans(from);
         spans.look(source, 0, from.height);
         const auto scaled = std::make_shared<const ScaledPart>(source, from, size, map, &spans);
-        Picture ours = randomPicture({96, 64}, random);
+        Picture ours = randomPicture({isWide ? 700 : 96, 64}, random);
         const PixelRect placed{below(40) - 20, below(30) - 15, size.width, size.height};
         const PixelRect to = placed.intersection(ours.area());
         if (to.isEmpty())
@@ -342,10 +346,13 @@ TEST(UprightBlitTest, LaysASheetsPartsOfTheSameRowsTogetherAsEachApart)
         const int height = 1 + below(to.y + to.height - top);
         std::vector<PixelRect> parts;
         for (int x = to.x; x < to.x + to.width;) {
-            const int width = std::min(1 + below(20), to.x + to.width - x);
+            const int width = std::min(isWide ? 1 : 1 + below(20), to.x + to.width - x);
             if (random() % 3)
                 parts.push_back({x, top, width, height});
             x += width;
+        }
+        if (isWide) {
+            ASSERT_GT(parts.size(), 255u);
         }
         Picture theirs = ours;
         blit.lay(ours, parts);
