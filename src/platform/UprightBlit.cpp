@@ -3,7 +3,6 @@
 #include "platform/Laying.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -645,14 +644,10 @@ namespace {
 /// costs less than starting a run again.
 constexpr int shortestClear = Spans::shortestGap;
 
-/// Each run's pixels are kept in whole eights, the last few clear, so that a run whole at its start is laid eight or
-/// four at a time to its end.
-constexpr int padding = 8;
+/// Each run's pixels are kept in whole fours, the last few clear.
+constexpr int padding = 4;
 #ifdef __SSE2__
 static_assert(padding % lanes == 0);
-#endif
-#if VANTOR_WIDE_VECTORS
-static_assert(padding % laying::wideLanes == 0);
 #endif
 
 /// What a block of pixels holds, as they are gone over.
@@ -695,7 +690,7 @@ ScaledPart::ScaledPart(const Picture& source, PixelRect from, PixelSize size, co
             Run& run = runs[each];
             run.at = static_cast<std::uint32_t>(pixels.size());
             pixels.insert(pixels.end(), row.begin() + run.first, row.begin() + run.end);
-            // Clear up to a whole eight.
+            // Clear up to a whole four, so that a run is laid four at a time to its end.
             pixels.resize(run.at + (run.end - run.first + padding - 1) / padding * padding, 0);
             for (int x = run.first; x < run.end; ++x) {
                 BlockSeen& block = seen[x / side];
@@ -773,13 +768,6 @@ void ScaledPart::askAhead(int row) const
 
 namespace {
 
-/// A run's pixels, or those of it within a part, as they are laid.
-struct RunLaid {
-    const std::uint32_t* in;
-    std::uint32_t* onto;
-    int count;
-};
-
 /// The columns of a part of a sheet's rows, from `left` up to `right`.
 struct PartAt {
     int left;
@@ -790,37 +778,6 @@ struct PartAt {
 /// byte.
 constexpr size_t mostParts = 255;
 
-/// Runs are gathered a few rows' worth at a time and laid together: the laying is then code of its own, which on wide
-/// vectors is built for them, with no walk over the runs and parts between.
-constexpr size_t runsGathered = 64;
-
-/// Four at a time, and the last few one by one.
-template <Blend blend, bool isFaded>
-void layRuns(std::span<const RunLaid> runs, std::uint32_t alpha)
-{
-    for (const RunLaid& run : runs) {
-        int x = 0;
-#ifdef __SSE2__
-        for (; x + lanes <= run.count; x += lanes)
-            laying::lay<blend, isFaded>(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(run.in + x)), alpha, run.onto + x);
-#endif
-        for (; x < run.count; ++x)
-            laying::lay<blend, isFaded>(run.in[x], alpha, run.onto[x]);
-    }
-}
-
-#if VANTOR_WIDE_VECTORS
-/// Eight at a time, the last few under a mask.
-template <Blend blend, bool isFaded>
-VANTOR_WIDE void layRunsWide(std::span<const RunLaid> runs, std::uint32_t alpha)
-{
-    for (const RunLaid& run : runs)
-        laying::layRun<blend, isFaded>(run.in, run.count, alpha, run.onto);
-    _mm256_zeroupper();
-}
-#endif
-
 } // namespace
 
 /// The pixels filtered once at the sprite's size, laid as a copy of them, run by run: along each row, from the first
@@ -830,17 +787,12 @@ void UprightBlit::layScaled(Picture& target, std::span<const PixelRect> parts) c
 {
     for (; parts.size() > mostParts; parts = parts.subspan(mostParts))
         layScaled<blend, isFaded>(target, parts.first(mostParts));
-#if VANTOR_WIDE_VECTORS
-    const bool isWide = laying::hasWideVectors();
-    const auto layGathered = isWide ? layRunsWide<blend, isFaded> : layRuns<blend, isFaded>;
-    const int step = isWide ? laying::wideLanes : lanes; // A power of two, as each of these.
-#elif defined(__SSE2__)
-    const auto layGathered = layRuns<blend, isFaded>;
+#ifdef __SSE2__
     constexpr int step = lanes;
 #else
-    const auto layGathered = layRuns<blend, isFaded>;
     constexpr int step = 1;
 #endif
+    static_assert(padding % step == 0);
     // For each column from the first part's left to the last's right, the first part that ends after it: a run's
     // part is found from its first column with no branch, where walking the parts along the runs took a branch for
     // each part that no order foresaw.
@@ -860,8 +812,6 @@ void UprightBlit::layScaled(Picture& target, std::span<const PixelRect> parts) c
     const PartAt* const columns = columnsOf.data();
     const std::uint8_t* const partAt = partAfter.data() - firstLeft;
     const std::uint32_t* const kept = scaled->pixelsOf({}); // Where each run's `at` counts from.
-    std::array<RunLaid, runsGathered> gathered;
-    size_t count = 0;
     const PixelRect& first = parts.front();
     for (int y = first.y; y < first.y + first.height; ++y) {
         std::uint32_t* row = &target.at(placed.x, y);
@@ -877,23 +827,27 @@ void UprightBlit::layScaled(Picture& target, std::span<const PixelRect> parts) c
                 // Nothing where the run lies between two parts. A run that goes on into the next part is laid there
                 // again, from where that part begins.
                 const int laid = std::min(run->end, right) - start;
-                // A run whole at its start is laid to the end of its last few that are laid together, whose clear
-                // pixels leave the frame as it is, while those lie within the part.
+                // A run whole at its start is laid to the end of its last four, whose clear pixels leave the frame as
+                // it is, while those lie within the part.
                 const int padded = (laid + step - 1) & -step;
                 const bool isPadded = start == run->first && start + padded <= right;
-                gathered[count] = {kept + run->at + (start - run->first), row + start, isPadded ? padded : laid};
-                count += laid > 0;
-                if (count == gathered.size()) {
-                    layGathered(gathered, alpha);
-                    count = 0;
-                }
+                const std::uint32_t* in = kept + run->at + (start - run->first);
+                std::uint32_t* out = row + start;
+                const int count = isPadded ? padded : laid;
+                int x = 0;
+#ifdef __SSE2__
+                for (; x + lanes <= count; x += lanes)
+                    laying::lay<blend, isFaded>(
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), alpha, out + x);
+#endif
+                for (; x < count; ++x)
+                    laying::lay<blend, isFaded>(in[x], alpha, out[x]);
                 if (run->end <= right || ++each == parts.size())
                     break;
                 from = right;
             }
         }
     }
-    layGathered(std::span(gathered).first(count), alpha);
 }
 
 /// A copy pixel for pixel, which the filter would leave as it is.
