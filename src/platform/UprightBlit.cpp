@@ -810,18 +810,17 @@ void UprightBlit::layScaled(Picture& target, std::span<const PixelRect> parts) c
         x = part.right;
     }
     const PartAt* const columns = columnsOf.data();
-    const std::uint8_t* const partAt = partAfter.data() - firstLeft;
     const std::uint32_t* const kept = scaled->pixelsOf({}); // Where each run's `at` counts from.
     const PixelRect& first = parts.front();
     for (int y = first.y; y < first.y + first.height; ++y) {
-        std::uint32_t* row = &target.at(placed.x, y);
+        std::uint32_t* row = &target.at(0, y);
         const std::span<const ScaledPart::Run> runs = scaled->runsOf(y - placed.y);
         scaled->askAhead(y - placed.y);
         const ScaledPart::Run* const end = runs.data() + runs.size();
         for (const ScaledPart::Run* run = firstEndingAfter(runs, firstLeft); run != end && run->first < lastRight;
              ++run) {
             int from = std::max(run->first, firstLeft);
-            for (size_t each = partAt[from];;) {
+            for (size_t each = partAfter[static_cast<size_t>(from - firstLeft)];;) {
                 const auto [left, right] = columns[each];
                 const int start = std::max(from, left);
                 // Nothing where the run lies between two parts. A run that goes on into the next part is laid there
@@ -832,7 +831,7 @@ void UprightBlit::layScaled(Picture& target, std::span<const PixelRect> parts) c
                 const int padded = (laid + step - 1) & -step;
                 const bool isPadded = start == run->first && start + padded <= right;
                 const std::uint32_t* in = kept + run->at + (start - run->first);
-                std::uint32_t* out = row + start;
+                std::uint32_t* out = row + (placed.x + start);
                 const int count = isPadded ? padded : laid;
                 int x = 0;
 #ifdef __SSE2__
