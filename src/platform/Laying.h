@@ -194,12 +194,13 @@ VANTOR_WIDE_INLINE void lay(Eight pixels, std::uint32_t alpha, std::uint32_t* on
     _mm256_storeu_si256(target, _mm256_adds_epu8(pixels, shown));
 }
 
-/// The same from the pixels' channels a word each, none above 255, as a filter leaves them: pixels 0, 1, 4 and 5 in
-/// `low` and 2, 3, 6 and 7 in `high`, as taking eight pixels apart gives them. Every eight is blended whole, clear or
-/// opaque: a cloud's pixels come clear, opaque and in between along a row with no order that a branch foresees, and
-/// the tests for the first two cost more than the blending that they spared.
+/// What eight pixels leave of the eight `under` them, from the pixels' channels a word each, none above 255, as a
+/// filter leaves them: pixels 0, 1, 4 and 5 in `low` and 2, 3, 6 and 7 in `high`, as taking eight pixels apart gives
+/// them. Every eight is blended whole, clear or opaque: a cloud's pixels come clear, opaque and in between along a row
+/// with no order that a branch foresees, and the tests for the first two cost more than the blending that they spared.
+/// A clear pixel leaves what lies under it, and an opaque one unfaded replaces it, to the bit.
 template <Blend blend, bool isFaded>
-VANTOR_WIDE_INLINE void layChannels(__m256i low, __m256i high, std::uint32_t alpha, std::uint32_t* onto)
+VANTOR_WIDE_INLINE __m256i blendedOn(__m256i low, __m256i high, __m256i under, std::uint32_t alpha)
 {
     if constexpr (isFaded) {
         const __m256i factors = _mm256_set1_epi16(static_cast<short>(alpha));
@@ -207,36 +208,29 @@ VANTOR_WIDE_INLINE void layChannels(__m256i low, __m256i high, std::uint32_t alp
         high = faded(high, factors);
     }
     const __m256i pixels = _mm256_packus_epi16(low, high);
-    auto* target = reinterpret_cast<__m256i*>(onto);
-    const __m256i under = _mm256_loadu_si256(target);
     if constexpr (blend == Blend::Additive)
-        return _mm256_storeu_si256(target, _mm256_adds_epu8(under, pixels));
-
+        return _mm256_adds_epu8(under, pixels);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i shown = _mm256_packus_epi16(faded(_mm256_unpacklo_epi8(under, zero), clearOf(low)),
         faded(_mm256_unpackhi_epi8(under, zero), clearOf(high)));
-    _mm256_storeu_si256(target, _mm256_adds_epu8(pixels, shown));
+    return _mm256_adds_epu8(pixels, shown);
 }
 
-/// What eight pixels packed, as they lie in a row, leave of the eight under them; blended whole, as above, clear or
-/// opaque: a clear pixel leaves what lies under it, and an opaque one unfaded replaces it, to the bit.
+/// Lays eight pixels from their channels a word each, as `blendedOn` takes them.
+template <Blend blend, bool isFaded>
+VANTOR_WIDE_INLINE void layChannels(__m256i low, __m256i high, std::uint32_t alpha, std::uint32_t* onto)
+{
+    auto* target = reinterpret_cast<__m256i*>(onto);
+    _mm256_storeu_si256(target, blendedOn<blend, isFaded>(low, high, _mm256_loadu_si256(target), alpha));
+}
+
+/// The same for eight pixels packed, as they lie in a row.
 template <Blend blend, bool isFaded>
 VANTOR_WIDE_INLINE __m256i laidOn(__m256i pixels, __m256i under, std::uint32_t alpha)
 {
     const __m256i zero = _mm256_setzero_si256();
-    __m256i low = _mm256_unpacklo_epi8(pixels, zero);
-    __m256i high = _mm256_unpackhi_epi8(pixels, zero);
-    if constexpr (isFaded) {
-        const __m256i factors = _mm256_set1_epi16(static_cast<short>(alpha));
-        low = faded(low, factors);
-        high = faded(high, factors);
-        pixels = _mm256_packus_epi16(low, high);
-    }
-    if constexpr (blend == Blend::Additive)
-        return _mm256_adds_epu8(under, pixels);
-    const __m256i shown = _mm256_packus_epi16(faded(_mm256_unpacklo_epi8(under, zero), clearOf(low)),
-        faded(_mm256_unpackhi_epi8(under, zero), clearOf(high)));
-    return _mm256_adds_epu8(pixels, shown);
+    return blendedOn<blend, isFaded>(
+        _mm256_unpacklo_epi8(pixels, zero), _mm256_unpackhi_epi8(pixels, zero), under, alpha);
 }
 
 /// Lays `count` filtered pixels of `in` on `onto`, eight at a time and the last few as eight under a mask, which
